@@ -1,0 +1,79 @@
+// The conversions of files whose pixels carry their own colour: 24 and 32 bits copied, 16 bits
+// (5-5-5) widened.
+#include "BmpFile.h"
+
+#include <bit>
+#include <cstring>
+
+namespace {
+
+constexpr bool kLittleEndianHost = std::endian::native == std::endian::little;
+
+std::uint32_t LoadNative32(const std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+void StoreNative32(std::uint8_t* p, std::uint32_t v) {
+    std::memcpy(p, &v, 4);
+}
+
+void CopyRow24(const std::uint8_t* source, std::uint8_t* target, std::int32_t width) {
+    std::int32_t x = 0;
+    if constexpr (kLittleEndianHost) {
+        // Four pixels are three whole words in and four out.
+        for (; x + 4 <= width; x += 4, source += 12, target += 16) {
+            const std::uint32_t a = LoadNative32(source);
+            const std::uint32_t b = LoadNative32(source + 4);
+            const std::uint32_t c = LoadNative32(source + 8);
+            StoreNative32(target, a & 0x00FFFFFFu);
+            StoreNative32(target + 4, (a >> 24) | ((b & 0x0000FFFFu) << 8));
+            StoreNative32(target + 8, (b >> 16) | ((c & 0x000000FFu) << 16));
+            StoreNative32(target + 12, c >> 8);
+        }
+    }
+    for (; x < width; ++x, source += 3, target += 4) {
+        target[0] = source[0];
+        target[1] = source[1];
+        target[2] = source[2];
+        target[3] = 0;
+    }
+}
+
+void CopyRow32(const std::uint8_t* source, std::uint8_t* target, std::int32_t width) {
+    for (std::int32_t x = 0; x < width; ++x, source += 4, target += 4) {
+        target[0] = source[0];
+        target[1] = source[1];
+        target[2] = source[2];
+        target[3] = 0;
+    }
+}
+
+// The nearest 8-bit value to a 5-bit one: 31 gives 255, 16 gives 132.
+constexpr std::uint8_t Widen5(unsigned v) {
+    return static_cast<std::uint8_t>((255 * v + 15) / 31);
+}
+
+} // namespace
+
+void CBmpFile::CopyTrueColour(std::uint8_t* target) const {
+    const auto copyRow = m_nBytesPerPixel == 3 ? &CopyRow24 : &CopyRow32;
+    for (std::int32_t y = 0; y < Height(); ++y) {
+        copyRow(GetSourceRow(y), GetTargetRow(target, y), Width());
+    }
+}
+
+void CBmpFile::Convert555(std::uint8_t* target) const {
+    for (std::int32_t y = 0; y < Height(); ++y) {
+        const std::uint8_t* source = GetSourceRow(y);
+        std::uint8_t* out = GetTargetRow(target, y);
+        for (std::int32_t x = 0; x < Width(); ++x, source += 2, out += 4) {
+            const unsigned v = source[0] | (source[1] << 8);
+            out[0] = Widen5(v & 31);
+            out[1] = Widen5((v >> 5) & 31);
+            out[2] = Widen5((v >> 10) & 31);
+            out[3] = 0;
+        }
+    }
+}

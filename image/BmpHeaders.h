@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+// The two headers that open every BMP file. The structs hold the fields; the byte-packed,
+// little-endian layout on disk is produced and parsed by the Read/Write functions only, so the
+// structs' own padding never matters.
+
+constexpr int kFileHeaderSize = 14;
+constexpr int kInfoHeaderSize = 40;
+constexpr int kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
+
+constexpr std::uint16_t kBmpSignature = 0x4D42; // "BM"
+constexpr std::uint32_t BI_RGB = 0;
+constexpr std::uint32_t BI_RLE8 = 1;
+
+struct BITMAPFILEHEADER {
+    std::uint16_t bfType = 0;
+    std::uint32_t bfSize = 0;
+    std::uint16_t bfReserved1 = 0;
+    std::uint16_t bfReserved2 = 0;
+    std::uint32_t bfOffBits = 0;
+};
+
+struct BITMAPINFOHEADER {
+    std::uint32_t biSize = 0;
+    std::int32_t biWidth = 0;
+    std::int32_t biHeight = 0;
+    std::uint16_t biPlanes = 0;
+    std::uint16_t biBitCount = 0;
+    std::uint32_t biCompression = 0;
+    std::uint32_t biSizeImage = 0;
+    std::int32_t biXPelsPerMeter = 0;
+    std::int32_t biYPelsPerMeter = 0;
+    std::uint32_t biClrUsed = 0;
+    std::uint32_t biClrImportant = 0;
+};
+
+// Each reads or writes exactly kFileHeaderSize or kInfoHeaderSize bytes at the pointer.
+BITMAPFILEHEADER ReadFileHeader(const std::uint8_t* bytes);
+BITMAPINFOHEADER ReadInfoHeader(const std::uint8_t* bytes);
+void WriteFileHeader(const BITMAPFILEHEADER& header, std::uint8_t* bytes);
+void WriteInfoHeader(const BITMAPINFOHEADER& header, std::uint8_t* bytes);
+
+// The headers of a bottom-up, uncompressed image whose pixel rows start right after them: the
+// layout of every block the image model builds.
+BITMAPFILEHEADER MakeFileHeader(std::uint32_t pixelBytes);
+BITMAPINFOHEADER MakeInfoHeader(std::int32_t width, std::int32_t height, std::uint16_t bitCount,
+                                std::uint32_t pixelBytes, std::int32_t xPelsPerMeter,
+                                std::int32_t yPelsPerMeter);

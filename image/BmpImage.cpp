@@ -1,0 +1,121 @@
+#include "BmpImage.h"
+
+#include "AtomicFileWrite.h"
+#include "BmpFile.h"
+#include "BmpHeaders.h"
+#include "LittleEndian.h"
+#include "SizeLimits.h"
+
+#include <cstring>
+#include <new>
+#include <utility>
+
+CBmpImage::CBmpImage(CBmpImage&& other) noexcept
+    : m_block(std::move(other.m_block)), m_nBufferSize(std::exchange(other.m_nBufferSize, 0)),
+      m_nWidth(std::exchange(other.m_nWidth, 0)), m_nHeight(std::exchange(other.m_nHeight, 0)),
+      m_strInfo(std::exchange(other.m_strInfo, {})) {}
+
+CBmpImage& CBmpImage::operator=(CBmpImage&& other) noexcept {
+    if (this != &other) {
+        m_block = std::move(other.m_block);
+        m_nBufferSize = std::exchange(other.m_nBufferSize, 0);
+        m_nWidth = std::exchange(other.m_nWidth, 0);
+        m_nHeight = std::exchange(other.m_nHeight, 0);
+        m_strInfo = std::exchange(other.m_strInfo, {});
+    }
+    return *this;
+}
+
+namespace {
+CBmpImage LoadFrom(const CBmpFile& reader) {
+    CBmpImage image;
+    if (reader.IsLoaded()) {
+        if (ImageBlock block = reader.CreateConvertedImage()) {
+            image.Attach(std::move(block));
+        }
+    }
+    return image;
+}
+} // namespace
+
+CBmpImage CBmpImage::LoadFromFile(const std::filesystem::path& path) {
+    const CBmpFile reader(path);
+    CBmpImage image = LoadFrom(reader);
+    image.m_strInfo = reader.GetInfoText();
+    return image;
+}
+
+CBmpImage CBmpImage::LoadFromData(ImageBlock fileBytes) {
+    const CBmpFile reader(std::move(fileBytes));
+    CBmpImage image = LoadFrom(reader);
+    image.m_strInfo = reader.GetInfoText();
+    return image;
+}
+
+ImageBlock CBmpImage::AllocateBlock(std::int32_t bytesPerPixel, std::int32_t width,
+                                    std::int32_t height) {
+    const auto size = BlockSizeFor(bytesPerPixel, width, height);
+    if (!size) {
+        return {};
+    }
+    ImageBlock block = ImageBlock::Allocate(static_cast<std::size_t>(*size));
+    if (!block) {
+        throw std::bad_alloc();
+    }
+    const auto pixelBytes = static_cast<std::uint32_t>(*size - kHeadersSize);
+    WriteFileHeader(MakeFileHeader(pixelBytes), block.data());
+    WriteInfoHeader(MakeInfoHeader(width, height, static_cast<std::uint16_t>(8 * bytesPerPixel),
+                                   pixelBytes, 0, 0),
+                    block.data() + kFileHeaderSize);
+    return block;
+}
+
+void CBmpImage::Adopt(ImageBlock block, std::int32_t width, std::int32_t height) {
+    m_nBufferSize = static_cast<std::int32_t>(block.size());
+    m_block = std::move(block);
+    m_nWidth = width;
+    m_nHeight = height;
+}
+
+void CBmpImage::CreateFromPixels(std::int32_t bytesPerPixel, std::int32_t width,
+                                 std::int32_t height, const std::uint8_t* rows) {
+    ImageBlock block = AllocateBlock(bytesPerPixel, width, height);
+    if (!block) {
+        return;
+    }
+    std::memcpy(block.data() + kHeadersSize, rows, block.size() - kHeadersSize);
+    Adopt(std::move(block), width, height);
+}
+
+void CBmpImage::Attach(ImageBlock block) {
+    if (block.size() < static_cast<std::size_t>(kHeadersSize)) {
+        return;
+    }
+    const std::int32_t width = LoadI32(block.data() + 18);
+    const std::int32_t height = LoadI32(block.data() + 22);
+    Adopt(std::move(block), width, height);
+}
+
+CBmpImage& CBmpImage::CopyFrom(const CBmpImage& other) {
+    if (&other == this) {
+        return *this;
+    }
+    ImageBlock copy;
+    if (other.HasImage()) {
+        copy = ImageBlock::Allocate(other.m_block.size());
+        if (!copy) {
+            throw std::bad_alloc();
+        }
+        std::memcpy(copy.data(), other.m_block.data(), other.m_block.size());
+    }
+    m_block = std::move(copy);
+    m_nBufferSize = other.HasImage() ? other.m_nBufferSize : 0;
+    m_nWidth = other.HasImage() ? other.m_nWidth : 0;
+    m_nHeight = other.HasImage() ? other.m_nHeight : 0;
+    m_strInfo = other.m_strInfo;
+    return *this;
+}
+
+bool CBmpImage::WriteToFile(const std::filesystem::path& path) const {
+    return HasImage() && WriteFileAtomically(path, m_block.data(), m_block.size());
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "ImageBlock.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// The working image: one block holding a complete 32-bpp, bottom-up BMP file (the 14-byte file
+// header, the 40-byte info header, then the pixel rows from byte 54, 4 bytes a pixel in the order
+// blue, green, red, 0, rows of 4 x width bytes), beside its width, height and a one-line
+// description of the file it came from. Saving writes the block as it stands; painting takes
+// its info header and rows straight out of it.
+//
+// Records are never copied implicitly: CopyFrom makes a deep copy, a move hands the block over.
+class CBmpImage {
+public:
+    CBmpImage() = default;
+    CBmpImage(const CBmpImage&) = delete;
+    CBmpImage& operator=(const CBmpImage&) = delete;
+    // The moved-from record is left empty.
+    CBmpImage(CBmpImage&& other) noexcept;
+    CBmpImage& operator=(CBmpImage&& other) noexcept;
+
+    // A record built from a BMP file: it holds a picture when the file was accepted and
+    // converted, else it is empty (with the description when only the conversion failed).
+    static CBmpImage LoadFromFile(const std::filesystem::path& path);
+    // The same for a file's bytes already in memory.
+    static CBmpImage LoadFromData(ImageBlock fileBytes);
+
+    // Builds a complete block from rows of bytesPerPixel x width bytes, the first row becoming the
+    // stored bottom row; the description is kept. Both resolution fields are 0. Nothing changes
+    // when the sizes are below 1 or the block would not fit a signed 32-bit size; a failed
+    // allocation throws std::bad_alloc and also leaves the record as it was.
+    void CreateFromPixels(std::int32_t bytesPerPixel, std::int32_t width, std::int32_t height,
+                          const std::uint8_t* rows);
+    // Takes over a complete block; width and height come from its info header.
+    void Attach(ImageBlock block);
+    // A deep copy of other, description included; an empty other makes this record empty too.
+    CBmpImage& CopyFrom(const CBmpImage& other);
+
+    // True only when every byte of the block reached the file. The file is replaced whole or not
+    // at all: the bytes go to a temporary file beside it, which is renamed over it only when
+    // complete. An empty record writes nothing and gives false.
+    bool WriteToFile(const std::filesystem::path& path) const;
+
+    bool HasImage() const { return static_cast<bool>(m_block); }
+    std::int32_t GetWidth() const { return m_nWidth; }
+    std::int32_t GetHeight() const { return m_nHeight; }
+    std::wstring GetInfo() const { return m_strInfo; }
+    std::int32_t GetBufferSize() const { return m_nBufferSize; }
+
+    // These addresses mean something only while HasImage() is true.
+    const std::uint8_t* GetBuffer() const { return m_block.data(); }
+    const std::uint8_t* GetBitmapInfo() const { return m_block.data() + 14; }
+    std::uint8_t* GetBits() { return m_block.data() + 54; }
+    const std::uint8_t* GetBits() const { return m_block.data() + 54; }
+    // Column x of stored row y (row 0 is the bottom row); no bounds test.
+    std::uint8_t* GetPixelAddress(std::int32_t x, std::int32_t y) {
+        return GetBits() + 4 * (std::int64_t{m_nWidth} * y + x);
+    }
+    const std::uint8_t* GetPixelAddress(std::int32_t x, std::int32_t y) const {
+        return GetBits() + 4 * (std::int64_t{m_nWidth} * y + x);
+    }
+
+    // Whole-image edits in place; on an empty record they do nothing.
+    void FlipX();
+    void FlipY();
+    // 0 inverts red, 1 green, any other value blue.
+    void InvertChannel(std::int32_t channel);
+    // Makes target a copy of the rectangle whose top-left pixel is at column x and row y counted
+    // from the top, clamped so that it lies inside the picture and is at least 1 x 1. target may
+    // be this record; its description is kept. A source without a picture changes nothing.
+    void CropTo(CBmpImage& target, std::int32_t x, std::int32_t y, std::int32_t width,
+                std::int32_t height) const;
+
+private:
+    // A block with the headers of a bottom-up width x height image filled in and its pixel bytes
+    // left for the caller; empty when the sizes are refused. Throws std::bad_alloc when the
+    // memory cannot be had.
+    static ImageBlock AllocateBlock(std::int32_t bytesPerPixel, std::int32_t width,
+                                    std::int32_t height);
+    void Adopt(ImageBlock block, std::int32_t width, std::int32_t height);
+
+    ImageBlock m_block;
+    std::int32_t m_nBufferSize = 0;
+    std::int32_t m_nWidth = 0;
+    std::int32_t m_nHeight = 0;
+    std::wstring m_strInfo;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// One contiguous byte block with a single owner: a whole file as read, or a complete 32-bpp
+// image. Its bytes start uninitialised; every builder writes each of them.
+//
+// Large blocks are placed on huge-page boundaries and offered to the kernel for huge pages:
+// the first touch of a freshly allocated 256 MB image otherwise costs tens of thousands of
+// page faults, more than converting the pixels into it.
+class ImageBlock {
+public:
+    ImageBlock() = default;
+    ImageBlock(const ImageBlock&) = delete;
+    ImageBlock& operator=(const ImageBlock&) = delete;
+    ImageBlock(ImageBlock&& other) noexcept;
+    ImageBlock& operator=(ImageBlock&& other) noexcept;
+    ~ImageBlock();
+
+    // An empty block when the memory cannot be had or size is 0.
+    static ImageBlock Allocate(std::size_t size) noexcept;
+
+    std::uint8_t* data() noexcept { return m_pData; }
+    const std::uint8_t* data() const noexcept { return m_pData; }
+    std::size_t size() const noexcept { return m_nSize; }
+    explicit operator bool() const noexcept { return m_pData != nullptr; }
+
+private:
+    ImageBlock(std::uint8_t* data, std::size_t size) noexcept : m_pData(data), m_nSize(size) {}
+    void Release() noexcept;
+
+    std::uint8_t* m_pData = nullptr;
+    std::size_t m_nSize = 0;
+};
