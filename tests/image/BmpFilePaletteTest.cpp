@@ -1,0 +1,104 @@
+// 8-bpp files: where the colour table lies, how many entries it holds, and indices beyond it.
+#include "BmpFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Entry i of a 256-entry table: distinct for every index.
+std::vector<std::uint32_t> Palette256() {
+    std::vector<std::uint32_t> palette;
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        palette.push_back((i << 16) | ((255 - i) << 8) | (i ^ 0x5A));
+    }
+    return palette;
+}
+
+TEST(BmpFilePalette, EightBitPixelsAreLookedUpInTheTable) {
+    BmpSpec spec = Indexed8Spec(3, 2, {});
+    spec.palette = Palette256();
+    spec.pixels = PaddedRows({{5, 0, 255}, {1, 2, 3}}); // bottom row first
+    const CBmpImage image = LoadBytes(BuildBmp(spec));
+    ASSERT_TRUE(image.HasImage());
+    EXPECT_EQ(AllPixels(image),
+              (std::vector<std::uint32_t>{spec.palette[1], spec.palette[2], spec.palette[3],
+                                          spec.palette[5], spec.palette[0], spec.palette[255]}));
+    EXPECT_EQ(image.GetInfo(), L"[3x2 | 8bpp | Not compressed | Not flipped | Indexed]");
+}
+
+TEST(BmpFilePalette, TopDownIndexedFileIsTurnedBottomUp) {
+    BmpSpec spec = Indexed8Spec(2, -2, {{1, 2}, {3, 0}}); // top row first
+    const CBmpImage image = LoadBytes(BuildBmp(spec));
+    ASSERT_TRUE(image.HasImage());
+    EXPECT_EQ(AllPixels(image),
+              (std::vector<std::uint32_t>{kPalette4[1], kPalette4[2], kPalette4[3], kPalette4[0]}));
+    EXPECT_EQ(image.GetInfo(), L"[2x2 | 8bpp | Not compressed | Flipped | Indexed]");
+}
+
+TEST(BmpFilePalette, ReservedByteOfAnEntryNeverReachesThePixel) {
+    BmpSpec spec = Indexed8Spec(2, 1, {{1, 3}});
+    spec.paletteReserved = 0xAB;
+    const CBmpImage image = LoadBytes(BuildBmp(spec));
+    ASSERT_TRUE(image.HasImage());
+    EXPECT_TRUE(FourthBytesAreZero(image));
+    EXPECT_EQ(PixelAt(image, 1, 0), kPalette4[3]);
+}
+
+// The table follows the info header, whatever its length: 40, 108 (V4) or 124 (V5) bytes.
+TEST(BmpFilePalette, TableStartsRightAfterTheInfoHeader) {
+    for (const std::uint32_t infoSize : {40u, 52u, 108u, 124u}) {
+        BmpSpec spec = Indexed8Spec(4, 1, {{0, 1, 2, 3}});
+        spec.infoSize = infoSize;
+        const CBmpImage image = LoadBytes(BuildBmp(spec));
+        ASSERT_TRUE(image.HasImage()) << infoSize;
+        EXPECT_EQ(AllPixels(image), kPalette4) << infoSize;
+    }
+}
+
+// The entries held are those between the header and the pixels, at most biClrUsed of them;
+// any other index is black.
+TEST(BmpFilePalette, IndicesBeyondTheEntriesHeldAreBlack) {
+    struct Case {
+        const char* name;
+        std::uint32_t clrUsed;
+        std::vector<std::uint32_t> expected;
+    };
+    const std::vector<Case> cases = {
+        {"all four held", 0, {kPalette4[0], kPalette4[1], kPalette4[2], kPalette4[3], 0, 0}},
+        {"biClrUsed 2", 2, {kPalette4[0], kPalette4[1], 0, 0, 0, 0}},
+        {"biClrUsed larger than the table",
+         200,
+         {kPalette4[0], kPalette4[1], kPalette4[2], kPalette4[3], 0, 0}},
+    };
+    for (const Case& c : cases) {
+        BmpSpec spec = Indexed8Spec(6, 1, {{0, 1, 2, 3, 4, 255}});
+        spec.clrUsed = c.clrUsed;
+        const CBmpImage image = LoadBytes(BuildBmp(spec));
+        ASSERT_TRUE(image.HasImage()) << c.name;
+        EXPECT_EQ(AllPixels(image), c.expected) << c.name;
+        EXPECT_TRUE(FourthBytesAreZero(image)) << c.name;
+    }
+}
+
+// Pixels right after the headers leave no room for a table: every index is black, and no byte
+// of the pixel data is taken for a colour.
+TEST(BmpFilePalette, FileWithoutATableGivesBlack) {
+    BmpSpec spec = Indexed8Spec(4, 1, {{0, 1, 7, 200}});
+    spec.palette.clear();
+    const CBmpImage image = LoadBytes(BuildBmp(spec));
+    ASSERT_TRUE(image.HasImage());
+    EXPECT_EQ(AllPixels(image), (std::vector<std::uint32_t>{0, 0, 0, 0}));
+}
+
+// A header that claims to be longer than the space before the pixels leaves no table either.
+TEST(BmpFilePalette, HeaderOverlappingThePixelsGivesNoTable) {
+    BmpSpec spec = Indexed8Spec(4, 1, {{0, 1, 2, 3}});
+    const Bytes file = BuildBmp(spec);
+    Bytes longHeader = file;
+    longHeader[14] = 0xFF; // biSize 255 runs past bfOffBits
+    const CBmpImage image = LoadBytes(longHeader);
+    ASSERT_TRUE(image.HasImage());
+    EXPECT_EQ(AllPixels(image), (std::vector<std::uint32_t>{0, 0, 0, 0}));
+}
+
+} // namespace

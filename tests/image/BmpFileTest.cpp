@@ -1,0 +1,270 @@
+// Reading headers, accepting or refusing a file, row layout and the true-colour conversions.
+#include "BmpFixtures.h"
+#include "LittleEndian.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+namespace {
+
+std::vector<std::uint32_t> Flatten(const std::vector<std::vector<std::uint32_t>>& rows) {
+    std::vector<std::uint32_t> out;
+    for (const auto& row : rows) {
+        out.insert(out.end(), row.begin(), row.end());
+    }
+    return out;
+}
+
+TEST(BmpFile, BottomUp24BitFileConvertsToTheSamePicture) {
+    const Bytes file = Picture3x2();
+    ASSERT_EQ(file.size(), 78u);
+    const CBmpFile reader(ToBlock(file));
+    ASSERT_TRUE(reader.IsLoaded());
+    EXPECT_EQ(reader.GetConvertedSize(), 4 * 3 * 2 + 54);
+    EXPECT_EQ(reader.GetInfoText(), L"[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
+
+    const CBmpImage image = LoadBytes(file);
+    ASSERT_TRUE(image.HasImage());
+    EXPECT_EQ(image.GetWidth(), 3);
+    EXPECT_EQ(image.GetHeight(), 2);
+    EXPECT_EQ(image.GetBufferSize(), 78);
+    EXPECT_EQ(AllPixels(image), Flatten(kPicture3x2));
+    EXPECT_TRUE(FourthBytesAreZero(image));
+}
+
+TEST(BmpFile, TopDownFileConvertsToTheBottomUpImage) {
+    const CBmpImage bottomUp = LoadBytes(Picture3x2());
+    const CBmpImage topDown = LoadBytes(Picture3x2(true));
+    ASSERT_TRUE(topDown.HasImage());
+    EXPECT_EQ(BlockBytes(topDown), BlockBytes(bottomUp));
+    EXPECT_EQ(LoadI32(topDown.GetBuffer() + 22), 2);
+    EXPECT_EQ(topDown.GetInfo(), L"[3x2 | 24bpp | Not compressed | Flipped | Not Indexed]");
+}
+
+TEST(BmpFile, ConvertedHeaderIsA32BitBottomUpImageWithTheSourceResolution) {
+    BmpSpec spec = Picture3x2Spec(true);
+    spec.xPelsPerMeter = 1234;
+    spec.yPelsPerMeter = -5;
+    spec.clrUsed = 7;
+    const CBmpImage image = LoadBytes(BuildBmp(spec));
+    ASSERT_TRUE(image.HasImage());
+    const std::uint8_t* b = image.GetBuffer();
+    EXPECT_EQ(LoadU16(b + 0), 0x4D42);
+    EXPECT_EQ(LoadU32(b + 2), 78u);
+    EXPECT_EQ(LoadU32(b + 6), 0u); // both reserved fields
+    EXPECT_EQ(LoadU32(b + 10), 54u);
+    EXPECT_EQ(LoadU32(b + 14), 40u);
+    EXPECT_EQ(LoadI32(b + 18), 3);
+    EXPECT_EQ(LoadI32(b + 22), 2);
+    EXPECT_EQ(LoadU16(b + 26), 1);
+    EXPECT_EQ(LoadU16(b + 28), 32);
+    EXPECT_EQ(LoadU32(b + 30), 0u);
+    EXPECT_EQ(LoadU32(b + 34), 24u);
+    EXPECT_EQ(LoadI32(b + 38), 1234);
+    EXPECT_EQ(LoadI32(b + 42), -5);
+    EXPECT_EQ(LoadU32(b + 46), 0u);
+    EXPECT_EQ(LoadU32(b + 50), 0u);
+}
+
+// Rows are padded to whole words: a 5-pixel 24-bpp row is 15 bytes plus 1 of padding.
+TEST(BmpFile, RowStrideFollowsTheWidthAndBitCount) {
+    const std::vector<std::vector<std::uint32_t>> rows = {
+        {0x010101, 0x020202, 0x030303, 0x040404, 0x050505},
+        {0x060606, 0x070707, 0x080808, 0x090909, 0x0A0A0A},
+        {0x0B0B0B, 0x0C0C0C, 0x0D0D0D, 0x0E0E0E, 0x0F0F0F},
+    };
+    BmpSpec spec;
+    spec.width = 5;
+    spec.height = 3;
+    spec.pixels = Rows24({rows[2], rows[1], rows[0]});
+    ASSERT_EQ(spec.pixels.size(), 48u);
+    EXPECT_EQ(AllPixels(LoadBytes(BuildBmp(spec))), Flatten(rows));
+}
+
+// Bytes after the pixel rows (a colour profile, say) must not shift the rows.
+TEST(BmpFile, TrailingBytesDoNotSkewTheRows) {
+    for (const std::size_t extra : {1u, 2u, 3u, 100u}) {
+        Bytes file = Picture3x2();
+        file.insert(file.end(), extra, 0xEE);
+        const CBmpImage image = LoadBytes(file);
+        ASSERT_TRUE(image.HasImage()) << extra;
+        EXPECT_EQ(AllPixels(image), Flatten(kPicture3x2)) << extra;
+    }
+}
+
+TEST(BmpFile, OnlyTheLastRowsPaddingMayBeMissing) {
+    Bytes file = Picture3x2();
+    file.resize(file.size() - 3); // the 3 padding bytes of the last stored row
+    const CBmpImage image = LoadBytes(file);
+    ASSERT_TRUE(image.HasImage());
+    EXPECT_EQ(AllPixels(image), Flatten(kPicture3x2));
+
+    file.pop_back(); // now a pixel byte is missing too
+    EXPECT_FALSE(CBmpFile(ToBlock(file)).IsLoaded());
+}
+
+// A longer info header or a colour table puts the pixels later; they are still true colour.
+TEST(BmpFile, TrueColourPixelsAreReadFromTheirOffset) {
+    struct Case {
+        const char* name;
+        std::uint32_t infoSize;
+        std::size_t paletteEntries;
+        std::uint16_t bitCount;
+    };
+    for (const Case& c : {Case{"V4 header", 108, 0, 24}, Case{"V5 header", 124, 0, 24},
+                          Case{"256-entry table", 40, 256, 24}, Case{"V5, 32 bpp", 124, 0, 32}}) {
+        BmpSpec spec = Picture3x2Spec();
+        spec.infoSize = c.infoSize;
+        spec.palette.assign(c.paletteEntries, 0xFFFFFF);
+        if (c.bitCount == 32) {
+            spec.bitCount = 32;
+            spec.pixels.clear();
+            for (const auto& row : {kPicture3x2[1], kPicture3x2[0]}) {
+                for (std::uint32_t rgb : row) {
+                    for (int i = 0; i < 4; ++i) {
+                        spec.pixels.push_back(static_cast<std::uint8_t>(rgb >> (8 * i)));
+                    }
+                }
+            }
+        }
+        const CBmpImage image = LoadBytes(BuildBmp(spec));
+        ASSERT_TRUE(image.HasImage()) << c.name;
+        EXPECT_EQ(AllPixels(image), Flatten(kPicture3x2)) << c.name;
+        const std::wstring suffix = L" | Not Indexed]";
+        EXPECT_TRUE(image.GetInfo().ends_with(suffix)) << c.name;
+    }
+}
+
+TEST(BmpFile, ThirtyTwoBitSourceLosesItsFourthByte) {
+    const CBmpImage image = LoadBytes(Picture32WithAlpha());
+    ASSERT_TRUE(image.HasImage());
+    EXPECT_TRUE(FourthBytesAreZero(image));
+    EXPECT_EQ(PixelAt(image, 0, 1), 0x030201u);
+    EXPECT_EQ(PixelAt(image, 1, 0), 0x0C0B0Au);
+    EXPECT_EQ(image.GetInfo(), L"[2x2 | 32bpp | Not compressed | Not flipped | Not Indexed]");
+}
+
+TEST(BmpFile, SixteenBitPixelsAre555Colour) {
+    struct Case {
+        std::uint16_t value;
+        std::uint32_t rgb;
+    };
+    const std::vector<Case> cases = {
+        {0x7FFF, 0xFFFFFF}, {0xFFFF, 0xFFFFFF}, // the top bit is unused
+        {0x7C00, 0xFF0000}, {0x03E0, 0x00FF00},
+        {0x001F, 0x0000FF}, {0x4210, 0x848484}, // 16 in each channel widens to 132
+        {0x0C63, 0x191919},                     // 3 widens to 25, the nearest value, not 24
+        {0x0000, 0x000000}, {0x8000, 0x000000},
+    };
+    std::vector<std::uint16_t> values;
+    for (const Case& c : cases) {
+        values.push_back(c.value);
+    }
+    const CBmpImage image = LoadBytes(Picture555(values));
+    ASSERT_TRUE(image.HasImage());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(PixelAt(image, static_cast<std::int32_t>(i), 0), cases[i].rgb)
+            << "value " << std::hex << cases[i].value;
+    }
+    EXPECT_TRUE(FourthBytesAreZero(image));
+    EXPECT_EQ(image.GetInfo(), L"[9x1 | 16bpp | Not compressed | Not flipped | Not Indexed]");
+}
+
+TEST(BmpFile, SignatureIsNotTested) {
+    BmpSpec spec = Picture3x2Spec();
+    spec.signature = 0x5958; // "XY"
+    EXPECT_TRUE(LoadBytes(BuildBmp(spec)).HasImage());
+}
+
+struct Refusal {
+    const char* name;
+    Bytes file;
+};
+
+Bytes With(BmpSpec spec, void (*change)(BmpSpec&)) {
+    change(spec);
+    return BuildBmp(spec);
+}
+
+std::vector<Refusal> Refusals() {
+    const BmpSpec base = Picture3x2Spec();
+    Bytes shortFile = Picture3x2();
+    shortFile.resize(53);
+    const auto offsetBeyondEnd = [](Bytes file) {
+        StoreU32(file.data() + 10, static_cast<std::uint32_t>(file.size() + 1));
+        return file;
+    };
+    return {
+        {"empty file", {}},
+        {"shorter than the headers", shortFile},
+        {"1 bpp", With(base, [](BmpSpec& s) { s.bitCount = 1; })},
+        {"4 bpp", With(base, [](BmpSpec& s) { s.bitCount = 4; })},
+        {"12 bpp", With(base, [](BmpSpec& s) { s.bitCount = 12; })},
+        {"48 bpp", With(base, [](BmpSpec& s) { s.bitCount = 48; })},
+        {"64 bpp", With(base, [](BmpSpec& s) { s.bitCount = 64; })},
+        {"RLE4", With(base, [](BmpSpec& s) { s.bitCount = 4, s.compression = 2; })},
+        {"RLE8 at 24 bpp", With(base, [](BmpSpec& s) { s.compression = BI_RLE8; })},
+        {"bit fields, 16 bpp", With(base, [](BmpSpec& s) { s.bitCount = 16, s.compression = 3; })},
+        {"bit fields, 32 bpp", With(base, [](BmpSpec& s) { s.bitCount = 32, s.compression = 3; })},
+        {"JPEG inside", With(base, [](BmpSpec& s) { s.compression = 4; })},
+        {"OS/2 header of 12 bytes", With(base, [](BmpSpec& s) { s.infoSize = 12; })},
+        {"header of 39 bytes", With(base, [](BmpSpec& s) { s.infoSize = 39; })},
+        {"width 0", With(base, [](BmpSpec& s) { s.width = 0; })},
+        {"negative width", With(base, [](BmpSpec& s) { s.width = -3; })},
+        {"height 0", With(base, [](BmpSpec& s) { s.height = 0; })},
+        {"most negative height",
+         With(base, [](BmpSpec& s) { s.height = std::numeric_limits<std::int32_t>::min(); })},
+        {"converted size beyond 32 bits",
+         With(base, [](BmpSpec& s) { s.width = 40000, s.height = 40000; })},
+        {"converted size just beyond 32 bits",
+         With(base, [](BmpSpec& s) { s.width = 536870899, s.height = 1; })},
+        {"pixel data offset beyond the end", offsetBeyondEnd(Picture3x2())},
+        {"rows missing", With(base, [](BmpSpec& s) { s.height = 3; })},
+        {"RLE8 offset beyond the end", offsetBeyondEnd(BuildBmp(Rle8Spec(4, 2, {0x00, 0x01})))},
+    };
+}
+
+TEST(BmpFile, RefusedFilesLeaveNothingLoaded) {
+    for (const Refusal& r : Refusals()) {
+        const CBmpFile reader(ToBlock(r.file));
+        EXPECT_FALSE(reader.IsLoaded()) << r.name;
+        EXPECT_EQ(reader.GetInfoText(), L"") << r.name;
+        const CBmpImage image = LoadBytes(r.file);
+        EXPECT_FALSE(image.HasImage()) << r.name;
+        EXPECT_EQ(image.GetWidth(), 0) << r.name;
+        EXPECT_EQ(image.GetHeight(), 0) << r.name;
+        EXPECT_EQ(image.GetInfo(), L"") << r.name;
+    }
+}
+
+// 4 x 536870898 x 1 + 54 is the largest block that fits a signed 32-bit size.
+TEST(BmpFile, LargestRepresentableWidthIsNotRefusedForItsSize) {
+    BmpSpec spec;
+    spec.width = 536870898;
+    spec.height = 1;
+    spec.bitCount = 8;
+    spec.compression = BI_RLE8;
+    spec.palette = {0x123456};
+    spec.pixels = {0x00, 0x01};
+    const CBmpFile reader(ToBlock(BuildBmp(spec)));
+    ASSERT_TRUE(reader.IsLoaded());
+    EXPECT_EQ(reader.GetConvertedSize(), std::numeric_limits<std::int32_t>::max() - 1);
+}
+
+TEST(BmpFile, PathsThatNameNoFileAreNotLoaded) {
+    const TempFolder folder;
+    EXPECT_FALSE(CBmpFile(folder / "missing.bmp").IsLoaded());
+    EXPECT_FALSE(CBmpFile(folder.path()).IsLoaded());
+    EXPECT_FALSE(CBmpFile("/dev/null").IsLoaded());
+}
+
+TEST(BmpFile, ReadsAFileFromDisk) {
+    const TempFolder folder;
+    const CBmpFile reader(folder.Write("picture.bmp", Picture3x2()));
+    ASSERT_TRUE(reader.IsLoaded());
+    EXPECT_EQ(reader.GetInfoText(), L"[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
+}
+
+} // namespace

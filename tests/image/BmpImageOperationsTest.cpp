@@ -1,0 +1,191 @@
+// The whole-image edits and the crop.
+#include "BmpFixtures.h"
+#include "CropGeometry.h"
+#include "LittleEndian.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A width x height picture whose pixel at column x, row y from the top is 0x00YYXX + 0x010101.
+CBmpImage Grid(std::int32_t width, std::int32_t height) {
+    std::vector<std::uint8_t> rows;
+    for (std::int32_t stored = 0; stored < height; ++stored) {
+        const std::int32_t y = height - 1 - stored;
+        for (std::int32_t x = 0; x < width; ++x) {
+            rows.push_back(static_cast<std::uint8_t>(x + 1)); // blue
+            rows.push_back(static_cast<std::uint8_t>(y + 1)); // green
+            rows.push_back(0x01);                             // red
+            rows.push_back(0);
+        }
+    }
+    CBmpImage image;
+    image.CreateFromPixels(4, width, height, rows.data());
+    return image;
+}
+
+std::uint32_t GridPixel(std::int32_t x, std::int32_t y) {
+    return 0x010000u | static_cast<std::uint32_t>((y + 1) << 8) | static_cast<std::uint32_t>(x + 1);
+}
+
+// The expected pixels of the rectangle (x, y, w, h) of a grid, top row first.
+std::vector<std::uint32_t> GridRect(std::int32_t x, std::int32_t y, std::int32_t w,
+                                    std::int32_t h) {
+    std::vector<std::uint32_t> out;
+    for (std::int32_t r = y; r < y + h; ++r) {
+        for (std::int32_t c = x; c < x + w; ++c) {
+            out.push_back(GridPixel(c, r));
+        }
+    }
+    return out;
+}
+
+TEST(BmpImageOperations, InvertChannelComplementsOneByte) {
+    struct Case {
+        std::int32_t channel;
+        std::array<std::uint8_t, 4> bgrx;
+    };
+    for (const Case& c :
+         {Case{0, {10, 20, 225, 0}}, Case{1, {10, 235, 30, 0}}, Case{2, {245, 20, 30, 0}},
+          Case{3, {245, 20, 30, 0}}, Case{-1, {245, 20, 30, 0}}}) {
+        const std::uint8_t pixel[4] = {10, 20, 30, 0};
+        CBmpImage image;
+        image.CreateFromPixels(4, 1, 1, pixel);
+        image.InvertChannel(c.channel);
+        const std::uint8_t* p = image.GetBits();
+        EXPECT_EQ((std::array<std::uint8_t, 4>{p[0], p[1], p[2], p[3]}), c.bgrx) << c.channel;
+    }
+}
+
+TEST(BmpImageOperations, EditsUndoThemselvesAndTouchOnlyPixels) {
+    CBmpImage image = LoadBytes(Picture3x2());
+    const Bytes original = BlockBytes(image);
+    const std::wstring info = image.GetInfo();
+    const std::vector<void (*)(CBmpImage&)> edits = {
+        [](CBmpImage& i) { i.FlipX(); },          [](CBmpImage& i) { i.FlipY(); },
+        [](CBmpImage& i) { i.InvertChannel(0); }, [](CBmpImage& i) { i.InvertChannel(1); },
+        [](CBmpImage& i) { i.InvertChannel(2); },
+    };
+    for (const auto& edit : edits) {
+        edit(image);
+        EXPECT_NE(BlockBytes(image), original);
+        EXPECT_TRUE(std::equal(original.begin(), original.begin() + 54, image.GetBuffer()));
+        edit(image);
+        EXPECT_EQ(BlockBytes(image), original);
+        EXPECT_EQ(image.GetInfo(), info);
+    }
+}
+
+TEST(BmpImageOperations, FlipXMirrorsEveryRow) {
+    for (const std::int32_t width : {1, 2, 3, 4, 7}) {
+        CBmpImage image = Grid(width, 2);
+        image.FlipX();
+        for (std::int32_t y = 0; y < 2; ++y) {
+            for (std::int32_t x = 0; x < width; ++x) {
+                EXPECT_EQ(PixelAt(image, x, y), GridPixel(width - 1 - x, y)) << width;
+            }
+        }
+    }
+}
+
+TEST(BmpImageOperations, FlipYMirrorsEveryColumn) {
+    for (const std::int32_t height : {1, 2, 3, 4}) {
+        CBmpImage image = Grid(3, height);
+        image.FlipY();
+        for (std::int32_t y = 0; y < height; ++y) {
+            for (std::int32_t x = 0; x < 3; ++x) {
+                EXPECT_EQ(PixelAt(image, x, y), GridPixel(x, height - 1 - y)) << height;
+            }
+        }
+    }
+}
+
+TEST(BmpImageOperations, EditsOfAnEmptyRecordDoNothing) {
+    CBmpImage image;
+    image.FlipX();
+    image.FlipY();
+    image.InvertChannel(0);
+    image.InvertChannel(2);
+    EXPECT_FALSE(image.HasImage());
+}
+
+struct CropCase {
+    const char* name;
+    std::int32_t x, y, width, height;
+    std::int32_t takenX, takenY, takenWidth, takenHeight;
+};
+
+const std::vector<CropCase> kCropsOf4x4 = {
+    {"inside", 1, 0, 2, 1, 1, 0, 2, 1},
+    {"bottom row", 0, 3, 4, 1, 0, 3, 4, 1},
+    {"negative x keeps the width", -3, 0, 2, 2, 0, 0, 2, 2},
+    {"x past the edge takes the last column", 9, 0, 3, 4, 3, 0, 1, 4},
+    {"width 0 becomes 1", 0, 0, 0, 2, 0, 0, 1, 2},
+    {"negative width becomes 1", 0, 0, -5, 2, 0, 0, 1, 2},
+    {"width cut at the edge", 1, 0, 10, 1, 1, 0, 3, 1},
+    {"y past the edge takes the last row", 0, 4, 2, 2, 0, 3, 2, 1},
+    {"negative y and height", 0, -1, 2, -1, 0, 0, 2, 1},
+    {"whole picture", 0, 0, 4, 4, 0, 0, 4, 4},
+};
+
+TEST(BmpImageOperations, ClampCropKeepsTheRectangleInside) {
+    for (const CropCase& c : kCropsOf4x4) {
+        const CropRect r = ClampCrop(4, 4, c.x, c.y, c.width, c.height);
+        EXPECT_EQ(r.x, c.takenX) << c.name;
+        EXPECT_EQ(r.y, c.takenY) << c.name;
+        EXPECT_EQ(r.width, c.takenWidth) << c.name;
+        EXPECT_EQ(r.height, c.takenHeight) << c.name;
+        EXPECT_EQ(r.bottomRow, 4 - c.takenY - c.takenHeight) << c.name;
+    }
+}
+
+TEST(BmpImageOperations, CropToCopiesTheClampedRectangle) {
+    const CBmpImage source = Grid(4, 4);
+    const Bytes before = BlockBytes(source);
+    for (const CropCase& c : kCropsOf4x4) {
+        CBmpImage target;
+        source.CropTo(target, c.x, c.y, c.width, c.height);
+        ASSERT_TRUE(target.HasImage()) << c.name;
+        EXPECT_EQ(target.GetWidth(), c.takenWidth) << c.name;
+        EXPECT_EQ(target.GetHeight(), c.takenHeight) << c.name;
+        EXPECT_EQ(target.GetBufferSize(), 54 + 4 * c.takenWidth * c.takenHeight) << c.name;
+        EXPECT_EQ(AllPixels(target), GridRect(c.takenX, c.takenY, c.takenWidth, c.takenHeight))
+            << c.name;
+    }
+    EXPECT_EQ(BlockBytes(source), before);
+}
+
+TEST(BmpImageOperations, FullCropHasNoResolutionAndKeepsTheTargetsText) {
+    BmpSpec spec = Picture3x2Spec();
+    spec.xPelsPerMeter = 999;
+    const CBmpImage source = LoadBytes(BuildBmp(spec));
+    CBmpImage target = LoadBytes(Picture3x2(true));
+    const std::wstring targetText = target.GetInfo();
+    source.CropTo(target, 0, 0, 3, 2);
+    EXPECT_EQ(AllPixels(target), AllPixels(source));
+    EXPECT_EQ(LoadI32(target.GetBuffer() + 38), 0);
+    EXPECT_EQ(LoadI32(target.GetBuffer() + 42), 0);
+    EXPECT_EQ(target.GetInfo(), targetText);
+}
+
+TEST(BmpImageOperations, CropToItselfKeepsJustTheRectangle) {
+    CBmpImage image = Grid(4, 4);
+    image.CropTo(image, 1, 1, 2, 3);
+    EXPECT_EQ(image.GetWidth(), 2);
+    EXPECT_EQ(image.GetHeight(), 3);
+    EXPECT_EQ(AllPixels(image), GridRect(1, 1, 2, 3));
+}
+
+TEST(BmpImageOperations, CropOfAnEmptySourceLeavesTheTargetAlone) {
+    const CBmpImage empty;
+    CBmpImage target = Grid(2, 2);
+    const Bytes before = BlockBytes(target);
+    empty.CropTo(target, 0, 0, 1, 1);
+    EXPECT_EQ(BlockBytes(target), before);
+
+    CBmpImage emptyTarget;
+    empty.CropTo(emptyTarget, 0, 0, 1, 1);
+    EXPECT_FALSE(emptyTarget.HasImage());
+}
+
+} // namespace

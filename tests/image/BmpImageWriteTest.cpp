@@ -1,0 +1,96 @@
+// Saving: a complete file or none, never a half-written or emptied one.
+#include "BmpFixtures.h"
+#include "TempFolder.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> Entries(const fs::path& folder) {
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(BmpImageWrite, WritesTheBlockByteForByte) {
+    const TempFolder folder;
+    const CBmpImage image = LoadBytes(Picture3x2());
+    const fs::path out = folder / "out.bmp";
+    ASSERT_TRUE(image.WriteToFile(out));
+    EXPECT_EQ(ReadFile(out), BlockBytes(image));
+    EXPECT_EQ(Entries(folder.path()), std::vector<fs::path>{"out.bmp"});
+
+    const CBmpFile reread(out);
+    ASSERT_TRUE(reread.IsLoaded());
+    EXPECT_EQ(reread.GetInfoText(), L"[3x2 | 32bpp | Not compressed | Not flipped | Not Indexed]");
+    EXPECT_EQ(BlockBytes(CBmpImage::LoadFromFile(out)), BlockBytes(image));
+}
+
+TEST(BmpImageWrite, EmptyRecordWritesNothingAndFails) {
+    const TempFolder folder;
+    const fs::path existing = folder.Write("keep.bmp", Picture3x2());
+    const CBmpImage empty;
+    EXPECT_FALSE(empty.WriteToFile(existing));
+    EXPECT_EQ(ReadFile(existing), Picture3x2());
+    EXPECT_FALSE(empty.WriteToFile(folder / "new.bmp"));
+    EXPECT_FALSE(fs::exists(folder / "new.bmp"));
+}
+
+TEST(BmpImageWrite, MissingFolderFailsAndCreatesNothing) {
+    const TempFolder folder;
+    const CBmpImage image = LoadBytes(Picture3x2());
+    EXPECT_FALSE(image.WriteToFile(folder / "no" / "such" / "out.bmp"));
+    EXPECT_TRUE(Entries(folder.path()).empty());
+}
+
+TEST(BmpImageWrite, FolderInTheWayIsLeftAlone) {
+    const TempFolder folder;
+    fs::create_directory(folder / "taken.bmp");
+    const CBmpImage image = LoadBytes(Picture3x2());
+    EXPECT_FALSE(image.WriteToFile(folder / "taken.bmp"));
+    EXPECT_TRUE(fs::is_directory(folder / "taken.bmp"));
+    EXPECT_EQ(Entries(folder.path()), std::vector<fs::path>{"taken.bmp"});
+}
+
+TEST(BmpImageWrite, ReplacedFileKeepsItsPermissions) {
+    const TempFolder folder;
+    const fs::path target = folder.Write("shared.bmp", Bytes(10, 0x55));
+    const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(target, perms);
+    const CBmpImage image = LoadBytes(Picture3x2());
+    ASSERT_TRUE(image.WriteToFile(target));
+    EXPECT_EQ(ReadFile(target), BlockBytes(image));
+    EXPECT_EQ(fs::status(target).permissions(), perms);
+    EXPECT_EQ(Entries(folder.path()), std::vector<fs::path>{"shared.bmp"});
+}
+
+// A file-size limit below the block makes the write fall short, as a full disk would.
+TEST(BmpImageWrite, ShortWriteLeavesTheOldFileAndNoTemporary) {
+    const TempFolder folder;
+    const Bytes old(10, 0x55);
+    const fs::path target = folder.Write("old.bmp", old);
+    const CBmpImage image = LoadBytes(Picture3x2());
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 40;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = image.WriteToFile(target);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadFile(target), old);
+    EXPECT_EQ(Entries(folder.path()), std::vector<fs::path>{"old.bmp"});
+}
+
+} // namespace

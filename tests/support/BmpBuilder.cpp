@@ -1,0 +1,108 @@
+#include "BmpBuilder.h"
+
+#include "LittleEndian.h"
+
+#include <cstring>
+
+Bytes BuildBmp(const BmpSpec& spec) {
+    const std::uint32_t tableStart = kFileHeaderSize + spec.infoSize;
+    const std::uint32_t offBits =
+        spec.offBits.value_or(tableStart + 4 * static_cast<std::uint32_t>(spec.palette.size()));
+    const std::size_t end = std::max<std::size_t>(
+        std::max<std::size_t>(tableStart + 4 * spec.palette.size(), offBits), kHeadersSize);
+    Bytes file(end, 0);
+
+    BITMAPFILEHEADER fh;
+    fh.bfType = spec.signature;
+    fh.bfSize = static_cast<std::uint32_t>(end + spec.pixels.size());
+    fh.bfOffBits = offBits;
+    WriteFileHeader(fh, file.data());
+
+    BITMAPINFOHEADER ih;
+    ih.biSize = spec.infoSize;
+    ih.biWidth = spec.width;
+    ih.biHeight = spec.height;
+    ih.biPlanes = 1;
+    ih.biBitCount = spec.bitCount;
+    ih.biCompression = spec.compression;
+    ih.biSizeImage = static_cast<std::uint32_t>(spec.pixels.size());
+    ih.biXPelsPerMeter = spec.xPelsPerMeter;
+    ih.biYPelsPerMeter = spec.yPelsPerMeter;
+    ih.biClrUsed = spec.clrUsed;
+    WriteInfoHeader(ih, file.data() + kFileHeaderSize);
+
+    for (std::size_t i = 0; i < spec.palette.size(); ++i) {
+        std::uint8_t* entry = file.data() + tableStart + 4 * i;
+        StoreU32(entry, spec.palette[i]);
+        entry[3] = spec.paletteReserved;
+    }
+    file.insert(file.end(), spec.pixels.begin(), spec.pixels.end());
+    return file;
+}
+
+Bytes PaddedRows(const std::vector<Bytes>& rows) {
+    Bytes out;
+    for (const Bytes& row : rows) {
+        out.insert(out.end(), row.begin(), row.end());
+        out.resize((out.size() + 3) / 4 * 4, 0);
+    }
+    return out;
+}
+
+Bytes Rows24(const std::vector<std::vector<std::uint32_t>>& rows) {
+    std::vector<Bytes> raw;
+    for (const auto& row : rows) {
+        Bytes bytes;
+        for (std::uint32_t rgb : row) {
+            bytes.push_back(static_cast<std::uint8_t>(rgb));
+            bytes.push_back(static_cast<std::uint8_t>(rgb >> 8));
+            bytes.push_back(static_cast<std::uint8_t>(rgb >> 16));
+        }
+        raw.push_back(bytes);
+    }
+    return PaddedRows(raw);
+}
+
+ImageBlock ToBlock(const Bytes& bytes) {
+    ImageBlock block = ImageBlock::Allocate(bytes.size());
+    if (block) {
+        std::memcpy(block.data(), bytes.data(), bytes.size());
+    }
+    return block;
+}
+
+CBmpImage LoadBytes(const Bytes& bytes) {
+    return CBmpImage::LoadFromData(ToBlock(bytes));
+}
+
+std::uint32_t PixelAt(const CBmpImage& image, std::int32_t x, std::int32_t yFromTop) {
+    const std::uint8_t* p = image.GetPixelAddress(x, image.GetHeight() - 1 - yFromTop);
+    return p[0] | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16);
+}
+
+std::vector<std::uint32_t> AllPixels(const CBmpImage& image) {
+    std::vector<std::uint32_t> pixels;
+    for (std::int32_t y = 0; y < image.GetHeight(); ++y) {
+        for (std::int32_t x = 0; x < image.GetWidth(); ++x) {
+            pixels.push_back(PixelAt(image, x, y));
+        }
+    }
+    return pixels;
+}
+
+bool FourthBytesAreZero(const CBmpImage& image) {
+    const std::int64_t pixels = std::int64_t{image.GetWidth()} * image.GetHeight();
+    for (std::int64_t i = 0; i < pixels; ++i) {
+        if (image.GetBits()[4 * i + 3] != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Bytes BlockBytes(const CBmpImage& image) {
+    if (!image.HasImage()) {
+        return {};
+    }
+    return Bytes(image.GetBuffer(), image.GetBuffer() + image.GetBufferSize());
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "BmpBuilder.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Small files that the tests share and that seed the fuzz target's corpus.
+
+// Six distinct colours of a 3 x 2 picture, top row first.
+inline const std::vector<std::vector<std::uint32_t>> kPicture3x2 = {
+    {0x112233, 0x445566, 0x778899},
+    {0xAABBCC, 0xDDEEFF, 0x102030},
+};
+
+// The 3 x 2 picture as a 24-bpp file; topDown stores it top row first (negative height).
+BmpSpec Picture3x2Spec(bool topDown = false);
+Bytes Picture3x2(bool topDown = false);
+
+// A 2 x 2, 32-bpp file whose fourth bytes are not 0.
+Bytes Picture32WithAlpha();
+
+// An 8-bpp file with a 4-entry palette and the given pixel rows (bottom row first).
+BmpSpec Indexed8Spec(std::int32_t width, std::int32_t height, const std::vector<Bytes>& rows);
+
+// The four colours of the indexed and RLE8 fixtures' palette, entry 0 first.
+inline const std::vector<std::uint32_t> kPalette4 = {0x000080, 0xFF0000, 0x00FF00, 0x0000FF};
+
+// An RLE8 file of width x height over kPalette4 with the given stream.
+BmpSpec Rle8Spec(std::int32_t width, std::int32_t height, const Bytes& stream);
+
+// A 16-bpp (5-5-5) file holding one row of the given values.
+Bytes Picture555(const std::vector<std::uint16_t>& values);
+
+std::vector<std::pair<std::string, Bytes>> SeedFixtures();
