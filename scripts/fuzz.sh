@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the load fuzz target with clang and runs it for a bounded time (default 60 s) from the
+# tests' small files. Any finding fails the run and leaves its input in build-fuzz/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+source scripts/packages.sh
+scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTAVRIO_BUILD_FUZZ=ON -DTAVRIO_BUILD_TESTS=ON
+cmake --build build-fuzz --target tavrio_load_fuzzer tavrio_write_seed_corpus
+corpus=build-fuzz/corpus
+build-fuzz/tests/tavrio_write_seed_corpus "$corpus"
+build-fuzz/image/fuzz/tavrio_load_fuzzer "$corpus" -max_total_time="$seconds" -rss_limit_mb=4096 \
+    -timeout=30 -max_len=4096 -artifact_prefix=build-fuzz/ -print_final_stats=1
