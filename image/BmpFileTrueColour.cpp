@@ -19,18 +19,30 @@ void StoreNative32(std::uint8_t* p, std::uint32_t v) {
     std::memcpy(p, &v, 4);
 }
 
+std::uint64_t LoadNative64(const std::uint8_t* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+void StoreNative64(std::uint8_t* p, std::uint64_t v) {
+    std::memcpy(p, &v, 8);
+}
+
 void CopyRow24(const std::uint8_t* source, std::uint8_t* target, std::int32_t width) {
     std::int32_t x = 0;
     if constexpr (kLittleEndianHost) {
-        // Four pixels are three whole words in and four out.
-        for (; x + 4 <= width; x += 4, source += 12, target += 16) {
-            const std::uint32_t a = LoadNative32(source);
-            const std::uint32_t b = LoadNative32(source + 4);
-            const std::uint32_t c = LoadNative32(source + 8);
-            StoreNative32(target, a & 0x00FFFFFFu);
-            StoreNative32(target + 4, (a >> 24) | ((b & 0x0000FFFFu) << 8));
-            StoreNative32(target + 8, (b >> 16) | ((c & 0x000000FFu) << 16));
-            StoreNative32(target + 12, c >> 8);
+        // Eight pixels are three 64-bit words in and four out, two pixels to a word.
+        constexpr std::uint64_t k24 = 0xFFFFFF;
+        for (; x + 8 <= width; x += 8, source += 24, target += 32) {
+            const std::uint64_t a = LoadNative64(source);
+            const std::uint64_t b = LoadNative64(source + 8);
+            const std::uint64_t c = LoadNative64(source + 16);
+            StoreNative64(target, (a & k24) | (((a >> 24) & k24) << 32));
+            StoreNative64(target + 8, ((a >> 48) | ((b & 0xFF) << 16)) | (((b >> 8) & k24) << 32));
+            StoreNative64(target + 16,
+                          ((b >> 32) & k24) | (((b >> 56) | ((c & 0xFFFF) << 8)) << 32));
+            StoreNative64(target + 24, ((c >> 16) & k24) | ((c >> 40) << 32));
         }
     }
     for (; x < width; ++x, source += 3, target += 4) {

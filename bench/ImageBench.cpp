@@ -1,0 +1,177 @@
+// Times the image model on 8000 x 8000 pictures, against a floor of what any loader must do:
+// read the file into a buffer and write 4 bytes a pixel into freshly allocated memory.
+#include "BenchFiles.h"
+#include "BmpImage.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::int32_t kSide = 8000;
+constexpr std::size_t kConvertedPixelBytes = std::size_t{4} * kSide * kSide;
+
+const fs::path& BenchFolder() {
+    static const fs::path folder = [] {
+        const char* configured = std::getenv("TAVRIO_BENCH_DIR");
+        return fs::path(configured != nullptr ? configured : "build-bench/files");
+    }();
+    return folder;
+}
+
+const BenchFiles& Files() {
+    static const BenchFiles files = MakeBenchFiles(BenchFolder(), kSide);
+    return files;
+}
+
+// Reading each file once puts it in the page cache before it is timed.
+void WarmPageCache(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> chunk(1 << 20);
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+    }
+}
+
+void SetConvertedBytes(benchmark::State& state) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kConvertedPixelBytes));
+}
+
+// The floor: the 24-bpp file read into a buffer, then 4 x 8000 x 8000 bytes copied into freshly
+// allocated memory. Allocate gives the two buffers, as plain new[] or as the image model's blocks.
+template <typename Allocate> void Floor(benchmark::State& state, Allocate allocate) {
+    const fs::path& path = Files().trueColour24;
+    WarmPageCache(path);
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        std::fseek(file, 0, SEEK_END);
+        const auto size = static_cast<std::size_t>(std::ftell(file));
+        std::fseek(file, 0, SEEK_SET);
+        auto data = allocate(size);
+        std::setvbuf(file, nullptr, _IONBF, 0);
+        benchmark::DoNotOptimize(std::fread(data.get(), 1, size, file));
+        std::fclose(file);
+        auto copy = allocate(kConvertedPixelBytes);
+        std::memcpy(copy.get(), data.get(), size);
+        std::memcpy(copy.get() + size, data.get(), kConvertedPixelBytes - size);
+        benchmark::DoNotOptimize(copy.get());
+        benchmark::ClobberMemory();
+    }
+    SetConvertedBytes(state);
+}
+
+void BM_Floor_ReadPlusOneCopy(benchmark::State& state) {
+    Floor(state,
+          [](std::size_t n) { return std::unique_ptr<std::uint8_t[]>(new std::uint8_t[n]); });
+}
+
+// The same floor on the image model's allocation, whose first touch is cheaper.
+struct BlockHandle {
+    ImageBlock block;
+    std::uint8_t* get() { return block.data(); }
+};
+void BM_Floor_OnImageBlocks(benchmark::State& state) {
+    Floor(state, [](std::size_t n) { return BlockHandle{ImageBlock::Allocate(n)}; });
+}
+
+// One copy of the block into memory that is already mapped: the yardstick of the in-place edits.
+void BM_CopyOfTheBlock(benchmark::State& state) {
+    std::vector<std::uint8_t> from(kConvertedPixelBytes, 1), to(kConvertedPixelBytes, 2);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), kConvertedPixelBytes);
+        benchmark::ClobberMemory();
+    }
+    SetConvertedBytes(state);
+}
+
+void Load(benchmark::State& state, const fs::path& path) {
+    WarmPageCache(path);
+    for (auto _ : state) {
+        CBmpImage image = CBmpImage::LoadFromFile(path);
+        if (!image.HasImage()) {
+            state.SkipWithError("the benchmark file was refused");
+            break;
+        }
+        benchmark::DoNotOptimize(image.GetBits());
+    }
+    SetConvertedBytes(state);
+}
+
+void BM_Load_24bpp(benchmark::State& state) {
+    Load(state, Files().trueColour24);
+}
+void BM_Load_8bpp(benchmark::State& state) {
+    Load(state, Files().indexed8);
+}
+void BM_Load_Rle8(benchmark::State& state) {
+    Load(state, Files().rle8);
+}
+
+CBmpImage& Working() {
+    static CBmpImage image = CBmpImage::LoadFromFile(Files().trueColour24);
+    return image;
+}
+
+template <typename Edit> void EditInPlace(benchmark::State& state, Edit edit) {
+    CBmpImage& image = Working();
+    for (auto _ : state) {
+        edit(image);
+        benchmark::ClobberMemory();
+    }
+    SetConvertedBytes(state);
+}
+
+void BM_FlipX(benchmark::State& state) {
+    EditInPlace(state, [](CBmpImage& i) { i.FlipX(); });
+}
+void BM_FlipY(benchmark::State& state) {
+    EditInPlace(state, [](CBmpImage& i) { i.FlipY(); });
+}
+void BM_InvertChannel(benchmark::State& state) {
+    EditInPlace(state, [](CBmpImage& i) { i.InvertChannel(0); });
+}
+
+// The whole picture cropped into a fresh record, as the largest tile a split can make.
+void BM_CropTo(benchmark::State& state) {
+    const CBmpImage& image = Working();
+    for (auto _ : state) {
+        CBmpImage tile;
+        image.CropTo(tile, 0, 0, kSide, kSide);
+        benchmark::DoNotOptimize(tile.GetBits());
+    }
+    SetConvertedBytes(state);
+}
+
+void BM_WriteToFile(benchmark::State& state) {
+    const CBmpImage& image = Working();
+    const fs::path out = BenchFolder() / "written.bmp";
+    for (auto _ : state) {
+        if (!image.WriteToFile(out)) {
+            state.SkipWithError("the write failed");
+            break;
+        }
+    }
+    fs::remove(out);
+    SetConvertedBytes(state);
+}
+
+} // namespace
+
+BENCHMARK(BM_Floor_ReadPlusOneCopy)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Floor_OnImageBlocks)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Load_24bpp)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Load_8bpp)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Load_Rle8)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_CopyOfTheBlock)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_FlipX)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_FlipY)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_InvertChannel)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_CropTo)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_WriteToFile)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (optimised, as the program is) and runs them; extra arguments go to
+# Google Benchmark (for example --benchmark_filter=Load).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIO_BUILD_BENCH=ON \
+    -DTAVRIO_BUILD_TESTS=OFF
+cmake --build build-bench
+TAVRIO_BENCH_DIR="${TAVRIO_BENCH_DIR:-build-bench/files}" build-bench/bench/tavrio_image_bench "$@"
