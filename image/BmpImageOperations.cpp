@@ -1,34 +1,19 @@
 // The whole-image edits: they change pixel bytes only, never a header field or the description.
 #include "BmpImage.h"
 #include "CropGeometry.h"
+#include "LittleEndian.h"
 
 #include <algorithm>
 #include <cstring>
-
-namespace {
-
-// Pixels are moved as whole 32-bit words; memcpy keeps the unaligned rows (they start at byte 54)
-// well defined and still compiles to plain loads and stores.
-std::uint32_t LoadPixel(const std::uint8_t* p) {
-    std::uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-
-void StorePixel(std::uint8_t* p, std::uint32_t v) {
-    std::memcpy(p, &v, 4);
-}
-
-} // namespace
 
 void CBmpImage::FlipX() {
     for (std::int32_t y = 0; y < m_nHeight; ++y) {
         std::uint8_t* left = GetPixelAddress(0, y);
         std::uint8_t* right = GetPixelAddress(m_nWidth - 1, y);
         for (; left < right; left += 4, right -= 4) {
-            const std::uint32_t l = LoadPixel(left);
-            StorePixel(left, LoadPixel(right));
-            StorePixel(right, l);
+            const std::uint32_t l = LoadU32(left);
+            StoreU32(left, LoadU32(right));
+            StoreU32(right, l);
         }
     }
 }
@@ -44,10 +29,7 @@ void CBmpImage::FlipY() {
 void CBmpImage::InvertChannel(std::int32_t channel) {
     // Byte 2 of a pixel is red, byte 1 green, byte 0 blue.
     const int byteIndex = channel == 0 ? 2 : channel == 1 ? 1 : 0;
-    std::uint8_t pattern[4] = {};
-    pattern[byteIndex] = 0xFF;
-    std::uint32_t mask;
-    std::memcpy(&mask, pattern, 4);
+    const std::uint32_t mask = 0xFFu << (8 * byteIndex);
     if (!HasImage()) {
         return;
     }
@@ -55,7 +37,7 @@ void CBmpImage::InvertChannel(std::int32_t channel) {
     const std::size_t pixels =
         static_cast<std::size_t>(m_nWidth) * static_cast<std::size_t>(m_nHeight);
     for (std::size_t i = 0; i < pixels; ++i, p += 4) {
-        StorePixel(p, LoadPixel(p) ^ mask);
+        StoreU32(p, LoadU32(p) ^ mask);
     }
 }
 
