@@ -1,0 +1,42 @@
+#pragma once
+
+#include "BmpImage.h"
+#include "Document.h"
+
+#include <string>
+
+// The document: owns the working image, opens and saves it, and runs the edits on it.
+class CTavrioDoc : public CDocument {
+    DECLARE_DYNCREATE(CTavrioDoc)
+
+public:
+    bool OnNewDocument() override;
+    // A file named on the command line opens as File, Open does; the window stays either way.
+    bool OnOpenDocument(const std::wstring& path) override;
+    void Serialize(CArchive& archive) override;
+
+    // Adopts the image of the file at path, titled fileName followed by its description, or
+    // shows why it was refused and keeps what was there.
+    void OpenImage(std::wstring path, std::wstring fileName);
+    // Writes the working image to path; a failure is shown, success is silent.
+    void SaveImage(std::wstring path);
+    // A message box owned by the first view; nothing without a view.
+    void ShowMessage(std::wstring text);
+
+    bool HasImage() const { return m_image.HasImage(); }
+    std::int32_t GetWidth() const { return m_image.GetWidth(); }
+    std::int32_t GetHeight() const { return m_image.GetHeight(); }
+    const std::uint8_t* GetBits() const { return m_image.GetBits(); }
+    const std::uint8_t* GetBitmapInfo() const { return m_image.GetBitmapInfo(); }
+
+    CBmpImage m_image;
+
+protected:
+    void OnFlipX();
+    void OnFlipY();
+    void OnInvertRed();
+    void OnInvertGreen();
+    void OnInvertBlue();
+
+    DECLARE_MESSAGE_MAP()
+};

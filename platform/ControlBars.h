@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Wnd.h"
+
+#include <string>
+#include <vector>
+
+class CFrameWnd;
+class QToolBar;
+class QStatusBar;
+class QLabel;
+class QTimer;
+
+// Bar styles that the layer honours.
+constexpr DWORD TBSTYLE_FLAT = 0x0800;
+constexpr DWORD CBRS_TOP = 0x2000 | 0x0200;
+constexpr DWORD CBRS_BOTTOM = 0x8000 | 0x0100;
+constexpr DWORD CBRS_GRIPPER = 0x00400000;
+constexpr DWORD CBRS_TOOLTIPS = 0x0010;
+constexpr DWORD CBRS_FLYBY = 0x0800;
+constexpr DWORD CBRS_SIZE_DYNAMIC = 0x0004;
+
+constexpr UINT ID_INDICATOR_CAPS = 59137;
+constexpr UINT ID_INDICATOR_NUM = 59138;
+constexpr UINT ID_INDICATOR_SCRL = 59139;
+
+class CControlBar : public CWnd {
+public:
+    UINT GetDlgCtrlID() const { return m_nID; }
+    void EnableDocking(DWORD alignments);
+
+protected:
+    UINT m_nID = 0;
+    CFrameWnd* m_pFrame = nullptr;
+};
+
+// A toolbar: buttons from a toolbar layout and its bitmap, a gripper to drag it to any side of
+// the frame or off it, tooltips for the buttons whose string has a tooltip part, and each
+// button's prompt in the status bar while the pointer rests on it.
+class CToolBar : public CControlBar {
+public:
+    bool CreateEx(CFrameWnd* parent, DWORD controlStyle, DWORD style, CRect borders, UINT id);
+    bool LoadToolBar(UINT resourceId);
+    QToolBar* GetToolBar() const;
+};
+
+// A status bar: the stretchy message pane, then one pane for each key lock, which shows its
+// label while the lock is on.
+class CStatusBar : public CControlBar {
+public:
+    bool Create(CFrameWnd* parent, DWORD style, UINT id);
+    bool SetIndicators(const UINT* ids, int count);
+    void SetPaneText(int index, const std::wstring& text);
+    std::wstring GetPaneText(int index) const;
+    // Reads the key locks again; a timer does it while the program runs.
+    void UpdateKeyLocks();
+
+private:
+    std::vector<UINT> m_ids;
+    std::vector<QLabel*> m_panes;
+};

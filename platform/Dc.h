@@ -1,0 +1,57 @@
+#pragma once
+
+#include "AfxTypes.h"
+
+#include <string>
+
+class QPainter;
+class CWnd;
+
+constexpr UINT TA_LEFT = 0;
+constexpr UINT TA_CENTER = 6;
+constexpr UINT TA_TOP = 0;
+constexpr UINT TA_BASELINE = 24;
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;
+constexpr int COLOR_WINDOW = 5;
+constexpr int COLOR_WINDOWTEXT = 8;
+constexpr UINT DIB_RGB_COLORS = 0;
+
+struct BITMAPINFO; // the 40-byte info header of a block, as it lies in memory
+
+// A device context over the painter of a paint in progress.
+class CDC {
+public:
+    explicit CDC(QPainter* painter) : m_pPainter(painter) {}
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    UINT SetTextAlign(UINT flags);
+    COLORREF SetTextColor(COLORREF color);
+    int SetBkMode(int mode);
+    bool TextOut(int x, int y, const std::wstring& text, int length);
+
+    QPainter* GetPainter() const { return m_pPainter; }
+
+private:
+    QPainter* m_pPainter;
+    UINT m_nTextAlign = TA_LEFT | TA_TOP;
+    COLORREF m_textColor = 0;
+    int m_nBkMode = OPAQUE;
+};
+
+// Painting of one window, for the length of its paint handler; clipped to the region that needs
+// repainting.
+class CPaintDC : public CDC {
+public:
+    explicit CPaintDC(CWnd* window);
+};
+
+COLORREF GetSysColor(int index);
+
+// Draws bottom-up (positive height) or top-down 32-bpp uncompressed rows 1:1 with their top-left
+// corner at (x, y), straight from the caller's memory and only where the painter's clip lets
+// pixels through. Returns the number of scan lines drawn.
+int SetDIBitsToDevice(CDC* dc, int x, int y, DWORD width, DWORD height, int sourceX, int sourceY,
+                      UINT startScan, UINT scanLines, const void* bits, const BITMAPINFO* info,
+                      UINT colorUse);

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Wnd.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QDialog;
+class CDialog;
+
+// Data exchange between a dialog's controls and the program's members.
+class CDataExchange {
+public:
+    CDataExchange(CDialog* dialog, bool saveAndValidate)
+        : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
+    CDialog* m_pDlgWnd;
+    bool m_bSaveAndValidate;
+};
+
+// A control of a dialog, bound to its widget by DDX_Control.
+class CControl : public CWnd {
+public:
+    void AttachControl(QWidget* widget) { Attach(widget); }
+    bool IsBound() const { return GetSafeHwnd() != nullptr; }
+};
+
+class CEdit : public CControl {
+public:
+    void SetWindowText(const std::wstring& text);
+    std::wstring GetWindowText() const;
+    // Selects from first to last (-1: the end); the caret ends at last.
+    void SetSel(int first, int last);
+};
+
+class CButton : public CControl {};
+class CStatic : public CControl {};
+
+// A modal dialog built from a template in dialog units: a horizontal unit is a quarter of the
+// dialog font's average character width, a vertical unit an eighth of its height. Buttons and
+// edit boxes notify the dialog's message table; OK and Cancel end it.
+class CDialog : public CWnd {
+public:
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // IDOK or IDCANCEL, or what EndDialog was given.
+    virtual int DoModal();
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(CDataExchange* dx);
+    virtual void OnOK();
+    virtual void OnCancel();
+    void EndDialog(int result);
+    bool UpdateData(bool saveAndValidate = true);
+
+    UINT GetTemplateId() const { return m_nTemplateId; }
+    // The control of id while the dialog runs; null otherwise.
+    QWidget* GetDlgItemWidget(int id) const;
+    // Moves the keyboard focus to the control of id.
+    void GotoDlgCtrl(int id);
+
+    // The pixels of a rectangle in dialog units, for the dialog's font.
+    static CRect DialogUnitsToPixels(const QWidget& dialog, CRect units);
+
+protected:
+    void OnControlNotify(int id, UINT code);
+
+private:
+    void BuildFromTemplate();
+
+    UINT m_nTemplateId;
+    CWnd* m_pParent;
+    QDialog* m_pDialog = nullptr;
+    std::map<int, QWidget*> m_controls;
+    std::vector<CControl*> m_boundControls;
+
+    friend void DDX_Control(CDataExchange* dx, int id, CControl& control);
+};
+
+void DDX_Control(CDataExchange* dx, int id, CControl& control);

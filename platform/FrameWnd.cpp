@@ -1,0 +1,260 @@
+#include "FrameWnd.h"
+
+#include "ControlBars.h"
+#include "Document.h"
+#include "QtText.h"
+#include "ResourceTypes.h"
+#include "View.h"
+#include "WinApp.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <functional>
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+ON_COMMAND(ID_VIEW_TOOLBAR, OnBarCheckToolbar)
+ON_COMMAND(ID_VIEW_STATUS_BAR, OnBarCheckStatusBar)
+END_MESSAGE_MAP()
+
+CFrameWnd::CFrameWnd() = default;
+
+CFrameWnd::~CFrameWnd() {
+    m_pActiveView.reset();
+    delete GetSafeHwnd(); // the Qt window and every widget in it
+}
+
+QMainWindow* CFrameWnd::GetMainWindow() const {
+    return static_cast<QMainWindow*>(GetSafeHwnd());
+}
+
+bool CFrameWnd::PreCreateWindow(CREATESTRUCT& /*cs*/) {
+    return true;
+}
+
+bool CFrameWnd::LoadFrame(UINT resourceId, CCreateContext* context) {
+    m_nResourceId = resourceId;
+    if (context != nullptr) {
+        m_context = *context;
+    }
+    // A desktop program first opens at a size that suits the screen: two thirds of it, centred.
+    CREATESTRUCT cs;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        cs.cx = area.width() * 2 / 3;
+        cs.cy = area.height() * 2 / 3;
+        cs.x = area.x() + (area.width() - cs.cx) / 2;
+        cs.y = area.y() + (area.height() - cs.cy) / 2;
+    }
+    if (!PreCreateWindow(cs)) {
+        return false;
+    }
+    auto* window = new QMainWindow;
+    Attach(window);
+    window->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
+
+    const std::wstring templateString = AfxLoadString(resourceId);
+    m_strWindowTitle = templateString.substr(0, templateString.find(L'\n'));
+    const auto& icons = AfxGetResources().icons;
+    if (const auto icon = icons.find(resourceId); icon != icons.end()) {
+        SendMessage(WM_SETICON, ICON_BIG,
+                    reinterpret_cast<std::uintptr_t>(
+                        AfxIconFromIcoData(icon->second.data(), icon->second.size())));
+    }
+    BuildMenu(resourceId);
+    BuildAccelerators(resourceId);
+    if (OnCreate(&cs) == -1) {
+        return false;
+    }
+    OnUpdateFrameTitle();
+    return true;
+}
+
+int CFrameWnd::OnCreate(CREATESTRUCT* /*cs*/) {
+    if (m_context.m_pNewViewClass == nullptr) {
+        return 0;
+    }
+    std::unique_ptr<CCmdTarget> object(m_context.m_pNewViewClass->CreateObject());
+    auto* view = dynamic_cast<CView*>(object.get());
+    if (view == nullptr) {
+        return -1;
+    }
+    object.release();
+    m_pActiveView.reset(view);
+    if (!view->Create(this, m_context.m_pCurrentDoc)) {
+        return -1;
+    }
+    GetMainWindow()->setCentralWidget(view->GetSafeHwnd());
+    return 0;
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument* /*document*/) {
+    if (m_pActiveView) {
+        m_pActiveView->OnInitialUpdate();
+    }
+    OnUpdateFrameTitle();
+}
+
+bool CFrameWnd::OnCmdMsg(UINT nID) {
+    CWinApp* app = AfxGetApp();
+    return RouteCommand(nID, {m_pActiveView.get(), GetActiveDocument(), this, app});
+}
+
+CDocument* CFrameWnd::GetActiveDocument() const {
+    return m_pActiveView ? m_pActiveView->GetDocumentBase() : nullptr;
+}
+
+void CFrameWnd::OnUpdateFrameTitle() {
+    const CDocument* document = GetActiveDocument();
+    if (document != nullptr && !document->GetTitle().empty()) {
+        SetWindowText(document->GetTitle() + L" - " + m_strWindowTitle);
+    } else {
+        SetWindowText(m_strWindowTitle);
+    }
+}
+
+void CFrameWnd::BuildMenu(UINT resourceId) {
+    const auto& menus = AfxGetResources().menus;
+    const auto found = menus.find(resourceId);
+    if (found == menus.end()) {
+        return;
+    }
+    QMenuBar* bar = GetMainWindow()->menuBar();
+    // Items become actions that route their command; submenus nest.
+    std::function<void(QMenu*, const MenuItemTemplate&)> fill = [&](QMenu* menu,
+                                                                    const MenuItemTemplate& item) {
+        for (const MenuItemTemplate& child : item.children) {
+            switch (child.kind) {
+            case MenuItemTemplate::Kind::Separator:
+                menu->addSeparator();
+                break;
+            case MenuItemTemplate::Kind::Popup:
+                fill(menu->addMenu(ToQString(child.text)), child);
+                break;
+            case MenuItemTemplate::Kind::Item: {
+                QAction* action = menu->addAction(ToQString(child.text));
+                const UINT id = child.id;
+                QObject::connect(action, &QAction::triggered, [this, id] { OnCmdMsg(id); });
+                ConnectPrompt(action, id);
+                if (id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR) {
+                    action->setCheckable(true);
+                    m_barActions[id] = action;
+                }
+                break;
+            }
+            }
+        }
+        QObject::connect(menu, &QMenu::aboutToShow, [this] { UpdateBarChecks(); });
+        QObject::connect(menu, &QMenu::aboutToHide, [this] { SetIdleMessage(); });
+    };
+    for (const MenuItemTemplate& popup : found->second.children) {
+        fill(bar->addMenu(ToQString(popup.text)), popup);
+    }
+}
+
+void CFrameWnd::BuildAccelerators(UINT resourceId) {
+    const auto& tables = AfxGetResources().accelerators;
+    const auto found = tables.find(resourceId);
+    if (found == tables.end()) {
+        return;
+    }
+    for (const AcceleratorEntry& entry : found->second) {
+        Qt::KeyboardModifiers modifiers;
+        if (entry.flags & FCONTROL) {
+            modifiers |= Qt::ControlModifier;
+        }
+        if (entry.flags & FSHIFT) {
+            modifiers |= Qt::ShiftModifier;
+        }
+        if (entry.flags & FALT) {
+            modifiers |= Qt::AltModifier;
+        }
+        // Virtual keys of letters and digits are their upper-case characters, as Qt's keys are.
+        const QKeySequence keys(QKeyCombination(modifiers, static_cast<Qt::Key>(entry.key)));
+        auto* shortcut = new QShortcut(keys, GetMainWindow());
+        const UINT id = entry.command;
+        QObject::connect(shortcut, &QShortcut::activated, [this, id] { OnCmdMsg(id); });
+    }
+}
+
+void CFrameWnd::ConnectPrompt(QAction* action, UINT nID) {
+    QObject::connect(action, &QAction::hovered, [this, nID] { SetMessageText(GetPrompt(nID)); });
+}
+
+std::wstring CFrameWnd::GetPrompt(UINT nID) {
+    const std::wstring text = AfxLoadString(nID);
+    return text.substr(0, text.find(L'\n'));
+}
+
+std::wstring CFrameWnd::GetTooltip(UINT nID) {
+    const std::wstring text = AfxLoadString(nID);
+    const std::size_t lineBreak = text.find(L'\n');
+    return lineBreak == std::wstring::npos ? std::wstring() : text.substr(lineBreak + 1);
+}
+
+void CFrameWnd::SetMessageText(const std::wstring& text) {
+    if (auto* statusBar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR))) {
+        statusBar->SetPaneText(0, text);
+    }
+}
+
+void CFrameWnd::SetIdleMessage() {
+    SetMessageText(AfxLoadString(AFX_IDS_IDLEMESSAGE));
+}
+
+void CFrameWnd::EnableDocking(DWORD /*alignments*/) {
+    GetMainWindow()->setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+}
+
+void CFrameWnd::DockControlBar(CControlBar* bar) {
+    if (auto* toolBar = dynamic_cast<CToolBar*>(bar)) {
+        GetMainWindow()->addToolBar(Qt::TopToolBarArea, toolBar->GetToolBar());
+    }
+}
+
+void CFrameWnd::AddControlBar(CControlBar* bar) {
+    m_controlBars[bar->GetDlgCtrlID()] = bar;
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT id) const {
+    const auto found = m_controlBars.find(id);
+    return found != m_controlBars.end() ? found->second : nullptr;
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* bar, bool show) {
+    if (bar != nullptr) {
+        bar->ShowWindow(show ? SW_SHOW : SW_HIDE);
+        UpdateBarChecks();
+    }
+}
+
+void CFrameWnd::OnBarCheck(UINT barId) {
+    if (CControlBar* bar = GetControlBar(barId)) {
+        ShowControlBar(bar, !bar->GetSafeHwnd()->isVisibleTo(GetMainWindow()));
+    }
+}
+
+void CFrameWnd::OnBarCheckToolbar() {
+    OnBarCheck(ID_VIEW_TOOLBAR);
+}
+void CFrameWnd::OnBarCheckStatusBar() {
+    OnBarCheck(ID_VIEW_STATUS_BAR);
+}
+
+void CFrameWnd::UpdateBarChecks() {
+    for (const auto& [id, action] : m_barActions) {
+        const CControlBar* bar = GetControlBar(id);
+        action->setChecked(bar != nullptr && bar->GetSafeHwnd()->isVisibleTo(GetMainWindow()));
+    }
+}
+
+void CFrameWnd::Close() {
+    if (GetSafeHwnd() != nullptr) {
+        GetSafeHwnd()->close();
+    }
+}

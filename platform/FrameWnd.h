@@ -1,0 +1,89 @@
+#pragma once
+
+#include "RuntimeClass.h"
+#include "Wnd.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class CDocument;
+class CView;
+class CControlBar;
+class QAction;
+class QMainWindow;
+
+// What the frame needs to make its view.
+struct CCreateContext {
+    const CRuntimeClass* m_pNewViewClass = nullptr;
+    CDocument* m_pCurrentDoc = nullptr;
+};
+
+constexpr DWORD CBRS_ALIGN_LEFT = 0x1000;
+constexpr DWORD CBRS_ALIGN_TOP = 0x2000;
+constexpr DWORD CBRS_ALIGN_RIGHT = 0x4000;
+constexpr DWORD CBRS_ALIGN_BOTTOM = 0x8000;
+constexpr DWORD CBRS_ALIGN_ANY = 0xF000;
+constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
+constexpr UINT AFX_IDW_STATUS_BAR = 0xE801;
+
+// The top-level window: menu, accelerators, title and class icon of one resource id, the view in
+// its client area, and the control bars around it. Commands it receives go to the active view,
+// then the document, then the frame itself, then the application.
+class CFrameWnd : public CWnd {
+public:
+    CFrameWnd();
+    ~CFrameWnd() override;
+
+    bool LoadFrame(UINT resourceId, CCreateContext* context);
+    virtual bool PreCreateWindow(CREATESTRUCT& cs);
+    // Creates the view; -1 when it cannot be created.
+    virtual int OnCreate(CREATESTRUCT* cs);
+    void InitialUpdateFrame(CDocument* document);
+
+    bool OnCmdMsg(UINT nID) override;
+    CDocument* GetActiveDocument() const;
+    CView* GetActiveView() const { return m_pActiveView.get(); }
+
+    // The caption: the document's title, " - ", then the window title of the resource.
+    void OnUpdateFrameTitle();
+
+    void EnableDocking(DWORD alignments);
+    void DockControlBar(CControlBar* bar);
+    void ShowControlBar(CControlBar* bar, bool show);
+    CControlBar* GetControlBar(UINT id) const;
+    void AddControlBar(CControlBar* bar);
+
+    // The status bar's first pane: a prompt, or the idle "Ready".
+    void SetMessageText(const std::wstring& text);
+    void SetIdleMessage();
+    // A command's prompt: its string up to the line break.
+    static std::wstring GetPrompt(UINT nID);
+    // A command's tooltip: its string after the line break, or nothing.
+    static std::wstring GetTooltip(UINT nID);
+    // Shows the prompt of nID in the status bar while a menu item or button is under the
+    // pointer.
+    void ConnectPrompt(QAction* action, UINT nID);
+
+    void Close();
+    QMainWindow* GetMainWindow() const;
+
+protected:
+    void OnBarCheckToolbar();
+    void OnBarCheckStatusBar();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void BuildMenu(UINT resourceId);
+    void BuildAccelerators(UINT resourceId);
+    void OnBarCheck(UINT barId);
+    void UpdateBarChecks();
+
+    UINT m_nResourceId = 0;
+    std::wstring m_strWindowTitle;
+    CCreateContext m_context;
+    std::unique_ptr<CView> m_pActiveView;
+    std::map<UINT, CControlBar*> m_controlBars;
+    std::map<UINT, QAction*> m_barActions;
+};

@@ -1,0 +1,188 @@
+#include "WinApp.h"
+
+#include "DocTemplate.h"
+#include "Document.h"
+#include "FrameWnd.h"
+#include "QtText.h"
+#include "ResourceTypes.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+CWinApp* g_app = nullptr;
+bool g_oleInitFails = false;
+const QString kRecentSection = QStringLiteral("Recent File List");
+} // namespace
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+ON_COMMAND(ID_APP_EXIT, OnAppExit)
+END_MESSAGE_MAP()
+
+CWinApp::CWinApp(const wchar_t* appName) : m_pszAppName(appName != nullptr ? appName : L"") {
+    g_app = this;
+}
+
+CWinApp::~CWinApp() {
+    m_templates.clear(); // documents, frames and views go with their template
+    if (g_app == this) {
+        g_app = nullptr;
+    }
+}
+
+bool CWinApp::InitInstance() {
+    if (m_pszAppName.empty()) {
+        m_pszAppName = AfxLoadString(AFX_IDS_APP_TITLE);
+    }
+    return true;
+}
+
+int CWinApp::Run() {
+    return QApplication::exec();
+}
+
+int CWinApp::ExitInstance() {
+    if (m_settings) {
+        m_settings->sync();
+    }
+    return 0;
+}
+
+void CWinApp::AddDocTemplate(CSingleDocTemplate* docTemplate) {
+    m_templates.emplace_back(docTemplate);
+}
+
+void CWinApp::SetRegistryKey(const wchar_t* company) {
+    m_pszRegistryKey = company;
+}
+
+// The settings live in an INI file under the user's config folder, named after the key and
+// the application title.
+void CWinApp::LoadStdProfileSettings(UINT maxRecentFiles) {
+    m_nMaxRecentFiles = maxRecentFiles;
+    m_settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                             ToQString(m_pszRegistryKey), ToQString(m_pszAppName));
+    m_recentFiles.clear();
+    for (UINT i = 1; i <= m_nMaxRecentFiles; ++i) {
+        const QString path =
+            m_settings->value(kRecentSection + "/File" + QString::number(i)).toString();
+        if (!path.isEmpty()) {
+            m_recentFiles.push_back(FromQString(path));
+        }
+    }
+}
+
+void CWinApp::AddToRecentFileList(const std::wstring& path) {
+    if (!m_settings || m_nMaxRecentFiles == 0) {
+        return;
+    }
+    std::error_code error;
+    const std::wstring full = std::filesystem::absolute(path, error).wstring();
+    const std::wstring entry = error ? path : full;
+    std::erase(m_recentFiles, entry);
+    m_recentFiles.insert(m_recentFiles.begin(), entry);
+    if (m_recentFiles.size() > m_nMaxRecentFiles) {
+        m_recentFiles.resize(m_nMaxRecentFiles);
+    }
+    m_settings->remove(kRecentSection);
+    for (std::size_t i = 0; i < m_recentFiles.size(); ++i) {
+        m_settings->setValue(kRecentSection + "/File" + QString::number(i + 1),
+                             ToQString(m_recentFiles[i]));
+    }
+    m_settings->sync();
+}
+
+std::vector<std::wstring> CWinApp::GetRecentFiles() const {
+    return m_recentFiles;
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
+    info = CCommandLineInfo();
+    for (const std::wstring& argument : m_arguments) {
+        if (!argument.empty() && argument[0] != L'-' && info.m_strFileName.empty()) {
+            info.m_nShellCommand = CCommandLineInfo::FileOpen;
+            info.m_strFileName = argument;
+        }
+    }
+}
+
+// A named file is opened once the window is up, so that a refusal shows over the window.
+bool CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
+    if (!OnCmdMsg(ID_FILE_NEW) || m_pMainWnd == nullptr) {
+        return false;
+    }
+    if (info.m_nShellCommand == CCommandLineInfo::FileOpen) {
+        m_pMainWnd->ShowWindow(SW_SHOW);
+        m_pMainWnd->UpdateWindow();
+        OpenDocumentFile(info.m_strFileName);
+    }
+    return true;
+}
+
+void CWinApp::OnFileNew() {
+    if (!m_templates.empty()) {
+        m_templates.front()->OpenDocumentFile(nullptr);
+    }
+}
+
+CDocument* CWinApp::OpenDocumentFile(const std::wstring& path) {
+    if (m_templates.empty()) {
+        return nullptr;
+    }
+    CDocument* document = m_templates.front()->OpenDocumentFile(&path);
+    AddToRecentFileList(path);
+    return document;
+}
+
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd != nullptr) {
+        m_pMainWnd->Close();
+    }
+}
+
+CWinApp* AfxGetApp() {
+    return g_app;
+}
+CFrameWnd* AfxGetMainWnd() {
+    return g_app != nullptr ? g_app->m_pMainWnd : nullptr;
+}
+
+std::wstring AfxGetAppTitle() {
+    if (g_app != nullptr && !g_app->m_pszAppName.empty()) {
+        return g_app->m_pszAppName;
+    }
+    return AfxLoadString(AFX_IDS_APP_TITLE);
+}
+
+int AfxWinMain(int argc, char** argv) {
+    std::unique_ptr<QApplication> qtApp;
+    if (QApplication::instance() == nullptr) {
+        qtApp = std::make_unique<QApplication>(argc, argv);
+    }
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr) {
+        return 1;
+    }
+    std::vector<std::wstring> arguments;
+    const QStringList qtArguments = QApplication::arguments(); // Qt's own options removed
+    for (qsizetype i = 1; i < qtArguments.size(); ++i) {
+        arguments.push_back(FromQString(qtArguments[i]));
+    }
+    app->SetArguments(std::move(arguments));
+    const int code = app->InitInstance() ? app->Run() : 0;
+    const int exitCode = app->ExitInstance();
+    return code != 0 ? code : exitCode;
+}
+
+bool InitCommonControlsEx(const INITCOMMONCONTROLSEX* /*init*/) {
+    return true;
+}
+bool AfxOleInit() {
+    return !g_oleInitFails;
+}
+void AfxEnableControlContainer(void* /*occupationManager*/) {}
+void AfxSetOleInitFailsForTest(bool fails) {
+    g_oleInitFails = fails;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// The program's resource and command identifiers.
+
+#define IDR_MAINFRAME 128
+#define IDD_ABOUTBOX 100
+#define IDP_OLE_INIT_FAILED 100
+#define IDD_SPLIT 130
+
+#define ID_INVERT_RED 32771
+#define ID_INVERT_GREEN 32772
+#define ID_INVERT_BLUE 32773
+#define ID_FLIP_X 32774
+#define ID_FLIP_Y 32775
+#define ID_SAVE_BITMAP 32776
+#define ID_SPLIT 32791

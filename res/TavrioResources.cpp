@@ -1,0 +1,157 @@
+#include "TavrioResources.h"
+
+#include "EmbeddedFiles.h"
+#include "ResourceIds.h"
+#include "WinApp.h"
+
+namespace {
+
+using Kind = MenuItemTemplate::Kind;
+
+MenuItemTemplate Item(const wchar_t* text, UINT id) {
+    return {Kind::Item, text, id, {}};
+}
+MenuItemTemplate Separator() {
+    return {Kind::Separator, L"", 0, {}};
+}
+MenuItemTemplate Popup(const wchar_t* text, std::vector<MenuItemTemplate> items) {
+    return {Kind::Popup, text, 0, std::move(items)};
+}
+
+MenuItemTemplate MainMenu() {
+    return Popup(
+        L"",
+        {
+            Popup(L"&File", {Item(L"&Open...\tCtrl+O", ID_FILE_OPEN),
+                             Item(L"&Save bitmap\tCtrl+S", ID_SAVE_BITMAP), Separator(),
+                             Item(L"Exit", ID_APP_EXIT)}),
+            Popup(L"&Edit",
+                  {Popup(L"Flip", {Item(L"&X\tCtrl+X", ID_FLIP_X), Item(L"&Y\tCtrl+Y", ID_FLIP_Y)}),
+                   Popup(L"Invert", {Item(L"&Red\tCtrl+R", ID_INVERT_RED),
+                                     Item(L"&Green\tCtrl+G", ID_INVERT_GREEN),
+                                     Item(L"&Blue\tCtrl+B", ID_INVERT_BLUE)}),
+                   Item(L"Split...", ID_SPLIT)}),
+            Popup(L"&View",
+                  {Item(L"Toolbar", ID_VIEW_TOOLBAR), Item(L"Status Bar", ID_VIEW_STATUS_BAR)}),
+            Popup(L"&Help", {Item(L"About Tavrio...", ID_APP_ABOUT)}),
+        });
+}
+
+constexpr UINT kCtrlKey = FVIRTKEY | FCONTROL | FNOINVERT;
+
+std::vector<AcceleratorEntry> MainAccelerators() {
+    return {{kCtrlKey, 'O', ID_FILE_OPEN},  {kCtrlKey, 'S', ID_SAVE_BITMAP},
+            {kCtrlKey, 'X', ID_FLIP_X},     {kCtrlKey, 'Y', ID_FLIP_Y},
+            {kCtrlKey, 'R', ID_INVERT_RED}, {kCtrlKey, 'G', ID_INVERT_GREEN},
+            {kCtrlKey, 'B', ID_INVERT_BLUE}};
+}
+
+ToolbarTemplate MainToolbar() {
+    return {16,
+            15,
+            {ID_FILE_OPEN, ID_SAVE_BITMAP, ID_SEPARATOR, ID_FLIP_X, ID_FLIP_Y, ID_INVERT_RED,
+             ID_INVERT_GREEN, ID_INVERT_BLUE}};
+}
+
+DialogTemplate AboutBox() {
+    using Control = DialogControlTemplate;
+    DialogTemplate dt;
+    dt.x = 0;
+    dt.y = 0;
+    dt.cx = 235;
+    dt.cy = 55;
+    dt.caption = L"About author";
+    dt.pointSize = 8;
+    dt.faceName = L"MS Shell Dlg";
+    dt.style = 0x80C800C8;
+    dt.controls = {
+        {Control::Kind::DefPushButton, IDOK, L"OK", 178, 32, 50, 16,
+         WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP},
+        {Control::Kind::LeftText, -1, L"Tavrio. The Tavrio authors <tavrio@example.org>", 7, 7, 221,
+         18, WS_CHILD | WS_VISIBLE | WS_GROUP},
+    };
+    return dt;
+}
+
+std::map<UINT, std::wstring> Strings() {
+    std::map<UINT, std::wstring> s = {
+        {IDP_OLE_INIT_FAILED,
+         L"OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
+        {IDR_MAINFRAME, L"Tavrio\n\nTavrio\n\n\nTavrio.Document\nTavrio.Document"},
+        {ID_INVERT_RED, L"Invert red channel in the image"},
+        {ID_INVERT_GREEN, L"Invert green channel in the image"},
+        {ID_INVERT_BLUE, L"Invert blue channel in the image"},
+        {ID_FLIP_X, L"Flips image horizontally"},
+        {ID_FLIP_Y, L"Flips image vertically"},
+        {ID_SAVE_BITMAP, L"Stores the bitmap"},
+        {57344, L"Tavrio"},
+        {57345, L"Ready"},
+        {57601, L"Open an existing image\nOpen"},
+        {57664, L"Display program information, version number and copyright\nAbout"},
+        {57665, L"Quit the application"},
+        {59137, L"CAP"},
+        {59138, L"NUM"},
+        {59139, L"SCRL"},
+        {59392, L"Show or hide the toolbar\nToggle ToolBar"},
+        {59393, L"Show or hide the status bar\nToggle StatusBar"},
+        {61184, L"Change the window size"},
+        {61185, L"Change the window position"},
+        {61186, L"Reduce the window to an icon"},
+        {61187, L"Enlarge the window to full size"},
+        {61188, L"Switch to the next document window"},
+        {61189, L"Switch to the previous document window"},
+        {61190, L"Close the active window and prompts to save the documents"},
+        {61202, L"Restore the window to normal size"},
+        {61203, L"Activate Task List"},
+        // The framework's standard prompts of commands that nothing in this program issues.
+        {57600, L"Create a new document\nNew"},
+        {57602, L"Close the active document\nClose"},
+        {57603, L"Save the active document\nSave"},
+        {57604, L"Save the active document with a new name\nSave As"},
+        {57605, L"Change the printing options\nPage Setup"},
+        {57606, L"Change the printer and printing options\nPrint Setup"},
+        {57607, L"Print the active document\nPrint"},
+        {57609, L"Display full pages\nPrint Preview"},
+        {57632, L"Erase the selection\nErase"},
+        {57633, L"Erase everything\nErase All"},
+        {57634, L"Copy the selection and put it on the Clipboard\nCopy"},
+        {57635, L"Cut the selection and put it on the Clipboard\nCut"},
+        {57636, L"Find the specified text\nFind"},
+        {57637, L"Insert Clipboard contents\nPaste"},
+        {57640, L"Repeat the last action\nRepeat"},
+        {57641, L"Replace specific text with different text\nReplace"},
+        {57642, L"Select the entire document\nSelect All"},
+        {57643, L"Undo the last action\nUndo"},
+        {57644, L"Redo the previously undone action\nRedo"},
+        {57653, L"Split the active window into panes\nSplit"},
+        {57680, L"Switch to the next window pane\nNext Pane"},
+        {57681, L"Switch back to the previous window pane\nPrevious Pane"},
+        {59136, L"EXT"},
+        {59140, L"OVR"},
+        {59141, L"REC"},
+        {61445, L"Close print preview mode\nCancel Preview"},
+    };
+    for (UINT id = 57616; id <= 57631; ++id) {
+        s[id] = L"Open this document";
+    }
+    return s;
+}
+
+ResourceSet Build() {
+    ResourceSet r;
+    r.menus[IDR_MAINFRAME] = MainMenu();
+    r.accelerators[IDR_MAINFRAME] = MainAccelerators();
+    r.toolbars[IDR_MAINFRAME] = MainToolbar();
+    r.dialogs[IDD_ABOUTBOX] = AboutBox();
+    r.strings = Strings();
+    r.bitmaps[IDR_MAINFRAME] = ToolbarBitmapFile();
+    r.icons[IDR_MAINFRAME] = IconFile();
+    return r;
+}
+
+} // namespace
+
+const ResourceSet& TavrioResources() {
+    static const ResourceSet resources = Build();
+    return resources;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ResourceTypes.h"
+
+// The program's menu, accelerators, toolbar, dialogs, strings, toolbar bitmap and icon group.
+const ResourceSet& TavrioResources();
