@@ -139,6 +139,7 @@ void CFrameWnd::BuildMenu(UINT resourceId) {
             case MenuItemTemplate::Kind::Item: {
                 QAction* action = menu->addAction(ToQString(child.text));
                 const UINT id = child.id;
+                action->setData(id);
                 QObject::connect(action, &QAction::triggered, [this, id] { OnCmdMsg(id); });
                 ConnectPrompt(action, id);
                 if (id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR) {

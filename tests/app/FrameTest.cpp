@@ -1,0 +1,208 @@
+// The main window: menu, bars, prompts and tooltips.
+#include "AppFixture.h"
+#include "MainFrame.h"
+#include "ResourceIds.h"
+#include "TavrioApp.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <functional>
+
+namespace {
+
+using MainWindow = AppFixture;
+
+QStringList MenuTexts(QMenu* menu, const QString& indent = {}) {
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        texts << indent + (action->isSeparator() ? QStringLiteral("-") : action->text());
+        if (action->menu() != nullptr) {
+            texts << MenuTexts(action->menu(), indent + "  ");
+        }
+    }
+    return texts;
+}
+
+TEST_F(MainWindow, MenuHoldsTheItemsInOrder) {
+    ASSERT_TRUE(Start());
+    auto* window = static_cast<QMainWindow*>(Frame().GetSafeHwnd());
+    QStringList texts;
+    for (QAction* top : window->menuBar()->actions()) {
+        texts << top->text() << MenuTexts(top->menu(), "  ");
+    }
+    const QStringList expected = {
+        "&File",
+        "  &Open...\tCtrl+O",
+        "  &Save bitmap\tCtrl+S",
+        "  -",
+        "  Exit",
+        "&Edit",
+        "  Flip",
+        "    &X\tCtrl+X",
+        "    &Y\tCtrl+Y",
+        "  Invert",
+        "    &Red\tCtrl+R",
+        "    &Green\tCtrl+G",
+        "    &Blue\tCtrl+B",
+        "  Split...",
+        "&View",
+        "  Toolbar",
+        "  Status Bar",
+        "&Help",
+        "  About Tavrio...",
+    };
+    EXPECT_EQ(texts, expected);
+}
+
+TEST_F(MainWindow, EveryCommandIsEnabledWithoutAnImage) {
+    ASSERT_TRUE(Start());
+    for (QAction* action : Frame().GetSafeHwnd()->findChildren<QAction*>()) {
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    }
+}
+
+TEST_F(MainWindow, OnlyTheViewItemsCarryCheckMarks) {
+    ASSERT_TRUE(Start());
+    for (QAction* action : Frame().GetSafeHwnd()->findChildren<QAction*>()) {
+        const unsigned id = action->data().toUInt();
+        const bool viewItem = id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR;
+        if (action->menu() == nullptr && !action->isSeparator() && action->parent() != nullptr &&
+            qobject_cast<QMenu*>(action->parent()) != nullptr) {
+            EXPECT_EQ(action->isCheckable(), viewItem) << action->text().toStdString();
+        }
+    }
+}
+
+TEST_F(MainWindow, ViewItemsHideAndShowTheBarsWithTheirCheckMarks) {
+    ASSERT_TRUE(Start());
+    auto* window = static_cast<QMainWindow*>(Frame().GetSafeHwnd());
+    struct Bar {
+        unsigned id;
+        QWidget* widget;
+    };
+    for (const Bar& bar : {Bar{ID_VIEW_TOOLBAR, window->findChild<QToolBar*>()},
+                           Bar{ID_VIEW_STATUS_BAR, window->statusBar()}}) {
+        ASSERT_NE(bar.widget, nullptr);
+        QAction* item = MenuAction(bar.id);
+        ASSERT_NE(item, nullptr);
+        QMenu* viewMenu = qobject_cast<QMenu*>(item->parent());
+        emit viewMenu->aboutToShow();
+        EXPECT_TRUE(item->isChecked());
+        EXPECT_TRUE(bar.widget->isVisibleTo(window));
+
+        item->trigger();
+        emit viewMenu->aboutToShow();
+        EXPECT_FALSE(bar.widget->isVisibleTo(window));
+        EXPECT_FALSE(item->isChecked());
+
+        item->trigger();
+        emit viewMenu->aboutToShow();
+        EXPECT_TRUE(bar.widget->isVisibleTo(window));
+        EXPECT_TRUE(item->isChecked());
+    }
+}
+
+std::wstring MessagePane(CMainFrame& frame) {
+    return frame.m_wndStatusBar.GetPaneText(0);
+}
+
+TEST_F(MainWindow, HighlightedItemShowsItsPromptThenReady) {
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(MessagePane(Frame()), L"Ready");
+    struct Row {
+        unsigned id;
+        std::wstring prompt;
+    };
+    for (const Row& row :
+         {Row{ID_FLIP_X, L"Flips image horizontally"}, Row{ID_FILE_OPEN, L"Open an existing image"},
+          Row{ID_VIEW_STATUS_BAR, L"Show or hide the status bar"}, Row{ID_SPLIT, L""}}) {
+        QAction* item = MenuAction(row.id);
+        ASSERT_NE(item, nullptr) << row.id;
+        item->hover();
+        EXPECT_EQ(MessagePane(Frame()), row.prompt) << row.id;
+    }
+    QMenu* fileMenu = qobject_cast<QMenu*>(MenuAction(ID_FILE_OPEN)->parent());
+    emit fileMenu->aboutToHide();
+    EXPECT_EQ(MessagePane(Frame()), L"Ready");
+}
+
+TEST_F(MainWindow, ToolbarButtonsInOrderAndOnlyOpenHasATooltip) {
+    ASSERT_TRUE(Start());
+    QToolBar* toolBar = Frame().GetSafeHwnd()->findChild<QToolBar*>();
+    ASSERT_NE(toolBar, nullptr);
+    std::vector<unsigned> ids;
+    for (QAction* action : toolBar->actions()) {
+        ids.push_back(action->isSeparator() ? 0u : action->data().toUInt());
+        if (!action->isSeparator()) {
+            const bool open = action->data().toUInt() == ID_FILE_OPEN;
+            EXPECT_EQ(action->toolTip(), open ? QStringLiteral("Open") : QString()) << ids.back();
+        }
+    }
+    EXPECT_EQ(ids, (std::vector<unsigned>{ID_FILE_OPEN, ID_SAVE_BITMAP, 0, ID_FLIP_X, ID_FLIP_Y,
+                                          ID_INVERT_RED, ID_INVERT_GREEN, ID_INVERT_BLUE}));
+    EXPECT_EQ(toolBar->iconSize(), QSize(16, 15));
+    EXPECT_TRUE(toolBar->isMovable());
+    EXPECT_TRUE(toolBar->isFloatable());
+    EXPECT_EQ(toolBar->allowedAreas(), Qt::AllToolBarAreas);
+    EXPECT_EQ(static_cast<QMainWindow*>(Frame().GetSafeHwnd())->toolBarArea(toolBar),
+              Qt::TopToolBarArea);
+}
+
+TEST_F(MainWindow, ToolbarButtonPromptAndCommand) {
+    ASSERT_TRUE(Start());
+    QToolBar* toolBar = Frame().GetSafeHwnd()->findChild<QToolBar*>();
+    for (QAction* action : toolBar->actions()) {
+        if (action->data().toUInt() == ID_SAVE_BITMAP) {
+            action->hover();
+            EXPECT_EQ(MessagePane(Frame()), L"Stores the bitmap");
+            action->trigger(); // the save dialog, answered Cancel
+        }
+    }
+    ASSERT_EQ(m_seam.fileRequests.size(), 1u);
+    EXPECT_FALSE(m_seam.fileRequests[0].open);
+}
+
+TEST_F(MainWindow, ToolbarPicturesComeFromTheBitmap) {
+    ASSERT_TRUE(Start());
+    QToolBar* toolBar = Frame().GetSafeHwnd()->findChild<QToolBar*>();
+    for (QAction* action : toolBar->actions()) {
+        const unsigned id = action->data().toUInt();
+        if (id == ID_INVERT_RED || id == ID_INVERT_GREEN || id == ID_INVERT_BLUE) {
+            const QImage picture = action->icon().pixmap(QSize(16, 15)).toImage();
+            const QRgb expected = id == ID_INVERT_RED     ? qRgb(255, 0, 0)
+                                  : id == ID_INVERT_GREEN ? qRgb(0, 128, 0)
+                                                          : qRgb(0, 0, 255);
+            EXPECT_EQ(picture.pixel(8, 7) | 0xFF000000u, expected) << id;
+            EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0) << id; // the light grey face shows through
+        }
+    }
+}
+
+TEST_F(MainWindow, StatusBarHasTheMessagePaneAndThreeLockPanes) {
+    ASSERT_TRUE(Start());
+    const CStatusBar& bar = Frame().m_wndStatusBar;
+    EXPECT_EQ(bar.GetPaneText(0), L"Ready");
+    // Offscreen there are no lock lights to read, so the lock panes stay empty.
+    EXPECT_EQ(bar.GetPaneText(1), L"");
+    EXPECT_EQ(bar.GetPaneText(2), L"");
+    EXPECT_EQ(bar.GetPaneText(3), L"");
+}
+
+TEST_F(MainWindow, WindowOpensAtASizeThatSuitsTheScreen) {
+    ASSERT_TRUE(Start());
+    const QSize size = Frame().GetSafeHwnd()->size();
+    EXPECT_GT(size.width(), 400);
+    EXPECT_GT(size.height(), 300);
+}
+
+TEST_F(MainWindow, ExitClosesTheWindow) {
+    ASSERT_TRUE(Start());
+    Command(ID_APP_EXIT);
+    EXPECT_FALSE(Frame().GetSafeHwnd()->isVisible());
+}
+
+} // namespace

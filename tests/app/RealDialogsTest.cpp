@@ -1,0 +1,97 @@
+// The real Qt dialogs, driven by key presses as a person would.
+#include "AppFixture.h"
+#include "BmpFixtures.h"
+#include "MainFrame.h"
+#include "ResourceIds.h"
+#include "TavrioApp.h"
+#include "TavrioDoc.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+using RealDialogs = AppFixture;
+
+// Runs act on the modal window as soon as it is up; act must close it.
+void WhenModalShows(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start();
+}
+
+TEST_F(RealDialogs, AboutBoxShowsItsTextAndClosesWithEnter) {
+    ASSERT_TRUE(Start());
+    QString caption, text;
+    QSize size;
+    WhenModalShows([&](QWidget* modal) {
+        caption = modal->windowTitle();
+        size = modal->size();
+        for (QLabel* label : modal->findChildren<QLabel*>()) {
+            text += label->text();
+        }
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    Command(ID_APP_ABOUT);
+    EXPECT_EQ(caption, "About author");
+    EXPECT_EQ(text, "Tavrio. The Tavrio authors <tavrio@example.org>");
+    EXPECT_GT(size.width(), size.height() * 3); // 235 x 55 dialog units
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(RealDialogs, OpenDialogTakesATypedPath) {
+    ASSERT_TRUE(Start());
+    AfxSetUiSeam(nullptr); // the real file dialog
+    const auto file = WriteBmp("typed.bmp", Picture3x2());
+    QString filters;
+    WhenModalShows([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters().join(";");
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->selectAll();
+        QTest::keyClicks(name, QString::fromStdString(file.string()));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    Command(ID_FILE_OPEN);
+    AfxSetUiSeam(&m_seam);
+    EXPECT_EQ(filters, "Bitmap Files (*.bmp *.BMP)");
+    EXPECT_EQ(Document().GetTitle(),
+              L"typed.bmp[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
+}
+
+TEST_F(RealDialogs, RefusalMessageBoxNamesTheFile) {
+    ASSERT_TRUE(Start());
+    AfxSetUiSeam(nullptr);
+    QString caption, text;
+    WhenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        text = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Document().OpenImage((m_folder / "nothing.bmp").wstring(), L"nothing.bmp");
+    AfxSetUiSeam(&m_seam);
+    EXPECT_EQ(caption, "Tavrio");
+    EXPECT_EQ(text, "nothing.bmp: eigther wrong image type or compression applied.\nChoose another "
+                    "bitmap, please.");
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// Start-up: the command line, the settings file, the OLE step and the window icon.
+#include "AppFixture.h"
+#include "BmpFixtures.h"
+#include "EmbeddedFiles.h"
+#include "MainFrame.h"
+#include "ResourceIds.h"
+#include "TavrioApp.h"
+#include "TavrioDoc.h"
+#include "TavrioView.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QWidget>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Startup = AppFixture;
+
+TEST_F(Startup, FileOnTheCommandLineIsOpenedAndShown) {
+    const fs::path file = WriteBmp("start.bmp", Picture3x2());
+    ASSERT_TRUE(Start({file.wstring()}));
+    ASSERT_TRUE(Document().HasImage());
+    EXPECT_EQ(Frame().GetWindowText(),
+              L"start.bmp[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed] - Tavrio");
+    EXPECT_TRUE(m_seam.messages.empty());
+}
+
+TEST_F(Startup, MissingFileOnTheCommandLineIsRefusedAndTheWindowStays) {
+    ASSERT_TRUE(Start({(m_folder / "gone.bmp").wstring()}));
+    ASSERT_EQ(m_seam.messages.size(), 1u);
+    EXPECT_EQ(m_seam.messages[0].text,
+              L"gone.bmp: eigther wrong image type or compression applied.\nChoose another "
+              L"bitmap, please.");
+    EXPECT_TRUE(Frame().GetSafeHwnd()->isVisible());
+    EXPECT_FALSE(Document().HasImage());
+    EXPECT_EQ(Frame().GetWindowText(), L"Untitled - Tavrio");
+}
+
+TEST_F(Startup, OpenedFilesEnterTheRecentListInTheSettingsFile) {
+    const fs::path first = WriteBmp("first.bmp", Picture3x2());
+    ASSERT_TRUE(Start({first.wstring()}));
+    Stop();
+    const fs::path missing = m_folder / "second.bmp";
+    ASSERT_TRUE(Start({missing.wstring()}));
+    EXPECT_EQ(m_app->GetRecentFiles(),
+              (std::vector<std::wstring>{missing.wstring(), first.wstring()}));
+    Stop();
+
+    const fs::path ini =
+        m_folder / "config" / "Local AppWizard-Generated Applications" / "Tavrio.ini";
+    ASSERT_TRUE(fs::exists(ini));
+    const std::string text(reinterpret_cast<const char*>(ReadFile(ini).data()),
+                           ReadFile(ini).size());
+    EXPECT_NE(text.find("[Recent%20File%20List]"), std::string::npos) << text;
+    EXPECT_NE(text.find("File1=" + missing.string()), std::string::npos) << text;
+    EXPECT_NE(text.find("File2=" + first.string()), std::string::npos) << text;
+}
+
+TEST_F(Startup, RecentListKeepsFourEntries) {
+    ASSERT_TRUE(Start());
+    for (int i = 1; i <= 6; ++i) {
+        m_app->AddToRecentFileList((m_folder / ("f" + std::to_string(i) + ".bmp")).wstring());
+    }
+    const auto recent = m_app->GetRecentFiles();
+    ASSERT_EQ(recent.size(), 4u);
+    EXPECT_EQ(recent.front(), (m_folder / "f6.bmp").wstring());
+    EXPECT_EQ(recent.back(), (m_folder / "f3.bmp").wstring());
+}
+
+TEST_F(Startup, FailedOleStepShowsItsMessageAndNothingElse) {
+    AfxSetOleInitFailsForTest(true);
+    EXPECT_FALSE(Start());
+    ASSERT_EQ(m_seam.messages.size(), 1u);
+    EXPECT_EQ(
+        m_seam.messages[0].text,
+        L"OLE initialization failed.  Make sure that the OLE libraries are the correct version.");
+    EXPECT_EQ(m_seam.messages[0].caption, L"Tavrio");
+    EXPECT_EQ(m_app->m_pMainWnd, nullptr);
+}
+
+QRgb IconPixel(const QIcon& icon, int size, QPoint at) {
+    return icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32).pixel(at);
+}
+
+TEST_F(Startup, IconFileInTheWorkingFolderIsTheWindowIcon) {
+    fs::create_directories(m_folder / "res");
+    QImage magenta(32, 32, QImage::Format_ARGB32);
+    magenta.fill(QColor(255, 0, 255));
+    ASSERT_TRUE(
+        magenta.save(QString::fromStdString((m_folder / "res" / "Tavrio.ico").string()), "ICO"));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(IconPixel(Frame().GetSafeHwnd()->windowIcon(), 32, {16, 16}), qRgb(255, 0, 255));
+}
+
+TEST_F(Startup, BuiltInIconWithoutAnIconFile) {
+    ASSERT_TRUE(Start());
+    const QIcon icon = Frame().GetSafeHwnd()->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    QImage builtIn;
+    ASSERT_TRUE(
+        builtIn.loadFromData(IconFile().data(), static_cast<int>(IconFile().size()), "ICO"));
+    // The first image of the group is 48 x 48; its middle is the picture's.
+    EXPECT_EQ(IconPixel(icon, 48, {24, 24}),
+              builtIn.convertToFormat(QImage::Format_ARGB32).pixel(24, 24));
+    EXPECT_NE(IconPixel(icon, 48, {24, 24}), qRgb(255, 0, 255));
+}
+
+} // namespace

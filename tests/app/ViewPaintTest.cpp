@@ -1,0 +1,196 @@
+// What the view paints: the hint, the image at its place, and the scroll bars.
+#include "AppFixture.h"
+#include "MainFrame.h"
+#include "ResourceIds.h"
+#include "TavrioApp.h"
+#include "TavrioDoc.h"
+#include "TavrioView.h"
+#include "ViewGeometry.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWidget>
+
+namespace {
+
+TEST(ViewGeometry, DestinationCentresOrFollowsTheScrollPosition) {
+    struct Case {
+        CSize client, image;
+        CPoint scroll, expected;
+    };
+    for (const Case& c : {
+             Case{{800, 600}, {300, 200}, {0, 0}, {250, 200}},
+             Case{{301, 600}, {300, 200}, {0, 0}, {0, 200}},
+             Case{{200, 583}, {300, 200}, {40, 0}, {-40, 191}},
+             Case{{300, 200}, {300, 200}, {0, 0}, {0, 0}},
+             Case{{303, 205}, {300, 200}, {0, 0}, {1, 2}},
+             Case{{100, 100}, {300, 200}, {200, 100}, {-200, -100}},
+         }) {
+        EXPECT_EQ(ImageDestination(c.client, c.image, c.scroll), c.expected)
+            << c.client.cx << "x" << c.client.cy;
+    }
+}
+
+using ViewPaint = AppFixture;
+
+QAbstractScrollArea* Area(CTavrioView& view) {
+    return static_cast<QAbstractScrollArea*>(view.GetSafeHwnd());
+}
+
+// The rectangle of pixels that differ from the background.
+QRect InkBounds(const QImage& image, QRgb background) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+TEST_F(ViewPaint, HintIsCentredWithItsBaselineOnTheMiddle) {
+    ASSERT_TRUE(Start());
+    SetViewSize(640, 400);
+    const QImage shot = GrabView();
+    ASSERT_EQ(shot.size(), QSize(640, 400));
+    const QRgb background = shot.pixel(0, 0);
+    const QRect ink = InkBounds(shot, background);
+    ASSERT_FALSE(ink.isNull());
+    const QFontMetrics metrics(View().GetClientWidget()->font());
+    const QString hint = QString::fromWCharArray(CTavrioView::kHint);
+    // The ink of the text drawn with its origin on the baseline at the middle.
+    const int left = 320 - metrics.horizontalAdvance(hint) / 2;
+    const QRect expected = metrics.boundingRect(hint).translated(left, 200);
+    EXPECT_NEAR(ink.center().x(), 320, 3);
+    EXPECT_NEAR(ink.left(), expected.left(), 3);
+    EXPECT_NEAR(ink.top(), expected.top(), 3);
+    EXPECT_NEAR(ink.bottom(), expected.bottom(), 3);
+    EXPECT_LT(ink.top(), 200);
+    EXPECT_GT(ink.bottom(), 200); // brackets and 'p' reach below the baseline
+    // Text colour: the darkest ink is the palette's window-text colour.
+    const QColor text = QApplication::palette().color(QPalette::Text);
+    bool found = false;
+    for (int y = ink.top(); y <= ink.bottom() && !found; ++y) {
+        for (int x = ink.left(); x <= ink.right() && !found; ++x) {
+            found = shot.pixel(x, y) == text.rgb();
+        }
+    }
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(Area(View())->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(Area(View())->verticalScrollBar()->isVisible());
+}
+
+struct Placement {
+    QSize client;
+    QPoint scroll;
+    QPoint topLeft;
+};
+
+// Checks the image's four corners and the pixels just outside them.
+void ExpectImageAt(const QImage& shot, QPoint topLeft, QSize image, QRgb background) {
+    const QPoint bottomRight = topLeft + QPoint(image.width() - 1, image.height() - 1);
+    const auto inside = [&](QPoint p) { return shot.rect().contains(p); };
+    const QPoint corners[] = {
+        topLeft, {bottomRight.x(), topLeft.y()}, {topLeft.x(), bottomRight.y()}, bottomRight};
+    const QRgb expected[] = {kMarkTop, kMarkTop, kMarkBottom, kMarkBottom};
+    for (int i = 0; i < 4; ++i) {
+        if (inside(corners[i])) {
+            EXPECT_EQ(shot.pixel(corners[i]), expected[i]) << "corner " << i;
+        }
+    }
+    const QPoint middleLeft(topLeft.x(), topLeft.y() + image.height() / 2);
+    if (inside(middleLeft)) {
+        EXPECT_EQ(shot.pixel(middleLeft), kMarkLeft);
+    }
+    const QPoint outside[] = {topLeft - QPoint(1, 0), topLeft - QPoint(0, 1),
+                              bottomRight + QPoint(1, 0), bottomRight + QPoint(0, 1)};
+    for (const QPoint& p : outside) {
+        if (inside(p)) {
+            EXPECT_EQ(shot.pixel(p), background) << p.x() << "," << p.y();
+        }
+    }
+}
+
+TEST_F(ViewPaint, ImageIsDrawnCentredUnscaledAndUpright) {
+    ASSERT_TRUE(Start());
+    Document().OpenImage(WriteBmp("m.bmp", MarkedPicture(300, 200)).wstring(), L"m.bmp");
+    for (const Placement& p :
+         {Placement{{800, 600}, {0, 0}, {250, 200}}, Placement{{301, 600}, {0, 0}, {0, 200}},
+          Placement{{300, 200}, {0, 0}, {0, 0}}}) {
+        SetViewSize(p.client.width(), p.client.height());
+        const QImage shot = GrabView();
+        ASSERT_EQ(shot.size(), p.client);
+        const QRgb background = QApplication::palette().color(QPalette::Base).rgb();
+        ExpectImageAt(shot, p.topLeft, {300, 200}, background);
+        EXPECT_FALSE(Area(View())->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(Area(View())->verticalScrollBar()->isVisible());
+    }
+}
+
+TEST_F(ViewPaint, WiderImageGetsAHorizontalBarOnlyAndScrolls) {
+    ASSERT_TRUE(Start());
+    Frame().GetSafeHwnd()->show();
+    Document().OpenImage(WriteBmp("m.bmp", MarkedPicture(300, 200)).wstring(), L"m.bmp");
+    const int bar =
+        Area(View())->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Area(View()));
+    SetViewSize(200, 583 + bar); // the bar then takes its height from the client area
+    GrabView();
+    QScrollBar* horizontal = Area(View())->horizontalScrollBar();
+    EXPECT_TRUE(horizontal->isVisible());
+    EXPECT_FALSE(Area(View())->verticalScrollBar()->isVisible());
+    EXPECT_EQ(View().GetClientWidget()->size(), QSize(200, 583));
+    EXPECT_EQ(horizontal->maximum(), 100);
+
+    horizontal->setValue(40);
+    const QImage shot = GrabView();
+    const QRgb background = QApplication::palette().color(QPalette::Base).rgb();
+    ExpectImageAt(shot, {-40, 191}, {300, 200}, background);
+    EXPECT_EQ(shot.pixel(0, 191), kMarkTop);
+    EXPECT_EQ(shot.pixel(0, 192), kMarkFill); // column 40, not the white left column
+}
+
+TEST_F(ViewPaint, TallerImageGetsAVerticalBarOnly) {
+    ASSERT_TRUE(Start());
+    Frame().GetSafeHwnd()->show();
+    Document().OpenImage(WriteBmp("m.bmp", MarkedPicture(100, 500)).wstring(), L"m.bmp");
+    SetViewSize(400, 300);
+    GrabView();
+    EXPECT_FALSE(Area(View())->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(Area(View())->verticalScrollBar()->isVisible());
+}
+
+TEST_F(ViewPaint, SmallerImageAfterAScrolledOneIsCentredAgain) {
+    ASSERT_TRUE(Start());
+    Frame().GetSafeHwnd()->show();
+    Document().OpenImage(WriteBmp("big.bmp", MarkedPicture(900, 700)).wstring(), L"big.bmp");
+    SetViewSize(400, 300);
+    GrabView();
+    Area(View())->horizontalScrollBar()->setValue(300);
+    Area(View())->verticalScrollBar()->setValue(200);
+    GrabView();
+    Document().OpenImage(WriteBmp("small.bmp", MarkedPicture(60, 40)).wstring(), L"small.bmp");
+    GrabView();
+    const QImage shot = GrabView();
+    EXPECT_FALSE(Area(View())->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(Area(View())->verticalScrollBar()->isVisible());
+    const QSize client = View().GetClientWidget()->size();
+    ExpectImageAt(shot, {(client.width() - 60) / 2, (client.height() - 40) / 2}, {60, 40},
+                  QApplication::palette().color(QPalette::Base).rgb());
+}
+
+TEST_F(ViewPaint, EditsShowAtOnce) {
+    ASSERT_TRUE(Start());
+    Document().OpenImage(WriteBmp("m.bmp", MarkedPicture(300, 200)).wstring(), L"m.bmp");
+    SetViewSize(300, 200);
+    Command(ID_FLIP_Y);
+    const QImage shot = GrabView();
+    EXPECT_EQ(shot.pixel(10, 0), kMarkBottom);
+    EXPECT_EQ(shot.pixel(10, 199), kMarkTop);
+}
+
+} // namespace
