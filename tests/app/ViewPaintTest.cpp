@@ -136,9 +136,7 @@ TEST_F(ViewPaint, WiderImageGetsAHorizontalBarOnlyAndScrolls) {
     ASSERT_TRUE(Start());
     Frame().GetSafeHwnd()->show();
     Document().OpenImage(WriteBmp("m.bmp", MarkedPicture(300, 200)).wstring(), L"m.bmp");
-    const int bar =
-        Area(View())->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Area(View()));
-    SetViewSize(200, 583 + bar); // the bar then takes its height from the client area
+    SetViewSize(200, 583); // the client area above the horizontal bar
     GrabView();
     QScrollBar* horizontal = Area(View())->horizontalScrollBar();
     EXPECT_TRUE(horizontal->isVisible());
