@@ -8,4 +8,6 @@ scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIO_BUILD_BENCH=ON \
     -DTAVRIO_BUILD_TESTS=OFF
 cmake --build build-bench
-TAVRIO_BENCH_DIR="${TAVRIO_BENCH_DIR:-build-bench/files}" build-bench/bench/tavrio_image_bench "$@"
+export TAVRIO_BENCH_DIR="${TAVRIO_BENCH_DIR:-build-bench/files}"
+build-bench/bench/tavrio_image_bench "$@"
+build-bench/bench/tavrio_view_bench "$@"

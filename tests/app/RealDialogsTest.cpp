@@ -21,8 +21,15 @@ namespace {
 
 using RealDialogs = AppFixture;
 
-// Runs act on the modal window as soon as it is up; act must close it.
+// Runs act on the modal window as soon as it is up; act must close it. Whatever is still open
+// after ten seconds is cancelled, so that a fault fails the test instead of hanging it.
 void WhenModalShows(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(10000, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "a dialog was left open";
+            dialog->reject();
+        }
+    });
     auto* timer = new QTimer;
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
@@ -54,7 +61,7 @@ TEST_F(RealDialogs, AboutBoxShowsItsTextAndClosesWithEnter) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(RealDialogs, OpenDialogTakesATypedPath) {
+TEST_F(RealDialogs, OpenDialogTakesAPathAndReturn) {
     ASSERT_TRUE(Start());
     AfxSetUiSeam(nullptr); // the real file dialog
     const auto file = WriteBmp("typed.bmp", Picture3x2());
@@ -65,8 +72,8 @@ TEST_F(RealDialogs, OpenDialogTakesATypedPath) {
         filters = dialog->nameFilters().join(";");
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(name, nullptr);
-        name->selectAll();
-        QTest::keyClicks(name, QString::fromStdString(file.string()));
+        // Set whole rather than typed key by key, so that no completion list takes the Return.
+        name->setText(QString::fromStdString(file.string()));
         QTest::keyClick(name, Qt::Key_Return);
     });
     Command(ID_FILE_OPEN);

@@ -1,0 +1,173 @@
+// Times the window's painting of an 8000 x 8000 image and the open of one through to its first
+// paint, offscreen.
+#include "BenchFiles.h"
+#include "BmpImage.h"
+#include "MainFrame.h"
+#include "TavrioApp.h"
+#include "TavrioDoc.h"
+#include "TavrioView.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QSettings>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::int32_t kSide = 8000;
+
+const fs::path& BenchFolder() {
+    static const fs::path folder = [] {
+        const char* configured = std::getenv("TAVRIO_BENCH_DIR");
+        return fs::path(configured != nullptr ? configured : "build-bench/files");
+    }();
+    return folder;
+}
+
+const BenchFiles& Files() {
+    static const BenchFiles files = MakeBenchFiles(BenchFolder(), kSide);
+    return files;
+}
+
+void WarmPageCache(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> chunk(1 << 20);
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+    }
+}
+
+// Kilobytes from a line of /proc/self/status.
+long StatusKilobytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) {
+            return std::atol(line.c_str() + std::strlen(field));
+        }
+    }
+    return 0;
+}
+
+// Sets the process's peak resident size back to what it holds now.
+void ResetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+struct Program {
+    std::unique_ptr<CTavrioApp> app;
+    CMainFrame* frame = nullptr;
+    CTavrioDoc* document = nullptr;
+    CTavrioView* view = nullptr;
+
+    Program() {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString((BenchFolder() / "config").string()));
+        app = std::make_unique<CTavrioApp>();
+        app->InitInstance();
+        frame = static_cast<CMainFrame*>(app->m_pMainWnd);
+        document = static_cast<CTavrioDoc*>(frame->GetActiveDocument());
+        view = static_cast<CTavrioView*>(frame->GetActiveView());
+    }
+
+    // Makes the view's client area width x height.
+    void SetViewSize(int width, int height) {
+        QWidget* window = frame->GetSafeHwnd();
+        QWidget* viewport = view->GetClientWidget();
+        for (int attempt = 0; attempt < 4 && viewport->size() != QSize(width, height); ++attempt) {
+            const QSize extra = window->size() - viewport->size();
+            window->resize(width + extra.width(), height + extra.height());
+            QApplication::processEvents();
+        }
+    }
+};
+
+Program& TheProgram() {
+    static Program program;
+    return program;
+}
+
+void BM_FullRepaint_1920x1080(benchmark::State& state) {
+    Program& p = TheProgram();
+    p.document->OpenImage(Files().trueColour24.wstring(), L"big.bmp");
+    p.SetViewSize(1920, 1080);
+    QWidget* viewport = p.view->GetClientWidget();
+    viewport->repaint();
+    for (auto _ : state) {
+        viewport->repaint();
+    }
+    state.counters["viewport"] = viewport->width() * 10000 + viewport->height();
+    state.SetItemsProcessed(state.iterations() * viewport->width() * viewport->height());
+}
+
+void BM_StripRepaint_100x100(benchmark::State& state) {
+    Program& p = TheProgram();
+    p.document->OpenImage(Files().trueColour24.wstring(), L"big.bmp");
+    p.SetViewSize(1920, 1080);
+    QWidget* viewport = p.view->GetClientWidget();
+    viewport->repaint();
+    for (auto _ : state) {
+        viewport->repaint(QRect(910, 490, 100, 100));
+    }
+    state.SetItemsProcessed(state.iterations() * 100 * 100);
+}
+
+void BM_LoadFromFile_24bpp(benchmark::State& state) {
+    WarmPageCache(Files().trueColour24);
+    for (auto _ : state) {
+        CBmpImage image = CBmpImage::LoadFromFile(Files().trueColour24);
+        benchmark::DoNotOptimize(image.GetBits());
+    }
+}
+
+// The open as the user sees it: from File, Open's choice to the end of the first paint. The
+// growth of resident memory over the open is reported beside the file and image sizes.
+void BM_OpenImageToFirstPaint_24bpp(benchmark::State& state) {
+    Program& p = TheProgram();
+    p.SetViewSize(1920, 1080);
+    WarmPageCache(Files().trueColour24);
+    double growthMiB = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.document->m_image = CBmpImage(); // each open starts from an empty window
+        p.view->GetClientWidget()->repaint();
+        ResetPeakResident();
+        const long before = StatusKilobytes("VmRSS:");
+        state.ResumeTiming();
+
+        p.document->OpenImage(Files().trueColour24.wstring(), L"big.bmp");
+        p.view->GetClientWidget()->repaint();
+
+        state.PauseTiming();
+        growthMiB = std::max(growthMiB, (StatusKilobytes("VmHWM:") - before) / 1024.0);
+        state.ResumeTiming();
+    }
+    state.counters["peak_growth_MiB"] = growthMiB;
+    state.counters["file_MiB"] =
+        static_cast<double>(fs::file_size(Files().trueColour24)) / (1 << 20);
+    state.counters["image_MiB"] = (4.0 * kSide * kSide + 54) / (1 << 20);
+}
+
+} // namespace
+
+BENCHMARK(BM_FullRepaint_1920x1080)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_StripRepaint_100x100)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_LoadFromFile_24bpp)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_OpenImageToFirstPaint_24bpp)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TheProgram().app.reset();
+    return 0;
+}
