@@ -3,6 +3,7 @@
 #include "BmpHeaders.h"
 #include "LittleEndian.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
@@ -133,4 +134,24 @@ BenchFiles MakeBenchFiles(const fs::path& folder, std::int32_t side) {
     WriteFile(files.rle8, Headers(side, 8, BI_RLE8, 256, static_cast<std::uint32_t>(rle.size())),
               rle);
     return files;
+}
+
+const fs::path& BenchFolder() {
+    static const fs::path folder = [] {
+        const char* configured = std::getenv("TAVRIO_BENCH_DIR");
+        return fs::path(configured != nullptr ? configured : "build-bench/files");
+    }();
+    return folder;
+}
+
+const BenchFiles& LargeBenchFiles() {
+    static const BenchFiles files = MakeBenchFiles(BenchFolder(), kBenchSide);
+    return files;
+}
+
+void WarmPageCache(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> chunk(1 << 20);
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+    }
 }

@@ -12,3 +12,12 @@ struct BenchFiles {
 
 // Writes the three files of side x side pixels into folder unless they are already there.
 BenchFiles MakeBenchFiles(const std::filesystem::path& folder, std::int32_t side);
+
+constexpr std::int32_t kBenchSide = 8000;
+
+// The benchmarks' folder: $TAVRIO_BENCH_DIR, else build-bench/files.
+const std::filesystem::path& BenchFolder();
+// The three kBenchSide x kBenchSide files in the benchmarks' folder, made on first use.
+const BenchFiles& LargeBenchFiles();
+// Reads the file once, so that it is timed from the page cache.
+void WarmPageCache(const std::filesystem::path& path);

@@ -14,29 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::int32_t kSide = 8000;
+constexpr std::int32_t kSide = kBenchSide;
 constexpr std::size_t kConvertedPixelBytes = std::size_t{4} * kSide * kSide;
-
-const fs::path& BenchFolder() {
-    static const fs::path folder = [] {
-        const char* configured = std::getenv("TAVRIO_BENCH_DIR");
-        return fs::path(configured != nullptr ? configured : "build-bench/files");
-    }();
-    return folder;
-}
-
-const BenchFiles& Files() {
-    static const BenchFiles files = MakeBenchFiles(BenchFolder(), kSide);
-    return files;
-}
-
-// Reading each file once puts it in the page cache before it is timed.
-void WarmPageCache(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> chunk(1 << 20);
-    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
-    }
-}
 
 void SetConvertedBytes(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kConvertedPixelBytes));
@@ -45,7 +24,7 @@ void SetConvertedBytes(benchmark::State& state) {
 // The floor: the 24-bpp file read into a buffer, then 4 x 8000 x 8000 bytes copied into freshly
 // allocated memory. Allocate gives the two buffers, as plain new[] or as the image model's blocks.
 template <typename Allocate> void Floor(benchmark::State& state, Allocate allocate) {
-    const fs::path& path = Files().trueColour24;
+    const fs::path& path = LargeBenchFiles().trueColour24;
     WarmPageCache(path);
     for (auto _ : state) {
         std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -103,17 +82,17 @@ void Load(benchmark::State& state, const fs::path& path) {
 }
 
 void BM_Load_24bpp(benchmark::State& state) {
-    Load(state, Files().trueColour24);
+    Load(state, LargeBenchFiles().trueColour24);
 }
 void BM_Load_8bpp(benchmark::State& state) {
-    Load(state, Files().indexed8);
+    Load(state, LargeBenchFiles().indexed8);
 }
 void BM_Load_Rle8(benchmark::State& state) {
-    Load(state, Files().rle8);
+    Load(state, LargeBenchFiles().rle8);
 }
 
 CBmpImage& Working() {
-    static CBmpImage image = CBmpImage::LoadFromFile(Files().trueColour24);
+    static CBmpImage image = CBmpImage::LoadFromFile(LargeBenchFiles().trueColour24);
     return image;
 }
 

@@ -22,27 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::int32_t kSide = 8000;
-
-const fs::path& BenchFolder() {
-    static const fs::path folder = [] {
-        const char* configured = std::getenv("TAVRIO_BENCH_DIR");
-        return fs::path(configured != nullptr ? configured : "build-bench/files");
-    }();
-    return folder;
-}
-
-const BenchFiles& Files() {
-    static const BenchFiles files = MakeBenchFiles(BenchFolder(), kSide);
-    return files;
-}
-
-void WarmPageCache(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> chunk(1 << 20);
-    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
-    }
-}
+constexpr std::int32_t kSide = kBenchSide;
 
 // Kilobytes from a line of /proc/self/status.
 long StatusKilobytes(const char* field) {
@@ -96,7 +76,7 @@ Program& TheProgram() {
 
 void BM_FullRepaint_1920x1080(benchmark::State& state) {
     Program& p = TheProgram();
-    p.document->OpenImage(Files().trueColour24.wstring(), L"big.bmp");
+    p.document->OpenImage(LargeBenchFiles().trueColour24.wstring(), L"big.bmp");
     p.SetViewSize(1920, 1080);
     QWidget* viewport = p.view->GetClientWidget();
     viewport->repaint();
@@ -109,7 +89,7 @@ void BM_FullRepaint_1920x1080(benchmark::State& state) {
 
 void BM_StripRepaint_100x100(benchmark::State& state) {
     Program& p = TheProgram();
-    p.document->OpenImage(Files().trueColour24.wstring(), L"big.bmp");
+    p.document->OpenImage(LargeBenchFiles().trueColour24.wstring(), L"big.bmp");
     p.SetViewSize(1920, 1080);
     QWidget* viewport = p.view->GetClientWidget();
     viewport->repaint();
@@ -120,9 +100,9 @@ void BM_StripRepaint_100x100(benchmark::State& state) {
 }
 
 void BM_LoadFromFile_24bpp(benchmark::State& state) {
-    WarmPageCache(Files().trueColour24);
+    WarmPageCache(LargeBenchFiles().trueColour24);
     for (auto _ : state) {
-        CBmpImage image = CBmpImage::LoadFromFile(Files().trueColour24);
+        CBmpImage image = CBmpImage::LoadFromFile(LargeBenchFiles().trueColour24);
         benchmark::DoNotOptimize(image.GetBits());
     }
 }
@@ -132,7 +112,7 @@ void BM_LoadFromFile_24bpp(benchmark::State& state) {
 void BM_OpenImageToFirstPaint_24bpp(benchmark::State& state) {
     Program& p = TheProgram();
     p.SetViewSize(1920, 1080);
-    WarmPageCache(Files().trueColour24);
+    WarmPageCache(LargeBenchFiles().trueColour24);
     double growthMiB = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -142,7 +122,7 @@ void BM_OpenImageToFirstPaint_24bpp(benchmark::State& state) {
         const long before = StatusKilobytes("VmRSS:");
         state.ResumeTiming();
 
-        p.document->OpenImage(Files().trueColour24.wstring(), L"big.bmp");
+        p.document->OpenImage(LargeBenchFiles().trueColour24.wstring(), L"big.bmp");
         p.view->GetClientWidget()->repaint();
 
         state.PauseTiming();
@@ -151,7 +131,7 @@ void BM_OpenImageToFirstPaint_24bpp(benchmark::State& state) {
     }
     state.counters["peak_growth_MiB"] = growthMiB;
     state.counters["file_MiB"] =
-        static_cast<double>(fs::file_size(Files().trueColour24)) / (1 << 20);
+        static_cast<double>(fs::file_size(LargeBenchFiles().trueColour24)) / (1 << 20);
     state.counters["image_MiB"] = (4.0 * kSide * kSide + 54) / (1 << 20);
 }
 
