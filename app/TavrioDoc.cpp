@@ -1,6 +1,9 @@
 #include "TavrioDoc.h"
 
+#include "DlgSplit.h"
+#include "ProgressDialog.h"
 #include "ResourceIds.h"
+#include "SplitIntoTiles.h"
 #include "TavrioView.h"
 
 #include <filesystem>
@@ -13,6 +16,7 @@ ON_COMMAND(ID_FLIP_Y, OnFlipY)
 ON_COMMAND(ID_INVERT_RED, OnInvertRed)
 ON_COMMAND(ID_INVERT_GREEN, OnInvertGreen)
 ON_COMMAND(ID_INVERT_BLUE, OnInvertBlue)
+ON_COMMAND(ID_SPLIT, OnSplit)
 END_MESSAGE_MAP()
 
 namespace {
@@ -92,4 +96,27 @@ void CTavrioDoc::OnInvertGreen() {
 void CTavrioDoc::OnInvertBlue() {
     m_image.InvertChannel(2);
     UpdateAllViews(nullptr);
+}
+
+// With no image there is nothing to cut: nothing is asked and nothing written. A split that
+// could not write every tile says so once at the end; one the user stopped says nothing more.
+void CTavrioDoc::OnSplit() {
+    if (!m_image.HasImage()) {
+        return;
+    }
+    CDlgSplit dialog;
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    const std::int32_t side = dialog.GetSide();
+    const std::wstring folder = dialog.GetFolder();
+    CProgressDialog progress(L"Writing the tiles", std::int64_t{side} * side);
+    const SplitResult result = SplitIntoTiles(
+        m_image, side, folder, [&progress](std::int64_t handled, std::int64_t /*total*/) {
+            return progress.Step(handled);
+        });
+    if (!result.stopped && result.failed > 0) {
+        ShowMessage(std::to_wstring(result.failed) + L" of " + std::to_wstring(result.total) +
+                    L" tiles could not be written to " + folder + L".");
+    }
 }

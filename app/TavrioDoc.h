@@ -37,6 +37,7 @@ protected:
     void OnInvertRed();
     void OnInvertGreen();
     void OnInvertBlue();
+    void OnSplit();
 
     DECLARE_MESSAGE_MAP()
 };

@@ -28,15 +28,29 @@ private:
 
 } // namespace
 
-void CEdit::SetWindowText(const std::wstring& text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(GetSafeHwnd())) {
+void CControl::SetWindowText(const std::wstring& text) {
+    QWidget* widget = GetSafeHwnd();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(ToQString(text));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(ToQString(text));
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(ToQString(text));
     }
 }
 
-std::wstring CEdit::GetWindowText() const {
-    const auto* edit = qobject_cast<const QLineEdit*>(GetSafeHwnd());
-    return edit != nullptr ? FromQString(edit->text()) : std::wstring();
+std::wstring CControl::GetWindowText() const {
+    const QWidget* widget = GetSafeHwnd();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        return FromQString(edit->text());
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return FromQString(button->text());
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        return FromQString(label->text());
+    }
+    return {};
 }
 
 void CEdit::SetSel(int first, int last) {
@@ -85,6 +99,9 @@ void CDialog::BuildFromTemplate() {
         case DialogControlTemplate::Kind::PushButton: {
             auto* button = new QPushButton(ToQString(ct.text), m_pDialog);
             button->setDefault(ct.kind == DialogControlTemplate::Kind::DefPushButton);
+            if (ct.style & BS_LEFT) {
+                button->setStyleSheet(QStringLiteral("text-align: left; padding-left: 4px;"));
+            }
             button->setAutoDefault(false);
             QObject::connect(button, &QPushButton::clicked,
                              [this, id] { OnControlNotify(id, BN_CLICKED); });
@@ -148,12 +165,16 @@ int CDialog::DoModal() {
         }
     }
     BuildFromTemplate();
-    int result = IDCANCEL;
+    // True from OnInitDialog: the dialog starts on its first control with a tab stop; false: the
+    // dialog has placed the focus itself.
     if (OnInitDialog()) {
-        m_pDialog->setModal(true);
-        const int code = m_pDialog->exec();
-        result = code == QDialog::Rejected ? IDCANCEL : code;
+        if (QWidget* first = FirstTabStop()) {
+            first->setFocus();
+        }
     }
+    m_pDialog->setModal(true);
+    const int code = m_pDialog->exec();
+    const int result = code == QDialog::Rejected ? IDCANCEL : code;
     for (CControl* control : m_boundControls) {
         control->AttachControl(nullptr);
     }
@@ -192,6 +213,20 @@ void CDialog::EndDialog(int result) {
     if (m_pDialog != nullptr) {
         m_pDialog->QDialog::done(result == IDCANCEL ? QDialog::Rejected : result);
     }
+}
+
+QWidget* CDialog::FirstTabStop() const {
+    const auto& dialogs = AfxGetResources().dialogs;
+    const auto found = dialogs.find(m_nTemplateId);
+    if (found == dialogs.end()) {
+        return nullptr;
+    }
+    for (const DialogControlTemplate& control : found->second.controls) {
+        if (control.style & WS_TABSTOP) {
+            return GetDlgItemWidget(control.id);
+        }
+    }
+    return nullptr;
 }
 
 QWidget* CDialog::GetDlgItemWidget(int id) const {

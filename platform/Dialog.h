@@ -24,12 +24,13 @@ class CControl : public CWnd {
 public:
     void AttachControl(QWidget* widget) { Attach(widget); }
     bool IsBound() const { return GetSafeHwnd() != nullptr; }
+    // The text of an edit box, a button or a label.
+    void SetWindowText(const std::wstring& text) override;
+    std::wstring GetWindowText() const override;
 };
 
 class CEdit : public CControl {
 public:
-    void SetWindowText(const std::wstring& text);
-    std::wstring GetWindowText() const;
     // Selects from first to last (-1: the end); the caret ends at last.
     void SetSel(int first, int last);
 };
@@ -68,6 +69,7 @@ protected:
 
 private:
     void BuildFromTemplate();
+    QWidget* FirstTabStop() const;
 
     UINT m_nTemplateId;
     CWnd* m_pParent;

@@ -2,6 +2,7 @@
 
 #include "AfxTypes.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,8 @@ public:
                                  const CWnd* owner) = 0;
     // The result of a template dialog, or nullopt to run it for real.
     virtual std::optional<int> AnswerDialog(UINT templateId, CDialog& dialog) = 0;
+    // Whether the user stops a long command after done of total steps.
+    virtual bool CancelProgress(std::int64_t /*done*/, std::int64_t /*total*/) { return false; }
 };
 
 void AfxSetUiSeam(CUiSeam* seam);

@@ -41,8 +41,9 @@ public:
     void UpdateWindow();
     void ShowWindow(int command);
     bool IsWindowVisible() const;
-    void SetWindowText(const std::wstring& text);
-    std::wstring GetWindowText() const;
+    // A window's caption; a control's text.
+    virtual void SetWindowText(const std::wstring& text);
+    virtual std::wstring GetWindowText() const;
 
     // A modal box with an OK button owned by this window; the caption defaults to the
     // application title.

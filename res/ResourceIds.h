@@ -14,3 +14,6 @@
 #define ID_FLIP_Y 32775
 #define ID_SAVE_BITMAP 32776
 #define ID_SPLIT 32791
+
+#define IDC_SIDE 1000
+#define IDC_FOLDER 1001

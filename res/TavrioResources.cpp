@@ -73,6 +73,32 @@ DialogTemplate AboutBox() {
     return dt;
 }
 
+DialogTemplate SplitBox() {
+    using Control = DialogControlTemplate;
+    DialogTemplate dt;
+    dt.x = 0;
+    dt.y = 0;
+    dt.cx = 369;
+    dt.cy = 52;
+    dt.caption = L"Split picture into several ones";
+    dt.pointSize = 8;
+    dt.faceName = L"MS Shell Dlg";
+    dt.style = 0x80C800C8;
+    dt.controls = {
+        {Control::Kind::DefPushButton, IDOK, L"OK", 47, 28, 50, 14,
+         WS_CHILD | WS_VISIBLE | WS_TABSTOP},
+        {Control::Kind::PushButton, IDCANCEL, L"Cancel", 312, 28, 50, 14,
+         WS_CHILD | WS_VISIBLE | WS_TABSTOP},
+        {Control::Kind::LeftText, -1, L"Side N:", 18, 12, 24, 8, WS_CHILD | WS_VISIBLE | WS_GROUP},
+        {Control::Kind::EditText, IDC_SIDE, L"", 47, 10, 50, 14,
+         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL | ES_CENTER},
+        {Control::Kind::LeftText, -1, L"Where:", 104, 13, 25, 8, WS_CHILD | WS_VISIBLE | WS_GROUP},
+        {Control::Kind::PushButton, IDC_FOLDER, L"<browse...>", 132, 10, 230, 14,
+         WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_LEFT},
+    };
+    return dt;
+}
+
 std::map<UINT, std::wstring> Strings() {
     std::map<UINT, std::wstring> s = {
         {IDP_OLE_INIT_FAILED,
@@ -143,6 +169,7 @@ ResourceSet Build() {
     r.accelerators[IDR_MAINFRAME] = MainAccelerators();
     r.toolbars[IDR_MAINFRAME] = MainToolbar();
     r.dialogs[IDD_ABOUTBOX] = AboutBox();
+    r.dialogs[IDD_SPLIT] = SplitBox();
     r.strings = Strings();
     r.bitmaps[IDR_MAINFRAME] = ToolbarBitmapFile();
     r.icons[IDR_MAINFRAME] = IconFile();

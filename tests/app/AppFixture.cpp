@@ -52,6 +52,10 @@ std::optional<int> RecordingSeam::AnswerDialog(UINT templateId, CDialog& /*dialo
     return answer;
 }
 
+bool RecordingSeam::CancelProgress(std::int64_t done, std::int64_t /*total*/) {
+    return cancelProgressAt != 0 && done >= cancelProgressAt;
+}
+
 AppFixture::AppFixture() : m_previousDirectory(fs::current_path()) {
     fs::current_path(m_folder.path());
     fs::create_directories(m_folder / "config");

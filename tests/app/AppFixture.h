@@ -34,12 +34,15 @@ public:
     void MessageBoxShown(const std::wstring& text, const std::wstring& caption,
                          const CWnd* owner) override;
     std::optional<int> AnswerDialog(UINT templateId, CDialog& dialog) override;
+    bool CancelProgress(std::int64_t done, std::int64_t total) override;
 
     // Answers for the next file dialogs, in order; nullopt is Cancel.
     std::deque<std::optional<std::wstring>> fileAnswers;
     std::deque<std::optional<std::wstring>> folderAnswers;
     // Answers for template dialogs; none queued runs the real dialog.
     std::deque<int> dialogAnswers;
+    // A long command is stopped once this many steps are done; 0: never.
+    std::int64_t cancelProgressAt = 0;
 
     std::vector<FileDialogRequest> fileRequests;
     std::vector<UINT> dialogsShown;

@@ -1,0 +1,45 @@
+#include "FolderPaths.h"
+
+#include "Shell.h"
+
+#include <cwctype>
+
+void TrimWhiteSpace(std::wstring& text) {
+    std::size_t first = 0;
+    while (first < text.size() && std::iswspace(text[first])) {
+        ++first;
+    }
+    std::size_t last = text.size();
+    while (last > first && std::iswspace(text[last - 1])) {
+        --last;
+    }
+    text = text.substr(first, last - first);
+}
+
+bool ExtractFolder(std::wstring path, std::wstring& folder) {
+    TrimWhiteSpace(path);
+    if (path.empty()) {
+        return false;
+    }
+    const std::size_t separator = path.rfind(L'/');
+    if (separator == std::wstring::npos || separator == 0) {
+        return false;
+    }
+    folder = path.substr(0, separator);
+    return true;
+}
+
+std::wstring GetModuleFolder() {
+    std::wstring folder;
+    return ExtractFolder(AfxGetModuleFileName(), folder) ? folder : std::wstring();
+}
+
+bool BrowseForFolder(std::wstring& folder, CWnd* owner) {
+    const std::optional<std::wstring> chosen = AfxChooseFolder(L"", owner);
+    if (!chosen) {
+        return false;
+    }
+    folder = *chosen;
+    TrimWhiteSpace(folder);
+    return !folder.empty();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+class CWnd;
+
+// Folder texts of the split: a folder path that ends with '/', the separator on this platform
+// (a backslash is an ordinary character of a name), or empty.
+
+// Leading and trailing white space removed, in place.
+void TrimWhiteSpace(std::wstring& text);
+
+// The text before the last '/' of path, once trimmed; false (folder unchanged) when path is
+// blank, has no '/' or only one at its very start.
+bool ExtractFolder(std::wstring path, std::wstring& folder);
+
+// The folder of the program's own file, or an empty string.
+std::wstring GetModuleFolder();
+
+// The folder chooser, owned by owner; true when a folder with a non-blank path was chosen.
+bool BrowseForFolder(std::wstring& folder, CWnd* owner);

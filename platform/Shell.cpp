@@ -1,0 +1,37 @@
+#include "Shell.h"
+
+#include "FrameWnd.h"
+#include "QtText.h"
+#include "UiSeam.h"
+#include "WinApp.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <filesystem>
+#include <system_error>
+
+std::optional<std::wstring> AfxChooseFolder(const std::wstring& title, CWnd* owner) {
+    if (CUiSeam* seam = AfxGetUiSeam()) {
+        return seam->AnswerFolderChooser(title);
+    }
+    CWnd* parent = owner != nullptr ? owner : AfxGetMainWnd();
+    QFileDialog dialog(parent != nullptr ? parent->GetSafeHwnd() : nullptr, ToQString(title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return FromQString(dialog.selectedFiles().front());
+}
+
+std::wstring AfxGetModuleFileName() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        return self.wstring();
+    }
+    return QCoreApplication::instance() != nullptr
+               ? FromQString(QCoreApplication::applicationFilePath())
+               : std::wstring();
+}

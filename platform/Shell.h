@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class CWnd;
+
+// A modal chooser of an existing folder, owned by owner; nullopt when cancelled.
+std::optional<std::wstring> AfxChooseFolder(const std::wstring& title, CWnd* owner);
+
+// The full path of the running program's file, or an empty string.
+std::wstring AfxGetModuleFileName();

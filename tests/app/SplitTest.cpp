@@ -1,0 +1,230 @@
+// The split: tile names, tile contents, the edit box's rules and the folder texts.
+#include "BmpFixtures.h"
+#include "FolderPaths.h"
+#include "LittleEndian.h"
+#include "SideText.h"
+#include "SplitIntoTiles.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(ExtractFolder, TakesTheTextBeforeTheLastSlash) {
+    struct Case {
+        std::wstring path;
+        bool found;
+        std::wstring folder;
+    };
+    for (const Case& c : {
+             Case{L"/usr/local/bin/tavrio", true, L"/usr/local/bin"},
+             Case{L"/opt/tavrio", true, L"/opt"},
+             Case{L"  /opt/tavrio  ", true, L"/opt"},
+             Case{L"build/app/tavrio", true, L"build/app"},
+             Case{L"/opt\\odd/tavrio", true, L"/opt\\odd"}, // a backslash is part of a name
+             Case{L"C:\\Tools\\app.exe", false, L"unchanged"},
+             Case{L"tavrio", false, L"unchanged"},
+             Case{L"/tavrio", false, L"unchanged"},
+             Case{L"", false, L"unchanged"},
+             Case{L"   ", false, L"unchanged"},
+         }) {
+        std::wstring folder = L"unchanged";
+        EXPECT_EQ(ExtractFolder(c.path, folder), c.found)
+            << std::string(c.path.begin(), c.path.end());
+        EXPECT_EQ(folder, c.folder) << std::string(c.path.begin(), c.path.end());
+    }
+}
+
+TEST(ExtractFolder, ModuleFolderIsTheFolderOfTheRunningProgram) {
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    EXPECT_EQ(GetModuleFolder(), self.parent_path().wstring());
+}
+
+TEST(SideText, ReadsLikeWtoiWithoutOverflow) {
+    struct Case {
+        std::wstring text;
+        std::int32_t value;
+        bool accepted;
+    };
+    for (const Case& c : {
+             Case{L"2", 2, true},
+             Case{L"12", 12, true},
+             Case{L"007", 7, true},
+             Case{L"1000", 1000, true},
+             Case{L"  5", 5, true},
+             Case{L"+4", 4, true},
+             Case{L"12abc", 12, true},
+             Case{L"1", 1, false},
+             Case{L"0", 0, false},
+             Case{L"", 0, false},
+             Case{L"abc", 0, false},
+             Case{L"-3", -3, false},
+             Case{L"1001", 1001, false},
+             Case{L"99999999999999999999999", 1001, false},
+         }) {
+        EXPECT_EQ(ReadSideText(c.text), c.value) << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(IsAcceptedSide(ReadSideText(c.text)), c.accepted)
+            << std::string(c.text.begin(), c.text.end());
+    }
+}
+
+TEST(SplitIntoTiles, NamesFollowTheRowThenTheColumn) {
+    EXPECT_EQ(TileFileName(L"/pics/", 1, 1), L"/pics/[splitted]Y1X1.bmp");
+    EXPECT_EQ(TileFileName(L"/pics/", 2, 10), L"/pics/[splitted]Y2X10.bmp");
+    EXPECT_EQ(TileFileName(L"", 3, 4), L"[splitted]Y3X4.bmp");
+}
+
+// A picture whose every pixel tells its column x and its row y from the top: blue and green hold
+// their low bytes, red their high bits.
+CBmpImage Coordinates(std::int32_t width, std::int32_t height) {
+    std::vector<std::uint8_t> rows;
+    for (std::int32_t stored = 0; stored < height; ++stored) {
+        const std::int32_t y = height - 1 - stored;
+        for (std::int32_t x = 0; x < width; ++x) {
+            rows.insert(rows.end(), {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                     static_cast<std::uint8_t>((x >> 8) | ((y >> 8) << 4)), 0});
+        }
+    }
+    CBmpImage image;
+    image.CreateFromPixels(4, width, height, rows.data());
+    return image;
+}
+
+std::uint32_t Coordinate(std::int32_t x, std::int32_t y) {
+    return static_cast<std::uint32_t>(((x >> 8) | ((y >> 8) << 4)) << 16 | (y & 0xFF) << 8 |
+                                      (x & 0xFF));
+}
+
+std::set<std::string> FilesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+struct SplitCase {
+    const char* name;
+    std::int32_t width, height, side;
+    std::int32_t tileWidth, tileHeight;
+    // Where tile (row, column), both from 0, is cut from.
+    std::function<std::pair<std::int32_t, std::int32_t>(std::int32_t, std::int32_t)> origin;
+};
+
+TEST(SplitIntoTiles, TilesAreTheRightPictures) {
+    const std::vector<SplitCase> cases = {
+        {"640 x 480 by 2", 640, 480, 2, 320, 240,
+         [](int r, int c) {
+             return std::pair{320 * c, 240 * r};
+         }},
+        {"10 x 7 by 3", 10, 7, 3, 3, 2,
+         [](int r, int c) {
+             return std::pair{3 * c, 2 * r};
+         }},
+        {"3 x 3 by 5", 3, 3, 5, 1, 1,
+         [](int, int) {
+             return std::pair{0, 0};
+         }},
+        {"100 x 2 by 4", 100, 2, 4, 25, 1,
+         [](int, int c) {
+             return std::pair{25 * c, 0};
+         }},
+    };
+    for (const SplitCase& c : cases) {
+        const TempFolder folder;
+        const std::wstring prefix = folder.path().wstring() + L"/";
+        const SplitResult result = SplitIntoTiles(Coordinates(c.width, c.height), c.side, prefix);
+        EXPECT_EQ(result.total, c.side * c.side) << c.name;
+        EXPECT_EQ(result.written, result.total) << c.name;
+        EXPECT_EQ(result.failed, 0) << c.name;
+        EXPECT_EQ(FilesIn(folder.path()).size(), static_cast<std::size_t>(c.side * c.side))
+            << c.name;
+        for (std::int32_t row = 0; row < c.side; ++row) {
+            for (std::int32_t column = 0; column < c.side; ++column) {
+                const fs::path file = TileFileName(prefix, row + 1, column + 1);
+                ASSERT_TRUE(fs::exists(file)) << c.name << " " << file;
+                EXPECT_EQ(fs::file_size(file), 54u + 4u * c.tileWidth * c.tileHeight) << file;
+                const CBmpImage tile = CBmpImage::LoadFromFile(file);
+                ASSERT_TRUE(tile.HasImage()) << file;
+                EXPECT_EQ(tile.GetInfo().substr(0, 1), L"[");
+                EXPECT_EQ(LoadU16(ReadFile(file).data() + 28), 32) << file;
+                EXPECT_EQ(LoadI32(ReadFile(file).data() + 38), 0) << file;
+                EXPECT_EQ(LoadI32(ReadFile(file).data() + 42), 0) << file;
+                ASSERT_EQ(tile.GetWidth(), c.tileWidth) << file;
+                ASSERT_EQ(tile.GetHeight(), c.tileHeight) << file;
+                const auto [x0, y0] = c.origin(row, column);
+                for (std::int32_t y = 0; y < c.tileHeight; ++y) {
+                    for (std::int32_t x = 0; x < c.tileWidth; ++x) {
+                        ASSERT_EQ(PixelAt(tile, x, y), Coordinate(x0 + x, y0 + y))
+                            << c.name << " " << file << " at " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(SplitIntoTiles, RemaindersAreInNoTile) {
+    const TempFolder folder;
+    const std::wstring prefix = folder.path().wstring() + L"/";
+    SplitIntoTiles(Coordinates(10, 7), 3, prefix);
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        const CBmpImage tile = CBmpImage::LoadFromFile(entry.path());
+        for (const std::uint32_t pixel : AllPixels(tile)) {
+            EXPECT_NE(pixel & 0xFF, 9u);        // the 10th column
+            EXPECT_NE((pixel >> 8) & 0xFF, 6u); // the 7th row
+        }
+    }
+}
+
+TEST(SplitIntoTiles, SecondSplitReplacesTheFiles) {
+    const TempFolder folder;
+    const std::wstring prefix = folder.path().wstring() + L"/";
+    const fs::path first = TileFileName(prefix, 1, 1);
+    folder.Write(first.filename(), Bytes(7, 0x11));
+    SplitIntoTiles(Coordinates(4, 4), 2, prefix);
+    const Bytes once = ReadFile(first);
+    EXPECT_EQ(once.size(), 54u + 16u);
+    SplitIntoTiles(Coordinates(4, 4), 2, prefix);
+    EXPECT_EQ(ReadFile(first), once);
+    EXPECT_EQ(FilesIn(folder.path()).size(), 4u);
+}
+
+TEST(SplitIntoTiles, UnwritableFolderCountsEveryTile) {
+    const TempFolder folder;
+    const SplitResult result =
+        SplitIntoTiles(Coordinates(4, 4), 2, (folder / "missing").wstring() + L"/");
+    EXPECT_EQ(result.failed, 4);
+    EXPECT_EQ(result.written, 0);
+    EXPECT_TRUE(FilesIn(folder.path()).empty());
+}
+
+TEST(SplitIntoTiles, StoppingKeepsTheTilesAlreadyWritten) {
+    const TempFolder folder;
+    const std::wstring prefix = folder.path().wstring() + L"/";
+    std::vector<std::int64_t> reports;
+    const SplitResult result =
+        SplitIntoTiles(Coordinates(6, 6), 3, prefix, [&](std::int64_t done, std::int64_t total) {
+            reports.push_back(done);
+            EXPECT_EQ(total, 9);
+            return done < 4;
+        });
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.written, 4);
+    EXPECT_EQ(reports, (std::vector<std::int64_t>{1, 2, 3, 4}));
+    EXPECT_EQ(FilesIn(folder.path()),
+              (std::set<std::string>{"[splitted]Y1X1.bmp", "[splitted]Y1X2.bmp",
+                                     "[splitted]Y1X3.bmp", "[splitted]Y2X1.bmp"}));
+}
+
+TEST(SplitIntoTiles, EmptyImageWritesNothing) {
+    const TempFolder folder;
+    const SplitResult result = SplitIntoTiles(CBmpImage(), 2, folder.path().wstring() + L"/");
+    EXPECT_EQ(result.written + result.failed, 0);
+    EXPECT_TRUE(FilesIn(folder.path()).empty());
+}
+
+} // namespace
