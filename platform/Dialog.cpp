@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace {
 
 // Escape and the window's close button go through the dialog's Cancel handler.
@@ -134,7 +136,17 @@ void CDialog::BuildFromTemplate() {
             break;
         }
         const CRect r = DialogUnitsToPixels(*m_pDialog, {ct.x, ct.y, ct.x + ct.cx, ct.y + ct.cy});
-        widget->setGeometry(r.left, r.top, r.Width(), r.Height());
+        int width = r.Width();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            // A label with room for one line keeps its text on it: this desktop's font may be
+            // wider than the one the layout was made for.
+            const QFontMetrics metrics(label->font());
+            if (r.Height() < 2 * metrics.height()) {
+                label->setWordWrap(false);
+                width = std::max(width, metrics.horizontalAdvance(label->text()) + 2);
+            }
+        }
+        widget->setGeometry(r.left, r.top, width, r.Height());
         widget->setVisible((ct.style & WS_VISIBLE) != 0);
         const bool tabStop = (ct.style & WS_TABSTOP) != 0;
         widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
