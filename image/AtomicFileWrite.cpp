@@ -1,5 +1,6 @@
 #include "AtomicFileWrite.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -19,8 +20,10 @@ std::FILE* CreateTemporaryBeside(const fs::path& target, fs::path& temporary) {
         if (std::FILE* file = std::fopen(temporary.c_str(), "wbx")) {
             return file;
         }
+        const int openError = errno;
         std::error_code error;
         if (!fs::exists(temporary, error)) {
+            errno = openError;
             return nullptr; // not a name clash: the folder cannot be written
         }
     }
@@ -37,18 +40,32 @@ bool WriteAll(std::FILE* file, const std::uint8_t* bytes, std::size_t size) {
 
 } // namespace
 
-bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::size_t size) {
+bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::size_t size,
+                         std::error_code* why) {
+    const auto fail = [why](std::error_code reason) {
+        if (why != nullptr) {
+            *why = reason;
+        }
+        return false;
+    };
     std::error_code error;
     const fs::file_status existing = fs::status(path, error);
     if (fs::exists(existing) && !fs::is_regular_file(existing)) {
-        return false; // a folder or a device is not ours to replace
+        // A folder or a device is not ours to replace.
+        return fail(std::make_error_code(fs::is_directory(existing) ? std::errc::is_a_directory
+                                                                    : std::errc::invalid_argument));
     }
     fs::path temporary;
+    errno = 0;
     std::FILE* file = CreateTemporaryBeside(path, temporary);
     if (file == nullptr) {
-        return false;
+        return fail(std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
     }
+    errno = 0;
     bool ok = WriteAll(file, bytes, size);
+    if (!ok) {
+        error = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+    }
     if (ok && fs::exists(existing)) {
         fs::permissions(temporary, existing.permissions(), fs::perm_options::replace, error);
         ok = !error;
@@ -58,7 +75,9 @@ bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::s
         ok = !error;
     }
     if (!ok) {
-        fs::remove(temporary, error);
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return fail(error ? error : std::make_error_code(std::errc::io_error));
     }
-    return ok;
+    return true;
 }

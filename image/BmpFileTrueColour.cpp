@@ -9,16 +9,6 @@ namespace {
 
 constexpr bool kLittleEndianHost = std::endian::native == std::endian::little;
 
-std::uint32_t LoadNative32(const std::uint8_t* p) {
-    std::uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-
-void StoreNative32(std::uint8_t* p, std::uint32_t v) {
-    std::memcpy(p, &v, 4);
-}
-
 std::uint64_t LoadNative64(const std::uint8_t* p) {
     std::uint64_t v;
     std::memcpy(&v, p, 8);

@@ -117,5 +117,14 @@ CBmpImage& CBmpImage::CopyFrom(const CBmpImage& other) {
 }
 
 bool CBmpImage::WriteToFile(const std::filesystem::path& path) const {
-    return HasImage() && WriteFileAtomically(path, m_block.data(), m_block.size());
+    std::error_code ignored;
+    return WriteToFile(path, ignored);
+}
+
+bool CBmpImage::WriteToFile(const std::filesystem::path& path, std::error_code& why) const {
+    if (!HasImage()) {
+        why = std::make_error_code(std::errc::invalid_argument);
+        return false;
+    }
+    return WriteFileAtomically(path, m_block.data(), m_block.size(), &why);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 // The working image: one block holding a complete 32-bpp, bottom-up BMP file (the 14-byte file
 // header, the 40-byte info header, then the pixel rows from byte 54, 4 bytes a pixel in the order
@@ -43,6 +44,8 @@ public:
     // at all: the bytes go to a temporary file beside it, which is renamed over it only when
     // complete. An empty record writes nothing and gives false.
     bool WriteToFile(const std::filesystem::path& path) const;
+    // The same, telling why a write failed.
+    bool WriteToFile(const std::filesystem::path& path, std::error_code& why) const;
 
     bool HasImage() const { return static_cast<bool>(m_block); }
     std::int32_t GetWidth() const { return m_nWidth; }

@@ -22,7 +22,9 @@ inline std::uint32_t LoadU32(const std::uint8_t* p) {
     }
 }
 
-inline std::int32_t LoadI32(const std::uint8_t* p) { return static_cast<std::int32_t>(LoadU32(p)); }
+inline std::int32_t LoadI32(const std::uint8_t* p) {
+    return static_cast<std::int32_t>(LoadU32(p));
+}
 
 inline void StoreU16(std::uint8_t* p, std::uint16_t v) {
     p[0] = static_cast<std::uint8_t>(v);
@@ -40,4 +42,6 @@ inline void StoreU32(std::uint8_t* p, std::uint32_t v) {
     }
 }
 
-inline void StoreI32(std::uint8_t* p, std::int32_t v) { StoreU32(p, static_cast<std::uint32_t>(v)); }
+inline void StoreI32(std::uint8_t* p, std::int32_t v) {
+    StoreU32(p, static_cast<std::uint32_t>(v));
+}

@@ -62,7 +62,10 @@ TEST_F(Startup, OpenedFilesEnterTheRecentListInTheSettingsFile) {
 TEST_F(Startup, RecentListKeepsFourEntries) {
     ASSERT_TRUE(Start());
     for (int i = 1; i <= 6; ++i) {
-        m_app->AddToRecentFileList((m_folder / ("f" + std::to_string(i) + ".bmp")).wstring());
+        std::string name = "f";
+        name += std::to_string(i);
+        name += ".bmp";
+        m_app->AddToRecentFileList((m_folder / name).wstring());
     }
     const auto recent = m_app->GetRecentFiles();
     ASSERT_EQ(recent.size(), 4u);

@@ -1,0 +1,185 @@
+// tavrio-cli run as a whole process in a temporary folder.
+#include "BmpFixtures.h"
+#include "SplitIntoTiles.h"
+#include "TempFolder.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProcessResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Quoted(const std::string& argument) {
+    std::string quoted = "'";
+    for (const char c : argument) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+std::string Text(const fs::path& file) {
+    const Bytes bytes = ReadFile(file);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+class Cli : public ::testing::Test {
+protected:
+    ProcessResult Tavrio(const std::vector<std::string>& arguments) const {
+        std::string command =
+            "cd " + Quoted(m_folder.path().string()) + " && " + Quoted(TAVRIO_CLI_PATH);
+        for (const std::string& argument : arguments) {
+            command += " " + Quoted(argument);
+        }
+        command += " >" + Quoted((m_folder / ".out").string()) + " 2>" +
+                   Quoted((m_folder / ".err").string());
+        ProcessResult run;
+        const int raw = std::system(command.c_str());
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        run.out = Text(m_folder / ".out");
+        run.err = Text(m_folder / ".err");
+        fs::remove(m_folder / ".out");
+        fs::remove(m_folder / ".err");
+        return run;
+    }
+
+    std::string Write(const std::string& name, const Bytes& bytes) const {
+        return m_folder.Write(name, bytes).string();
+    }
+
+    TempFolder m_folder;
+};
+
+TEST_F(Cli, InfoDescribesEachFileAndReportsTheRefusedOne) {
+    BmpSpec fourBit = Picture3x2Spec();
+    fourBit.bitCount = 4;
+    Write("a.bmp", Picture3x2());
+    Write("four.bmp", BuildBmp(fourBit));
+    fs::create_directory(m_folder / "sub");
+    Write("sub/b.bmp", BuildBmp(Rle8Spec(4, 2, {0x04, 0x01})));
+    const ProcessResult run = Tavrio({"info", "a.bmp", "four.bmp", "sub/b.bmp", "missing.bmp"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "a.bmp[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]\n"
+                       "b.bmp[4x2 | 8bpp | Compressed | Not flipped | Indexed]\n");
+    EXPECT_EQ(run.err, "four.bmp: eigther wrong image type or compression applied.\n"
+                       "missing.bmp: eigther wrong image type or compression applied.\n");
+    EXPECT_EQ(Tavrio({"info", "a.bmp"}).status, 0);
+}
+
+TEST_F(Cli, ConvertWritesWhatTheLibraryWrites) {
+    const std::string in = Write("in.bmp", Picture3x2(true));
+    struct Case {
+        std::vector<std::string> edits;
+        std::function<void(CBmpImage&)> apply;
+    };
+    const std::vector<Case> cases = {
+        {{}, [](CBmpImage&) {}},
+        {{"--flip-x"}, [](CBmpImage& i) { i.FlipX(); }},
+        {{"--flip-y", "--invert-red"},
+         [](CBmpImage& i) {
+             i.FlipY();
+             i.InvertChannel(0);
+         }},
+        {{"--invert-green", "--invert-blue", "--invert-green"},
+         [](CBmpImage& i) { i.InvertChannel(2); }},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"convert", "in.bmp", "out.bmp"};
+        arguments.insert(arguments.end(), c.edits.begin(), c.edits.end());
+        const ProcessResult run = Tavrio(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "");
+        CBmpImage expected = CBmpImage::LoadFromFile(in);
+        c.apply(expected);
+        EXPECT_EQ(ReadFile(m_folder / "out.bmp"), BlockBytes(expected));
+    }
+}
+
+TEST_F(Cli, ConvertOfARefusedFileWritesNothing) {
+    Write("junk.bmp", Bytes(30, 0x42));
+    const ProcessResult run = Tavrio({"convert", "junk.bmp", "out.bmp"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "junk.bmp: eigther wrong image type or compression applied.\n");
+    EXPECT_FALSE(fs::exists(m_folder / "out.bmp"));
+}
+
+TEST_F(Cli, FailedWriteNamesTheFileAndTheReasonAndLeavesNothing) {
+    Write("in.bmp", Picture3x2());
+    const ProcessResult run = Tavrio({"convert", "in.bmp", "no/such/out.bmp"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "no/such/out.bmp: could not be written: No such file or directory\n");
+
+    fs::create_directory(m_folder / "taken.bmp");
+    const ProcessResult intoFolder = Tavrio({"convert", "in.bmp", "taken.bmp"});
+    EXPECT_EQ(intoFolder.status, 1);
+    EXPECT_EQ(intoFolder.err, "taken.bmp: could not be written: Is a directory\n");
+    EXPECT_TRUE(fs::is_directory(m_folder / "taken.bmp"));
+}
+
+TEST_F(Cli, SplitWritesTheWindowsTiles) {
+    const std::string in = Write("in.bmp", Picture3x2());
+    fs::create_directory(m_folder / "tiles");
+    const ProcessResult run = Tavrio({"split", "in.bmp", "2", "tiles"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, ""); // standard error is no terminal here: no progress line
+
+    const TempFolder expected;
+    SplitIntoTiles(CBmpImage::LoadFromFile(in), 2, expected.path().wstring() + L"/");
+    std::size_t count = 0;
+    for (const auto& entry : fs::directory_iterator(expected.path())) {
+        ++count;
+        EXPECT_EQ(ReadFile(m_folder / "tiles" / entry.path().filename()), ReadFile(entry.path()))
+            << entry.path().filename();
+    }
+    EXPECT_EQ(count, 4u);
+}
+
+TEST_F(Cli, SplitRefusesWhatItCannotDo) {
+    Write("in.bmp", Picture3x2());
+    fs::create_directory(m_folder / "tiles");
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string err;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"split", "in.bmp", "1", "tiles"}, 2, "N must be a number from 2 to 1000, not 1"},
+             {{"split", "in.bmp", "1001", "tiles"}, 2, "not 1001"},
+             {{"split", "in.bmp", "x", "tiles"}, 2, "not x"},
+             {{"split", "in.bmp", "2"}, 2, "split needs IN, N and FOLDER"},
+             {{"split", "gone.bmp", "2", "tiles"}, 1, "gone.bmp: eigther wrong image type"},
+             {{"split", "in.bmp", "2", "nowhere"}, 1, "nowhere/: no such folder"},
+         }) {
+        const ProcessResult run = Tavrio(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.err;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(fs::is_empty(m_folder / "tiles"));
+}
+
+TEST_F(Cli, UsageHelpAndVersion) {
+    EXPECT_EQ(Tavrio({}).status, 2);
+    const ProcessResult unknown = Tavrio({"resize", "a.bmp"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("usage: tavrio-cli info FILE..."), std::string::npos);
+    EXPECT_EQ(Tavrio({"info"}).status, 2);
+    EXPECT_EQ(Tavrio({"convert", "a.bmp"}).status, 2);
+    EXPECT_EQ(Tavrio({"convert", "a.bmp", "b.bmp", "--rotate"}).status, 2);
+    const ProcessResult help = Tavrio({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("split IN N FOLDER"), std::string::npos);
+    const ProcessResult version = Tavrio({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tavrio-cli 1.0.0.1\n");
+}
+
+} // namespace
