@@ -36,7 +36,29 @@ public:
         }
     }
     // The same as count calls of WriteDword, in one pass.
-    void WriteDwordRun(std::uint32_t value, std::int64_t count) noexcept;
+    void WriteDwordRun(std::uint32_t value, std::int64_t count) noexcept {
+        if (count <= 0) {
+            return;
+        }
+        const std::int64_t room = (m_nCapacity - m_nPosition) / 4;
+        const std::int64_t words = count < room ? count : room;
+        std::uint8_t* out = m_pBytes + m_nPosition;
+        for (std::int64_t i = 0; i < words; ++i) {
+            StoreU32(out + 4 * i, value);
+        }
+        m_nPosition += static_cast<std::int32_t>(4 * words);
+        if (words < count) {
+            WriteDword(value); // the partial word at the very end, if the area has one
+        }
+    }
+
+    // Bulk access for the decoder's fast paths: the bytes left, where they start, and moving on
+    // (never past the end).
+    std::int32_t GetRemaining() const noexcept { return m_nCapacity - m_nPosition; }
+    std::uint8_t* GetCurrent() const noexcept { return m_pBytes + m_nPosition; }
+    void Skip(std::int32_t count) noexcept {
+        m_nPosition += count < 0 ? 0 : count > GetRemaining() ? GetRemaining() : count;
+    }
 
     std::int32_t GetDwordCount() const noexcept { return m_nPosition >> 2; }
     std::int32_t GetCapacity() const noexcept { return m_nCapacity; }
