@@ -1,36 +1,69 @@
 #include "SplitIntoTiles.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 std::wstring TileFileName(const std::wstring& folder, std::int32_t row, std::int32_t column) {
     return folder + L"[splitted]Y" + std::to_wstring(row) + L"X" + std::to_wstring(column) +
            L".bmp";
 }
 
+namespace {
+
+// What the threads of one split share: which row of tiles comes next, and the counts.
+struct SplitWork {
+    const CBmpImage& image;
+    std::int32_t side;
+    std::int32_t tileWidth;
+    std::int32_t tileHeight;
+    const std::wstring& folder;
+    std::atomic<std::int32_t> nextRow{0};
+    std::atomic<std::int64_t> written{0};
+    std::atomic<std::int64_t> failed{0};
+    std::atomic<bool> stop{false};
+};
+
+// Takes rows of tiles until none is left; only the thread with a progress callback reports.
+void WriteRows(SplitWork& work, const SplitProgress* progress, std::int64_t total) {
+    CBmpImage tile;
+    for (std::int32_t row = work.nextRow++; row < work.side && !work.stop; row = work.nextRow++) {
+        for (std::int32_t column = 0; column < work.side && !work.stop; ++column) {
+            work.image.CropTo(tile, work.tileWidth * column, work.tileHeight * row, work.tileWidth,
+                              work.tileHeight);
+            const std::filesystem::path name(TileFileName(work.folder, row + 1, column + 1));
+            ++(tile.WriteToFile(name) ? work.written : work.failed);
+            if (progress != nullptr && *progress &&
+                !(*progress)(work.written + work.failed, total)) {
+                work.stop = true;
+            }
+        }
+    }
+}
+
+} // namespace
+
 SplitResult SplitIntoTiles(const CBmpImage& image, std::int32_t side, const std::wstring& folder,
-                           const SplitProgress& progress) {
+                           const SplitProgress& progress, unsigned threads) {
     SplitResult result;
     if (side < 1 || !image.HasImage()) {
         return result;
     }
-    const std::int32_t tileWidth = image.GetWidth() / side;
-    const std::int32_t tileHeight = image.GetHeight() / side;
     result.total = std::int64_t{side} * side;
-    CBmpImage tile;
-    for (std::int32_t row = 0; row < side; ++row) {
-        for (std::int32_t column = 0; column < side; ++column) {
-            image.CropTo(tile, tileWidth * column, tileHeight * row, tileWidth, tileHeight);
-            const std::filesystem::path name(TileFileName(folder, row + 1, column + 1));
-            if (tile.WriteToFile(name)) {
-                ++result.written;
-            } else {
-                ++result.failed;
-            }
-            if (progress && !progress(result.written + result.failed, result.total)) {
-                result.stopped = true;
-                return result;
-            }
+    SplitWork work{image, side, image.GetWidth() / side, image.GetHeight() / side, folder};
+    const unsigned helpers =
+        std::min<unsigned>(threads, static_cast<unsigned>(side)) - (threads > 0);
+    {
+        std::vector<std::jthread> pool;
+        for (unsigned i = 0; i < helpers; ++i) {
+            pool.emplace_back([&work, total = result.total] { WriteRows(work, nullptr, total); });
         }
+        WriteRows(work, &progress, result.total);
     }
+    result.written = work.written;
+    result.failed = work.failed;
+    result.stopped = work.stop;
     return result;
 }

@@ -26,5 +26,9 @@ std::wstring TileFileName(const std::wstring& folder, std::int32_t row, std::int
 // the top, and writes each as a 32-bpp BMP file named by TileFileName, replacing any file of that
 // name. Remainders of the division are in no tile; a side longer than the picture repeats the
 // crop's one-pixel strips. A tile that cannot be written is counted and the split goes on.
+//
+// With more than one thread, rows of tiles are written side by side (the files are the same);
+// progress is then told from the calling thread only, and a stop ends every thread after its
+// current tile.
 SplitResult SplitIntoTiles(const CBmpImage& image, std::int32_t side, const std::wstring& folder,
-                           const SplitProgress& progress = {});
+                           const SplitProgress& progress = {}, unsigned threads = 1);

@@ -3,10 +3,12 @@
 #include "BmpImage.h"
 #include "SplitIntoTiles.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -150,19 +152,26 @@ int Split(const std::vector<std::string>& arguments) {
                   << (fs::exists(folder, error) ? ": not a folder\n" : ": no such folder\n");
         return kExitFailure;
     }
+    // A progress line only for a person watching; scripts and logs get none.
     const bool showProgress = isatty(STDERR_FILENO) != 0;
-    const SplitResult result = SplitIntoTiles(
-        image, side, fs::path(folder).wstring(),
-        [showProgress](std::int64_t done, std::int64_t total) {
-            if (showProgress && (done % 64 == 0 || done == total)) {
-                std::fprintf(stderr, "\r%lld of %lld tiles written", static_cast<long long>(done),
-                             static_cast<long long>(total));
-                if (done == total) {
-                    std::fputc('\n', stderr);
-                }
-            }
-            return true;
-        });
+    std::int64_t shown = 0;
+    const auto report = [&shown](std::int64_t done, std::int64_t total) {
+        if (done == total || done - shown >= std::max<std::int64_t>(1, total / 200)) {
+            std::fprintf(stderr, "\r%lld of %lld tiles written", static_cast<long long>(done),
+                         static_cast<long long>(total));
+            shown = done;
+        }
+        return true;
+    };
+    const SplitResult result =
+        SplitIntoTiles(image, side, fs::path(folder).wstring(),
+                       showProgress ? SplitProgress(report) : SplitProgress(),
+                       std::max(1u, std::thread::hardware_concurrency()));
+    if (showProgress) {
+        std::fprintf(stderr, "\r%lld of %lld tiles written\n",
+                     static_cast<long long>(result.written + result.failed),
+                     static_cast<long long>(result.total));
+    }
     if (result.failed > 0) {
         std::cerr << result.failed << " of " << result.total << " tiles could not be written to "
                   << folder << ".\n";

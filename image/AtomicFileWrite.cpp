@@ -2,6 +2,12 @@
 
 #include <cerrno>
 #include <cstdio>
+
+#if defined(__linux__) && __has_include(<fcntl.h>) && __has_include(<unistd.h>)
+#include <fcntl.h>
+#include <unistd.h>
+#define TAVRIO_HAS_TMPFILE 1
+#endif
 #include <random>
 #include <string>
 #include <system_error>
@@ -38,6 +44,49 @@ bool WriteAll(std::FILE* file, const std::uint8_t* bytes, std::size_t size) {
     return written && flushed && closed;
 }
 
+#ifdef TAVRIO_HAS_TMPFILE
+enum class Quick { Written, Failed, NotApplicable };
+
+// A new file is written unnamed in the target's folder and linked under its name only once
+// complete: one directory change instead of a temporary name and a rename, which counts when a
+// split writes thousands of tiles. A name that is taken, or a system without unnamed files, is
+// left to the general path.
+Quick WriteNewFileQuickly(const fs::path& path, const std::uint8_t* bytes, std::size_t size,
+                          std::error_code& why) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return Quick::NotApplicable;
+    }
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            why = std::error_code(n < 0 ? errno : EIO, std::generic_category());
+            ::close(fd);
+            return Quick::Failed; // nothing was ever named: nothing to clean up
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const int linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+    const bool closed = ::close(fd) == 0;
+    if (linked != 0) {
+        return Quick::NotApplicable; // taken, or no /proc: the general path decides
+    }
+    if (!closed) {
+        why = std::error_code(EIO, std::generic_category());
+        std::error_code ignored;
+        fs::remove(path, ignored);
+        return Quick::Failed;
+    }
+    return Quick::Written;
+}
+#endif
+
 } // namespace
 
 bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::size_t size,
@@ -48,6 +97,17 @@ bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::s
         }
         return false;
     };
+#ifdef TAVRIO_HAS_TMPFILE
+    std::error_code quickError;
+    switch (WriteNewFileQuickly(path, bytes, size, quickError)) {
+    case Quick::Written:
+        return true;
+    case Quick::Failed:
+        return fail(quickError);
+    case Quick::NotApplicable:
+        break;
+    }
+#endif
     std::error_code error;
     const fs::file_status existing = fs::status(path, error);
     if (fs::exists(existing) && !fs::is_regular_file(existing)) {

@@ -220,6 +220,29 @@ TEST(SplitIntoTiles, StoppingKeepsTheTilesAlreadyWritten) {
                                      "[splitted]Y1X3.bmp", "[splitted]Y2X1.bmp"}));
 }
 
+TEST(SplitIntoTiles, ThreadsWriteTheSameFiles) {
+    const CBmpImage image = Coordinates(40, 30);
+    const TempFolder one, many;
+    const SplitResult alone = SplitIntoTiles(image, 7, one.path().wstring() + L"/");
+    const SplitResult together = SplitIntoTiles(image, 7, many.path().wstring() + L"/", {}, 4);
+    EXPECT_EQ(together.written, alone.written);
+    EXPECT_EQ(together.written, 49);
+    ASSERT_EQ(FilesIn(many.path()), FilesIn(one.path()));
+    for (const std::string& name : FilesIn(one.path())) {
+        EXPECT_EQ(ReadFile(many / name), ReadFile(one / name)) << name;
+    }
+}
+
+TEST(SplitIntoTiles, ThreadsStopTogether) {
+    const TempFolder folder;
+    const SplitResult result = SplitIntoTiles(
+        Coordinates(64, 64), 16, folder.path().wstring() + L"/",
+        [](std::int64_t done, std::int64_t) { return done < 10; }, 4);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_LT(result.written, 256);
+    EXPECT_EQ(static_cast<std::int64_t>(FilesIn(folder.path()).size()), result.written);
+}
+
 TEST(SplitIntoTiles, EmptyImageWritesNothing) {
     const TempFolder folder;
     const SplitResult result = SplitIntoTiles(CBmpImage(), 2, folder.path().wstring() + L"/");
