@@ -160,9 +160,9 @@ Bytes MarkedPicture(std::int32_t width, std::int32_t height) {
         }
         rows.push_back(row);
     }
-    BmpSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.pixels = Rows24(rows);
-    return BuildBmp(spec);
+    BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.pixels = Rows24(rows);
+    return BuildBmp(layout);
 }

@@ -43,7 +43,7 @@ TEST_F(DocumentCommands, RefusalKeepsImageAndTitleAndNamesTheFile) {
     const std::wstring title = Frame().GetWindowText();
     const Bytes before = BlockBytes(Document().m_image);
 
-    BmpSpec fourBit = Picture3x2Spec();
+    BmpLayout fourBit = Picture3x2Layout();
     fourBit.bitCount = 4;
     const std::vector<std::pair<std::wstring, fs::path>> refused = {
         {L"four.bmp", WriteBmp("four.bmp", BuildBmp(fourBit))},

@@ -59,12 +59,12 @@ protected:
 };
 
 TEST_F(Cli, InfoDescribesEachFileAndReportsTheRefusedOne) {
-    BmpSpec fourBit = Picture3x2Spec();
+    BmpLayout fourBit = Picture3x2Layout();
     fourBit.bitCount = 4;
     Write("a.bmp", Picture3x2());
     Write("four.bmp", BuildBmp(fourBit));
     fs::create_directory(m_folder / "sub");
-    Write("sub/b.bmp", BuildBmp(Rle8Spec(4, 2, {0x04, 0x01})));
+    Write("sub/b.bmp", BuildBmp(Rle8Layout(4, 2, {0x04, 0x01})));
     const ProcessResult run = Tavrio({"info", "a.bmp", "four.bmp", "sub/b.bmp", "missing.bmp"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "a.bmp[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]\n"

@@ -15,20 +15,20 @@ std::vector<std::uint32_t> Palette256() {
 }
 
 TEST(BmpFilePalette, EightBitPixelsAreLookedUpInTheTable) {
-    BmpSpec spec = Indexed8Spec(3, 2, {});
-    spec.palette = Palette256();
-    spec.pixels = PaddedRows({{5, 0, 255}, {1, 2, 3}}); // bottom row first
-    const CBmpImage image = LoadBytes(BuildBmp(spec));
+    BmpLayout layout = Indexed8Layout(3, 2, {});
+    layout.palette = Palette256();
+    layout.pixels = PaddedRows({{5, 0, 255}, {1, 2, 3}}); // bottom row first
+    const CBmpImage image = LoadBytes(BuildBmp(layout));
     ASSERT_TRUE(image.HasImage());
-    EXPECT_EQ(AllPixels(image),
-              (std::vector<std::uint32_t>{spec.palette[1], spec.palette[2], spec.palette[3],
-                                          spec.palette[5], spec.palette[0], spec.palette[255]}));
+    EXPECT_EQ(AllPixels(image), (std::vector<std::uint32_t>{
+                                    layout.palette[1], layout.palette[2], layout.palette[3],
+                                    layout.palette[5], layout.palette[0], layout.palette[255]}));
     EXPECT_EQ(image.GetInfo(), L"[3x2 | 8bpp | Not compressed | Not flipped | Indexed]");
 }
 
 TEST(BmpFilePalette, TopDownIndexedFileIsTurnedBottomUp) {
-    BmpSpec spec = Indexed8Spec(2, -2, {{1, 2}, {3, 0}}); // top row first
-    const CBmpImage image = LoadBytes(BuildBmp(spec));
+    BmpLayout layout = Indexed8Layout(2, -2, {{1, 2}, {3, 0}}); // top row first
+    const CBmpImage image = LoadBytes(BuildBmp(layout));
     ASSERT_TRUE(image.HasImage());
     EXPECT_EQ(AllPixels(image),
               (std::vector<std::uint32_t>{kPalette4[1], kPalette4[2], kPalette4[3], kPalette4[0]}));
@@ -36,9 +36,9 @@ TEST(BmpFilePalette, TopDownIndexedFileIsTurnedBottomUp) {
 }
 
 TEST(BmpFilePalette, ReservedByteOfAnEntryNeverReachesThePixel) {
-    BmpSpec spec = Indexed8Spec(2, 1, {{1, 3}});
-    spec.paletteReserved = 0xAB;
-    const CBmpImage image = LoadBytes(BuildBmp(spec));
+    BmpLayout layout = Indexed8Layout(2, 1, {{1, 3}});
+    layout.paletteReserved = 0xAB;
+    const CBmpImage image = LoadBytes(BuildBmp(layout));
     ASSERT_TRUE(image.HasImage());
     EXPECT_TRUE(FourthBytesAreZero(image));
     EXPECT_EQ(PixelAt(image, 1, 0), kPalette4[3]);
@@ -47,9 +47,9 @@ TEST(BmpFilePalette, ReservedByteOfAnEntryNeverReachesThePixel) {
 // The table follows the info header, whatever its length: 40, 108 (V4) or 124 (V5) bytes.
 TEST(BmpFilePalette, TableStartsRightAfterTheInfoHeader) {
     for (const std::uint32_t infoSize : {40u, 52u, 108u, 124u}) {
-        BmpSpec spec = Indexed8Spec(4, 1, {{0, 1, 2, 3}});
-        spec.infoSize = infoSize;
-        const CBmpImage image = LoadBytes(BuildBmp(spec));
+        BmpLayout layout = Indexed8Layout(4, 1, {{0, 1, 2, 3}});
+        layout.infoSize = infoSize;
+        const CBmpImage image = LoadBytes(BuildBmp(layout));
         ASSERT_TRUE(image.HasImage()) << infoSize;
         EXPECT_EQ(AllPixels(image), kPalette4) << infoSize;
     }
@@ -71,9 +71,9 @@ TEST(BmpFilePalette, IndicesBeyondTheEntriesHeldAreBlack) {
          {kPalette4[0], kPalette4[1], kPalette4[2], kPalette4[3], 0, 0}},
     };
     for (const Case& c : cases) {
-        BmpSpec spec = Indexed8Spec(6, 1, {{0, 1, 2, 3, 4, 255}});
-        spec.clrUsed = c.clrUsed;
-        const CBmpImage image = LoadBytes(BuildBmp(spec));
+        BmpLayout layout = Indexed8Layout(6, 1, {{0, 1, 2, 3, 4, 255}});
+        layout.clrUsed = c.clrUsed;
+        const CBmpImage image = LoadBytes(BuildBmp(layout));
         ASSERT_TRUE(image.HasImage()) << c.name;
         EXPECT_EQ(AllPixels(image), c.expected) << c.name;
         EXPECT_TRUE(FourthBytesAreZero(image)) << c.name;
@@ -83,17 +83,17 @@ TEST(BmpFilePalette, IndicesBeyondTheEntriesHeldAreBlack) {
 // Pixels right after the headers leave no room for a table: every index is black, and no byte
 // of the pixel data is taken for a colour.
 TEST(BmpFilePalette, FileWithoutATableGivesBlack) {
-    BmpSpec spec = Indexed8Spec(4, 1, {{0, 1, 7, 200}});
-    spec.palette.clear();
-    const CBmpImage image = LoadBytes(BuildBmp(spec));
+    BmpLayout layout = Indexed8Layout(4, 1, {{0, 1, 7, 200}});
+    layout.palette.clear();
+    const CBmpImage image = LoadBytes(BuildBmp(layout));
     ASSERT_TRUE(image.HasImage());
     EXPECT_EQ(AllPixels(image), (std::vector<std::uint32_t>{0, 0, 0, 0}));
 }
 
 // A header that claims to be longer than the space before the pixels leaves no table either.
 TEST(BmpFilePalette, HeaderOverlappingThePixelsGivesNoTable) {
-    BmpSpec spec = Indexed8Spec(4, 1, {{0, 1, 2, 3}});
-    const Bytes file = BuildBmp(spec);
+    BmpLayout layout = Indexed8Layout(4, 1, {{0, 1, 2, 3}});
+    const Bytes file = BuildBmp(layout);
     Bytes longHeader = file;
     longHeader[14] = 0xFF; // biSize 255 runs past bfOffBits
     const CBmpImage image = LoadBytes(longHeader);

@@ -63,7 +63,7 @@ TEST(BmpFileRle8, StreamsDecodeToTheirPixels) {
          {0, 0, 0, 0}},
     };
     for (const DecodeCase& c : cases) {
-        const CBmpImage image = LoadBytes(BuildBmp(Rle8Spec(c.width, c.height, c.stream)));
+        const CBmpImage image = LoadBytes(BuildBmp(Rle8Layout(c.width, c.height, c.stream)));
         ASSERT_TRUE(image.HasImage()) << c.name;
         EXPECT_EQ(BottomUp(image), c.bottomUp) << c.name;
         EXPECT_TRUE(FourthBytesAreZero(image)) << c.name;
@@ -71,15 +71,15 @@ TEST(BmpFileRle8, StreamsDecodeToTheirPixels) {
 }
 
 TEST(BmpFileRle8, IndexBeyondTheTableIsBlackNotAnotherColour) {
-    const CBmpImage image = LoadBytes(BuildBmp(Rle8Spec(2, 1, {0x02, 0x09})));
+    const CBmpImage image = LoadBytes(BuildBmp(Rle8Layout(2, 1, {0x02, 0x09})));
     ASSERT_TRUE(image.HasImage());
     EXPECT_EQ(PixelAt(image, 0, 0), 0u);
 }
 
 // The height's sign is reported but does not change the order of decoding.
 TEST(BmpFileRle8, TopDownStreamIsDecodedInStoredOrder) {
-    const CBmpImage topDown = LoadBytes(BuildBmp(Rle8Spec(4, -2, {0x06, 0x02, 0x00, 0x01})));
-    const CBmpImage bottomUp = LoadBytes(BuildBmp(Rle8Spec(4, 2, {0x06, 0x02, 0x00, 0x01})));
+    const CBmpImage topDown = LoadBytes(BuildBmp(Rle8Layout(4, -2, {0x06, 0x02, 0x00, 0x01})));
+    const CBmpImage bottomUp = LoadBytes(BuildBmp(Rle8Layout(4, 2, {0x06, 0x02, 0x00, 0x01})));
     ASSERT_TRUE(topDown.HasImage());
     EXPECT_EQ(BlockBytes(topDown), BlockBytes(bottomUp));
     EXPECT_EQ(topDown.GetInfo(), L"[4x2 | 8bpp | Compressed | Flipped | Indexed]");
@@ -87,18 +87,18 @@ TEST(BmpFileRle8, TopDownStreamIsDecodedInStoredOrder) {
 }
 
 TEST(BmpFileRle8, UndescribedPixelsTakePaletteColourZero) {
-    BmpSpec spec = Rle8Spec(3, 1, {0x01, 0x02});
-    spec.palette = {0x123456, 0xFFFFFF, 0x00AA00};
-    const CBmpImage image = LoadBytes(BuildBmp(spec));
+    BmpLayout layout = Rle8Layout(3, 1, {0x01, 0x02});
+    layout.palette = {0x123456, 0xFFFFFF, 0x00AA00};
+    const CBmpImage image = LoadBytes(BuildBmp(layout));
     ASSERT_TRUE(image.HasImage());
     EXPECT_EQ(AllPixels(image), (std::vector<std::uint32_t>{0x00AA00, 0x123456, 0x123456}));
 }
 
 // Pixels right after the headers: no table, so colour 0 is black too.
 TEST(BmpFileRle8, StreamWithoutATableIsBlack) {
-    BmpSpec spec = Rle8Spec(2, 1, {0x01, 0x02});
-    spec.palette.clear();
-    const CBmpImage image = LoadBytes(BuildBmp(spec));
+    BmpLayout layout = Rle8Layout(2, 1, {0x01, 0x02});
+    layout.palette.clear();
+    const CBmpImage image = LoadBytes(BuildBmp(layout));
     ASSERT_TRUE(image.HasImage());
     EXPECT_EQ(AllPixels(image), (std::vector<std::uint32_t>{0, 0}));
 }

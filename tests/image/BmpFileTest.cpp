@@ -44,11 +44,11 @@ TEST(BmpFile, TopDownFileConvertsToTheBottomUpImage) {
 }
 
 TEST(BmpFile, ConvertedHeaderIsA32BitBottomUpImageWithTheSourceResolution) {
-    BmpSpec spec = Picture3x2Spec(true);
-    spec.xPelsPerMeter = 1234;
-    spec.yPelsPerMeter = -5;
-    spec.clrUsed = 7;
-    const CBmpImage image = LoadBytes(BuildBmp(spec));
+    BmpLayout layout = Picture3x2Layout(true);
+    layout.xPelsPerMeter = 1234;
+    layout.yPelsPerMeter = -5;
+    layout.clrUsed = 7;
+    const CBmpImage image = LoadBytes(BuildBmp(layout));
     ASSERT_TRUE(image.HasImage());
     const std::uint8_t* b = image.GetBuffer();
     EXPECT_EQ(LoadU16(b + 0), 0x4D42);
@@ -75,12 +75,12 @@ TEST(BmpFile, RowStrideFollowsTheWidthAndBitCount) {
         {0x060606, 0x070707, 0x080808, 0x090909, 0x0A0A0A},
         {0x0B0B0B, 0x0C0C0C, 0x0D0D0D, 0x0E0E0E, 0x0F0F0F},
     };
-    BmpSpec spec;
-    spec.width = 5;
-    spec.height = 3;
-    spec.pixels = Rows24({rows[2], rows[1], rows[0]});
-    ASSERT_EQ(spec.pixels.size(), 48u);
-    EXPECT_EQ(AllPixels(LoadBytes(BuildBmp(spec))), Flatten(rows));
+    BmpLayout layout;
+    layout.width = 5;
+    layout.height = 3;
+    layout.pixels = Rows24({rows[2], rows[1], rows[0]});
+    ASSERT_EQ(layout.pixels.size(), 48u);
+    EXPECT_EQ(AllPixels(LoadBytes(BuildBmp(layout))), Flatten(rows));
 }
 
 // Bytes after the pixel rows (a colour profile, say) must not shift the rows.
@@ -115,21 +115,21 @@ TEST(BmpFile, TrueColourPixelsAreReadFromTheirOffset) {
     };
     for (const Case& c : {Case{"V4 header", 108, 0, 24}, Case{"V5 header", 124, 0, 24},
                           Case{"256-entry table", 40, 256, 24}, Case{"V5, 32 bpp", 124, 0, 32}}) {
-        BmpSpec spec = Picture3x2Spec();
-        spec.infoSize = c.infoSize;
-        spec.palette.assign(c.paletteEntries, 0xFFFFFF);
+        BmpLayout layout = Picture3x2Layout();
+        layout.infoSize = c.infoSize;
+        layout.palette.assign(c.paletteEntries, 0xFFFFFF);
         if (c.bitCount == 32) {
-            spec.bitCount = 32;
-            spec.pixels.clear();
+            layout.bitCount = 32;
+            layout.pixels.clear();
             for (const auto& row : {kPicture3x2[1], kPicture3x2[0]}) {
                 for (std::uint32_t rgb : row) {
                     for (int i = 0; i < 4; ++i) {
-                        spec.pixels.push_back(static_cast<std::uint8_t>(rgb >> (8 * i)));
+                        layout.pixels.push_back(static_cast<std::uint8_t>(rgb >> (8 * i)));
                     }
                 }
             }
         }
-        const CBmpImage image = LoadBytes(BuildBmp(spec));
+        const CBmpImage image = LoadBytes(BuildBmp(layout));
         ASSERT_TRUE(image.HasImage()) << c.name;
         EXPECT_EQ(AllPixels(image), Flatten(kPicture3x2)) << c.name;
         const std::wstring suffix = L" | Not Indexed]";
@@ -173,9 +173,9 @@ TEST(BmpFile, SixteenBitPixelsAre555Colour) {
 }
 
 TEST(BmpFile, SignatureIsNotTested) {
-    BmpSpec spec = Picture3x2Spec();
-    spec.signature = 0x5958; // "XY"
-    EXPECT_TRUE(LoadBytes(BuildBmp(spec)).HasImage());
+    BmpLayout layout = Picture3x2Layout();
+    layout.signature = 0x5958; // "XY"
+    EXPECT_TRUE(LoadBytes(BuildBmp(layout)).HasImage());
 }
 
 struct Refusal {
@@ -183,13 +183,13 @@ struct Refusal {
     Bytes file;
 };
 
-Bytes With(BmpSpec spec, void (*change)(BmpSpec&)) {
-    change(spec);
-    return BuildBmp(spec);
+Bytes With(BmpLayout layout, void (*change)(BmpLayout&)) {
+    change(layout);
+    return BuildBmp(layout);
 }
 
 std::vector<Refusal> Refusals() {
-    const BmpSpec base = Picture3x2Spec();
+    const BmpLayout base = Picture3x2Layout();
     Bytes shortFile = Picture3x2();
     shortFile.resize(53);
     const auto offsetBeyondEnd = [](Bytes file) {
@@ -199,30 +199,32 @@ std::vector<Refusal> Refusals() {
     return {
         {"empty file", {}},
         {"shorter than the headers", shortFile},
-        {"1 bpp", With(base, [](BmpSpec& s) { s.bitCount = 1; })},
-        {"4 bpp", With(base, [](BmpSpec& s) { s.bitCount = 4; })},
-        {"12 bpp", With(base, [](BmpSpec& s) { s.bitCount = 12; })},
-        {"48 bpp", With(base, [](BmpSpec& s) { s.bitCount = 48; })},
-        {"64 bpp", With(base, [](BmpSpec& s) { s.bitCount = 64; })},
-        {"RLE4", With(base, [](BmpSpec& s) { s.bitCount = 4, s.compression = 2; })},
-        {"RLE8 at 24 bpp", With(base, [](BmpSpec& s) { s.compression = BI_RLE8; })},
-        {"bit fields, 16 bpp", With(base, [](BmpSpec& s) { s.bitCount = 16, s.compression = 3; })},
-        {"bit fields, 32 bpp", With(base, [](BmpSpec& s) { s.bitCount = 32, s.compression = 3; })},
-        {"JPEG inside", With(base, [](BmpSpec& s) { s.compression = 4; })},
-        {"OS/2 header of 12 bytes", With(base, [](BmpSpec& s) { s.infoSize = 12; })},
-        {"header of 39 bytes", With(base, [](BmpSpec& s) { s.infoSize = 39; })},
-        {"width 0", With(base, [](BmpSpec& s) { s.width = 0; })},
-        {"negative width", With(base, [](BmpSpec& s) { s.width = -3; })},
-        {"height 0", With(base, [](BmpSpec& s) { s.height = 0; })},
+        {"1 bpp", With(base, [](BmpLayout& s) { s.bitCount = 1; })},
+        {"4 bpp", With(base, [](BmpLayout& s) { s.bitCount = 4; })},
+        {"12 bpp", With(base, [](BmpLayout& s) { s.bitCount = 12; })},
+        {"48 bpp", With(base, [](BmpLayout& s) { s.bitCount = 48; })},
+        {"64 bpp", With(base, [](BmpLayout& s) { s.bitCount = 64; })},
+        {"RLE4", With(base, [](BmpLayout& s) { s.bitCount = 4, s.compression = 2; })},
+        {"RLE8 at 24 bpp", With(base, [](BmpLayout& s) { s.compression = BI_RLE8; })},
+        {"bit fields, 16 bpp",
+         With(base, [](BmpLayout& s) { s.bitCount = 16, s.compression = 3; })},
+        {"bit fields, 32 bpp",
+         With(base, [](BmpLayout& s) { s.bitCount = 32, s.compression = 3; })},
+        {"JPEG inside", With(base, [](BmpLayout& s) { s.compression = 4; })},
+        {"OS/2 header of 12 bytes", With(base, [](BmpLayout& s) { s.infoSize = 12; })},
+        {"header of 39 bytes", With(base, [](BmpLayout& s) { s.infoSize = 39; })},
+        {"width 0", With(base, [](BmpLayout& s) { s.width = 0; })},
+        {"negative width", With(base, [](BmpLayout& s) { s.width = -3; })},
+        {"height 0", With(base, [](BmpLayout& s) { s.height = 0; })},
         {"most negative height",
-         With(base, [](BmpSpec& s) { s.height = std::numeric_limits<std::int32_t>::min(); })},
+         With(base, [](BmpLayout& s) { s.height = std::numeric_limits<std::int32_t>::min(); })},
         {"converted size beyond 32 bits",
-         With(base, [](BmpSpec& s) { s.width = 40000, s.height = 40000; })},
+         With(base, [](BmpLayout& s) { s.width = 40000, s.height = 40000; })},
         {"converted size just beyond 32 bits",
-         With(base, [](BmpSpec& s) { s.width = 536870899, s.height = 1; })},
+         With(base, [](BmpLayout& s) { s.width = 536870899, s.height = 1; })},
         {"pixel data offset beyond the end", offsetBeyondEnd(Picture3x2())},
-        {"rows missing", With(base, [](BmpSpec& s) { s.height = 3; })},
-        {"RLE8 offset beyond the end", offsetBeyondEnd(BuildBmp(Rle8Spec(4, 2, {0x00, 0x01})))},
+        {"rows missing", With(base, [](BmpLayout& s) { s.height = 3; })},
+        {"RLE8 offset beyond the end", offsetBeyondEnd(BuildBmp(Rle8Layout(4, 2, {0x00, 0x01})))},
     };
 }
 
@@ -241,14 +243,14 @@ TEST(BmpFile, RefusedFilesLeaveNothingLoaded) {
 
 // 4 x 536870898 x 1 + 54 is the largest block that fits a signed 32-bit size.
 TEST(BmpFile, LargestRepresentableWidthIsNotRefusedForItsSize) {
-    BmpSpec spec;
-    spec.width = 536870898;
-    spec.height = 1;
-    spec.bitCount = 8;
-    spec.compression = BI_RLE8;
-    spec.palette = {0x123456};
-    spec.pixels = {0x00, 0x01};
-    const CBmpFile reader(ToBlock(BuildBmp(spec)));
+    BmpLayout layout;
+    layout.width = 536870898;
+    layout.height = 1;
+    layout.bitCount = 8;
+    layout.compression = BI_RLE8;
+    layout.palette = {0x123456};
+    layout.pixels = {0x00, 0x01};
+    const CBmpFile reader(ToBlock(BuildBmp(layout)));
     ASSERT_TRUE(reader.IsLoaded());
     EXPECT_EQ(reader.GetConvertedSize(), std::numeric_limits<std::int32_t>::max() - 1);
 }

@@ -156,9 +156,9 @@ TEST(BmpImageOperations, CropToCopiesTheClampedRectangle) {
 }
 
 TEST(BmpImageOperations, FullCropHasNoResolutionAndKeepsTheTargetsText) {
-    BmpSpec spec = Picture3x2Spec();
-    spec.xPelsPerMeter = 999;
-    const CBmpImage source = LoadBytes(BuildBmp(spec));
+    BmpLayout layout = Picture3x2Layout();
+    layout.xPelsPerMeter = 999;
+    const CBmpImage source = LoadBytes(BuildBmp(layout));
     CBmpImage target = LoadBytes(Picture3x2(true));
     const std::wstring targetText = target.GetInfo();
     source.CropTo(target, 0, 0, 3, 2);

@@ -118,10 +118,10 @@ TEST(BmpImage, MoveHandsTheBlockOver) {
 
 TEST(BmpImage, LoadFromFileConvertsAnAcceptedFile) {
     const TempFolder folder;
-    BmpSpec spec = Picture3x2Spec(true);
-    spec.xPelsPerMeter = 4000;
-    spec.yPelsPerMeter = 5000;
-    const CBmpImage image = CBmpImage::LoadFromFile(folder.Write("in.bmp", BuildBmp(spec)));
+    BmpLayout layout = Picture3x2Layout(true);
+    layout.xPelsPerMeter = 4000;
+    layout.yPelsPerMeter = 5000;
+    const CBmpImage image = CBmpImage::LoadFromFile(folder.Write("in.bmp", BuildBmp(layout)));
     ASSERT_TRUE(image.HasImage());
     EXPECT_EQ(LoadU16(image.GetBuffer() + 28), 32);
     EXPECT_EQ(LoadI32(image.GetBuffer() + 22), 2);
@@ -132,7 +132,7 @@ TEST(BmpImage, LoadFromFileConvertsAnAcceptedFile) {
 
 TEST(BmpImage, LoadFromFileOfAMissingOrRefusedFileIsEmpty) {
     const TempFolder folder;
-    BmpSpec fourBit = Picture3x2Spec();
+    BmpLayout fourBit = Picture3x2Layout();
     fourBit.bitCount = 4;
     for (const auto& path : {folder / "missing.bmp", folder.Write("4bpp.bmp", BuildBmp(fourBit))}) {
         const CBmpImage image = CBmpImage::LoadFromFile(path);

@@ -87,12 +87,12 @@ Bytes Pattern555(bool topDown) {
         }
         rows.push_back(row);
     }
-    BmpSpec spec;
-    spec.width = kWidth;
-    spec.height = topDown ? -kHeight : kHeight;
-    spec.bitCount = 16;
-    spec.pixels = PaddedRows(rows);
-    return BuildBmp(spec);
+    BmpLayout layout;
+    layout.width = kWidth;
+    layout.height = topDown ? -kHeight : kHeight;
+    layout.bitCount = 16;
+    layout.pixels = PaddedRows(rows);
+    return BuildBmp(layout);
 }
 
 Bytes PatternTopDown24() {
@@ -102,11 +102,11 @@ Bytes PatternTopDown24() {
             rows[y].push_back(PatternPixel(x, y));
         }
     }
-    BmpSpec spec;
-    spec.width = kWidth;
-    spec.height = -kHeight;
-    spec.pixels = Rows24(rows);
-    return BuildBmp(spec);
+    BmpLayout layout;
+    layout.width = kWidth;
+    layout.height = -kHeight;
+    layout.pixels = Rows24(rows);
+    return BuildBmp(layout);
 }
 
 TEST(CrossCheck, DecodingAgreesWithPillow) {

@@ -4,39 +4,39 @@
 
 #include <cstring>
 
-Bytes BuildBmp(const BmpSpec& spec) {
-    const std::uint32_t tableStart = kFileHeaderSize + spec.infoSize;
+Bytes BuildBmp(const BmpLayout& layout) {
+    const std::uint32_t tableStart = kFileHeaderSize + layout.infoSize;
     const std::uint32_t offBits =
-        spec.offBits.value_or(tableStart + 4 * static_cast<std::uint32_t>(spec.palette.size()));
+        layout.offBits.value_or(tableStart + 4 * static_cast<std::uint32_t>(layout.palette.size()));
     const std::size_t end = std::max<std::size_t>(
-        std::max<std::size_t>(tableStart + 4 * spec.palette.size(), offBits), kHeadersSize);
+        std::max<std::size_t>(tableStart + 4 * layout.palette.size(), offBits), kHeadersSize);
     Bytes file(end, 0);
 
     BITMAPFILEHEADER fh;
-    fh.bfType = spec.signature;
-    fh.bfSize = static_cast<std::uint32_t>(end + spec.pixels.size());
+    fh.bfType = layout.signature;
+    fh.bfSize = static_cast<std::uint32_t>(end + layout.pixels.size());
     fh.bfOffBits = offBits;
     WriteFileHeader(fh, file.data());
 
     BITMAPINFOHEADER ih;
-    ih.biSize = spec.infoSize;
-    ih.biWidth = spec.width;
-    ih.biHeight = spec.height;
+    ih.biSize = layout.infoSize;
+    ih.biWidth = layout.width;
+    ih.biHeight = layout.height;
     ih.biPlanes = 1;
-    ih.biBitCount = spec.bitCount;
-    ih.biCompression = spec.compression;
-    ih.biSizeImage = static_cast<std::uint32_t>(spec.pixels.size());
-    ih.biXPelsPerMeter = spec.xPelsPerMeter;
-    ih.biYPelsPerMeter = spec.yPelsPerMeter;
-    ih.biClrUsed = spec.clrUsed;
+    ih.biBitCount = layout.bitCount;
+    ih.biCompression = layout.compression;
+    ih.biSizeImage = static_cast<std::uint32_t>(layout.pixels.size());
+    ih.biXPelsPerMeter = layout.xPelsPerMeter;
+    ih.biYPelsPerMeter = layout.yPelsPerMeter;
+    ih.biClrUsed = layout.clrUsed;
     WriteInfoHeader(ih, file.data() + kFileHeaderSize);
 
-    for (std::size_t i = 0; i < spec.palette.size(); ++i) {
+    for (std::size_t i = 0; i < layout.palette.size(); ++i) {
         std::uint8_t* entry = file.data() + tableStart + 4 * i;
-        StoreU32(entry, spec.palette[i]);
-        entry[3] = spec.paletteReserved;
+        StoreU32(entry, layout.palette[i]);
+        entry[3] = layout.paletteReserved;
     }
-    file.insert(file.end(), spec.pixels.begin(), spec.pixels.end());
+    file.insert(file.end(), layout.pixels.begin(), layout.pixels.end());
     return file;
 }
 

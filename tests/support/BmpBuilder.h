@@ -12,7 +12,7 @@
 using Bytes = std::vector<std::uint8_t>;
 
 // What a test BMP file holds; every field not set takes the value of an ordinary file.
-struct BmpSpec {
+struct BmpLayout {
     std::int32_t width = 1;
     std::int32_t height = 1;
     std::uint16_t bitCount = 24;
@@ -28,7 +28,7 @@ struct BmpSpec {
     Bytes pixels; // the pixel data exactly as stored after offBits
 };
 
-Bytes BuildBmp(const BmpSpec& spec);
+Bytes BuildBmp(const BmpLayout& layout);
 
 // Rows of 24-bpp pixels (0x00RRGGBB) as stored, each padded to whole 32-bit words.
 Bytes Rows24(const std::vector<std::vector<std::uint32_t>>& rows);

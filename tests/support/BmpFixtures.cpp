@@ -1,48 +1,48 @@
 #include "BmpFixtures.h"
 
-BmpSpec Picture3x2Spec(bool topDown) {
-    BmpSpec spec;
-    spec.width = 3;
-    spec.height = topDown ? -2 : 2;
-    spec.bitCount = 24;
-    spec.pixels = topDown ? Rows24({kPicture3x2[0], kPicture3x2[1]})
-                          : Rows24({kPicture3x2[1], kPicture3x2[0]});
-    return spec;
+BmpLayout Picture3x2Layout(bool topDown) {
+    BmpLayout layout;
+    layout.width = 3;
+    layout.height = topDown ? -2 : 2;
+    layout.bitCount = 24;
+    layout.pixels = topDown ? Rows24({kPicture3x2[0], kPicture3x2[1]})
+                            : Rows24({kPicture3x2[1], kPicture3x2[0]});
+    return layout;
 }
 
 Bytes Picture3x2(bool topDown) {
-    return BuildBmp(Picture3x2Spec(topDown));
+    return BuildBmp(Picture3x2Layout(topDown));
 }
 
 Bytes Picture32WithAlpha() {
-    BmpSpec spec;
-    spec.width = 2;
-    spec.height = 2;
-    spec.bitCount = 32;
-    spec.pixels = {0x01, 0x02, 0x03, 0xFF, 0x04, 0x05, 0x06, 0x80,
-                   0x07, 0x08, 0x09, 0x7F, 0x0A, 0x0B, 0x0C, 0x01};
-    return BuildBmp(spec);
+    BmpLayout layout;
+    layout.width = 2;
+    layout.height = 2;
+    layout.bitCount = 32;
+    layout.pixels = {0x01, 0x02, 0x03, 0xFF, 0x04, 0x05, 0x06, 0x80,
+                     0x07, 0x08, 0x09, 0x7F, 0x0A, 0x0B, 0x0C, 0x01};
+    return BuildBmp(layout);
 }
 
-BmpSpec Indexed8Spec(std::int32_t width, std::int32_t height, const std::vector<Bytes>& rows) {
-    BmpSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.bitCount = 8;
-    spec.palette = kPalette4;
-    spec.pixels = PaddedRows(rows);
-    return spec;
+BmpLayout Indexed8Layout(std::int32_t width, std::int32_t height, const std::vector<Bytes>& rows) {
+    BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bitCount = 8;
+    layout.palette = kPalette4;
+    layout.pixels = PaddedRows(rows);
+    return layout;
 }
 
-BmpSpec Rle8Spec(std::int32_t width, std::int32_t height, const Bytes& stream) {
-    BmpSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.bitCount = 8;
-    spec.compression = BI_RLE8;
-    spec.palette = kPalette4;
-    spec.pixels = stream;
-    return spec;
+BmpLayout Rle8Layout(std::int32_t width, std::int32_t height, const Bytes& stream) {
+    BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bitCount = 8;
+    layout.compression = BI_RLE8;
+    layout.palette = kPalette4;
+    layout.pixels = stream;
+    return layout;
 }
 
 Bytes Picture555(const std::vector<std::uint16_t>& values) {
@@ -51,16 +51,16 @@ Bytes Picture555(const std::vector<std::uint16_t>& values) {
         row.push_back(static_cast<std::uint8_t>(v));
         row.push_back(static_cast<std::uint8_t>(v >> 8));
     }
-    BmpSpec spec;
-    spec.width = static_cast<std::int32_t>(values.size());
-    spec.height = 1;
-    spec.bitCount = 16;
-    spec.pixels = PaddedRows({row});
-    return BuildBmp(spec);
+    BmpLayout layout;
+    layout.width = static_cast<std::int32_t>(values.size());
+    layout.height = 1;
+    layout.bitCount = 16;
+    layout.pixels = PaddedRows({row});
+    return BuildBmp(layout);
 }
 
 std::vector<std::pair<std::string, Bytes>> SeedFixtures() {
-    BmpSpec v5 = Picture3x2Spec();
+    BmpLayout v5 = Picture3x2Layout();
     v5.infoSize = 124;
     return {
         {"picture24.bmp", Picture3x2()},
@@ -68,12 +68,12 @@ std::vector<std::pair<std::string, Bytes>> SeedFixtures() {
         {"picture24-v5.bmp", BuildBmp(v5)},
         {"picture32.bmp", Picture32WithAlpha()},
         {"picture16.bmp", Picture555({0x7FFF, 0x4210, 0x001F, 0x03E0, 0x7C00})},
-        {"indexed8.bmp", BuildBmp(Indexed8Spec(3, 2, {{0, 1, 2}, {3, 2, 1}}))},
+        {"indexed8.bmp", BuildBmp(Indexed8Layout(3, 2, {{0, 1, 2}, {3, 2, 1}}))},
         {"rle8-runs.bmp",
-         BuildBmp(Rle8Spec(
+         BuildBmp(Rle8Layout(
              4, 2, {0x03, 0x01, 0x00, 0x00, 0x00, 0x03, 0x02, 0x02, 0x01, 0x00, 0x00, 0x01}))},
         {"rle8-delta.bmp",
-         BuildBmp(Rle8Spec(4, 2, {0x00, 0x02, 0x01, 0x01, 0x01, 0x03, 0x00, 0x01}))},
-        {"rle8-topdown.bmp", BuildBmp(Rle8Spec(4, -2, {0x06, 0x02, 0x00, 0x01}))},
+         BuildBmp(Rle8Layout(4, 2, {0x00, 0x02, 0x01, 0x01, 0x01, 0x03, 0x00, 0x01}))},
+        {"rle8-topdown.bmp", BuildBmp(Rle8Layout(4, -2, {0x06, 0x02, 0x00, 0x01}))},
     };
 }

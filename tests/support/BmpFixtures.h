@@ -15,20 +15,20 @@ inline const std::vector<std::vector<std::uint32_t>> kPicture3x2 = {
 };
 
 // The 3 x 2 picture as a 24-bpp file; topDown stores it top row first (negative height).
-BmpSpec Picture3x2Spec(bool topDown = false);
+BmpLayout Picture3x2Layout(bool topDown = false);
 Bytes Picture3x2(bool topDown = false);
 
 // A 2 x 2, 32-bpp file whose fourth bytes are not 0.
 Bytes Picture32WithAlpha();
 
 // An 8-bpp file with a 4-entry palette and the given pixel rows (bottom row first).
-BmpSpec Indexed8Spec(std::int32_t width, std::int32_t height, const std::vector<Bytes>& rows);
+BmpLayout Indexed8Layout(std::int32_t width, std::int32_t height, const std::vector<Bytes>& rows);
 
 // The four colours of the indexed and RLE8 fixtures' palette, entry 0 first.
 inline const std::vector<std::uint32_t> kPalette4 = {0x000080, 0xFF0000, 0x00FF00, 0x0000FF};
 
 // An RLE8 file of width x height over kPalette4 with the given stream.
-BmpSpec Rle8Spec(std::int32_t width, std::int32_t height, const Bytes& stream);
+BmpLayout Rle8Layout(std::int32_t width, std::int32_t height, const Bytes& stream);
 
 // A 16-bpp (5-5-5) file holding one row of the given values.
 Bytes Picture555(const std::vector<std::uint16_t>& values);
