@@ -8,11 +8,13 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -144,6 +146,25 @@ QAction* AppFixture::MenuAction(unsigned id) const {
 
 fs::path AppFixture::WriteBmp(const std::string& name, const Bytes& bytes) const {
     return m_folder.Write(name, bytes);
+}
+
+void WhenModalShows(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(10000, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "a dialog was left open";
+            dialog->reject();
+        }
+    });
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start();
 }
 
 Bytes MarkedPicture(std::int32_t width, std::int32_t height) {

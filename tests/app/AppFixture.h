@@ -8,6 +8,7 @@
 #include <QImage>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@ class CMainFrame;
 class CTavrioDoc;
 class CTavrioView;
 class QAction;
+class QWidget;
 
 // Answers the file dialogs and records every message box, in place of a person.
 class RecordingSeam : public CUiSeam {
@@ -79,6 +81,10 @@ protected:
 private:
     std::filesystem::path m_previousDirectory;
 };
+
+// Runs act on the modal window as soon as it is up; act must close it. A dialog still open ten
+// seconds later is cancelled, so that a fault fails the test instead of hanging it.
+void WhenModalShows(std::function<void(QWidget*)> act);
 
 // A width x height 24-bpp file whose top row is red, bottom row blue and every other pixel
 // green, with its left column white: each corner and side tells itself apart.

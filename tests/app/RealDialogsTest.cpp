@@ -21,27 +21,6 @@ namespace {
 
 using RealDialogs = AppFixture;
 
-// Runs act on the modal window as soon as it is up; act must close it. Whatever is still open
-// after ten seconds is cancelled, so that a fault fails the test instead of hanging it.
-void WhenModalShows(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(10000, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "a dialog was left open";
-            dialog->reject();
-        }
-    });
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start();
-}
-
 TEST_F(RealDialogs, AboutBoxShowsItsTextAndClosesWithEnter) {
     ASSERT_TRUE(Start());
     QString caption, text;

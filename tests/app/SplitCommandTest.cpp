@@ -23,24 +23,11 @@ namespace {
 
 using SplitCommand = AppFixture;
 
-// Runs act on the split dialog once it is up; act must end it. A dialog left open after ten
-// seconds is cancelled so that a fault fails instead of hanging.
+// Runs act on the split dialog, with its edit box and folder button, once it is up.
 void WithDialog(std::function<void(QDialog*, QLineEdit*, QPushButton*)> act) {
-    QTimer::singleShot(10000, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "a dialog was left open";
-            dialog->reject();
-        }
-    });
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
+    WhenModalShows([act](QWidget* modal) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
         QPushButton* folderButton = nullptr;
         for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
             if (button->text() != "OK" && button->text() != "Cancel") {
@@ -49,7 +36,6 @@ void WithDialog(std::function<void(QDialog*, QLineEdit*, QPushButton*)> act) {
         }
         act(dialog, dialog->findChild<QLineEdit*>(), folderButton);
     });
-    timer->start();
 }
 
 void Type(QLineEdit* edit, const QString& keys, bool replace) {
