@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-
 #include <algorithm>
 
 namespace {
@@ -53,13 +52,6 @@ std::wstring CControl::GetWindowText() const {
         return FromQString(label->text());
     }
     return {};
-}
-
-void CEdit::SetSel(int first, int last) {
-    if (auto* edit = qobject_cast<QLineEdit*>(GetSafeHwnd())) {
-        const int end = last < 0 ? static_cast<int>(edit->text().size()) : last;
-        edit->setSelection(first, end - first);
-    }
 }
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_nTemplateId(templateId), m_pParent(parent) {}

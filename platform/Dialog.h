@@ -23,20 +23,13 @@ public:
 class CControl : public CWnd {
 public:
     void AttachControl(QWidget* widget) { Attach(widget); }
-    bool IsBound() const { return GetSafeHwnd() != nullptr; }
     // The text of an edit box, a button or a label.
     void SetWindowText(const std::wstring& text) override;
     std::wstring GetWindowText() const override;
 };
 
-class CEdit : public CControl {
-public:
-    // Selects from first to last (-1: the end); the caret ends at last.
-    void SetSel(int first, int last);
-};
-
+class CEdit : public CControl {};
 class CButton : public CControl {};
-class CStatic : public CControl {};
 
 // A modal dialog built from a template in dialog units: a horizontal unit is a quarter of the
 // dialog font's average character width, a vertical unit an eighth of its height. Buttons and

@@ -106,10 +106,6 @@ void CView::OnPaint() {
 
 const CSize CScrollView::sizeDefault{0, 0};
 
-bool CScrollView::Create(CFrameWnd* frame, CDocument* document) {
-    return CView::Create(frame, document);
-}
-
 void CScrollView::SetScrollSizes(int /*mapMode*/, CSize total, const CSize& /*page*/,
                                  const CSize& /*line*/) {
     if (total == m_total) {

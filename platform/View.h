@@ -41,7 +41,6 @@ class CScrollView : public CView {
 public:
     static const CSize sizeDefault;
 
-    bool Create(CFrameWnd* frame, CDocument* document) override;
     // Shows a scroll bar only on an axis on which total does not fit, and clamps the scroll
     // position into the new range. Cheap when nothing changes, so a paint may call it.
     void SetScrollSizes(int mapMode, CSize total, const CSize& page = sizeDefault,
