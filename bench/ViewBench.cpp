@@ -74,25 +74,28 @@ Program& TheProgram() {
     return program;
 }
 
-void BM_FullRepaint_1920x1080(benchmark::State& state) {
+// The 8000 x 8000 image open in a 1920 x 1080 view, painted once; its viewport.
+QWidget* ShowLargeImage() {
     Program& p = TheProgram();
     p.document->OpenImage(LargeBenchFiles().trueColour24.wstring(), L"big.bmp");
     p.SetViewSize(1920, 1080);
     QWidget* viewport = p.view->GetClientWidget();
     viewport->repaint();
+    return viewport;
+}
+
+void BM_FullRepaint_1920x1080(benchmark::State& state) {
+    QWidget* viewport = ShowLargeImage();
     for (auto _ : state) {
         viewport->repaint();
     }
-    state.counters["viewport"] = viewport->width() * 10000 + viewport->height();
+    state.counters["viewport_width"] = viewport->width();
+    state.counters["viewport_height"] = viewport->height();
     state.SetItemsProcessed(state.iterations() * viewport->width() * viewport->height());
 }
 
 void BM_StripRepaint_100x100(benchmark::State& state) {
-    Program& p = TheProgram();
-    p.document->OpenImage(LargeBenchFiles().trueColour24.wstring(), L"big.bmp");
-    p.SetViewSize(1920, 1080);
-    QWidget* viewport = p.view->GetClientWidget();
-    viewport->repaint();
+    QWidget* viewport = ShowLargeImage();
     for (auto _ : state) {
         viewport->repaint(QRect(910, 490, 100, 100));
     }
