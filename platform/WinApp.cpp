@@ -26,7 +26,7 @@ CWinApp::CWinApp(const wchar_t* appName) : m_pszAppName(appName != nullptr ? app
 }
 
 CWinApp::~CWinApp() {
-    m_templates.clear(); // documents, frames and views go with their template
+    DestroyDocuments();
     if (g_app == this) {
         g_app = nullptr;
     }
@@ -48,6 +48,11 @@ int CWinApp::ExitInstance() {
         m_settings->sync();
     }
     return 0;
+}
+
+void CWinApp::DestroyDocuments() {
+    m_templates.clear();
+    m_pMainWnd = nullptr;
 }
 
 void CWinApp::AddDocTemplate(CSingleDocTemplate* docTemplate) {
@@ -173,6 +178,7 @@ int AfxWinMain(int argc, char** argv) {
     app->SetArguments(std::move(arguments));
     const int code = app->InitInstance() ? app->Run() : 0;
     const int exitCode = app->ExitInstance();
+    app->DestroyDocuments();
     return code != 0 ? code : exitCode;
 }
 

@@ -42,6 +42,9 @@ public:
     // Runs the event loop until the main window closes; returns the exit code.
     virtual int Run();
     virtual int ExitInstance();
+    // Destroys the documents with their frames and views; their windows must go while the Qt
+    // application still exists.
+    void DestroyDocuments();
 
     void AddDocTemplate(CSingleDocTemplate* docTemplate);
     void SetRegistryKey(const wchar_t* company);
