@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     const std::int64_t width = static_cast<std::int32_t>(U32(file + 18));
     const std::int64_t height = static_cast<std::int32_t>(U32(file + 22));
     const std::int64_t stride = (width * 3 + 3) / 4 * 4;
-    if (width < 1 || height < 1 || offset + stride * height > static_cast<std::uint64_t>(size)) {
+    if (width < 1 || height < 1 || offset + stride * height > static_cast<std::int64_t>(size)) {
         return 1;
     }
     const std::size_t outSize = 54 + static_cast<std::size_t>(4 * width * height);
