@@ -26,30 +26,23 @@ CBmpImage& CBmpImage::operator=(CBmpImage&& other) noexcept {
     return *this;
 }
 
-namespace {
-CBmpImage LoadFrom(const CBmpFile& reader) {
+CBmpImage CBmpImage::LoadFrom(const CBmpFile& reader) {
     CBmpImage image;
     if (reader.IsLoaded()) {
         if (ImageBlock block = reader.CreateConvertedImage()) {
             image.Attach(std::move(block));
         }
     }
-    return image;
-}
-} // namespace
-
-CBmpImage CBmpImage::LoadFromFile(const std::filesystem::path& path) {
-    const CBmpFile reader(path);
-    CBmpImage image = LoadFrom(reader);
     image.m_strInfo = reader.GetInfoText();
     return image;
+}
+
+CBmpImage CBmpImage::LoadFromFile(const std::filesystem::path& path) {
+    return LoadFrom(CBmpFile(path));
 }
 
 CBmpImage CBmpImage::LoadFromData(ImageBlock fileBytes) {
-    const CBmpFile reader(std::move(fileBytes));
-    CBmpImage image = LoadFrom(reader);
-    image.m_strInfo = reader.GetInfoText();
-    return image;
+    return LoadFrom(CBmpFile(std::move(fileBytes)));
 }
 
 ImageBlock CBmpImage::AllocateBlock(std::int32_t bytesPerPixel, std::int32_t width,

@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+class CBmpFile;
+
 // The working image: one block holding a complete 32-bpp, bottom-up BMP file (the 14-byte file
 // header, the 40-byte info header, then the pixel rows from byte 54, 4 bytes a pixel in the order
 // blue, green, red, 0, rows of 4 x width bytes), beside its width, height and a one-line
@@ -78,6 +80,7 @@ public:
                 std::int32_t height) const;
 
 private:
+    static CBmpImage LoadFrom(const CBmpFile& reader);
     // A block with the headers of a bottom-up width x height image filled in and its pixel bytes
     // left for the caller; empty when the sizes are refused. Throws std::bad_alloc when the
     // memory cannot be had.

@@ -71,16 +71,16 @@ void CControlBar::EnableDocking(DWORD alignments) {
         return;
     }
     Qt::ToolBarAreas areas;
-    if (alignments & 0x1000) {
+    if (alignments & CBRS_ALIGN_LEFT) {
         areas |= Qt::LeftToolBarArea;
     }
-    if (alignments & 0x2000) {
+    if (alignments & CBRS_ALIGN_TOP) {
         areas |= Qt::TopToolBarArea;
     }
-    if (alignments & 0x4000) {
+    if (alignments & CBRS_ALIGN_RIGHT) {
         areas |= Qt::RightToolBarArea;
     }
-    if (alignments & 0x8000) {
+    if (alignments & CBRS_ALIGN_BOTTOM) {
         areas |= Qt::BottomToolBarArea;
     }
     toolBar->setAllowedAreas(areas);

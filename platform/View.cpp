@@ -153,24 +153,23 @@ CPoint CScrollView::GetScrollPosition() const {
     return {area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()};
 }
 
-// Outside a paint the pixels on screen move and only the exposed strip repaints; during a paint
-// (the range changed under it) the whole view repaints instead.
 void CScrollView::OnHScroll(UINT /*code*/, UINT position, CWnd* /*scrollBar*/) {
-    const int dx = m_shown.x - static_cast<int>(position);
-    m_shown.x = static_cast<int>(position);
-    if (CurrentPainter() != nullptr) {
-        ViewportOf(this)->update();
-    } else if (dx != 0) {
-        ViewportOf(this)->scroll(dx, 0);
-    }
+    ScrollTo({static_cast<int>(position), m_shown.y});
 }
 
 void CScrollView::OnVScroll(UINT /*code*/, UINT position, CWnd* /*scrollBar*/) {
-    const int dy = m_shown.y - static_cast<int>(position);
-    m_shown.y = static_cast<int>(position);
+    ScrollTo({m_shown.x, static_cast<int>(position)});
+}
+
+// Outside a paint the pixels on screen move and only the exposed strip repaints; during a paint
+// (the range changed under it) the whole view repaints instead.
+void CScrollView::ScrollTo(CPoint position) {
+    const int dx = m_shown.x - position.x;
+    const int dy = m_shown.y - position.y;
+    m_shown = position;
     if (CurrentPainter() != nullptr) {
         ViewportOf(this)->update();
-    } else if (dy != 0) {
-        ViewportOf(this)->scroll(0, dy);
+    } else if (dx != 0 || dy != 0) {
+        ViewportOf(this)->scroll(dx, dy);
     }
 }

@@ -56,6 +56,8 @@ public:
     void UpdateBars();
 
 private:
+    void ScrollTo(CPoint position);
+
     CSize m_total{-1, -1}; // no sizes set yet
     CPoint m_shown;        // the scroll position the viewport's pixels show
 };
