@@ -37,7 +37,8 @@ protected:
         std::string command =
             "cd " + Quoted(m_folder.path().string()) + " && " + Quoted(TAVRIO_CLI_PATH);
         for (const std::string& argument : arguments) {
-            command += " " + Quoted(argument);
+            command += ' ';
+            command += Quoted(argument);
         }
         command += " >" + Quoted((m_folder / ".out").string()) + " 2>" +
                    Quoted((m_folder / ".err").string());
