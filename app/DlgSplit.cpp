@@ -3,6 +3,7 @@
 #include "FolderPaths.h"
 #include "ResourceIds.h"
 #include "SideText.h"
+#include "SplitIntoTiles.h"
 
 BEGIN_MESSAGE_MAP(CDlgSplit, CDialog)
 ON_EN_CHANGE(IDC_SIDE, OnEnChangeSide)
@@ -11,9 +12,11 @@ ON_BN_CLICKED(IDOK, OnBnClickedOk)
 ON_BN_CLICKED(IDCANCEL, OnBnClickedCancel)
 END_MESSAGE_MAP()
 
-CDlgSplit::CDlgSplit(CWnd* parent) : CDialog(IDD_SPLIT, parent), m_strFolder(GetModuleFolder()) {
+// The folder is given as a folder text: it gets its trailing '/' here.
+CDlgSplit::CDlgSplit(std::int32_t largestSide, std::wstring folder, CWnd* parent)
+    : CDialog(IDD_SPLIT, parent), m_nLargestSide(largestSide), m_strFolder(std::move(folder)) {
     TrimWhiteSpace(m_strFolder);
-    if (!m_strFolder.empty()) {
+    if (!m_strFolder.empty() && m_strFolder.back() != L'/') {
         m_strFolder += L'/';
     }
 }
@@ -22,23 +25,31 @@ void CDlgSplit::DoDataExchange(CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
     DDX_Control(dx, IDC_SIDE, m_editSide);
     DDX_Control(dx, IDC_FOLDER, m_btnFolder);
+    DDX_Control(dx, IDC_SIDE_RANGE, m_textRange);
+    DDX_Control(dx, IDOK, m_btnOk);
 }
 
 bool CDlgSplit::OnInitDialog() {
     CDialog::OnInitDialog();
     m_btnFolder.SetWindowText(m_strFolder);
+    m_textRange.SetWindowText(std::to_wstring(kSmallestSide) + L" to " +
+                              std::to_wstring(m_nLargestSide));
     m_editSide.SetWindowText(std::to_wstring(m_nSide));
     return true;
 }
 
-// A text that reads as no accepted N puts the last accepted one back at once.
+bool CDlgSplit::IsSideAccepted() const {
+    return IsAcceptedSide(ReadSideText(m_editSide.GetWindowText()), m_nLargestSide);
+}
+
+// The text is never changed here: what the user typed stays, and OK waits for a number it takes.
 void CDlgSplit::OnEnChangeSide() {
-    const std::int32_t value = ReadSideText(m_editSide.GetWindowText());
-    if (IsAcceptedSide(value)) {
-        m_nSide = value;
-    } else {
-        m_editSide.SetWindowText(std::to_wstring(m_nSide));
+    const bool accepted = IsSideAccepted();
+    if (accepted) {
+        m_nSide = ReadSideText(m_editSide.GetWindowText());
     }
+    m_editSide.ShowInvalid(!accepted);
+    m_btnOk.EnableWindow(accepted);
 }
 
 void CDlgSplit::OnBnClickedFolder() {
@@ -54,11 +65,14 @@ void CDlgSplit::OnBnClickedFolder() {
         chosen += L'/';
     }
     m_strFolder = chosen;
+    m_bFolderChosen = true;
     m_btnFolder.SetWindowText(m_strFolder);
 }
 
 void CDlgSplit::OnBnClickedOk() {
-    OnOK();
+    if (IsSideAccepted()) {
+        OnOK();
+    }
 }
 
 void CDlgSplit::OnBnClickedCancel() {

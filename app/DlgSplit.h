@@ -4,14 +4,17 @@
 
 #include <string>
 
-// Asks for the number N of tiles along each side (2 to 1000) and the folder that receives them.
-// N is kept valid at every keystroke; the folder starts as the program's own.
+// Asks for the number N of tiles along each side and the folder that receives them. N runs from 2
+// to largestSide; the text is left as typed, and while it is no such number the box shows it in
+// red and OK is disabled.
 class CDlgSplit : public CDialog {
 public:
-    explicit CDlgSplit(CWnd* parent = nullptr);
+    CDlgSplit(std::int32_t largestSide, std::wstring folder, CWnd* parent = nullptr);
 
     std::int32_t GetSide() const { return m_nSide; }
     std::wstring GetFolder() const { return m_strFolder; }
+    // Whether the folder is one the user picked in the chooser, not the default.
+    bool IsFolderChosen() const { return m_bFolderChosen; }
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -25,8 +28,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    bool IsSideAccepted() const;
+
     std::int32_t m_nSide = 2;
+    std::int32_t m_nLargestSide;
     std::wstring m_strFolder;
+    bool m_bFolderChosen = false;
     CEdit m_editSide;
+    CControl m_textRange;
     CButton m_btnFolder;
+    CButton m_btnOk;
 };

@@ -29,6 +29,14 @@ bool ExtractFolder(std::wstring path, std::wstring& folder) {
     return true;
 }
 
+std::wstring FolderOfFile(const std::wstring& path) {
+    std::wstring folder;
+    if (ExtractFolder(path, folder)) {
+        return folder + L'/';
+    }
+    return path.starts_with(L'/') ? L"/" : L"";
+}
+
 std::wstring GetModuleFolder() {
     std::wstring folder;
     return ExtractFolder(AfxGetModuleFileName(), folder) ? folder : std::wstring();

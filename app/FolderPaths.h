@@ -14,6 +14,9 @@ void TrimWhiteSpace(std::wstring& text);
 // blank, has no '/' or only one at its very start.
 bool ExtractFolder(std::wstring path, std::wstring& folder);
 
+// The folder text (ending with '/') of the file at path; empty when path names no folder.
+std::wstring FolderOfFile(const std::wstring& path);
+
 // The folder of the program's own file, or an empty string.
 std::wstring GetModuleFolder();
 

@@ -1,5 +1,7 @@
 #include "SplitIntoTiles.h"
 
+#include "PathText.h"
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -9,6 +11,15 @@
 std::wstring TileFileName(const std::wstring& folder, std::int32_t row, std::int32_t column) {
     return folder + L"[splitted]Y" + std::to_wstring(row) + L"X" + std::to_wstring(column) +
            L".bmp";
+}
+
+std::wstring SplitProgressText(const SplitResult& sofar) {
+    std::wstring text =
+        std::to_wstring(sofar.written) + L" of " + std::to_wstring(sofar.total) + L" tiles written";
+    if (sofar.failed > 0) {
+        text += L", " + std::to_wstring(sofar.failed) + L" failed";
+    }
+    return text;
 }
 
 namespace {
@@ -33,10 +44,11 @@ void WriteRows(SplitWork& work, const SplitProgress* progress, std::int64_t tota
         for (std::int32_t column = 0; column < work.side && !work.stop; ++column) {
             work.image.CropTo(tile, work.tileWidth * column, work.tileHeight * row, work.tileWidth,
                               work.tileHeight);
-            const std::filesystem::path name(TileFileName(work.folder, row + 1, column + 1));
+            const std::filesystem::path name =
+                PathFromWide(TileFileName(work.folder, row + 1, column + 1));
             ++(tile.WriteToFile(name) ? work.written : work.failed);
             if (progress != nullptr && *progress &&
-                !(*progress)(work.written + work.failed, total)) {
+                !(*progress)(SplitResult{total, work.written, work.failed, false})) {
                 work.stop = true;
             }
         }
@@ -48,7 +60,8 @@ void WriteRows(SplitWork& work, const SplitProgress* progress, std::int64_t tota
 SplitResult SplitIntoTiles(const CBmpImage& image, std::int32_t side, const std::wstring& folder,
                            const SplitProgress& progress, unsigned threads) {
     SplitResult result;
-    if (side < 1 || !image.HasImage()) {
+    if (!image.HasImage() ||
+        !IsAcceptedSide(side, LargestSide(image.GetWidth(), image.GetHeight()))) {
         return result;
     }
     result.total = std::int64_t{side} * side;

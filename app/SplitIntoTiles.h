@@ -2,9 +2,23 @@
 
 #include "BmpImage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
+
+// N, the tiles along each side, runs from 2 to the largest side of a picture: 1000, or less when
+// the picture is narrower or lower, so that every tile is at least one pixel wide and high and
+// no two are the same part of it. Below 2 (a picture one pixel wide or high) it cannot be split.
+constexpr std::int32_t kLargestSide = 1000;
+constexpr std::int32_t kSmallestSide = 2;
+
+inline std::int32_t LargestSide(std::int32_t width, std::int32_t height) {
+    return std::min({kLargestSide, width, height});
+}
+inline bool IsAcceptedSide(std::int32_t side, std::int32_t largestSide) {
+    return side >= kSmallestSide && side <= largestSide;
+}
 
 // What a split did.
 struct SplitResult {
@@ -14,9 +28,12 @@ struct SplitResult {
     bool stopped = false;     // the progress callback asked to stop
 };
 
-// Told after each tile how many of the total were handled; returning false stops the split
-// after that tile.
-using SplitProgress = std::function<bool(std::int64_t handled, std::int64_t total)>;
+// "k of n tiles written", and ", m failed" when any did: never more written than were.
+std::wstring SplitProgressText(const SplitResult& sofar);
+
+// Told after each tile how the split stands (written and failed so far, of total); returning
+// false stops the split after that tile.
+using SplitProgress = std::function<bool(const SplitResult& sofar)>;
 
 // The name of the tile in row and column (both from 1): the folder text, then
 // "[splitted]Y<row>X<column>.bmp".
@@ -24,8 +41,8 @@ std::wstring TileFileName(const std::wstring& folder, std::int32_t row, std::int
 
 // Cuts image into side x side tiles of (width / side) x (height / side) pixels, row by row from
 // the top, and writes each as a 32-bpp BMP file named by TileFileName, replacing any file of that
-// name. Remainders of the division are in no tile; a side longer than the picture repeats the
-// crop's one-pixel strips. A tile that cannot be written is counted and the split goes on.
+// name. Remainders of the division are in no tile. A side the picture does not take (see
+// LargestSide) writes nothing. A tile that cannot be written is counted and the split goes on.
 //
 // With more than one thread, rows of tiles are written side by side (the files are the same);
 // progress is then told from the calling thread only, and a stop ends every thread after its

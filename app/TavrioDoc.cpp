@@ -1,10 +1,13 @@
 #include "TavrioDoc.h"
 
 #include "DlgSplit.h"
+#include "FolderPaths.h"
+#include "PathText.h"
 #include "ProgressDialog.h"
 #include "ResourceIds.h"
 #include "SplitIntoTiles.h"
 #include "TavrioView.h"
+#include "WinApp.h"
 
 #include <filesystem>
 
@@ -20,9 +23,26 @@ ON_COMMAND(ID_SPLIT, OnSplit)
 END_MESSAGE_MAP()
 
 namespace {
+
+// Kept in the settings apart from what the file dialogs remember.
+constexpr const wchar_t* kSplitSection = L"Split";
+constexpr const wchar_t* kSplitFolderEntry = L"Folder";
+
 std::wstring BareName(const std::wstring& path) {
-    return std::filesystem::path(path).filename().wstring();
+    return WideFromPath(PathFromWide(path).filename());
 }
+
+std::wstring AbsolutePath(const std::wstring& path) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(PathFromWide(path), error);
+    return error ? path : WideFromPath(full);
+}
+
+bool IsFolder(const std::wstring& folder) {
+    std::error_code error;
+    return !folder.empty() && std::filesystem::is_directory(PathFromWide(folder), error);
+}
+
 } // namespace
 
 bool CTavrioDoc::OnNewDocument() {
@@ -41,7 +61,7 @@ void CTavrioDoc::Serialize(CArchive& archive) {
 }
 
 void CTavrioDoc::OpenImage(std::wstring path, std::wstring fileName) {
-    CBmpImage image = CBmpImage::LoadFromFile(std::filesystem::path(path));
+    CBmpImage image = CBmpImage::LoadFromFile(PathFromWide(path));
     if (!image.HasImage()) {
         ShowMessage(fileName +
                     L": eigther wrong image type or compression applied.\nChoose another bitmap, "
@@ -51,12 +71,13 @@ void CTavrioDoc::OpenImage(std::wstring path, std::wstring fileName) {
     // The loaded block is adopted rather than copied: one image in memory, not two.
     const std::wstring title = fileName + image.GetInfo();
     m_image = std::move(image);
+    m_strImagePath = AbsolutePath(path);
     SetTitle(title);
     UpdateAllViews(nullptr);
 }
 
 void CTavrioDoc::SaveImage(std::wstring path) {
-    if (!m_image.WriteToFile(std::filesystem::path(path))) {
+    if (!m_image.WriteToFile(PathFromWide(path))) {
         ShowMessage(BareName(path) + L": the bitmap could not be saved.");
     }
 }
@@ -98,23 +119,47 @@ void CTavrioDoc::OnInvertBlue() {
     UpdateAllViews(nullptr);
 }
 
+std::wstring CTavrioDoc::DefaultSplitFolder() const {
+    if (const CWinApp* app = AfxGetApp()) {
+        const std::wstring chosen = app->GetProfileString(kSplitSection, kSplitFolderEntry);
+        if (IsFolder(chosen)) {
+            return chosen;
+        }
+    }
+    return FolderOfFile(m_strImagePath);
+}
+
 // With no image there is nothing to cut: nothing is asked and nothing written. A split that
-// could not write every tile says so once at the end; one the user stopped says nothing more.
+// could not write every tile says so once at the end, after the progress display has gone; one
+// the user stopped says nothing more.
 void CTavrioDoc::OnSplit() {
     if (!m_image.HasImage()) {
         return;
     }
-    CDlgSplit dialog;
+    const std::int32_t largest = LargestSide(m_image.GetWidth(), m_image.GetHeight());
+    if (largest < kSmallestSide) {
+        ShowMessage(L"The picture is " + std::to_wstring(m_image.GetWidth()) + L" x " +
+                    std::to_wstring(m_image.GetHeight()) +
+                    L" pixels: only a picture at least 2 pixels wide and high can be split.");
+        return;
+    }
+    CDlgSplit dialog(largest, DefaultSplitFolder());
     if (dialog.DoModal() != IDOK) {
         return;
     }
     const std::int32_t side = dialog.GetSide();
     const std::wstring folder = dialog.GetFolder();
+    if (dialog.IsFolderChosen()) {
+        if (CWinApp* app = AfxGetApp()) {
+            app->WriteProfileString(kSplitSection, kSplitFolderEntry, folder);
+        }
+    }
     CProgressDialog progress(L"Writing the tiles", std::int64_t{side} * side);
-    const SplitResult result = SplitIntoTiles(
-        m_image, side, folder, [&progress](std::int64_t handled, std::int64_t /*total*/) {
-            return progress.Step(handled);
+    const SplitResult result =
+        SplitIntoTiles(m_image, side, folder, [&progress](const SplitResult& sofar) {
+            return progress.Step(sofar.written + sofar.failed, SplitProgressText(sofar));
         });
+    progress.Close();
     if (!result.stopped && result.failed > 0) {
         ShowMessage(std::to_wstring(result.failed) + L" of " + std::to_wstring(result.total) +
                     L" tiles could not be written to " + folder + L".");

@@ -31,6 +31,13 @@ public:
 
     CBmpImage m_image;
 
+private:
+    // The folder the split offers first: the one last chosen there, while it exists, else the
+    // open image's own.
+    std::wstring DefaultSplitFolder() const;
+
+    std::wstring m_strImagePath; // of the open image, made absolute; empty with none
+
 protected:
     void OnFlipX();
     void OnFlipY();

@@ -1,6 +1,7 @@
 #include "CliCommands.h"
 
 #include "BmpImage.h"
+#include "PathText.h"
 #include "SplitIntoTiles.h"
 
 #include <algorithm>
@@ -33,7 +34,8 @@ constexpr const char* kHelp =
     "                   the order given: --flip-x (left-right), --flip-y (top-bottom),\n"
     "                   --invert-red, --invert-green, --invert-blue\n"
     "  split IN N FOLDER\n"
-    "                   cuts IN into N x N tiles (N from 2 to 1000) and writes them into FOLDER\n"
+    "                   cuts IN into N x N tiles (N from 2 to 1000, and at most the picture's\n"
+    "                   width and height) and writes them into FOLDER\n"
     "                   as \"[splitted]Y<row>X<column>.bmp\", as the window's Split does\n"
     "\n"
     "Exit status: 0 done, 1 a file was refused or could not be written, 2 a usage error.\n";
@@ -43,8 +45,9 @@ int UsageError(const std::string& problem) {
     return kExitUsage;
 }
 
+// Arguments stay the bytes they came as; wide texts go out as UTF-8.
 std::string Narrow(const std::wstring& text) {
-    return fs::path(text).string();
+    return BytesFromWide(text);
 }
 
 std::string BareName(const std::string& path) {
@@ -120,13 +123,16 @@ int Convert(const std::vector<std::string>& arguments) {
     return 0;
 }
 
+// Digits only; leading zeros read as usual. Past kLargestSide reads as one more.
 bool ParseSide(const std::string& text, std::int32_t& side) {
-    if (text.empty() || text.size() > 4 ||
-        text.find_first_not_of("0123456789") != std::string::npos) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
         return false;
     }
-    side = std::stoi(text);
-    return side >= 2 && side <= 1000;
+    side = 0;
+    for (const char digit : text) {
+        side = std::min(side * 10 + (digit - '0'), kLargestSide + 1);
+    }
+    return IsAcceptedSide(side, kLargestSide);
 }
 
 int Split(const std::vector<std::string>& arguments) {
@@ -135,12 +141,25 @@ int Split(const std::vector<std::string>& arguments) {
     }
     std::int32_t side = 0;
     if (!ParseSide(arguments[1], side)) {
-        return UsageError("N must be a number from 2 to 1000, not " + arguments[1]);
+        return UsageError("N must be a number from 2 to " + std::to_string(kLargestSide) +
+                          ", not " + arguments[1]);
     }
     const CBmpImage image = Open(arguments[0]);
     if (!image.HasImage()) {
         ReportRefusal(arguments[0]);
         return kExitFailure;
+    }
+    const std::int32_t largest = LargestSide(image.GetWidth(), image.GetHeight());
+    const std::string size =
+        std::to_string(image.GetWidth()) + " x " + std::to_string(image.GetHeight()) + " pixels";
+    if (largest < kSmallestSide) {
+        std::cerr << BareName(arguments[0]) << " is " << size
+                  << ": only a picture at least 2 pixels wide and high can be split.\n";
+        return kExitFailure;
+    }
+    if (side > largest) {
+        return UsageError("N must be from 2 to " + std::to_string(largest) + " for " +
+                          BareName(arguments[0]) + ", which is " + size + "; not " + arguments[1]);
     }
     std::string folder = arguments[2];
     if (folder.empty() || folder.back() != '/') {
@@ -155,22 +174,19 @@ int Split(const std::vector<std::string>& arguments) {
     // A progress line only for a person watching; scripts and logs get none.
     const bool showProgress = isatty(STDERR_FILENO) != 0;
     std::int64_t shown = 0;
-    const auto report = [&shown](std::int64_t done, std::int64_t total) {
-        if (done == total || done - shown >= std::max<std::int64_t>(1, total / 200)) {
-            std::fprintf(stderr, "\r%lld of %lld tiles written", static_cast<long long>(done),
-                         static_cast<long long>(total));
+    const auto report = [&shown](const SplitResult& sofar) {
+        const std::int64_t done = sofar.written + sofar.failed;
+        if (done == sofar.total || done - shown >= std::max<std::int64_t>(1, sofar.total / 200)) {
+            std::cerr << "\r" << Narrow(SplitProgressText(sofar)) << std::flush;
             shown = done;
         }
         return true;
     };
-    const SplitResult result =
-        SplitIntoTiles(image, side, fs::path(folder).wstring(),
-                       showProgress ? SplitProgress(report) : SplitProgress(),
-                       std::max(1u, std::thread::hardware_concurrency()));
+    const SplitResult result = SplitIntoTiles(
+        image, side, WideFromBytes(folder), showProgress ? SplitProgress(report) : SplitProgress(),
+        std::max(1u, std::thread::hardware_concurrency()));
     if (showProgress) {
-        std::fprintf(stderr, "\r%lld of %lld tiles written\n",
-                     static_cast<long long>(result.written + result.failed),
-                     static_cast<long long>(result.total));
+        std::cerr << "\r" << Narrow(SplitProgressText(result)) << "\n";
     }
     if (result.failed > 0) {
         std::cerr << result.failed << " of " << result.total << " tiles could not be written to "

@@ -6,6 +6,7 @@
 #include "UiSeam.h"
 #include "WinApp.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -52,6 +53,19 @@ std::wstring CControl::GetWindowText() const {
         return FromQString(label->text());
     }
     return {};
+}
+
+void CControl::ShowInvalid(bool invalid) {
+    QWidget* widget = GetSafeHwnd();
+    if (widget == nullptr) {
+        return;
+    }
+    QPalette palette = QApplication::palette(widget);
+    if (invalid) {
+        palette.setColor(QPalette::Base, QColor(255, 220, 220));
+        palette.setColor(QPalette::Text, QColor(170, 0, 0));
+    }
+    widget->setPalette(palette);
 }
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_nTemplateId(templateId), m_pParent(parent) {}
@@ -102,9 +116,12 @@ void CDialog::BuildFromTemplate() {
             widget = button;
             break;
         }
-        case DialogControlTemplate::Kind::LeftText: {
+        case DialogControlTemplate::Kind::LeftText:
+        case DialogControlTemplate::Kind::CenterText: {
             auto* label = new QLabel(ToQString(ct.text), m_pDialog);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setAlignment(ct.kind == DialogControlTemplate::Kind::CenterText
+                                    ? Qt::AlignHCenter | Qt::AlignTop
+                                    : Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(true);
             widget = label;
             break;

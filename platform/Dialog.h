@@ -26,6 +26,8 @@ public:
     // The text of an edit box, a button or a label.
     void SetWindowText(const std::wstring& text) override;
     std::wstring GetWindowText() const override;
+    // Marks the control's content as not accepted, in the usual red, or as ordinary again.
+    void ShowInvalid(bool invalid);
 };
 
 class CEdit : public CControl {};

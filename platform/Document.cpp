@@ -1,6 +1,7 @@
 #include "Document.h"
 
 #include "FrameWnd.h"
+#include "PathText.h"
 #include "View.h"
 
 #include <algorithm>
@@ -13,13 +14,13 @@ bool CDocument::OnNewDocument() {
 }
 
 bool CDocument::OnOpenDocument(const std::wstring& path) {
-    std::ifstream file{std::filesystem::path(path), std::ios::binary};
+    std::ifstream file{PathFromWide(path), std::ios::binary};
     if (!file) {
         return false;
     }
     CArchive archive(false);
     Serialize(archive);
-    SetTitle(std::filesystem::path(path).filename().wstring());
+    SetTitle(WideFromPath(PathFromWide(path).filename()));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include "FrameWnd.h"
+#include "PathText.h"
 #include "QtText.h"
 #include "UiSeam.h"
 #include "WinApp.h"
@@ -41,7 +42,7 @@ CFileDialog::CFileDialog(bool openFileDialog, const wchar_t* defaultExtension,
       m_strFilter(filter ? filter : L""), m_pParent(parent) {}
 
 std::wstring CFileDialog::GetFileName() const {
-    return std::filesystem::path(m_strPathName).filename().wstring();
+    return WideFromPath(PathFromWide(m_strPathName).filename());
 }
 
 int CFileDialog::DoModal() {

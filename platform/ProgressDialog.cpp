@@ -27,16 +27,32 @@ CProgressDialog::CProgressDialog(const std::wstring& label, std::int64_t total, 
     m_pDialog->setValue(0);
 }
 
-CProgressDialog::~CProgressDialog() = default;
+CProgressDialog::~CProgressDialog() {
+    Close();
+}
 
-bool CProgressDialog::Step(std::int64_t done) {
+bool CProgressDialog::Step(std::int64_t done, const std::wstring& text) {
     if (CUiSeam* seam = AfxGetUiSeam()) {
-        return !seam->CancelProgress(done, m_nTotal);
+        return !seam->CancelProgress(done, m_nTotal, text);
     }
-    if (!m_pDialog) {
+    if (!m_pDialog || m_bClosed) {
         return true;
     }
-    m_pDialog->setLabelText(QStringLiteral("%1 of %2 tiles written").arg(done).arg(m_nTotal));
+    m_pDialog->setLabelText(ToQString(text));
     m_pDialog->setValue(static_cast<int>(done / m_nScale)); // modal: also handles input
     return !m_pDialog->wasCanceled();
+}
+
+void CProgressDialog::Close() {
+    if (m_bClosed) {
+        return;
+    }
+    m_bClosed = true;
+    if (CUiSeam* seam = AfxGetUiSeam()) {
+        seam->ProgressClosed();
+    }
+    if (m_pDialog) {
+        m_pDialog->close();
+        m_pDialog.reset();
+    }
 }

@@ -37,7 +37,7 @@ struct ToolbarTemplate {
 };
 
 struct DialogControlTemplate {
-    enum class Kind { DefPushButton, PushButton, LeftText, EditText, GroupBox };
+    enum class Kind { DefPushButton, PushButton, LeftText, CenterText, EditText, GroupBox };
     Kind kind;
     int id;
     std::wstring text;

@@ -1,6 +1,7 @@
 #include "Shell.h"
 
 #include "FrameWnd.h"
+#include "PathText.h"
 #include "QtText.h"
 #include "UiSeam.h"
 #include "WinApp.h"
@@ -29,7 +30,7 @@ std::wstring AfxGetModuleFileName() {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
-        return self.wstring();
+        return WideFromPath(self);
     }
     return QCoreApplication::instance() != nullptr
                ? FromQString(QCoreApplication::applicationFilePath())

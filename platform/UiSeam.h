@@ -33,8 +33,13 @@ public:
                                  const CWnd* owner) = 0;
     // The result of a template dialog, or nullopt to run it for real.
     virtual std::optional<int> AnswerDialog(UINT templateId, CDialog& dialog) = 0;
-    // Whether the user stops a long command after done of total steps.
-    virtual bool CancelProgress(std::int64_t /*done*/, std::int64_t /*total*/) { return false; }
+    // Whether the user stops a long command after done of total steps, shown as text.
+    virtual bool CancelProgress(std::int64_t /*done*/, std::int64_t /*total*/,
+                                const std::wstring& /*text*/) {
+        return false;
+    }
+    // The progress display of a long command was taken down.
+    virtual void ProgressClosed() {}
 };
 
 void AfxSetUiSeam(CUiSeam* seam);

@@ -3,6 +3,8 @@
 #include "DocTemplate.h"
 #include "Document.h"
 #include "FrameWnd.h"
+#include "GuardedApplication.h"
+#include "PathText.h"
 #include "QtText.h"
 #include "ResourceTypes.h"
 
@@ -84,8 +86,8 @@ void CWinApp::AddToRecentFileList(const std::wstring& path) {
         return;
     }
     std::error_code error;
-    const std::wstring full = std::filesystem::absolute(path, error).wstring();
-    const std::wstring entry = error ? path : full;
+    const std::filesystem::path full = std::filesystem::absolute(PathFromWide(path), error);
+    const std::wstring entry = error ? path : WideFromPath(full);
     std::erase(m_recentFiles, entry);
     m_recentFiles.insert(m_recentFiles.begin(), entry);
     if (m_recentFiles.size() > m_nMaxRecentFiles) {
@@ -101,6 +103,25 @@ void CWinApp::AddToRecentFileList(const std::wstring& path) {
 
 std::vector<std::wstring> CWinApp::GetRecentFiles() const {
     return m_recentFiles;
+}
+
+std::wstring CWinApp::GetProfileString(const std::wstring& section, const std::wstring& entry,
+                                       const std::wstring& fallback) const {
+    if (!m_settings) {
+        return fallback;
+    }
+    const QVariant value = m_settings->value(ToQString(section) + "/" + ToQString(entry));
+    return value.isValid() ? FromQString(value.toString()) : fallback;
+}
+
+bool CWinApp::WriteProfileString(const std::wstring& section, const std::wstring& entry,
+                                 const std::wstring& value) {
+    if (!m_settings) {
+        return false;
+    }
+    m_settings->setValue(ToQString(section) + "/" + ToQString(entry), ToQString(value));
+    m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
@@ -121,7 +142,7 @@ bool CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
     if (info.m_nShellCommand == CCommandLineInfo::FileOpen) {
         m_pMainWnd->ShowWindow(SW_SHOW);
         m_pMainWnd->UpdateWindow();
-        OpenDocumentFile(info.m_strFileName);
+        AfxRunGuarded([&] { OpenDocumentFile(info.m_strFileName); });
     }
     return true;
 }
@@ -164,16 +185,16 @@ std::wstring AfxGetAppTitle() {
 int AfxWinMain(int argc, char** argv) {
     std::unique_ptr<QApplication> qtApp;
     if (QApplication::instance() == nullptr) {
-        qtApp = std::make_unique<QApplication>(argc, argv);
+        qtApp = std::make_unique<CGuardedApplication>(argc, argv); // takes out Qt's own options
     }
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {
         return 1;
     }
+    // The arguments as the bytes they are: Qt's strings would lose a name that is not UTF-8.
     std::vector<std::wstring> arguments;
-    const QStringList qtArguments = QApplication::arguments(); // Qt's own options removed
-    for (qsizetype i = 1; i < qtArguments.size(); ++i) {
-        arguments.push_back(FromQString(qtArguments[i]));
+    for (int i = 1; i < argc; ++i) {
+        arguments.push_back(WideFromBytes(argv[i]));
     }
     app->SetArguments(std::move(arguments));
     const int code = app->InitInstance() ? app->Run() : 0;

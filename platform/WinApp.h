@@ -55,6 +55,12 @@ public:
     virtual CDocument* OpenDocumentFile(const std::wstring& path);
     void AddToRecentFileList(const std::wstring& path);
     std::vector<std::wstring> GetRecentFiles() const;
+    // A value of the per-user settings, or fallback when there is none.
+    std::wstring GetProfileString(const std::wstring& section, const std::wstring& entry,
+                                  const std::wstring& fallback = {}) const;
+    // Stores a value in the per-user settings at once; false when there are none.
+    bool WriteProfileString(const std::wstring& section, const std::wstring& entry,
+                            const std::wstring& value);
 
     // The arguments after the program's name; AfxWinMain sets them from the command line.
     void SetArguments(std::vector<std::wstring> arguments) { m_arguments = std::move(arguments); }

@@ -41,6 +41,8 @@ public:
     void UpdateWindow();
     void ShowWindow(int command);
     bool IsWindowVisible() const;
+    void EnableWindow(bool enable = true);
+    bool IsWindowEnabled() const;
     // A window's caption; a control's text.
     virtual void SetWindowText(const std::wstring& text);
     virtual std::wstring GetWindowText() const;

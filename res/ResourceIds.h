@@ -17,3 +17,4 @@
 
 #define IDC_SIDE 1000
 #define IDC_FOLDER 1001
+#define IDC_SIDE_RANGE 1002

@@ -79,19 +79,21 @@ DialogTemplate SplitBox() {
     dt.x = 0;
     dt.y = 0;
     dt.cx = 369;
-    dt.cy = 52;
+    dt.cy = 60;
     dt.caption = L"Split picture into several ones";
     dt.pointSize = 8;
     dt.faceName = L"MS Shell Dlg";
     dt.style = 0x80C800C8;
     dt.controls = {
-        {Control::Kind::DefPushButton, IDOK, L"OK", 47, 28, 50, 14,
+        {Control::Kind::DefPushButton, IDOK, L"OK", 47, 36, 50, 14,
          WS_CHILD | WS_VISIBLE | WS_TABSTOP},
-        {Control::Kind::PushButton, IDCANCEL, L"Cancel", 312, 28, 50, 14,
+        {Control::Kind::PushButton, IDCANCEL, L"Cancel", 312, 36, 50, 14,
          WS_CHILD | WS_VISIBLE | WS_TABSTOP},
         {Control::Kind::LeftText, -1, L"Side N:", 18, 12, 24, 8, WS_CHILD | WS_VISIBLE | WS_GROUP},
         {Control::Kind::EditText, IDC_SIDE, L"", 47, 10, 50, 14,
          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL | ES_CENTER},
+        // The range of N for this picture, filled in when the dialog opens.
+        {Control::Kind::CenterText, IDC_SIDE_RANGE, L"", 47, 25, 50, 8, WS_CHILD | WS_VISIBLE},
         {Control::Kind::LeftText, -1, L"Where:", 104, 13, 25, 8, WS_CHILD | WS_VISIBLE | WS_GROUP},
         {Control::Kind::PushButton, IDC_FOLDER, L"<browse...>", 132, 10, 230, 14,
          WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_LEFT},

@@ -54,8 +54,14 @@ std::optional<int> RecordingSeam::AnswerDialog(UINT templateId, CDialog& /*dialo
     return answer;
 }
 
-bool RecordingSeam::CancelProgress(std::int64_t done, std::int64_t /*total*/) {
+bool RecordingSeam::CancelProgress(std::int64_t done, std::int64_t /*total*/,
+                                   const std::wstring& text) {
+    progressTexts.push_back(text);
     return cancelProgressAt != 0 && done >= cancelProgressAt;
+}
+
+void RecordingSeam::ProgressClosed() {
+    messagesBeforeProgressClosed = messages.size();
 }
 
 AppFixture::AppFixture() : m_previousDirectory(fs::current_path()) {

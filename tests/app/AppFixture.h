@@ -36,7 +36,8 @@ public:
     void MessageBoxShown(const std::wstring& text, const std::wstring& caption,
                          const CWnd* owner) override;
     std::optional<int> AnswerDialog(UINT templateId, CDialog& dialog) override;
-    bool CancelProgress(std::int64_t done, std::int64_t total) override;
+    bool CancelProgress(std::int64_t done, std::int64_t total, const std::wstring& text) override;
+    void ProgressClosed() override;
 
     // Answers for the next file dialogs, in order; nullopt is Cancel.
     std::deque<std::optional<std::wstring>> fileAnswers;
@@ -49,6 +50,9 @@ public:
     std::vector<FileDialogRequest> fileRequests;
     std::vector<UINT> dialogsShown;
     std::vector<Message> messages;
+    std::vector<std::wstring> progressTexts;
+    // How many message boxes had been shown when the progress display was taken down.
+    std::optional<std::size_t> messagesBeforeProgressClosed;
 };
 
 // Each test gets a fresh temporary folder as its working directory, a fresh settings folder, the

@@ -1,5 +1,6 @@
 // Runs the GUI tests headless, on real widgets, with settings kept away from the user's.
-#include <QApplication>
+#include "GuardedApplication.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
                                          ("tavrio-gui-config-" + std::to_string(::getpid()));
     std::filesystem::create_directories(config);
     qputenv("XDG_CONFIG_HOME", config.string().c_str());
-    QApplication application(argc, argv);
+    CGuardedApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     std::error_code error;

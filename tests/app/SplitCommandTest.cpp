@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -75,7 +76,7 @@ TEST_F(SplitCommand, DialogByKeyboardSplitsIntoTheChosenFolder) {
     EXPECT_EQ(caption, "Split picture into several ones");
     EXPECT_EQ(firstText, "2");
     EXPECT_TRUE(alignment & Qt::AlignHCenter);
-    EXPECT_EQ(firstFolder.toStdWString(), GetModuleFolder() + L"/");
+    EXPECT_EQ(firstFolder.toStdWString(), m_folder.path().wstring() + L"/"); // the image's
     EXPECT_TRUE(okHasFocus);
     EXPECT_EQ(FileCount(out), 9u);
     EXPECT_TRUE(fs::exists(out / "[splitted]Y3X3.bmp"));
@@ -85,72 +86,91 @@ TEST_F(SplitCommand, DialogByKeyboardSplitsIntoTheChosenFolder) {
     EXPECT_TRUE(m_seam.messages.empty());
 }
 
-TEST_F(SplitCommand, EditBoxKeepsAnAcceptedSide) {
+// Whatever is typed stays as typed; OK waits for a number the picture takes.
+TEST_F(SplitCommand, EditBoxKeepsWhatIsTypedAndOkWaitsForAnAcceptedSide) {
     ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("p.bmp", Picture3x2()).wstring(), L"p.bmp");
+    Document().OpenImage(WriteBmp("p.bmp", MarkedPicture(300, 200)).wstring(), L"p.bmp");
     struct Step {
         const char* what;
         std::function<void(QLineEdit*)> edit;
         QString shown;
+        bool accepted;
     };
     const std::vector<Step> steps = {
-        {"1 over the whole text", [](QLineEdit* e) { Type(e, "1", true); }, "2"},
-        {"1 in front of the 2",
-         [](QLineEdit* e) {
-             QTest::keyClick(e, Qt::Key_Home);
-             QTest::keyClicks(e, "1");
-         },
-         "12"},
-        {"007 pasted", [](QLineEdit* e) { e->setText("007"); }, "007"},
-        {"0 over the whole text", [](QLineEdit* e) { Type(e, "0", true); }, "7"},
-        {"000 after the 7",
-         [](QLineEdit* e) {
-             QTest::keyClick(e, Qt::Key_End);
-             QTest::keyClicks(e, "000");
-         },
-         "700"},
+        {"10 over the whole text", [](QLineEdit* e) { Type(e, "10", true); }, "10", true},
+        {"100 over the whole text", [](QLineEdit* e) { Type(e, "100", true); }, "100", true},
+        {"1 over the whole text", [](QLineEdit* e) { Type(e, "1", true); }, "1", false},
+        {"a 9 after the 1", [](QLineEdit* e) { QTest::keyClicks(e, "9"); }, "19", true},
         {"everything deleted",
          [](QLineEdit* e) {
              e->selectAll();
              QTest::keyClick(e, Qt::Key_Delete);
          },
-         "700"},
+         "", false},
+        {"007 typed", [](QLineEdit* e) { QTest::keyClicks(e, "007"); }, "007", true},
+        {"0 over the whole text", [](QLineEdit* e) { Type(e, "0", true); }, "0", false},
+        {"200, the picture's height", [](QLineEdit* e) { Type(e, "200", true); }, "200", true},
+        {"letters are not taken", [](QLineEdit* e) { Type(e, "x", true); }, "200", true},
+        {"201, past the height", [](QLineEdit* e) { Type(e, "201", true); }, "201", false},
+        {"1000", [](QLineEdit* e) { Type(e, "1000", true); }, "1000", false},
         {"a long number pasted", [](QLineEdit* e) { e->setText("123456789012345678901234567890"); },
-         "700"},
-        {"letters are not taken", [](QLineEdit* e) { Type(e, "x", true); }, "700"},
+         "123456789012345678901234567890", false},
     };
-    std::vector<QString> shown;
+    struct Seen {
+        QString text;
+        bool okEnabled;
+        QColor base;
+    };
+    std::vector<Seen> seen;
+    QString range;
+    bool openAfterReturn = false;
     WithDialog([&](QDialog* dialog, QLineEdit* side, QPushButton*) {
+        QPushButton* ok = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            ok = button->text() == "OK" ? button : ok;
+        }
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            range = label->text().contains(" to ") ? label->text() : range;
+        }
         for (const Step& step : steps) {
             step.edit(side);
-            shown.push_back(side->text());
+            const QImage painted = side->grab().toImage();
+            seen.push_back({side->text(), ok->isEnabled(),
+                            painted.pixelColor(painted.width() / 6, painted.height() / 2)});
         }
+        QTest::keyClick(side, Qt::Key_Return); // refused: the dialog stays
+        openAfterReturn = dialog->isVisible();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     Command(ID_SPLIT);
-    ASSERT_EQ(shown.size(), steps.size());
+    EXPECT_EQ(range, "2 to 200");
+    EXPECT_TRUE(openAfterReturn);
+    ASSERT_EQ(seen.size(), steps.size());
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        EXPECT_EQ(shown[i], steps[i].shown) << steps[i].what;
+        EXPECT_EQ(seen[i].text, steps[i].shown) << steps[i].what;
+        EXPECT_EQ(seen[i].okEnabled, steps[i].accepted) << steps[i].what;
+        // The refused number is painted on red.
+        const bool reddish = seen[i].base.red() > seen[i].base.green() + 20;
+        EXPECT_EQ(reddish, !steps[i].accepted)
+            << steps[i].what << " " << seen[i].base.name().toStdString();
     }
 }
 
-// The side the dialog hands over is the last accepted one.
-TEST_F(SplitCommand, OkTakesTheLastAcceptedSide) {
+// The dialog hands over exactly the number shown: "10" typed over the 2 is ten by ten tiles.
+TEST_F(SplitCommand, OkTakesTheNumberShown) {
     ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("p.bmp", MarkedPicture(12, 12)).wstring(), L"p.bmp");
+    Document().OpenImage(WriteBmp("p.bmp", MarkedPicture(30, 30)).wstring(), L"p.bmp");
     const fs::path out = m_folder / "tiles";
     fs::create_directories(out);
     m_seam.folderAnswers = {out.wstring()};
     WithDialog([&](QDialog*, QLineEdit* side, QPushButton* folder) {
         folder->click();
-        QTest::keyClick(side, Qt::Key_End);
-        QTest::keyClicks(side, "0000"); // 20, 200, then 2000 is refused: 200
-        Type(side, "1", true);          // refused: still 200
-        side->setText("003");
+        Type(side, "10", true);
         QTest::keyClick(side, Qt::Key_Return);
     });
     Command(ID_SPLIT);
-    EXPECT_EQ(FileCount(out), 9u);
+    EXPECT_EQ(FileCount(out), 100u);
+    EXPECT_EQ(CBmpImage::LoadFromFile(out / "[splitted]Y10X10.bmp").GetWidth(), 3);
 }
 
 TEST_F(SplitCommand, CancelWritesNothing) {
@@ -181,8 +201,8 @@ TEST_F(SplitCommand, CancelledChooserKeepsTheFolder) {
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     Command(ID_SPLIT);
-    const QString module = QString::fromStdWString(GetModuleFolder() + L"/");
-    EXPECT_EQ(texts, (std::vector<QString>{module, module, "/"})); // the root gets no second '/'
+    const QString own = QString::fromStdWString(m_folder.path().wstring() + L"/");
+    EXPECT_EQ(texts, (std::vector<QString>{own, own, "/"})); // the root gets no second '/'
 }
 
 TEST_F(SplitCommand, UnwritableFolderIsReportedOnce) {
@@ -200,6 +220,87 @@ TEST_F(SplitCommand, UnwritableFolderIsReportedOnce) {
               L"4 of 4 tiles could not be written to " + missing.wstring() + L"/.");
     EXPECT_EQ(m_seam.messages[0].owner, &View());
     EXPECT_FALSE(fs::exists(missing));
+    // The progress display was down before the message, and never counted a failure as written.
+    EXPECT_EQ(m_seam.messagesBeforeProgressClosed, std::optional<std::size_t>(0));
+    ASSERT_FALSE(m_seam.progressTexts.empty());
+    EXPECT_EQ(m_seam.progressTexts.back(), L"0 of 4 tiles written, 4 failed");
+}
+
+// A folder path through a regular file fails for root too.
+TEST_F(SplitCommand, PartlyFailedSplitSaysWhatWasWritten) {
+    ASSERT_TRUE(Start());
+    Document().OpenImage(WriteBmp("p.bmp", MarkedPicture(8, 8)).wstring(), L"p.bmp");
+    const fs::path out = m_folder / "tiles";
+    fs::create_directories(out);
+    // The second tile's name is taken by a folder, which a file cannot replace.
+    fs::create_directories(out / "[splitted]Y1X2.bmp" / "inside");
+    m_seam.folderAnswers = {out.wstring()};
+    WithDialog([&](QDialog*, QLineEdit* side, QPushButton* folder) {
+        folder->click();
+        QTest::keyClick(side, Qt::Key_Return);
+    });
+    Command(ID_SPLIT);
+    EXPECT_EQ(m_seam.progressTexts,
+              (std::vector<std::wstring>{L"1 of 4 tiles written", L"1 of 4 tiles written, 1 failed",
+                                         L"2 of 4 tiles written, 1 failed",
+                                         L"3 of 4 tiles written, 1 failed"}));
+    ASSERT_EQ(m_seam.messages.size(), 1u);
+    EXPECT_EQ(m_seam.messagesBeforeProgressClosed, std::optional<std::size_t>(0));
+}
+
+TEST_F(SplitCommand, DefaultFolderIsTheLastChosenWhileItExistsElseTheImages) {
+    ASSERT_TRUE(Start());
+    fs::create_directories(m_folder / "pics");
+    const fs::path image = WriteBmp("pics/p.bmp", MarkedPicture(8, 8));
+    fs::current_path(m_folder / "pics");
+    Document().OpenImage(L"p.bmp", L"p.bmp"); // a relative name still gives the whole folder
+    const fs::path chosen = m_folder / "chosen";
+    fs::create_directories(chosen);
+    std::vector<QString> offered;
+    const auto split = [&](bool choose, bool ok) {
+        if (choose) {
+            m_seam.folderAnswers = {chosen.wstring()};
+        }
+        WithDialog([&, choose, ok](QDialog* dialog, QLineEdit* side, QPushButton* folder) {
+            offered.push_back(folder->text());
+            if (choose) {
+                folder->click();
+            }
+            QTest::keyClick(ok ? static_cast<QWidget*>(side) : dialog,
+                            ok ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        Command(ID_SPLIT);
+    };
+    split(true, false); // chosen, then cancelled: not remembered
+    split(true, true);
+    split(false, true);
+    fs::remove_all(chosen);
+    split(false, false);
+    const QString pics = QString::fromStdWString((m_folder / "pics").wstring() + L"/");
+    const QString remembered = QString::fromStdWString(chosen.wstring() + L"/");
+    EXPECT_EQ(offered, (std::vector<QString>{pics, pics, remembered, pics}));
+    fs::current_path(m_folder.path());
+    Stop();
+    const Bytes ini =
+        ReadFile(m_folder / "config" / "Local AppWizard-Generated Applications" / "Tavrio.ini");
+    const std::string text(ini.begin(), ini.end());
+    EXPECT_NE(text.find("[Split]\nFolder=" + chosen.string() + "/"), std::string::npos) << text;
+}
+
+TEST_F(SplitCommand, PictureOnePixelWideOrHighIsNotSplit) {
+    for (const auto& [width, height] : {std::pair{1, 300}, std::pair{300, 1}}) {
+        ASSERT_TRUE(Start());
+        Document().OpenImage(WriteBmp("line.bmp", MarkedPicture(width, height)).wstring(),
+                             L"line.bmp");
+        m_seam.messages.clear();
+        Command(ID_SPLIT);
+        EXPECT_TRUE(m_seam.dialogsShown.empty());
+        ASSERT_EQ(m_seam.messages.size(), 1u);
+        EXPECT_NE(m_seam.messages[0].text.find(L"at least 2 pixels wide and high"),
+                  std::wstring::npos);
+        EXPECT_EQ(FileCount(m_folder.path()), 2u); // the picture and the settings folder
+        Stop();
+    }
 }
 
 TEST_F(SplitCommand, StoppedSplitKeepsItsTilesAndSaysNothing) {

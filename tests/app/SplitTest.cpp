@@ -2,6 +2,7 @@
 #include "BmpFixtures.h"
 #include "FolderPaths.h"
 #include "LittleEndian.h"
+#include "PathText.h"
 #include "SideText.h"
 #include "SplitIntoTiles.h"
 #include "TempFolder.h"
@@ -66,7 +67,7 @@ TEST(SideText, ReadsLikeWtoiWithoutOverflow) {
              Case{L"99999999999999999999999", 1001, false},
          }) {
         EXPECT_EQ(ReadSideText(c.text), c.value) << std::string(c.text.begin(), c.text.end());
-        EXPECT_EQ(IsAcceptedSide(ReadSideText(c.text)), c.accepted)
+        EXPECT_EQ(IsAcceptedSide(ReadSideText(c.text), kLargestSide), c.accepted)
             << std::string(c.text.begin(), c.text.end());
     }
 }
@@ -124,13 +125,13 @@ TEST(SplitIntoTiles, TilesAreTheRightPictures) {
          [](int r, int c) {
              return std::pair{3 * c, 2 * r};
          }},
-        {"3 x 3 by 5", 3, 3, 5, 1, 1,
-         [](int, int) {
-             return std::pair{0, 0};
+        {"3 x 3 by 3: one pixel each", 3, 3, 3, 1, 1,
+         [](int r, int c) {
+             return std::pair{c, r};
          }},
-        {"100 x 2 by 4", 100, 2, 4, 25, 1,
-         [](int, int c) {
-             return std::pair{25 * c, 0};
+        {"100 x 2 by 2", 100, 2, 2, 50, 1,
+         [](int r, int c) {
+             return std::pair{50 * c, r};
          }},
     };
     for (const SplitCase& c : cases) {
@@ -164,6 +165,52 @@ TEST(SplitIntoTiles, TilesAreTheRightPictures) {
                 }
             }
         }
+    }
+}
+
+TEST(SplitIntoTiles, SideIsAtMostThePicturesWidthAndHeight) {
+    struct Case {
+        std::int32_t width, height, largest;
+    };
+    for (const Case& c : {Case{3000, 2000, 1000}, Case{300, 300, 300}, Case{640, 7, 7},
+                          Case{5, 480, 5}, Case{1, 300, 1}, Case{300, 1, 1}}) {
+        EXPECT_EQ(LargestSide(c.width, c.height), c.largest) << c.width << " x " << c.height;
+    }
+}
+
+TEST(SplitIntoTiles, SideThePictureDoesNotTakeWritesNothing) {
+    struct Case {
+        std::int32_t width, height, side;
+    };
+    for (const Case& c : {Case{3, 3, 5}, Case{100, 2, 4}, Case{300, 300, 301}, Case{1, 300, 2},
+                          Case{4000, 4000, 1001}, Case{10, 10, 1}, Case{10, 10, 0}}) {
+        const TempFolder folder;
+        const SplitResult result =
+            SplitIntoTiles(Coordinates(c.width, c.height), c.side, folder.path().wstring() + L"/");
+        EXPECT_EQ(result.written + result.failed, 0)
+            << c.width << " x " << c.height << " by " << c.side;
+        EXPECT_TRUE(FilesIn(folder.path()).empty());
+    }
+}
+
+TEST(SplitIntoTiles, ProgressTextNeverCountsAFailureAsWritten) {
+    EXPECT_EQ(SplitProgressText({9, 9, 0, false}), L"9 of 9 tiles written");
+    EXPECT_EQ(SplitProgressText({9, 0, 9, false}), L"0 of 9 tiles written, 9 failed");
+    EXPECT_EQ(SplitProgressText({16, 5, 2, false}), L"5 of 16 tiles written, 2 failed");
+}
+
+// Folders in any script, and one whose name is not UTF-8 at all, as the bytes they are.
+TEST(SplitIntoTiles, WritesIntoFoldersOfAnyName) {
+    for (const std::string name :
+         {"Bilder-\xC3\xA4", "\xD0\x9A\xD0\xB0\xD1\x80\xD1\x82\xD0\xB8\xD0\xBD\xD0\xBA\xD0\xB8",
+          "\xE5\x86\x99\xE7\x9C\x9F \xF0\x9F\x93\xB7", "caf\xE9"}) {
+        const TempFolder folder;
+        const fs::path target = folder / name;
+        fs::create_directory(target);
+        const SplitResult result =
+            SplitIntoTiles(Coordinates(4, 4), 2, WideFromPath(target) + L"/");
+        EXPECT_EQ(result.written, 4) << name;
+        EXPECT_TRUE(fs::exists(target / "[splitted]Y2X2.bmp")) << name;
     }
 }
 
@@ -207,10 +254,10 @@ TEST(SplitIntoTiles, StoppingKeepsTheTilesAlreadyWritten) {
     const std::wstring prefix = folder.path().wstring() + L"/";
     std::vector<std::int64_t> reports;
     const SplitResult result =
-        SplitIntoTiles(Coordinates(6, 6), 3, prefix, [&](std::int64_t done, std::int64_t total) {
-            reports.push_back(done);
-            EXPECT_EQ(total, 9);
-            return done < 4;
+        SplitIntoTiles(Coordinates(6, 6), 3, prefix, [&](const SplitResult& sofar) {
+            reports.push_back(sofar.written);
+            EXPECT_EQ(sofar.total, 9);
+            return sofar.written < 4;
         });
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.written, 4);
@@ -237,7 +284,7 @@ TEST(SplitIntoTiles, ThreadsStopTogether) {
     const TempFolder folder;
     const SplitResult result = SplitIntoTiles(
         Coordinates(64, 64), 16, folder.path().wstring() + L"/",
-        [](std::int64_t done, std::int64_t) { return done < 10; }, 4);
+        [](const SplitResult& sofar) { return sofar.written < 10; }, 4);
     EXPECT_TRUE(result.stopped);
     EXPECT_LT(result.written, 256);
     EXPECT_EQ(static_cast<std::int64_t>(FilesIn(folder.path()).size()), result.written);

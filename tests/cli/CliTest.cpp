@@ -34,8 +34,8 @@ std::string Text(const fs::path& file) {
 class Cli : public ::testing::Test {
 protected:
     ProcessResult Tavrio(const std::vector<std::string>& arguments) const {
-        std::string command =
-            "cd " + Quoted(m_folder.path().string()) + " && " + Quoted(TAVRIO_CLI_PATH);
+        std::string command = "cd " + Quoted(m_folder.path().string()) + " && " + m_environment +
+                              Quoted(TAVRIO_CLI_PATH);
         for (const std::string& argument : arguments) {
             command += ' ';
             command += Quoted(argument);
@@ -57,6 +57,7 @@ protected:
     }
 
     TempFolder m_folder;
+    std::string m_environment; // assignments put before the command
 };
 
 TEST_F(Cli, InfoDescribesEachFileAndReportsTheRefusedOne) {
@@ -146,6 +147,11 @@ TEST_F(Cli, SplitWritesTheWindowsTiles) {
 
 TEST_F(Cli, SplitRefusesWhatItCannotDo) {
     Write("in.bmp", Picture3x2());
+    BmpLayout line = Picture3x2Layout();
+    line.width = 1;
+    line.height = 5;
+    line.pixels = Bytes(4 * 5, 0x7F);
+    Write("line.bmp", BuildBmp(line));
     fs::create_directory(m_folder / "tiles");
     struct Case {
         std::vector<std::string> arguments;
@@ -159,12 +165,50 @@ TEST_F(Cli, SplitRefusesWhatItCannotDo) {
              {{"split", "in.bmp", "2"}, 2, "split needs IN, N and FOLDER"},
              {{"split", "gone.bmp", "2", "tiles"}, 1, "gone.bmp: eigther wrong image type"},
              {{"split", "in.bmp", "2", "nowhere"}, 1, "nowhere/: no such folder"},
+             // No more tiles along a side than the picture has pixels there.
+             {{"split", "in.bmp", "3", "tiles"},
+              2,
+              "N must be from 2 to 2 for in.bmp, which is 3 x 2 pixels; not 3"},
+             {{"split", "line.bmp", "2", "tiles"},
+              1,
+              "line.bmp is 1 x 5 pixels: only a picture at least 2 pixels wide and high can be "
+              "split.\n"},
          }) {
         const ProcessResult run = Tavrio(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.err;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
     }
     EXPECT_TRUE(fs::is_empty(m_folder / "tiles"));
+}
+
+// Names are bytes: any script, or no valid UTF-8 at all, in any locale.
+TEST_F(Cli, NamesInAnyLanguageInAnyLocale) {
+    const std::vector<std::string> names = {"spaced name \xC3\xA9.bmp",
+                                            "\xD1\x84\xD0\xBE\xD1\x82\xD0\xBE.bmp",
+                                            "\xE5\xA4\x8F \xF0\x9F\x8C\x85.bmp", "caf\xE9.bmp"};
+    fs::create_directory(m_folder / "Bilder-\xC3\xA4");
+    for (const std::string environment : {"", "LANG= LC_ALL=C ", "LC_ALL=C.UTF-8 "}) {
+        m_environment = environment;
+        for (const std::string& name : names) {
+            const std::string in = "Bilder-\xC3\xA4/" + name;
+            Write(in, Picture3x2());
+            const ProcessResult info = Tavrio({"info", in});
+            EXPECT_EQ(info.status, 0) << environment << name << info.err;
+            EXPECT_EQ(info.out,
+                      name + "[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]\n");
+
+            const std::string out = "Bilder-\xC3\xA4/s\xC3\xA4ve " + name;
+            EXPECT_EQ(Tavrio({"convert", in, out, "--flip-x"}).status, 0) << environment << name;
+            EXPECT_TRUE(CBmpImage::LoadFromFile(m_folder / out).HasImage()) << name;
+
+            const fs::path tiles = m_folder / ("Kacheln " + name);
+            fs::create_directory(tiles);
+            const ProcessResult split = Tavrio({"split", in, "2", tiles.string()});
+            EXPECT_EQ(split.status, 0) << environment << name << split.err;
+            EXPECT_TRUE(fs::exists(tiles / "[splitted]Y2X2.bmp")) << environment << name;
+            fs::remove_all(tiles);
+        }
+    }
 }
 
 TEST_F(Cli, UsageHelpAndVersion) {

@@ -1,0 +1,230 @@
+// Names in any language: opening, saving, splitting and starting up with them, in the C locale
+// and in a UTF-8 one; a name that is not UTF-8 on the command line; and a fault in a handler that
+// must not end the program.
+#include "AppFixture.h"
+#include "BmpFixtures.h"
+#include "MainFrame.h"
+#include "PathText.h"
+#include "ResourceIds.h"
+#include "TavrioApp.h"
+#include "TavrioDoc.h"
+#include "TavrioView.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <clocale>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::wstring kDescription = L"[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]";
+
+struct Name {
+    const char* script;
+    std::string folder; // UTF-8 bytes
+    std::string file;
+};
+
+const Name kNames[] = {
+    {"Latin", "", "spaced name \xC3\xA9.bmp"},
+    {"German folder", "Bilder-\xC3\xA4", "caf\xC3\xA9.bmp"},
+    {"Cyrillic", "\xD0\x9A\xD0\xB0\xD1\x80\xD1\x82\xD0\xB8\xD0\xBD\xD0\xBA\xD0\xB8",
+     "\xD1\x84\xD0\xBE\xD1\x82\xD0\xBE.bmp"},
+    {"CJK", "\xE5\x86\x99\xE7\x9C\x9F", "\xE5\xA4\x8F.bmp"},
+    {"emoji", "\xF0\x9F\x93\xB7 pics", "\xF0\x9F\x8C\x85 sunrise.bmp"},
+};
+
+// A path as Qt's dialogs hand it over: decoded from UTF-8.
+std::wstring AsDialogGivesIt(const fs::path& path) {
+    return QString::fromUtf8(path.native()).toStdWString();
+}
+
+class Names : public AppFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    Names() { std::setlocale(LC_ALL, GetParam()); }
+    ~Names() override { std::setlocale(LC_ALL, "C"); }
+
+    // Answers the split dialog with N = 2 and the folder chooser's answer.
+    void SplitInto(const fs::path& folder) {
+        m_seam.folderAnswers = {AsDialogGivesIt(folder)};
+        WhenModalShows([](QWidget* modal) {
+            for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+                if (button->text() != "OK" && button->text() != "Cancel") {
+                    button->click();
+                }
+            }
+            QTest::keyClick(modal->findChild<QLineEdit*>(), Qt::Key_Return);
+        });
+        Command(ID_SPLIT);
+    }
+};
+
+TEST_P(Names, OpenSaveAndSplitWithNamesInAnyScript) {
+    ASSERT_TRUE(Start());
+    for (const Name& name : kNames) {
+        const fs::path folder = m_folder / name.folder;
+        fs::create_directories(folder);
+        const fs::path file = folder / name.file;
+        m_folder.Write(file, Picture3x2());
+        m_seam.fileAnswers = {AsDialogGivesIt(file)};
+        Command(ID_FILE_OPEN);
+        ASSERT_TRUE(Document().HasImage()) << name.script;
+        EXPECT_EQ(Frame().GetWindowText(), WideFromBytes(name.file) + kDescription + L" - Tavrio")
+            << name.script;
+        Command(ID_FLIP_X);
+
+        const fs::path saved = folder / ("s\xC3\xA4ve " + name.file);
+        m_seam.fileAnswers = {AsDialogGivesIt(saved)};
+        Command(ID_SAVE_BITMAP);
+        EXPECT_EQ(ReadFile(saved), BlockBytes(Document().m_image)) << name.script;
+
+        const fs::path tiles = folder / "Kacheln-\xC3\xBC";
+        fs::create_directories(tiles);
+        SplitInto(tiles);
+        EXPECT_TRUE(fs::exists(tiles / "[splitted]Y2X2.bmp")) << name.script;
+        EXPECT_TRUE(m_seam.messages.empty())
+            << name.script << ": " << BytesFromWide(m_seam.messages.front().text);
+        m_seam.messages.clear();
+    }
+}
+
+TEST_P(Names, StartUpOpensANamedFileAndARelativeOneFromAFolderOfAnyName) {
+    for (const Name& name : kNames) {
+        const fs::path folder = m_folder / ("start " + name.folder);
+        fs::create_directories(folder);
+        const fs::path file = m_folder.Write(folder / name.file, Picture3x2());
+        ASSERT_TRUE(Start({WideFromPath(file)}));
+        EXPECT_TRUE(Document().HasImage()) << name.script;
+        Stop();
+
+        fs::current_path(folder);
+        ASSERT_TRUE(Start({WideFromBytes(name.file)}));
+        EXPECT_TRUE(Document().HasImage()) << name.script;
+        EXPECT_TRUE(m_seam.messages.empty()) << name.script;
+        // The recent list holds the whole path.
+        EXPECT_EQ(m_app->GetRecentFiles().front(), WideFromPath(file)) << name.script;
+        Stop();
+        fs::current_path(m_folder.path());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, Names, ::testing::Values("C", "C.UTF-8"), [](const auto& info) {
+    return std::string(info.param[0] == 'C' && info.param[1] == '.' ? "Utf8" : "C");
+});
+
+using NotUtf8 = AppFixture;
+
+// A Latin-1 name from an old disk: its bytes go from the command line to the file untouched, and
+// the title shows what can be shown of it.
+TEST_F(NotUtf8, NameFromTheCommandLineIsOpenedAsItsBytes) {
+    const fs::path file = m_folder.Write("caf\xE9.bmp", Picture3x2());
+    ASSERT_TRUE(Start({WideFromPath(file)}));
+    ASSERT_TRUE(Document().HasImage());
+    EXPECT_EQ(Frame().GetWindowText(), L"caf\uFFFD.bmp" + kDescription + L" - Tavrio");
+}
+
+struct ProcessRun {
+    int status = -1;
+    std::string out;
+};
+
+// The program as a process, its arguments and environment passed as bytes, no shell between.
+ProcessRun RunProgram(const fs::path& program, const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& environment, const fs::path& output) {
+    std::vector<std::string> argv = {program.string()};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<char*> args, env;
+    for (std::string& a : argv) {
+        args.push_back(a.data());
+    }
+    args.push_back(nullptr);
+    std::vector<std::string> envs = environment;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        if (!entry.starts_with("LANG=") && !entry.starts_with("LC_")) {
+            envs.push_back(entry);
+        }
+    }
+    for (std::string& e : envs) {
+        env.push_back(e.data());
+    }
+    env.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    pid_t pid = 0;
+    ProcessRun run;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), env.data()) == 0) {
+        int raw = 0;
+        waitpid(pid, &raw, 0);
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    const Bytes out = ReadFile(output);
+    run.out.assign(out.begin(), out.end());
+    return run;
+}
+
+// The whole program, from a folder whose name is not ASCII (as under such an install prefix),
+// with the file named on its command line in bytes that are not UTF-8.
+TEST_F(NotUtf8, ProgramStartsFromAnyFolderWithAnyNameOnItsCommandLine) {
+    const fs::path prefix = m_folder / "Programme-\xC3\xB6";
+    fs::create_directories(prefix);
+    const fs::path program = prefix / "tavrio";
+    fs::copy_file(TAVRIO_OPEN_CHECK_PATH, program);
+    const fs::path latin1 = m_folder.Write("caf\xE9.bmp", Picture3x2());
+    const fs::path utf8 = m_folder.Write("Bilder-\xC3\xA4.bmp", Picture3x2());
+    for (const std::vector<std::string>& locale :
+         {std::vector<std::string>{}, {"LANG=C.UTF-8"}, {"LC_ALL=C.UTF-8"}, {"LC_ALL=C"}}) {
+        const std::vector<std::string> environment = [&] {
+            std::vector<std::string> e = locale;
+            e.push_back("QT_QPA_PLATFORM=offscreen");
+            e.push_back("XDG_CONFIG_HOME=" + (m_folder / "config").string());
+            return e;
+        }();
+        const std::string shown = locale.empty() ? "no locale" : locale.front();
+        const ProcessRun first =
+            RunProgram(program, {latin1.string()}, environment, m_folder / "out");
+        EXPECT_EQ(first.status, 0) << shown;
+        EXPECT_EQ(first.out, "caf\xEF\xBF\xBD.bmp" + BytesFromWide(kDescription) + " - Tavrio\n" +
+                                 prefix.string() + "\n")
+            << shown;
+        const ProcessRun second =
+            RunProgram(program, {utf8.string()}, environment, m_folder / "out");
+        EXPECT_EQ(second.status, 0) << shown;
+        EXPECT_EQ(second.out.substr(0, second.out.find('\n')),
+                  "Bilder-\xC3\xA4.bmp" + BytesFromWide(kDescription) + " - Tavrio")
+            << shown;
+    }
+}
+
+using Faults = AppFixture;
+
+// An exception out of a handler is shown, and the program goes on with the image it has.
+TEST_F(Faults, ExceptionFromAHandlerIsShownAndTheProgramGoesOn) {
+    ASSERT_TRUE(Start());
+    Document().OpenImage(WriteBmp("p.bmp", Picture3x2()).wstring(), L"p.bmp");
+    QTimer::singleShot(0, [] { throw std::runtime_error("the disk went away"); });
+    QTimer::singleShot(0, [] { throw std::bad_alloc(); });
+    QApplication::processEvents();
+    ASSERT_EQ(m_seam.messages.size(), 2u);
+    EXPECT_NE(m_seam.messages[0].text.find(L"the disk went away"), std::wstring::npos);
+    EXPECT_NE(m_seam.messages[1].text.find(L"not enough memory"), std::wstring::npos);
+    EXPECT_TRUE(Document().HasImage());
+    Command(ID_FLIP_Y); // still answering
+    EXPECT_TRUE(Frame().GetSafeHwnd()->isVisible());
+}
+
+} // namespace

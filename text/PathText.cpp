@@ -1,0 +1,116 @@
+#include "PathText.h"
+
+#include <cstdint>
+
+static_assert(sizeof(wchar_t) == 4, "a wide character holds any code point");
+
+namespace {
+
+constexpr char32_t kEscapeBase = 0xDC00; // byte b travels as kEscapeBase + b, b >= 0x80
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsEscapedByte(char32_t c) {
+    return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF;
+}
+
+bool IsContinuation(std::uint8_t byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// The code point of the well-formed UTF-8 sequence at bytes[at], and its length; 0 when the
+// bytes there are not one (overlong forms, surrogates and values past U+10FFFF are not).
+std::size_t DecodeOne(std::string_view bytes, std::size_t at, char32_t& code) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[at + i]); };
+    const std::uint8_t lead = byte(0);
+    std::size_t length = 0;
+    char32_t smallest = 0;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, smallest = 0x10000;
+    } else {
+        return 0;
+    }
+    if (bytes.size() - at < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (!IsContinuation(byte(i))) {
+            return 0;
+        }
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        return 0;
+    }
+    return length;
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+} // namespace
+
+std::wstring WideFromBytes(std::string_view bytes) {
+    std::wstring text;
+    text.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        char32_t code = 0;
+        const std::size_t length = DecodeOne(bytes, at, code);
+        if (length == 0) {
+            text += static_cast<wchar_t>(kEscapeBase + static_cast<std::uint8_t>(bytes[at]));
+            ++at;
+        } else {
+            text += static_cast<wchar_t>(code);
+            at += length;
+        }
+    }
+    return text;
+}
+
+std::string BytesFromWide(std::wstring_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const wchar_t character : text) {
+        const auto code = static_cast<char32_t>(character);
+        if (IsEscapedByte(code)) {
+            bytes += static_cast<char>(code - kEscapeBase);
+        } else if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            AppendUtf8(bytes, kReplacement); // no name can hold it
+        } else {
+            AppendUtf8(bytes, code);
+        }
+    }
+    return bytes;
+}
+
+std::wstring ReadableText(std::wstring_view text) {
+    std::wstring readable(text);
+    for (wchar_t& character : readable) {
+        if (IsEscapedByte(static_cast<char32_t>(character))) {
+            character = static_cast<wchar_t>(kReplacement);
+        }
+    }
+    return readable;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// File names on Linux are bytes; the program's texts are wide strings. Valid UTF-8 becomes the
+// characters it encodes; every other byte travels as U+DC80 + its value, a lone low surrogate
+// that no valid text holds. So every name survives the round trip, whatever the locale, and no
+// conversion throws.
+
+std::wstring WideFromBytes(std::string_view bytes);
+std::string BytesFromWide(std::wstring_view text);
+
+inline std::filesystem::path PathFromWide(std::wstring_view text) {
+    return std::filesystem::path(BytesFromWide(text));
+}
+inline std::wstring WideFromPath(const std::filesystem::path& path) {
+    return WideFromBytes(path.native());
+}
+
+// The text for showing to a person: each carried byte becomes U+FFFD, the replacement character.
+std::wstring ReadableText(std::wstring_view text);
