@@ -54,13 +54,19 @@ std::string BareName(const std::string& path) {
     return fs::path(path).filename().string();
 }
 
-// The window's refusal, first line.
-void ReportRefusal(const std::string& path) {
-    std::cerr << BareName(path) << ": eigther wrong image type or compression applied.\n";
+// What is wrong with the file, in the reader's words.
+void ReportRefusal(const std::string& path, const std::string& reason) {
+    std::cerr << BareName(path) << ": " << reason << "\n";
 }
 
+// The picture of the file at path, or nothing, with the refusal already reported.
 CBmpImage Open(const std::string& path) {
-    return CBmpImage::LoadFromFile(fs::path(path));
+    std::string refusal;
+    CBmpImage image = CBmpImage::LoadFromFile(fs::path(path), refusal);
+    if (!image.HasImage()) {
+        ReportRefusal(path, refusal);
+    }
+    return image;
 }
 
 int Info(const std::vector<std::string>& files) {
@@ -68,14 +74,16 @@ int Info(const std::vector<std::string>& files) {
         return UsageError("info needs at least one file");
     }
     int status = 0;
+    // The headers tell all that is printed: the pixels are not read.
     for (const std::string& file : files) {
-        const CBmpImage image = Open(file);
-        if (!image.HasImage()) {
-            ReportRefusal(file);
+        std::wstring description;
+        std::string refusal;
+        if (!CBmpImage::DescribeFile(fs::path(file), description, refusal)) {
+            ReportRefusal(file, refusal);
             status = kExitFailure;
             continue;
         }
-        std::cout << BareName(file) << Narrow(image.GetInfo()) << "\n";
+        std::cout << BareName(file) << Narrow(description) << "\n";
     }
     return status;
 }
@@ -99,7 +107,6 @@ int Convert(const std::vector<std::string>& arguments) {
     }
     CBmpImage image = Open(files[0]);
     if (!image.HasImage()) {
-        ReportRefusal(files[0]);
         return kExitFailure;
     }
     for (const std::string_view edit : edits) {
@@ -146,7 +153,6 @@ int Split(const std::vector<std::string>& arguments) {
     }
     const CBmpImage image = Open(arguments[0]);
     if (!image.HasImage()) {
-        ReportRefusal(arguments[0]);
         return kExitFailure;
     }
     const std::int32_t largest = LargestSide(image.GetWidth(), image.GetHeight());

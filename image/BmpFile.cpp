@@ -1,15 +1,42 @@
 #include "BmpFile.h"
 
+#include "LittleEndian.h"
 #include "SizeLimits.h"
 
+#include <algorithm>
+#include <bit>
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <system_error>
 
-CBmpFile::CBmpFile(const std::filesystem::path& path) {
-    Open(path);
+namespace {
+
+// Reading the headers needs the file header, the info header's first 40 bytes and the masks
+// that may follow them (up to offset 70); nothing past that.
+constexpr std::size_t kBytesForHeaders = 70;
+
+std::string Text(const char* format, auto... values) {
+    char text[200];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+// A mask is one run of set bits, or none, inside a pixel of bits bits.
+bool IsUsableMask(std::uint32_t mask, std::uint16_t bits) {
+    if (bits < 32 && mask >> bits != 0) {
+        return false;
+    }
+    const std::uint64_t run = std::uint64_t{mask} >> std::countr_zero(mask | 0x80000000u);
+    return mask == 0 || (run & (run + 1)) == 0;
+}
+
+} // namespace
+
+CBmpFile::CBmpFile(const std::filesystem::path& path, Reading reading) {
+    Open(path, reading);
 }
 
 CBmpFile::CBmpFile(ImageBlock fileBytes) {
@@ -18,125 +45,223 @@ CBmpFile::CBmpFile(ImageBlock fileBytes) {
     ReadHeaders();
 }
 
-void CBmpFile::Open(const std::filesystem::path& path) {
-    Reset();
-    // Devices and pipes have no length to read up to; only a plain file can be taken whole.
+void CBmpFile::Open(const std::filesystem::path& path, Reading reading) {
+    // Devices and pipes have no length to read up to; only a plain file can be taken.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) {
+        return Refuse("no such file");
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return Refuse("not a regular file");
     }
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                          &std::fclose);
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) {
-        return;
+    if (!file) {
+        return Refuse(std::string("cannot be opened: ") + std::strerror(errno));
     }
-    const long length = std::ftell(file.get());
-    if (length < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) {
-        return;
+    long length = -1;
+    if (std::fseek(file.get(), 0, SEEK_END) != 0 || (length = std::ftell(file.get())) < 0 ||
+        std::fseek(file.get(), 0, SEEK_SET) != 0) {
+        return Refuse("cannot be read");
     }
     m_nFileSize = static_cast<std::size_t>(length);
-    m_data = ImageBlock::Allocate(m_nFileSize);
-    if (!m_data) {
-        Reset();
-        return;
+    m_bHeadersOnly = reading == Reading::HeadersOnly;
+    const std::size_t wanted =
+        m_bHeadersOnly ? std::min(m_nFileSize, kBytesForHeaders) : m_nFileSize;
+    m_data = ImageBlock::Allocate(wanted);
+    if (!m_data && wanted != 0) {
+        return Refuse("out of memory");
     }
     std::setvbuf(file.get(), nullptr, _IONBF, 0); // one read straight into the block
-    const std::size_t read = std::fread(m_data.data(), 1, m_nFileSize, file.get());
+    const std::size_t read = wanted == 0 ? 0 : std::fread(m_data.data(), 1, wanted, file.get());
     file.reset();
-    if (read != m_nFileSize) {
-        Reset();
-        return;
+    if (read != wanted) {
+        return Refuse("cannot be read");
     }
     ReadHeaders();
 }
 
-void CBmpFile::Reset() {
+void CBmpFile::Refuse(std::string reason) {
     m_bLoaded = false;
+    m_strRefusal = std::move(reason);
     m_data = ImageBlock();
-    m_nFileSize = 0;
     m_bIndexed = false;
     m_bFlipped = false;
     m_nStride = 0;
-    m_nBytesPerPixel = 0;
 }
 
 void CBmpFile::ReadHeaders() {
     if (m_nFileSize < static_cast<std::size_t>(kHeadersSize)) {
-        Reset();
-        return;
+        return Refuse(Text("too short for a BMP file (%zu bytes)", m_nFileSize));
     }
     m_fileHeader = ReadFileHeader(m_data.data());
-    m_infoHeader = ReadInfoHeader(m_data.data() + kFileHeaderSize);
-    const std::int32_t height = m_infoHeader.biHeight;
-    const bool sizeFits =
-        m_infoHeader.biWidth >= 1 && height != 0 &&
-        height != std::numeric_limits<std::int32_t>::min() &&
-        BlockSizeFor(4, m_infoHeader.biWidth, height < 0 ? -std::int64_t{height} : height);
-    if (!IsSupported() || !sizeFits || m_fileHeader.bfOffBits > m_nFileSize) {
-        Reset();
-        return;
+    m_infoHeader.biSize = LoadU32(m_data.data() + kFileHeaderSize);
+    std::string why = CheckHeaderSize();
+    if (why.empty()) {
+        m_infoHeader = ReadAnyInfoHeader(m_data.data() + kFileHeaderSize, m_infoHeader.biSize);
+        why = CheckPixelFormat();
     }
-    m_nBytesPerPixel = m_infoHeader.biBitCount / 8;
-    m_bIndexed = m_infoHeader.biBitCount == 8;
-    m_bFlipped = height < 0;
-    m_infoHeader.biHeight = m_bFlipped ? -height : height;
-    m_nStride = ComputeStride();
-    if (!HasAllRows()) {
-        Reset();
-        return;
+    if (why.empty()) {
+        why = ReadMasks();
     }
-    ReadPalette();
+    if (why.empty()) {
+        why = CheckDimensions();
+    }
+    if (why.empty()) {
+        why = CheckPixelOffset();
+    }
+    if (why.empty()) {
+        m_bIndexed = m_infoHeader.biBitCount <= 8;
+        m_bFlipped = Height() < 0;
+        m_infoHeader.biHeight = m_bFlipped ? -Height() : Height();
+        m_nStride = IsRunLengthEncoded() ? 0 : RowStride(Width(), m_infoHeader.biBitCount);
+        why = CheckRowsPresent();
+    }
+    if (!why.empty()) {
+        return Refuse(why);
+    }
+    if (!m_bHeadersOnly) {
+        ReadPalette();
+    }
     m_bLoaded = true;
 }
 
-bool CBmpFile::IsSupported() const {
-    if (m_infoHeader.biSize < kInfoHeaderSize) {
-        return false; // the old OS/2 headers lay their fields out differently
+std::string CBmpFile::CheckHeaderSize() const {
+    const std::uint32_t size = m_infoHeader.biSize;
+    if (size < kCoreHeaderSize || (size > kCoreHeaderSize && size < 16)) {
+        return Text("unsupported header size %u", size);
     }
-    switch (m_infoHeader.biCompression) {
+    return {};
+}
+
+std::string CBmpFile::CheckPixelFormat() const {
+    const std::uint32_t compression = m_infoHeader.biCompression;
+    const std::uint16_t bits = m_infoHeader.biBitCount;
+    const std::uint32_t headerSize = m_infoHeader.biSize;
+    const bool os2Header = (headerSize >= 16 && headerSize < kInfoHeaderSize) || headerSize == 64;
+    bool accepted = false;
+    switch (compression) {
     case BI_RGB:
-        return m_infoHeader.biBitCount == 8 || m_infoHeader.biBitCount == 16 ||
-               m_infoHeader.biBitCount == 24 || m_infoHeader.biBitCount == 32;
+        accepted = bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 ||
+                   bits == 32;
+        break;
     case BI_RLE8:
-        return m_infoHeader.biBitCount == 8;
+        accepted = bits == 8;
+        break;
+    case BI_RLE4:
+        accepted = bits == 4;
+        break;
+    case BI_BITFIELDS:
+        if (os2Header) {
+            return "unsupported compression 3 after an OS/2 header (Huffman coding)";
+        }
+        [[fallthrough]];
+    case BI_ALPHABITFIELDS:
+        accepted = bits == 16 || bits == 24 || bits == 32;
+        break;
+    case BI_JPEG:
+        return os2Header ? "unsupported compression 4 after an OS/2 header (RLE24)"
+                         : "unsupported compression 4 (embedded JPEG)";
+    case BI_PNG:
+        return "unsupported compression 5 (embedded PNG)";
     default:
-        return false;
+        return Text("unsupported compression %u", compression);
     }
-}
-
-std::int64_t CBmpFile::ComputeStride() const {
-    return m_infoHeader.biCompression == BI_RGB ? RowStride(Width(), m_infoHeader.biBitCount) : 0;
-}
-
-// Every stored row must lie in the file; only the padding of the last one may be cut off.
-bool CBmpFile::HasAllRows() const {
-    if (m_infoHeader.biCompression != BI_RGB) {
-        return true; // a stream: whatever it does not describe is filled in
+    if (!accepted) {
+        return Text("unsupported bit count %u with compression %u", unsigned{bits}, compression);
     }
-    const std::int64_t needed =
-        m_nStride * (Height() - 1) + std::int64_t{Width()} * m_nBytesPerPixel;
-    const std::int64_t held = static_cast<std::int64_t>(m_nFileSize - m_fileHeader.bfOffBits);
-    return held >= needed;
+    return {};
 }
 
-// The colour table lies between the end of the info header and the pixel data.
+// Bit-field masks lie at offsets 54, 58 and 62 (and the unused alpha one at 66), right after a
+// 40-byte header or inside a longer one, and always before the pixel data.
+std::string CBmpFile::ReadMasks() {
+    const std::uint32_t compression = m_infoHeader.biCompression;
+    if (compression != BI_BITFIELDS && compression != BI_ALPHABITFIELDS) {
+        m_masks = {0x7C00, 0x03E0, 0x001F}; // 5-5-5, used at 16 bits uncompressed
+        return {};
+    }
+    const std::uint32_t end = compression == BI_ALPHABITFIELDS ? 70 : 66;
+    if (m_fileHeader.bfOffBits < end) {
+        return Text("bit-field masks overlap the pixel data (offset %u)", m_fileHeader.bfOffBits);
+    }
+    if (m_nFileSize < end) {
+        return Text("bit-field masks beyond the end of the file (%zu bytes)", m_nFileSize);
+    }
+    const char* names[] = {"red", "green", "blue"};
+    for (int i = 0; i < 3; ++i) {
+        m_masks[i] = LoadU32(m_data.data() + kHeadersSize + 4 * i);
+        if (!IsUsableMask(m_masks[i], m_infoHeader.biBitCount)) {
+            return Text("bad %s bit-field mask 0x%08X at %u bits", names[i], m_masks[i],
+                        unsigned{m_infoHeader.biBitCount});
+        }
+    }
+    return {};
+}
+
+std::string CBmpFile::CheckDimensions() const {
+    const std::int32_t width = Width();
+    const std::int32_t height = Height();
+    if (width < 1) {
+        return Text("width %d below 1", width);
+    }
+    if (height == 0 || height == std::numeric_limits<std::int32_t>::min()) {
+        return Text("height %d", height);
+    }
+    if (!BlockSizeFor(4, width, height < 0 ? -std::int64_t{height} : height)) {
+        return Text("too large: %d x %d pixels", width, height < 0 ? -height : height);
+    }
+    return {};
+}
+
+std::string CBmpFile::CheckPixelOffset() const {
+    if (m_fileHeader.bfOffBits > m_nFileSize) {
+        return Text("pixel data beyond the end of the file (offset %u, %zu bytes)",
+                    m_fileHeader.bfOffBits, m_nFileSize);
+    }
+    return {};
+}
+
+// Every stored row must lie in the file; only the padding of the last one may be cut off. A
+// run-length stream describes what it describes, and the rest is filled in.
+std::string CBmpFile::CheckRowsPresent() const {
+    if (IsRunLengthEncoded()) {
+        return {};
+    }
+    const std::int64_t lastRow = (std::int64_t{Width()} * m_infoHeader.biBitCount + 7) / 8;
+    const std::int64_t needed = m_nStride * (Height() - 1) + lastRow;
+    const auto held = static_cast<std::int64_t>(m_nFileSize - m_fileHeader.bfOffBits);
+    if (held < needed) {
+        return Text("rows missing: %lld of %lld bytes of pixel data", static_cast<long long>(held),
+                    static_cast<long long>(needed));
+    }
+    return {};
+}
+
+// The colour table follows the info header (and, after a 40-byte one, its masks), and holds the
+// entries that lie wholly before the pixel data.
 void CBmpFile::ReadPalette() {
     m_palette.fill(0);
     if (!m_bIndexed) {
         return;
     }
-    const std::uint64_t start = std::uint64_t{kFileHeaderSize} + m_infoHeader.biSize;
-    const std::uint64_t end = m_fileHeader.bfOffBits;
-    std::uint64_t entries = end > start ? (end - start) / 4 : 0;
-    if (m_infoHeader.biClrUsed != 0 && m_infoHeader.biClrUsed < entries) {
-        entries = m_infoHeader.biClrUsed;
+    std::uint64_t start = std::uint64_t{kFileHeaderSize} + m_infoHeader.biSize;
+    if (m_infoHeader.biSize == kInfoHeaderSize) {
+        start += m_infoHeader.biCompression == BI_BITFIELDS        ? 12
+                 : m_infoHeader.biCompression == BI_ALPHABITFIELDS ? 16
+                                                                   : 0;
     }
-    if (entries > m_palette.size()) {
-        entries = m_palette.size();
+    const std::uint64_t entrySize = m_infoHeader.biSize == kCoreHeaderSize ? 3 : 4;
+    const std::uint64_t end = std::min<std::uint64_t>(m_fileHeader.bfOffBits, m_nFileSize);
+    std::uint64_t entries = end > start ? (end - start) / entrySize : 0;
+    if (m_infoHeader.biClrUsed != 0) {
+        entries = std::min<std::uint64_t>(entries, m_infoHeader.biClrUsed);
     }
+    entries = std::min<std::uint64_t>(entries, m_palette.size());
     const std::uint8_t* table = m_data.data() + start;
     for (std::uint64_t i = 0; i < entries; ++i) {
-        const std::uint8_t* entry = table + 4 * i;
+        const std::uint8_t* entry = table + entrySize * i;
         m_palette[i] = entry[0] | (std::uint32_t{entry[1]} << 8) | (std::uint32_t{entry[2]} << 16);
     }
 }
@@ -146,7 +271,7 @@ std::int32_t CBmpFile::GetConvertedSize() const {
 }
 
 ImageBlock CBmpFile::CreateConvertedImage() const {
-    if (!m_bLoaded) {
+    if (!m_bLoaded || m_bHeadersOnly) {
         return {};
     }
     ImageBlock block = ImageBlock::Allocate(static_cast<std::size_t>(GetConvertedSize()));
@@ -172,14 +297,22 @@ std::uint8_t* CBmpFile::GetTargetRow(std::uint8_t* target, std::int32_t converte
 }
 
 void CBmpFile::ConvertPixels(std::uint8_t* target) const {
-    if (m_infoHeader.biCompression == BI_RLE8) {
-        DecodeRle8(target);
-    } else if (m_bIndexed) {
-        ConvertIndexed(target);
-    } else if (m_infoHeader.biBitCount == 16) {
-        Convert555(target);
-    } else {
-        CopyTrueColour(target);
+    const std::uint32_t compression = m_infoHeader.biCompression;
+    switch (m_infoHeader.biBitCount) {
+    case 1:
+        return ConvertPackedIndices<1>(target);
+    case 2:
+        return ConvertPackedIndices<2>(target);
+    case 4:
+        return compression == BI_RLE4 ? DecodeRunLengths<4>(target)
+                                      : ConvertPackedIndices<4>(target);
+    case 8:
+        return compression == BI_RLE8 ? DecodeRunLengths<8>(target)
+                                      : ConvertPackedIndices<8>(target);
+    case 16:
+        return ConvertBitFields(target);
+    default:
+        return compression == BI_RGB ? CopyTrueColour(target) : ConvertBitFields(target);
     }
 }
 
@@ -194,7 +327,7 @@ std::wstring CBmpFile::GetInfoText() const {
     char text[4096] = {};
     std::snprintf(text, sizeof text, "[%dx%d | %dbpp | %s | %s | %s]", Width(), Height(),
                   static_cast<int>(m_infoHeader.biBitCount),
-                  m_infoHeader.biCompression != BI_RGB ? "Compressed" : "Not compressed",
+                  IsRunLengthEncoded() ? "Compressed" : "Not compressed",
                   m_bFlipped ? "Flipped" : "Not flipped", m_bIndexed ? "Indexed" : "Not Indexed");
     return std::wstring(text, text + std::char_traits<char>::length(text));
 }

@@ -8,17 +8,22 @@
 #include <filesystem>
 #include <string>
 
-// One BMP file read whole into memory: its headers, whether it is accepted, the layout of its
-// pixel data, and its conversion into a complete 32-bpp bottom-up image block. It lives for one
-// load only.
+// One BMP file read into memory: its headers, whether it is accepted, the layout of its pixel
+// data, and its conversion into a complete 32-bpp bottom-up image block. It lives for one load
+// only.
 //
-// Accepted: uncompressed files of 8, 16 (5-5-5), 24 or 32 bits per pixel, and RLE8 files of 8
-// bits, with an info header of at least 40 bytes, a width of at least 1, a height other than 0,
-// pixel data that begins inside the file and, uncompressed, holds every row, and a converted
-// image that fits a signed 32-bit size. Anything else is refused: the reader is not loaded.
+// Accepted, with an info header of 12 bytes (OS/2 1.x), 16 to 39 (OS/2 2.x) or 40 and more:
+// uncompressed palette indices of 1, 2, 4 or 8 bits; uncompressed 16 (5-5-5), 24 or 32 bits;
+// RLE8 at 8 bits and RLE4 at 4; bit fields at 16, 24 or 32 bits. The picture must be at least one
+// pixel wide and high, its pixel data must begin inside the file and, unless run-length encoded,
+// hold every row, and the converted image must fit a signed 32-bit size. Anything else is
+// refused, with the reason of the first check that fails.
 class CBmpFile {
 public:
-    explicit CBmpFile(const std::filesystem::path& path);
+    // What is read of the file: all of it, or only what deciding and describing it takes.
+    enum class Reading { Whole, HeadersOnly };
+
+    explicit CBmpFile(const std::filesystem::path& path, Reading reading = Reading::Whole);
     // The same acceptance and conversion for a file already in memory.
     explicit CBmpFile(ImageBlock fileBytes);
 
@@ -26,9 +31,11 @@ public:
     CBmpFile& operator=(const CBmpFile&) = delete;
 
     bool IsLoaded() const { return m_bLoaded; }
+    // Why the file was not loaded, as a short text with the values found; empty when it was.
+    const std::string& GetRefusal() const { return m_strRefusal; }
 
     // The complete converted image of GetConvertedSize() bytes, or an empty block when the memory
-    // cannot be had. Only for a loaded reader.
+    // cannot be had. Only for a reader loaded whole.
     ImageBlock CreateConvertedImage() const;
     // 4 x width x height + 54. Only for a loaded reader.
     std::int32_t GetConvertedSize() const;
@@ -36,14 +43,21 @@ public:
     std::wstring GetInfoText() const;
 
 private:
-    void Open(const std::filesystem::path& path);
-    void Reset();
+    void Open(const std::filesystem::path& path, Reading reading);
+    void Refuse(std::string reason);
     void ReadHeaders();
-    bool IsSupported() const;
-    bool HasAllRows() const;
-    std::int64_t ComputeStride() const;
+    // The reading stages in order; each gives the reason of a refusal, or an empty text.
+    std::string CheckHeaderSize() const;
+    std::string CheckPixelFormat() const;
+    std::string ReadMasks();
+    std::string CheckDimensions() const;
+    std::string CheckPixelOffset() const;
+    std::string CheckRowsPresent() const;
     void ReadPalette();
 
+    bool IsRunLengthEncoded() const {
+        return m_infoHeader.biCompression == BI_RLE8 || m_infoHeader.biCompression == BI_RLE4;
+    }
     std::int32_t Width() const { return m_infoHeader.biWidth; }
     std::int32_t Height() const { return m_infoHeader.biHeight; }
     const std::uint8_t* PixelData() const { return m_data.data() + m_fileHeader.bfOffBits; }
@@ -51,22 +65,26 @@ private:
     const std::uint8_t* GetSourceRow(std::int32_t convertedRow) const;
     std::uint8_t* GetTargetRow(std::uint8_t* target, std::int32_t convertedRow) const;
 
+    // One conversion for each kind of pixel; ConvertPixels picks it from the header.
     void ConvertPixels(std::uint8_t* target) const;
     void CopyTrueColour(std::uint8_t* target) const;
-    void Convert555(std::uint8_t* target) const;
-    void ConvertIndexed(std::uint8_t* target) const;
-    void DecodeRle8(std::uint8_t* target) const;
+    void ConvertBitFields(std::uint8_t* target) const;
+    template <int Bits> void ConvertPackedIndices(std::uint8_t* target) const;
+    template <int Bits> void DecodeRunLengths(std::uint8_t* target) const;
     std::uint32_t GetPaletteColour(std::uint32_t index) const;
 
     bool m_bLoaded = false;
-    ImageBlock m_data;
+    bool m_bHeadersOnly = false;
+    std::string m_strRefusal;
+    ImageBlock m_data; // the file's bytes, or only its first ones when reading headers
     std::size_t m_nFileSize = 0;
     bool m_bIndexed = false;
     bool m_bFlipped = false;
     std::int64_t m_nStride = 0;
-    std::int32_t m_nBytesPerPixel = 0;
     BITMAPFILEHEADER m_fileHeader;
-    BITMAPINFOHEADER m_infoHeader;
+    BITMAPINFOHEADER m_infoHeader; // whichever form the file has, as the 40-byte fields
+    // Red, green and blue of a bit-field pixel; for 16 bits uncompressed, the 5-5-5 ones.
+    std::array<std::uint32_t, 3> m_masks{};
     // The entries the file holds, each as blue, green, red, 0; the rest black.
     std::array<std::uint32_t, 256> m_palette{};
 };

@@ -1,5 +1,4 @@
-// The conversions of files whose pixels carry their own colour: 24 and 32 bits copied, 16 bits
-// (5-5-5) widened.
+// The conversion of uncompressed 24- and 32-bit files, whose pixels are copied as they are.
 #include "BmpFile.h"
 
 #include <bit>
@@ -52,30 +51,11 @@ void CopyRow32(const std::uint8_t* source, std::uint8_t* target, std::int32_t wi
     }
 }
 
-// The nearest 8-bit value to a 5-bit one: 31 gives 255, 16 gives 132.
-constexpr std::uint8_t Widen5(unsigned v) {
-    return static_cast<std::uint8_t>((255 * v + 15) / 31);
-}
-
 } // namespace
 
 void CBmpFile::CopyTrueColour(std::uint8_t* target) const {
-    const auto copyRow = m_nBytesPerPixel == 3 ? &CopyRow24 : &CopyRow32;
+    const auto copyRow = m_infoHeader.biBitCount == 24 ? &CopyRow24 : &CopyRow32;
     for (std::int32_t y = 0; y < Height(); ++y) {
         copyRow(GetSourceRow(y), GetTargetRow(target, y), Width());
-    }
-}
-
-void CBmpFile::Convert555(std::uint8_t* target) const {
-    for (std::int32_t y = 0; y < Height(); ++y) {
-        const std::uint8_t* source = GetSourceRow(y);
-        std::uint8_t* out = GetTargetRow(target, y);
-        for (std::int32_t x = 0; x < Width(); ++x, source += 2, out += 4) {
-            const unsigned v = source[0] | (source[1] << 8);
-            out[0] = Widen5(v & 31);
-            out[1] = Widen5((v >> 5) & 31);
-            out[2] = Widen5((v >> 10) & 31);
-            out[3] = 0;
-        }
     }
 }

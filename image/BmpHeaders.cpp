@@ -2,6 +2,9 @@
 
 #include "LittleEndian.h"
 
+#include <algorithm>
+#include <cstring>
+
 BITMAPFILEHEADER ReadFileHeader(const std::uint8_t* b) {
     BITMAPFILEHEADER h;
     h.bfType = LoadU16(b + 0);
@@ -25,6 +28,24 @@ BITMAPINFOHEADER ReadInfoHeader(const std::uint8_t* b) {
     h.biYPelsPerMeter = LoadI32(b + 28);
     h.biClrUsed = LoadU32(b + 32);
     h.biClrImportant = LoadU32(b + 36);
+    return h;
+}
+
+BITMAPINFOHEADER ReadAnyInfoHeader(const std::uint8_t* b, std::uint32_t headerSize) {
+    if (headerSize == kCoreHeaderSize) {
+        BITMAPINFOHEADER h;
+        h.biSize = headerSize;
+        h.biWidth = LoadU16(b + 4);
+        h.biHeight = LoadU16(b + 6);
+        h.biPlanes = LoadU16(b + 8);
+        h.biBitCount = LoadU16(b + 10);
+        h.biCompression = BI_RGB;
+        return h;
+    }
+    std::uint8_t padded[kInfoHeaderSize] = {};
+    std::memcpy(padded, b, std::min<std::uint32_t>(headerSize, kInfoHeaderSize));
+    BITMAPINFOHEADER h = ReadInfoHeader(padded);
+    h.biSize = headerSize;
     return h;
 }
 

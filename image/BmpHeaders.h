@@ -9,10 +9,17 @@
 constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
 constexpr int kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
+// The OS/2 1.x header: 16-bit width and height, no compression, 3-byte palette entries.
+constexpr int kCoreHeaderSize = 12;
 
 constexpr std::uint16_t kBmpSignature = 0x4D42; // "BM"
 constexpr std::uint32_t BI_RGB = 0;
 constexpr std::uint32_t BI_RLE8 = 1;
+constexpr std::uint32_t BI_RLE4 = 2;
+constexpr std::uint32_t BI_BITFIELDS = 3; // also OS/2 Huffman coding, after an OS/2 header
+constexpr std::uint32_t BI_JPEG = 4;      // also OS/2 RLE24
+constexpr std::uint32_t BI_PNG = 5;
+constexpr std::uint32_t BI_ALPHABITFIELDS = 6;
 
 struct BITMAPFILEHEADER {
     std::uint16_t bfType = 0;
@@ -39,6 +46,11 @@ struct BITMAPINFOHEADER {
 // Each reads or writes exactly kFileHeaderSize or kInfoHeaderSize bytes at the pointer.
 BITMAPFILEHEADER ReadFileHeader(const std::uint8_t* bytes);
 BITMAPINFOHEADER ReadInfoHeader(const std::uint8_t* bytes);
+// Any accepted form of the info header, of headerSize bytes at the pointer (12, or at least 16),
+// as the fields of the 40-byte one: the 12-byte OS/2 header's 16-bit width and height widened,
+// and the fields that a short OS/2 2.x header leaves out read as 0. Reads at most
+// kInfoHeaderSize bytes.
+BITMAPINFOHEADER ReadAnyInfoHeader(const std::uint8_t* bytes, std::uint32_t headerSize);
 void WriteFileHeader(const BITMAPFILEHEADER& header, std::uint8_t* bytes);
 void WriteInfoHeader(const BITMAPINFOHEADER& header, std::uint8_t* bytes);
 

@@ -26,12 +26,16 @@ CBmpImage& CBmpImage::operator=(CBmpImage&& other) noexcept {
     return *this;
 }
 
-CBmpImage CBmpImage::LoadFrom(const CBmpFile& reader) {
+CBmpImage CBmpImage::LoadFrom(const CBmpFile& reader, std::string* refusal) {
     CBmpImage image;
     if (reader.IsLoaded()) {
         if (ImageBlock block = reader.CreateConvertedImage()) {
             image.Attach(std::move(block));
+        } else if (refusal != nullptr) {
+            *refusal = "out of memory";
         }
+    } else if (refusal != nullptr) {
+        *refusal = reader.GetRefusal();
     }
     image.m_strInfo = reader.GetInfoText();
     return image;
@@ -39,6 +43,18 @@ CBmpImage CBmpImage::LoadFrom(const CBmpFile& reader) {
 
 CBmpImage CBmpImage::LoadFromFile(const std::filesystem::path& path) {
     return LoadFrom(CBmpFile(path));
+}
+
+CBmpImage CBmpImage::LoadFromFile(const std::filesystem::path& path, std::string& refusal) {
+    return LoadFrom(CBmpFile(path), &refusal);
+}
+
+bool CBmpImage::DescribeFile(const std::filesystem::path& path, std::wstring& description,
+                             std::string& refusal) {
+    const CBmpFile reader(path, CBmpFile::Reading::HeadersOnly);
+    description = reader.GetInfoText();
+    refusal = reader.GetRefusal();
+    return reader.IsLoaded();
 }
 
 CBmpImage CBmpImage::LoadFromData(ImageBlock fileBytes) {

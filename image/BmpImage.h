@@ -28,8 +28,14 @@ public:
     // A record built from a BMP file: it holds a picture when the file was accepted and
     // converted, else it is empty (with the description when only the conversion failed).
     static CBmpImage LoadFromFile(const std::filesystem::path& path);
+    // The same, telling why a file gave no picture.
+    static CBmpImage LoadFromFile(const std::filesystem::path& path, std::string& refusal);
     // The same for a file's bytes already in memory.
     static CBmpImage LoadFromData(ImageBlock fileBytes);
+    // The description of the file at path from its headers alone, without its pixels; false,
+    // with the reason, when the file would be refused.
+    static bool DescribeFile(const std::filesystem::path& path, std::wstring& description,
+                             std::string& refusal);
 
     // Builds a complete block from rows of bytesPerPixel x width bytes, the first row becoming the
     // stored bottom row; the description is kept. Both resolution fields are 0. Nothing changes
@@ -80,7 +86,7 @@ public:
                 std::int32_t height) const;
 
 private:
-    static CBmpImage LoadFrom(const CBmpFile& reader);
+    static CBmpImage LoadFrom(const CBmpFile& reader, std::string* refusal = nullptr);
     // A block with the headers of a bottom-up width x height image filled in and its pixel bytes
     // left for the caller; empty when the sizes are refused. Throws std::bad_alloc when the
     // memory cannot be had.

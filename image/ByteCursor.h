@@ -61,6 +61,12 @@ public:
     }
 
     std::int32_t GetDwordCount() const noexcept { return m_nPosition >> 2; }
+    // Moves the position back to the start of 32-bit word index; never forward.
+    void RewindToDword(std::int64_t index) noexcept {
+        if (index >= 0 && 4 * index < m_nPosition) {
+            m_nPosition = static_cast<std::int32_t>(4 * index);
+        }
+    }
     std::int32_t GetCapacity() const noexcept { return m_nCapacity; }
 
 private:

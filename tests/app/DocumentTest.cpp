@@ -43,10 +43,10 @@ TEST_F(DocumentCommands, RefusalKeepsImageAndTitleAndNamesTheFile) {
     const std::wstring title = Frame().GetWindowText();
     const Bytes before = BlockBytes(Document().m_image);
 
-    BmpLayout fourBit = Picture3x2Layout();
-    fourBit.bitCount = 4;
+    BmpLayout twelveBit = Picture3x2Layout();
+    twelveBit.bitCount = 12;
     const std::vector<std::pair<std::wstring, fs::path>> refused = {
-        {L"four.bmp", WriteBmp("four.bmp", BuildBmp(fourBit))},
+        {L"twelve.bmp", WriteBmp("twelve.bmp", BuildBmp(twelveBit))},
         {L"missing.bmp", m_folder / "missing.bmp"},
         {L"short.bmp", WriteBmp("short.bmp", Bytes(20, 0x42))},
     };

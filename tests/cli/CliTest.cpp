@@ -61,19 +61,35 @@ protected:
 };
 
 TEST_F(Cli, InfoDescribesEachFileAndReportsTheRefusedOne) {
-    BmpLayout fourBit = Picture3x2Layout();
-    fourBit.bitCount = 4;
+    BmpLayout twelveBit = Picture3x2Layout();
+    twelveBit.bitCount = 12;
     Write("a.bmp", Picture3x2());
-    Write("four.bmp", BuildBmp(fourBit));
+    Write("twelve.bmp", BuildBmp(twelveBit));
     fs::create_directory(m_folder / "sub");
     Write("sub/b.bmp", BuildBmp(Rle8Layout(4, 2, {0x04, 0x01})));
-    const ProcessResult run = Tavrio({"info", "a.bmp", "four.bmp", "sub/b.bmp", "missing.bmp"});
+    const ProcessResult run =
+        Tavrio({"info", "a.bmp", "twelve.bmp", "sub/b.bmp", "missing.bmp", "sub"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "a.bmp[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]\n"
                        "b.bmp[4x2 | 8bpp | Compressed | Not flipped | Indexed]\n");
-    EXPECT_EQ(run.err, "four.bmp: eigther wrong image type or compression applied.\n"
-                       "missing.bmp: eigther wrong image type or compression applied.\n");
+    EXPECT_EQ(run.err, "twelve.bmp: unsupported bit count 12 with compression 0\n"
+                       "missing.bmp: no such file\n"
+                       "sub: not a regular file\n");
     EXPECT_EQ(Tavrio({"info", "a.bmp"}).status, 0);
+}
+
+// info reads the headers and stops: a small file that claims a picture of 1.6 GB is described
+// within a few hundred megabytes of address space.
+TEST_F(Cli, InfoDoesNotConvertThePixels) {
+    Write("huge.bmp", BuildBmp(Rle8Layout(20000, 20000, {0x00, 0x01})));
+    m_environment = "ulimit -v 400000 && ";
+    const ProcessResult info = Tavrio({"info", "huge.bmp"});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_EQ(info.out, "huge.bmp[20000x20000 | 8bpp | Compressed | Not flipped | Indexed]\n");
+    // Converting it within the same limit fails, and says so.
+    const ProcessResult convert = Tavrio({"convert", "huge.bmp", "out.bmp"});
+    EXPECT_EQ(convert.status, 1);
+    EXPECT_EQ(convert.err, "huge.bmp: out of memory\n");
 }
 
 TEST_F(Cli, ConvertWritesWhatTheLibraryWrites) {
@@ -110,7 +126,7 @@ TEST_F(Cli, ConvertOfARefusedFileWritesNothing) {
     Write("junk.bmp", Bytes(30, 0x42));
     const ProcessResult run = Tavrio({"convert", "junk.bmp", "out.bmp"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "junk.bmp: eigther wrong image type or compression applied.\n");
+    EXPECT_EQ(run.err, "junk.bmp: too short for a BMP file (30 bytes)\n");
     EXPECT_FALSE(fs::exists(m_folder / "out.bmp"));
 }
 
@@ -163,7 +179,7 @@ TEST_F(Cli, SplitRefusesWhatItCannotDo) {
              {{"split", "in.bmp", "1001", "tiles"}, 2, "not 1001"},
              {{"split", "in.bmp", "x", "tiles"}, 2, "not x"},
              {{"split", "in.bmp", "2"}, 2, "split needs IN, N and FOLDER"},
-             {{"split", "gone.bmp", "2", "tiles"}, 1, "gone.bmp: eigther wrong image type"},
+             {{"split", "gone.bmp", "2", "tiles"}, 1, "gone.bmp: no such file"},
              {{"split", "in.bmp", "2", "nowhere"}, 1, "nowhere/: no such folder"},
              // No more tiles along a side than the picture has pixels there.
              {{"split", "in.bmp", "3", "tiles"},

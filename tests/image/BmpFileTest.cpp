@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+namespace fs = std::filesystem;
+
 namespace {
 
 std::vector<std::uint32_t> Flatten(const std::vector<std::vector<std::uint32_t>>& rows) {
@@ -181,6 +183,7 @@ TEST(BmpFile, SignatureIsNotTested) {
 struct Refusal {
     const char* name;
     Bytes file;
+    std::string reason; // the reader's reason, word for word
 };
 
 Bytes With(BmpLayout layout, void (*change)(BmpLayout&)) {
@@ -188,50 +191,106 @@ Bytes With(BmpLayout layout, void (*change)(BmpLayout&)) {
     return BuildBmp(layout);
 }
 
+// Bit fields at 16 bits with the 5-6-5 masks, 3 x 2 pixels.
+BmpLayout BitFieldsLayout() {
+    BmpLayout layout = Picture3x2Layout();
+    layout.bitCount = 16;
+    layout.compression = BI_BITFIELDS;
+    layout.masks = {0xF800, 0x07E0, 0x001F};
+    layout.pixels = Bytes(16, 0);
+    return layout;
+}
+
+// In the order of the reading stages: each file fails the first check it meets.
 std::vector<Refusal> Refusals() {
     const BmpLayout base = Picture3x2Layout();
+    const BmpLayout fields = BitFieldsLayout();
     Bytes shortFile = Picture3x2();
     shortFile.resize(53);
     const auto offsetBeyondEnd = [](Bytes file) {
         StoreU32(file.data() + 10, static_cast<std::uint32_t>(file.size() + 1));
         return file;
     };
+    const auto size = [](const Bytes& file) { return std::to_string(file.size()); };
+    const Bytes rle = BuildBmp(Rle8Layout(4, 2, {0x00, 0x01}));
     return {
-        {"empty file", {}},
-        {"shorter than the headers", shortFile},
-        {"1 bpp", With(base, [](BmpLayout& s) { s.bitCount = 1; })},
-        {"4 bpp", With(base, [](BmpLayout& s) { s.bitCount = 4; })},
-        {"12 bpp", With(base, [](BmpLayout& s) { s.bitCount = 12; })},
-        {"48 bpp", With(base, [](BmpLayout& s) { s.bitCount = 48; })},
-        {"64 bpp", With(base, [](BmpLayout& s) { s.bitCount = 64; })},
-        {"RLE4", With(base, [](BmpLayout& s) { s.bitCount = 4, s.compression = 2; })},
-        {"RLE8 at 24 bpp", With(base, [](BmpLayout& s) { s.compression = BI_RLE8; })},
-        {"bit fields, 16 bpp",
-         With(base, [](BmpLayout& s) { s.bitCount = 16, s.compression = 3; })},
-        {"bit fields, 32 bpp",
-         With(base, [](BmpLayout& s) { s.bitCount = 32, s.compression = 3; })},
-        {"JPEG inside", With(base, [](BmpLayout& s) { s.compression = 4; })},
-        {"OS/2 header of 12 bytes", With(base, [](BmpLayout& s) { s.infoSize = 12; })},
-        {"header of 39 bytes", With(base, [](BmpLayout& s) { s.infoSize = 39; })},
-        {"width 0", With(base, [](BmpLayout& s) { s.width = 0; })},
-        {"negative width", With(base, [](BmpLayout& s) { s.width = -3; })},
-        {"height 0", With(base, [](BmpLayout& s) { s.height = 0; })},
+        {"empty file", {}, "too short for a BMP file (0 bytes)"},
+        {"shorter than the headers", shortFile, "too short for a BMP file (53 bytes)"},
+        {"header of 11 bytes", With(base, [](BmpLayout& s) { s.infoSize = 11; }),
+         "unsupported header size 11"},
+        {"header of 13 bytes", With(base, [](BmpLayout& s) { s.infoSize = 13; }),
+         "unsupported header size 13"},
+        {"header of 0 bytes", With(base, [](BmpLayout& s) { s.infoSize = 0; }),
+         "unsupported header size 0"},
+        {"12 bpp", With(base, [](BmpLayout& s) { s.bitCount = 12; }),
+         "unsupported bit count 12 with compression 0"},
+        {"48 bpp", With(base, [](BmpLayout& s) { s.bitCount = 48; }),
+         "unsupported bit count 48 with compression 0"},
+        {"64 bpp", With(base, [](BmpLayout& s) { s.bitCount = 64; }),
+         "unsupported bit count 64 with compression 0"},
+        {"RLE4 at 8 bpp", With(base, [](BmpLayout& s) { s.bitCount = 8, s.compression = 2; }),
+         "unsupported bit count 8 with compression 2"},
+        {"RLE8 at 24 bpp", With(base, [](BmpLayout& s) { s.compression = BI_RLE8; }),
+         "unsupported bit count 24 with compression 1"},
+        {"bit fields at 8 bpp", With(fields, [](BmpLayout& s) { s.bitCount = 8; }),
+         "unsupported bit count 8 with compression 3"},
+        {"JPEG inside", With(base, [](BmpLayout& s) { s.compression = 4; }),
+         "unsupported compression 4 (embedded JPEG)"},
+        {"PNG inside", With(base, [](BmpLayout& s) { s.compression = 5; }),
+         "unsupported compression 5 (embedded PNG)"},
+        {"compression 7", With(base, [](BmpLayout& s) { s.compression = 7; }),
+         "unsupported compression 7"},
+        {"OS/2 Huffman, 20-byte header", With(fields, [](BmpLayout& s) { s.infoSize = 20; }),
+         "unsupported compression 3 after an OS/2 header (Huffman coding)"},
+        {"OS/2 Huffman, 64-byte header", With(fields, [](BmpLayout& s) { s.infoSize = 64; }),
+         "unsupported compression 3 after an OS/2 header (Huffman coding)"},
+        {"OS/2 RLE24", With(base, [](BmpLayout& s) { s.infoSize = 20, s.compression = 4; }),
+         "unsupported compression 4 after an OS/2 header (RLE24)"},
+        {"masks inside the pixel data", With(fields, [](BmpLayout& s) { s.offBits = 60; }),
+         "bit-field masks overlap the pixel data (offset 60)"},
+        {"alpha mask inside the pixel data",
+         With(fields, [](BmpLayout& s) { s.compression = 6, s.offBits = 66; }),
+         "bit-field masks overlap the pixel data (offset 66)"},
+        {"masks not contiguous", With(fields, [](BmpLayout& s) { s.masks[1] = 0x0660; }),
+         "bad green bit-field mask 0x00000660 at 16 bits"},
+        {"mask beyond 16 bits", With(fields, [](BmpLayout& s) { s.masks[0] = 0x1F800; }),
+         "bad red bit-field mask 0x0001F800 at 16 bits"},
+        {"mask beyond 24 bits",
+         With(fields, [](BmpLayout& s) { s.bitCount = 24, s.masks[2] = 0xFF000000; }),
+         "bad blue bit-field mask 0xFF000000 at 24 bits"},
+        {"width 0", With(base, [](BmpLayout& s) { s.width = 0; }), "width 0 below 1"},
+        {"negative width", With(base, [](BmpLayout& s) { s.width = -3; }), "width -3 below 1"},
+        {"OS/2 width 0", With(base, [](BmpLayout& s) { s.infoSize = 12, s.width = 0; }),
+         "width 0 below 1"},
+        {"height 0", With(base, [](BmpLayout& s) { s.height = 0; }), "height 0"},
         {"most negative height",
-         With(base, [](BmpLayout& s) { s.height = std::numeric_limits<std::int32_t>::min(); })},
+         With(base, [](BmpLayout& s) { s.height = std::numeric_limits<std::int32_t>::min(); }),
+         "height -2147483648"},
         {"converted size beyond 32 bits",
-         With(base, [](BmpLayout& s) { s.width = 40000, s.height = 40000; })},
+         With(base, [](BmpLayout& s) { s.width = 40000, s.height = 40000; }),
+         "too large: 40000 x 40000 pixels"},
         {"converted size just beyond 32 bits",
-         With(base, [](BmpLayout& s) { s.width = 536870899, s.height = 1; })},
-        {"pixel data offset beyond the end", offsetBeyondEnd(Picture3x2())},
-        {"rows missing", With(base, [](BmpLayout& s) { s.height = 3; })},
-        {"RLE8 offset beyond the end", offsetBeyondEnd(BuildBmp(Rle8Layout(4, 2, {0x00, 0x01})))},
+         With(base, [](BmpLayout& s) { s.width = 536870899, s.height = 1; }),
+         "too large: 536870899 x 1 pixels"},
+        {"pixel data offset beyond the end", offsetBeyondEnd(Picture3x2()),
+         "pixel data beyond the end of the file (offset " +
+             std::to_string(Picture3x2().size() + 1) + ", " + size(Picture3x2()) + " bytes)"},
+        {"rows missing", With(base, [](BmpLayout& s) { s.height = 3; }),
+         "rows missing: 24 of 33 bytes of pixel data"},
+        {"1-bit rows missing",
+         With(base, [](BmpLayout& s) { s.bitCount = 1, s.height = 7, s.pixels.resize(24); }),
+         "rows missing: 24 of 25 bytes of pixel data"},
+        {"RLE8 offset beyond the end", offsetBeyondEnd(rle),
+         "pixel data beyond the end of the file (offset " + std::to_string(rle.size() + 1) + ", " +
+             size(rle) + " bytes)"},
     };
 }
 
-TEST(BmpFile, RefusedFilesLeaveNothingLoaded) {
+TEST(BmpFile, RefusedFilesLeaveNothingLoadedAndSayWhy) {
     for (const Refusal& r : Refusals()) {
         const CBmpFile reader(ToBlock(r.file));
         EXPECT_FALSE(reader.IsLoaded()) << r.name;
+        EXPECT_EQ(reader.GetRefusal(), r.reason) << r.name;
         EXPECT_EQ(reader.GetInfoText(), L"") << r.name;
         const CBmpImage image = LoadBytes(r.file);
         EXPECT_FALSE(image.HasImage()) << r.name;
@@ -257,9 +316,12 @@ TEST(BmpFile, LargestRepresentableWidthIsNotRefusedForItsSize) {
 
 TEST(BmpFile, PathsThatNameNoFileAreNotLoaded) {
     const TempFolder folder;
-    EXPECT_FALSE(CBmpFile(folder / "missing.bmp").IsLoaded());
-    EXPECT_FALSE(CBmpFile(folder.path()).IsLoaded());
-    EXPECT_FALSE(CBmpFile("/dev/null").IsLoaded());
+    EXPECT_EQ(CBmpFile(folder / "missing.bmp").GetRefusal(), "no such file");
+    EXPECT_EQ(CBmpFile(folder.path()).GetRefusal(), "not a regular file");
+    EXPECT_EQ(CBmpFile("/dev/null").GetRefusal(), "not a regular file");
+    // A name through a regular file is missing for root too.
+    const fs::path file = folder.Write("plain", Picture3x2());
+    EXPECT_FALSE(CBmpFile(file / "inside.bmp").IsLoaded());
 }
 
 TEST(BmpFile, ReadsAFileFromDisk) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <numeric>
 
+namespace fs = std::filesystem;
+
 namespace {
 
 Bytes Sequence(std::size_t n, std::uint8_t first = 1) {
@@ -130,16 +132,27 @@ TEST(BmpImage, LoadFromFileConvertsAnAcceptedFile) {
     EXPECT_EQ(image.GetInfo(), L"[3x2 | 24bpp | Not compressed | Flipped | Not Indexed]");
 }
 
-TEST(BmpImage, LoadFromFileOfAMissingOrRefusedFileIsEmpty) {
+TEST(BmpImage, LoadFromFileOfAMissingOrRefusedFileIsEmptyAndSaysWhy) {
     const TempFolder folder;
-    BmpLayout fourBit = Picture3x2Layout();
-    fourBit.bitCount = 4;
-    for (const auto& path : {folder / "missing.bmp", folder.Write("4bpp.bmp", BuildBmp(fourBit))}) {
-        const CBmpImage image = CBmpImage::LoadFromFile(path);
+    BmpLayout twelveBit = Picture3x2Layout();
+    twelveBit.bitCount = 12;
+    const std::pair<fs::path, std::string> cases[] = {
+        {folder / "missing.bmp", "no such file"},
+        {folder.Write("12bpp.bmp", BuildBmp(twelveBit)),
+         "unsupported bit count 12 with compression 0"},
+    };
+    for (const auto& [path, reason] : cases) {
+        std::string refusal;
+        const CBmpImage image = CBmpImage::LoadFromFile(path, refusal);
         EXPECT_FALSE(image.HasImage());
+        EXPECT_EQ(refusal, reason);
         EXPECT_EQ(image.GetWidth(), 0);
         EXPECT_EQ(image.GetHeight(), 0);
         EXPECT_EQ(image.GetInfo(), L"");
+        std::wstring description = L"unchanged";
+        EXPECT_FALSE(CBmpImage::DescribeFile(path, description, refusal));
+        EXPECT_EQ(refusal, reason);
+        EXPECT_EQ(description, L"");
     }
 }
 

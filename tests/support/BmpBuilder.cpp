@@ -2,14 +2,20 @@
 
 #include "LittleEndian.h"
 
+#include <algorithm>
 #include <cstring>
 
 Bytes BuildBmp(const BmpLayout& layout) {
-    const std::uint32_t tableStart = kFileHeaderSize + layout.infoSize;
-    const std::uint32_t offBits =
-        layout.offBits.value_or(tableStart + 4 * static_cast<std::uint32_t>(layout.palette.size()));
+    const std::uint32_t masksAfterHeader = layout.infoSize == kInfoHeaderSize
+                                               ? 4 * static_cast<std::uint32_t>(layout.masks.size())
+                                               : 0;
+    const std::uint32_t tableStart = kFileHeaderSize + layout.infoSize + masksAfterHeader;
+    const std::uint32_t entrySize = layout.infoSize == kCoreHeaderSize ? 3 : 4;
+    const std::uint32_t tableEnd =
+        tableStart + entrySize * static_cast<std::uint32_t>(layout.palette.size());
+    const std::uint32_t offBits = layout.offBits.value_or(tableEnd);
     const std::size_t end = std::max<std::size_t>(
-        std::max<std::size_t>(tableStart + 4 * layout.palette.size(), offBits), kHeadersSize);
+        {tableEnd, offBits, kHeadersSize, kHeadersSize + 4 * layout.masks.size()});
     Bytes file(end, 0);
 
     BITMAPFILEHEADER fh;
@@ -29,12 +35,28 @@ Bytes BuildBmp(const BmpLayout& layout) {
     ih.biXPelsPerMeter = layout.xPelsPerMeter;
     ih.biYPelsPerMeter = layout.yPelsPerMeter;
     ih.biClrUsed = layout.clrUsed;
-    WriteInfoHeader(ih, file.data() + kFileHeaderSize);
+    std::uint8_t header[kInfoHeaderSize];
+    WriteInfoHeader(ih, header);
+    if (layout.infoSize == kCoreHeaderSize) {
+        StoreU16(header + 4, static_cast<std::uint16_t>(layout.width));
+        StoreU16(header + 6, static_cast<std::uint16_t>(layout.height));
+        StoreU16(header + 8, 1);
+        StoreU16(header + 10, layout.bitCount);
+    }
+    std::memcpy(file.data() + kFileHeaderSize, header,
+                std::min<std::uint32_t>(layout.infoSize, kInfoHeaderSize));
+    for (std::size_t i = 0; i < layout.masks.size(); ++i) {
+        StoreU32(file.data() + kHeadersSize + 4 * i, layout.masks[i]);
+    }
 
     for (std::size_t i = 0; i < layout.palette.size(); ++i) {
-        std::uint8_t* entry = file.data() + tableStart + 4 * i;
-        StoreU32(entry, layout.palette[i]);
-        entry[3] = layout.paletteReserved;
+        std::uint8_t* entry = file.data() + tableStart + entrySize * i;
+        entry[0] = static_cast<std::uint8_t>(layout.palette[i]);
+        entry[1] = static_cast<std::uint8_t>(layout.palette[i] >> 8);
+        entry[2] = static_cast<std::uint8_t>(layout.palette[i] >> 16);
+        if (entrySize == 4) {
+            entry[3] = layout.paletteReserved;
+        }
     }
     file.insert(file.end(), layout.pixels.begin(), layout.pixels.end());
     return file;

@@ -17,7 +17,9 @@ struct BmpLayout {
     std::int32_t height = 1;
     std::uint16_t bitCount = 24;
     std::uint32_t compression = BI_RGB;
-    std::uint32_t infoSize = 40;        // an info header longer than 40 bytes is padded with 0
+    // 12: the OS/2 1.x header (16-bit sizes, 3-byte palette entries); 16 to 39: the 40-byte
+    // header's fields cut short; longer than 40: padded with 0.
+    std::uint32_t infoSize = 40;
     std::vector<std::uint32_t> palette; // 0x00RRGGBB each, stored blue, green, red, reserved
     std::uint8_t paletteReserved = 0;
     std::optional<std::uint32_t> offBits; // default: right after the colour table
@@ -25,6 +27,9 @@ struct BmpLayout {
     std::int32_t xPelsPerMeter = 2835;
     std::int32_t yPelsPerMeter = 3780;
     std::uint16_t signature = kBmpSignature;
+    // Bit-field masks at offset 54 on: right after a 40-byte header (the table follows them), or
+    // inside a longer one.
+    std::vector<std::uint32_t> masks;
     Bytes pixels; // the pixel data exactly as stored after offBits
 };
 
