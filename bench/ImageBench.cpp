@@ -90,6 +90,18 @@ void BM_Load_8bpp(benchmark::State& state) {
 void BM_Load_Rle8(benchmark::State& state) {
     Load(state, LargeBenchFiles().rle8);
 }
+void BM_Load_1bpp(benchmark::State& state) {
+    Load(state, LargeBenchFiles().indexed1);
+}
+void BM_Load_4bpp(benchmark::State& state) {
+    Load(state, LargeBenchFiles().indexed4);
+}
+void BM_Load_Rle4(benchmark::State& state) {
+    Load(state, LargeBenchFiles().rle4);
+}
+void BM_Load_565(benchmark::State& state) {
+    Load(state, LargeBenchFiles().fields565);
+}
 
 CBmpImage& Working() {
     static CBmpImage image = CBmpImage::LoadFromFile(LargeBenchFiles().trueColour24);
@@ -146,6 +158,10 @@ BENCHMARK(BM_Floor_OnImageBlocks)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Load_24bpp)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Load_8bpp)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Load_Rle8)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Load_1bpp)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Load_4bpp)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Load_Rle4)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Load_565)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_CopyOfTheBlock)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_FlipX)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_FlipY)->Unit(benchmark::kMillisecond)->MinTime(2);

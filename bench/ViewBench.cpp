@@ -3,6 +3,7 @@
 #include "BenchFiles.h"
 #include "BmpImage.h"
 #include "MainFrame.h"
+#include "PathText.h"
 #include "TavrioApp.h"
 #include "TavrioDoc.h"
 #include "TavrioView.h"
@@ -77,7 +78,7 @@ Program& TheProgram() {
 // The 8000 x 8000 image open in a 1920 x 1080 view, painted once; its viewport.
 QWidget* ShowLargeImage() {
     Program& p = TheProgram();
-    p.document->OpenImage(LargeBenchFiles().trueColour24.wstring(), L"big.bmp");
+    p.document->OpenImage(WideFromPath(LargeBenchFiles().trueColour24), L"big.bmp");
     p.SetViewSize(1920, 1080);
     QWidget* viewport = p.view->GetClientWidget();
     viewport->repaint();
@@ -125,7 +126,7 @@ void BM_OpenImageToFirstPaint_24bpp(benchmark::State& state) {
         const long before = StatusKilobytes("VmRSS:");
         state.ResumeTiming();
 
-        p.document->OpenImage(LargeBenchFiles().trueColour24.wstring(), L"big.bmp");
+        p.document->OpenImage(WideFromPath(LargeBenchFiles().trueColour24), L"big.bmp");
         p.view->GetClientWidget()->repaint();
 
         state.PauseTiming();

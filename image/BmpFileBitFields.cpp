@@ -8,13 +8,22 @@
 
 namespace {
 
-// One channel: where its bits lie, and the nearest 8-bit value of each of its values.
+// A channel's table lookup as plain values.
+struct Lookup {
+    const std::uint8_t* table;
+    std::uint32_t mask;
+    int shift;
+    std::uint32_t operator()(std::uint32_t pixel) const { return table[(pixel & mask) >> shift]; }
+};
+
+// One channel: where its bits lie, and the nearest 8-bit value of each of its values,
+// (255c + (2^n - 1) / 2) / (2^n - 1): 5 bits give (255c + 15) / 31, 8 bits c itself.
 class ChannelScale {
 public:
     explicit ChannelScale(std::uint32_t mask)
         : m_nMask(mask), m_nShift(mask == 0 ? 0 : std::countr_zero(mask)),
           m_nLargest((std::uint64_t{1} << std::popcount(mask)) - 1) {
-        if (m_nLargest < kTabled) {
+        if (IsTabled()) {
             m_table.resize(m_nLargest + 1);
             for (std::uint64_t c = 0; c <= m_nLargest; ++c) {
                 m_table[c] = Widen(c);
@@ -22,16 +31,15 @@ public:
         }
     }
 
-    std::uint8_t operator()(std::uint32_t pixel) const {
-        const std::uint64_t c = (pixel & m_nMask) >> m_nShift;
-        return m_nLargest < kTabled ? m_table[c] : Widen(c);
+    // Up to 16 bits are looked up; wider channels, rare, are worked out for each pixel.
+    bool IsTabled() const { return m_nLargest < (std::uint64_t{1} << 16); }
+
+    Lookup GetLookup() const { return {m_table.data(), m_nMask, m_nShift}; }
+    std::uint32_t Computed(std::uint32_t pixel) const {
+        return Widen((std::uint64_t{pixel} & m_nMask) >> m_nShift);
     }
 
 private:
-    // Up to 16 bits are looked up; wider channels, rare, are worked out.
-    static constexpr std::uint64_t kTabled = std::uint64_t{1} << 16;
-
-    // (255c + (2^n - 1) / 2) / (2^n - 1): 5 bits give (255c + 15) / 31, 8 bits c itself.
     std::uint8_t Widen(std::uint64_t c) const {
         return m_nLargest == 0 ? 0
                                : static_cast<std::uint8_t>((255 * c + m_nLargest / 2) / m_nLargest);
@@ -43,44 +51,74 @@ private:
     std::vector<std::uint8_t> m_table;
 };
 
-std::uint32_t LoadPixel(const std::uint8_t* p, int bytes) {
-    switch (bytes) {
-    case 2:
+template <int Bytes> std::uint32_t LoadPixel(const std::uint8_t* p) {
+    if constexpr (Bytes == 2) {
         return LoadU16(p);
-    case 3:
+    } else if constexpr (Bytes == 3) {
         return p[0] | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16);
-    default:
+    } else {
         return LoadU32(p);
     }
+}
+
+struct Channels {
+    ChannelScale red, green, blue;
+};
+
+template <int Bytes, bool Tabled>
+void ConvertRow(const std::uint8_t* source, std::uint8_t* out, std::int32_t width,
+                const Channels& c) {
+    if constexpr (Tabled) {
+        // Plain locals: the stores to out cannot then be taken to change the tables.
+        const Lookup red = c.red.GetLookup(), green = c.green.GetLookup(),
+                     blue = c.blue.GetLookup();
+        for (std::int32_t x = 0; x < width; ++x) {
+            const std::uint32_t v = LoadPixel<Bytes>(source + Bytes * x);
+            StoreU32(out + 4 * x, blue(v) | green(v) << 8 | red(v) << 16);
+        }
+    } else {
+        for (std::int32_t x = 0; x < width; ++x) {
+            const std::uint32_t v = LoadPixel<Bytes>(source + Bytes * x);
+            StoreU32(out + 4 * x,
+                     c.blue.Computed(v) | c.green.Computed(v) << 8 | c.red.Computed(v) << 16);
+        }
+    }
+}
+
+template <int Bytes> auto RowConverter(const Channels& c) {
+    const bool tabled = c.red.IsTabled() && c.green.IsTabled() && c.blue.IsTabled();
+    return tabled ? &ConvertRow<Bytes, true> : &ConvertRow<Bytes, false>;
 }
 
 } // namespace
 
 void CBmpFile::ConvertBitFields(std::uint8_t* target) const {
-    const ChannelScale red(m_masks[0]), green(m_masks[1]), blue(m_masks[2]);
-    const auto colour = [&](std::uint32_t v) {
-        return blue(v) | (std::uint32_t{green(v)} << 8) | (std::uint32_t{red(v)} << 16);
-    };
-    const int bytes = m_infoHeader.biBitCount / 8;
-    // Every 16-bit value's colour, once: one lookup a pixel.
-    std::vector<std::uint32_t> colours;
-    if (bytes == 2) {
-        colours.resize(1 << 16);
+    const Channels channels{ChannelScale(m_masks[0]), ChannelScale(m_masks[1]),
+                            ChannelScale(m_masks[2])};
+    const std::int64_t pixels = std::int64_t{Width()} * Height();
+    if (m_infoHeader.biBitCount == 16 && pixels > (1 << 16)) {
+        // Every 16-bit value's colour, once: a single lookup a pixel. (A 16-bit mask is never
+        // wider than a table holds.)
+        const Lookup red = channels.red.GetLookup(), green = channels.green.GetLookup(),
+                     blue = channels.blue.GetLookup();
+        std::vector<std::uint32_t> colours(1 << 16);
         for (std::uint32_t v = 0; v < colours.size(); ++v) {
-            colours[v] = colour(v);
+            colours[v] = blue(v) | green(v) << 8 | red(v) << 16;
         }
-    }
-    for (std::int32_t y = 0; y < Height(); ++y) {
-        const std::uint8_t* source = GetSourceRow(y);
-        std::uint8_t* out = GetTargetRow(target, y);
-        if (bytes == 2) {
+        const std::uint32_t* lookup = colours.data();
+        for (std::int32_t y = 0; y < Height(); ++y) {
+            const std::uint8_t* source = GetSourceRow(y);
+            std::uint8_t* out = GetTargetRow(target, y);
             for (std::int32_t x = 0; x < Width(); ++x) {
-                StoreU32(out + 4 * x, colours[LoadU16(source + 2 * x)]);
+                StoreU32(out + 4 * x, lookup[LoadU16(source + 2 * x)]);
             }
-            continue;
         }
-        for (std::int32_t x = 0; x < Width(); ++x) {
-            StoreU32(out + 4 * x, colour(LoadPixel(source + bytes * x, bytes)));
-        }
+        return;
+    }
+    const auto convertRow = m_infoHeader.biBitCount == 16   ? RowConverter<2>(channels)
+                            : m_infoHeader.biBitCount == 24 ? RowConverter<3>(channels)
+                                                            : RowConverter<4>(channels);
+    for (std::int32_t y = 0; y < Height(); ++y) {
+        convertRow(GetSourceRow(y), GetTargetRow(target, y), Width(), channels);
     }
 }

@@ -116,18 +116,19 @@ TEST(CrossCheck, DecodingAgreesWithPillow) {
     const TempFolder folder;
     const fs::path ppm = folder / "pattern.ppm";
     WritePpm(ppm);
-    // ImageMagick's RLE8 rows carry pixels up to a multiple of 4, which this decoder lets flow
-    // on into the next row; a width of 516 keeps its rows exact.
+    // ImageMagick's RLE8 rows carry their padding pixels up to a multiple of 4: at 517 those
+    // must not skew the rows; at 516 there are none.
     const fs::path ppm516 = folder / "pattern516.ppm";
     WritePpm(ppm516, 516);
 
     struct Case {
         const char* name;
         fs::path source;             // the picture ImageMagick converts
-        std::string magickArguments; // empty: the file is made here
+        std::string magickArguments; // empty: the file is made here (or by Pillow)
         Bytes ownFile;
         std::wstring info;
-        int tolerance; // Pillow widens 5-bit values by truncation, the nearest value may be 1 more
+        // Pillow widens 5- and 6-bit values by truncation; the nearest value may be 1 more.
+        int tolerance;
     };
     const std::wstring size = L"[517x389 | ";
     const std::vector<Case> cases = {
@@ -160,6 +161,30 @@ TEST(CrossCheck, DecodingAgreesWithPillow) {
          "+dither -colors 64 -type Palette -compress RLE BMP3:",
          {},
          L"[516x389 | 8bpp | Compressed | Not flipped | Indexed]",
+         0},
+        {"rle8-517.bmp",
+         ppm,
+         "+dither -colors 64 -type Palette -compress RLE BMP3:",
+         {},
+         size + L"8bpp | Compressed | Not flipped | Indexed]",
+         0},
+        {"4bpp.bmp",
+         ppm,
+         "+dither -colors 9 -type Palette -compress None BMP3:",
+         {},
+         size + L"4bpp | Not compressed | Not flipped | Indexed]",
+         0},
+        {"565.bmp",
+         ppm,
+         "-define bmp:subtype=RGB565 BMP:",
+         {},
+         size + L"16bpp | Not compressed | Not flipped | Not Indexed]",
+         1},
+        {"argb8888.bmp",
+         ppm,
+         "-alpha on -channel A -fx 'i/w' +channel -define bmp:subtype=ARGB8888 BMP:",
+         {},
+         size + L"32bpp | Not compressed | Not flipped | Not Indexed]",
          0},
         {"24bpp-topdown.bmp",
          {},
@@ -218,6 +243,31 @@ TEST(CrossCheck, ThirtyTwoBitFileFromPillow) {
     EXPECT_EQ(image.GetInfo(), L"[517x389 | 32bpp | Not compressed | Not flipped | Not Indexed]");
     EXPECT_TRUE(FourthBytesAreZero(image));
     EXPECT_EQ(OurPixels(image), PillowPixels(bmp, folder / "pillow.rgb"));
+}
+
+// Pillow's own 1- and 8-bit files.
+TEST(CrossCheck, PalettedFilesFromPillow) {
+    if (!ToolsPresent()) {
+        GTEST_SKIP() << "needs ImageMagick (/usr/bin/convert) and python3-pil";
+    }
+    const TempFolder folder;
+    const fs::path ppm = folder / "pattern.ppm";
+    WritePpm(ppm);
+    const std::pair<const char*, std::wstring> cases[] = {
+        {"1", L"[517x389 | 1bpp | Not compressed | Not flipped | Indexed]"},
+        {"P", L"[517x389 | 8bpp | Not compressed | Not flipped | Indexed]"},
+    };
+    for (const auto& [mode, info] : cases) {
+        const fs::path bmp = folder / (std::string(mode) + ".bmp");
+        const std::string script = "import sys; from PIL import Image; "
+                                   "Image.open(sys.argv[1]).convert(sys.argv[3]).save(sys.argv[2])";
+        ASSERT_TRUE(RunCommand("/usr/bin/python3 -c \"" + script + "\" '" + ppm.string() + "' '" +
+                               bmp.string() + "' " + mode));
+        const CBmpImage image = CBmpImage::LoadFromFile(bmp);
+        ASSERT_TRUE(image.HasImage()) << mode;
+        EXPECT_EQ(image.GetInfo(), info) << mode;
+        EXPECT_EQ(OurPixels(image), PillowPixels(bmp, folder / "pillow.rgb")) << mode;
+    }
 }
 
 } // namespace

@@ -14,8 +14,12 @@ Bytes BuildBmp(const BmpLayout& layout) {
     const std::uint32_t tableEnd =
         tableStart + entrySize * static_cast<std::uint32_t>(layout.palette.size());
     const std::uint32_t offBits = layout.offBits.value_or(tableEnd);
-    const std::size_t end = std::max<std::size_t>(
-        {tableEnd, offBits, kHeadersSize, kHeadersSize + 4 * layout.masks.size()});
+    // The header written, or at least its size field; the masks; the table; up to the pixels.
+    const std::uint32_t headerBytes =
+        std::max<std::uint32_t>(std::min<std::uint32_t>(layout.infoSize, kInfoHeaderSize), 4);
+    const std::size_t end =
+        std::max<std::size_t>({tableEnd, offBits, kFileHeaderSize + headerBytes,
+                               layout.masks.empty() ? 0 : kHeadersSize + 4 * layout.masks.size()});
     Bytes file(end, 0);
 
     BITMAPFILEHEADER fh;
@@ -43,8 +47,7 @@ Bytes BuildBmp(const BmpLayout& layout) {
         StoreU16(header + 8, 1);
         StoreU16(header + 10, layout.bitCount);
     }
-    std::memcpy(file.data() + kFileHeaderSize, header,
-                std::min<std::uint32_t>(layout.infoSize, kInfoHeaderSize));
+    std::memcpy(file.data() + kFileHeaderSize, header, headerBytes);
     for (std::size_t i = 0; i < layout.masks.size(); ++i) {
         StoreU32(file.data() + kHeadersSize + 4 * i, layout.masks[i]);
     }
@@ -59,6 +62,9 @@ Bytes BuildBmp(const BmpLayout& layout) {
         }
     }
     file.insert(file.end(), layout.pixels.begin(), layout.pixels.end());
+    // A file shorter than the 40-byte header's is refused however it is laid out: a tiny OS/2
+    // file is made long enough with bytes after its pixels.
+    file.resize(std::max<std::size_t>(file.size(), kHeadersSize), 0);
     return file;
 }
 

@@ -59,9 +59,59 @@ Bytes Picture555(const std::vector<std::uint16_t>& values) {
     return BuildBmp(layout);
 }
 
+BmpLayout PackedLayout(std::uint16_t bits, std::int32_t width, std::int32_t height,
+                       const std::vector<std::vector<std::uint8_t>>& rows) {
+    std::vector<Bytes> packed;
+    for (const auto& row : rows) {
+        Bytes bytes((row.size() * bits + 7) / 8, 0);
+        for (std::size_t x = 0; x < row.size(); ++x) {
+            bytes[x * bits / 8] |= static_cast<std::uint8_t>(row[x] << (8 - bits - x * bits % 8));
+        }
+        packed.push_back(bytes);
+    }
+    BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bitCount = bits;
+    layout.palette = kPalette4;
+    layout.pixels = PaddedRows(packed);
+    return layout;
+}
+
+BmpLayout Rle4Layout(std::int32_t width, std::int32_t height, const Bytes& stream) {
+    BmpLayout layout = Rle8Layout(width, height, stream);
+    layout.bitCount = 4;
+    layout.compression = BI_RLE4;
+    return layout;
+}
+
+BmpLayout BitFieldsLayout(std::uint16_t bits, const std::vector<std::uint32_t>& masks,
+                          const std::vector<std::uint32_t>& values) {
+    Bytes row;
+    for (const std::uint32_t v : values) {
+        for (int i = 0; i < bits / 8; ++i) {
+            row.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        }
+    }
+    BmpLayout layout;
+    layout.width = static_cast<std::int32_t>(values.size());
+    layout.height = 1;
+    layout.bitCount = bits;
+    layout.compression = masks.size() > 3 ? BI_ALPHABITFIELDS : BI_BITFIELDS;
+    layout.masks = masks;
+    layout.pixels = PaddedRows({row});
+    return layout;
+}
+
 std::vector<std::pair<std::string, Bytes>> SeedFixtures() {
     BmpLayout v5 = Picture3x2Layout();
     v5.infoSize = 124;
+    BmpLayout core = Indexed8Layout(3, 2, {{0, 1, 2}, {3, 2, 1}});
+    core.infoSize = 12;
+    BmpLayout os2Short = Picture3x2Layout();
+    os2Short.infoSize = 16;
+    BmpLayout fieldsV5 = BitFieldsLayout(32, {0x00FF0000, 0x0000FF00, 0x000000FF}, {0x123456});
+    fieldsV5.infoSize = 124;
     return {
         {"picture24.bmp", Picture3x2()},
         {"picture24-topdown.bmp", Picture3x2(true)},
@@ -75,5 +125,24 @@ std::vector<std::pair<std::string, Bytes>> SeedFixtures() {
         {"rle8-delta.bmp",
          BuildBmp(Rle8Layout(4, 2, {0x00, 0x02, 0x01, 0x01, 0x01, 0x03, 0x00, 0x01}))},
         {"rle8-topdown.bmp", BuildBmp(Rle8Layout(4, -2, {0x06, 0x02, 0x00, 0x01}))},
+        {"rle8-padded.bmp",
+         BuildBmp(Rle8Layout(3, 2, {0x04, 0x01, 0x00, 0x00, 0x04, 0x02, 0x00, 0x00, 0x00, 0x01}))},
+        {"indexed1.bmp", BuildBmp(PackedLayout(
+                             1, 9, 2, {{1, 0, 1, 1, 0, 0, 1, 0, 1}, {0, 1, 0, 0, 1, 1, 0, 1, 0}}))},
+        {"indexed2.bmp", BuildBmp(PackedLayout(2, 5, 2, {{0, 1, 2, 3, 1}, {3, 2, 1, 0, 2}}))},
+        {"indexed4.bmp", BuildBmp(PackedLayout(4, 3, -2, {{0, 1, 2}, {3, 2, 1}}))},
+        {"rle4.bmp", BuildBmp(Rle4Layout(5, 2,
+                                         {0x03, 0x12, 0x00, 0x00, 0x00, 0x05, 0x12, 0x30, 0x10,
+                                          0x00, 0x00, 0x02, 0x01, 0x00, 0x00, 0x01}))},
+        {"fields565.bmp",
+         BuildBmp(BitFieldsLayout(16, {0xF800, 0x07E0, 0x001F}, {0xFFFF, 0x8410, 0x0000, 0xF800}))},
+        {"fields4444.bmp",
+         BuildBmp(BitFieldsLayout(16, {0x0F00, 0x00F0, 0x000F, 0xF000}, {0xF123, 0x0FFF}))},
+        {"fields24.bmp", BuildBmp(BitFieldsLayout(24, {0xFF0000, 0x00FF00, 0x0000FF}, {0x123456}))},
+        {"fields1010.bmp",
+         BuildBmp(BitFieldsLayout(32, {0x3FF00000, 0x000FFC00, 0x000003FF}, {0x3FFFFC00}))},
+        {"fields-v5.bmp", BuildBmp(fieldsV5)},
+        {"os2-core.bmp", BuildBmp(core)},
+        {"os2-16.bmp", BuildBmp(os2Short)},
     };
 }

@@ -33,4 +33,16 @@ BmpLayout Rle8Layout(std::int32_t width, std::int32_t height, const Bytes& strea
 // A 16-bpp (5-5-5) file holding one row of the given values.
 Bytes Picture555(const std::vector<std::uint16_t>& values);
 
+// Palette indices of bits bits (1, 2, 4 or 8), rows given bottom row first, each packed from the
+// most significant bit and padded to whole 32-bit words; over kPalette4.
+BmpLayout PackedLayout(std::uint16_t bits, std::int32_t width, std::int32_t height,
+                       const std::vector<std::vector<std::uint8_t>>& rows);
+// An RLE4 file of width x height over kPalette4 with the given stream.
+BmpLayout Rle4Layout(std::int32_t width, std::int32_t height, const Bytes& stream);
+// A bit-field file of bits bits (16, 24 or 32) with the red, green and blue masks (and an alpha
+// one, with compression 6), holding one row of the given values.
+BmpLayout BitFieldsLayout(std::uint16_t bits, const std::vector<std::uint32_t>& masks,
+                          const std::vector<std::uint32_t>& values);
+
+// A small file of every form the reader opens.
 std::vector<std::pair<std::string, Bytes>> SeedFixtures();
