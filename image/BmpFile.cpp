@@ -26,11 +26,14 @@ std::string Text(const char* format, auto... values) {
 
 // A mask is one run of set bits, or none, inside a pixel of bits bits.
 bool IsUsableMask(std::uint32_t mask, std::uint16_t bits) {
+    if (mask == 0) {
+        return true;
+    }
     if (bits < 32 && mask >> bits != 0) {
         return false;
     }
-    const std::uint64_t run = std::uint64_t{mask} >> std::countr_zero(mask | 0x80000000u);
-    return mask == 0 || (run & (run + 1)) == 0;
+    const std::uint64_t run = mask >> std::countr_zero(mask);
+    return (run & (run + 1)) == 0;
 }
 
 } // namespace
@@ -49,6 +52,10 @@ void CBmpFile::Open(const std::filesystem::path& path, Reading reading) {
     // Devices and pipes have no length to read up to; only a plain file can be taken.
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error && error != std::errc::no_such_file_or_directory &&
+        error != std::errc::not_a_directory) {
+        return Refuse("cannot be opened: " + error.message());
+    }
     if (!std::filesystem::exists(status)) {
         return Refuse("no such file");
     }
