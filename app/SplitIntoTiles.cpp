@@ -46,7 +46,10 @@ void WriteRows(SplitWork& work, const SplitProgress* progress, std::int64_t tota
                               work.tileHeight);
             const std::filesystem::path name =
                 PathFromWide(TileFileName(work.folder, row + 1, column + 1));
-            ++(tile.WriteToFile(name) ? work.written : work.failed);
+            // Tiles can be cut again: each is not synced on its own (a sync a tile would
+            // multiply the split's time); the whole file system is synced once at the end.
+            WriteFailure failure;
+            ++(tile.WriteToFile(name, failure, {.durable = false}) ? work.written : work.failed);
             if (progress != nullptr && *progress &&
                 !(*progress)(SplitResult{total, work.written, work.failed, false})) {
                 work.stop = true;
@@ -78,5 +81,8 @@ SplitResult SplitIntoTiles(const CBmpImage& image, std::int32_t side, const std:
     result.written = work.written;
     result.failed = work.failed;
     result.stopped = work.stop;
+    if (result.written > 0) {
+        SyncFileSystemOf(PathFromWide(folder.empty() ? L"." : folder));
+    }
     return result;
 }

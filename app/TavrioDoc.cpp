@@ -77,9 +77,16 @@ void CTavrioDoc::OpenImage(std::wstring path, std::wstring fileName) {
 }
 
 void CTavrioDoc::SaveImage(std::wstring path) {
-    if (!m_image.WriteToFile(PathFromWide(path))) {
-        ShowMessage(BareName(path) + L": the bitmap could not be saved.");
+    WriteFailure failure;
+    if (m_image.WriteToFile(PathFromWide(path), failure)) {
+        return;
     }
+    if (!m_image.HasImage()) {
+        ShowMessage(BareName(path) + L": the bitmap could not be saved.");
+        return;
+    }
+    const std::string why = failure.reason.empty() ? failure.error.message() : failure.reason;
+    ShowMessage(BareName(path) + L": the bitmap could not be saved (" + WideFromBytes(why) + L").");
 }
 
 void CTavrioDoc::ShowMessage(std::wstring text) {

@@ -122,9 +122,10 @@ int Convert(const std::vector<std::string>& arguments) {
             image.InvertChannel(2);
         }
     }
-    std::error_code why;
-    if (!image.WriteToFile(fs::path(files[1]), why)) {
-        std::cerr << files[1] << ": could not be written: " << why.message() << "\n";
+    WriteFailure failure;
+    if (!image.WriteToFile(fs::path(files[1]), failure)) {
+        std::cerr << files[1] << ": could not be written: "
+                  << (failure.reason.empty() ? failure.error.message() : failure.reason) << "\n";
         return kExitFailure;
     }
     return 0;
@@ -168,7 +169,10 @@ int Split(const std::vector<std::string>& arguments) {
                           BareName(arguments[0]) + ", which is " + size + "; not " + arguments[1]);
     }
     std::string folder = arguments[2];
-    if (folder.empty() || folder.back() != '/') {
+    if (folder.empty()) {
+        return UsageError("FOLDER must not be empty (\".\" is the current folder)");
+    }
+    if (folder.back() != '/') {
         folder += '/';
     }
     std::error_code error;

@@ -2,142 +2,413 @@
 
 #include <cerrno>
 #include <cstdio>
-
-#if defined(__linux__) && __has_include(<fcntl.h>) && __has_include(<unistd.h>)
-#include <fcntl.h>
-#include <unistd.h>
-#define TAVRIO_HAS_TMPFILE 1
-#endif
+#include <fstream>
+#include <mutex>
 #include <random>
 #include <string>
-#include <system_error>
+#include <utility>
+
+#if __has_include(<unistd.h>) && __has_include(<fcntl.h>)
+#define TAVRIO_POSIX_FILES 1
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A fresh name beside the target; "x" makes the open fail rather than reuse an existing file.
-std::FILE* CreateTemporaryBeside(const fs::path& target, fs::path& temporary) {
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        temporary = target;
-        temporary += ".tmp-" + std::to_string(random() % 1000000000u);
-        if (std::FILE* file = std::fopen(temporary.c_str(), "wbx")) {
-            return file;
-        }
-        const int openError = errno;
-        std::error_code error;
-        if (!fs::exists(temporary, error)) {
-            errno = openError;
-            return nullptr; // not a name clash: the folder cannot be written
-        }
+std::mutex g_observerLock;
+std::function<void(const char*)> g_observer;
+
+void Observe(const char* what) {
+    const std::lock_guard lock(g_observerLock);
+    if (g_observer) {
+        g_observer(what);
     }
-    return nullptr;
 }
 
-bool WriteAll(std::FILE* file, const std::uint8_t* bytes, std::size_t size) {
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    const bool written = std::fwrite(bytes, 1, size, file) == size;
-    const bool flushed = std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    return written && flushed && closed;
+bool Fail(WriteFailure* failure, std::error_code error, std::string reason = {},
+          fs::path keptCopy = {}) {
+    if (failure != nullptr) {
+        *failure = {error, std::move(reason), std::move(keptCopy)};
+    }
+    return false;
 }
 
-#ifdef TAVRIO_HAS_TMPFILE
-enum class Quick { Written, Failed, NotApplicable };
+std::error_code LastError() {
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
 
-// A new file is written unnamed in the target's folder and linked under its name only once
-// complete: one directory change instead of a temporary name and a rename, which counts when a
-// split writes thousands of tiles. A name that is taken, or a system without unnamed files, is
-// left to the general path.
-Quick WriteNewFileQuickly(const fs::path& path, const std::uint8_t* bytes, std::size_t size,
-                          std::error_code& why) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return Quick::NotApplicable;
+// A name that no file of the user's has, short enough for any folder.
+std::string TemporaryName() {
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    char name[32];
+    std::snprintf(name, sizeof name, ".tavrio-%016llx.tmp",
+                  static_cast<unsigned long long>(random()));
+    return name;
+}
+
+} // namespace
+
+void SetSyncObserver(std::function<void(const char*)> observer) {
+    const std::lock_guard lock(g_observerLock);
+    g_observer = std::move(observer);
+}
+
+#ifdef TAVRIO_POSIX_FILES
+
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(m_fd, other.m_fd);
+        return *this;
     }
+    ~Descriptor() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    int get() const { return m_fd; }
+    bool IsOpen() const { return m_fd >= 0; }
+    // The close's own result: a write the kernel could not finish may only show here.
+    bool Close() { return ::close(std::exchange(m_fd, -1)) == 0; }
+
+private:
+    int m_fd;
+};
+
+bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::write(fd, bytes + done, size - done);
+        const ssize_t n = ::pwrite(fd, bytes + done, size - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n <= 0) {
-            why = std::error_code(n < 0 ? errno : EIO, std::generic_category());
-            ::close(fd);
-            return Quick::Failed; // nothing was ever named: nothing to clean up
+            if (n == 0) {
+                errno = EIO;
+            }
+            return false;
         }
         done += static_cast<std::size_t>(n);
     }
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    const int linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
-    const bool closed = ::close(fd) == 0;
-    if (linked != 0) {
-        return Quick::NotApplicable; // taken, or no /proc: the general path decides
-    }
-    if (!closed) {
-        why = std::error_code(EIO, std::generic_category());
-        std::error_code ignored;
-        fs::remove(path, ignored);
-        return Quick::Failed;
-    }
-    return Quick::Written;
+    return true;
 }
+
+bool SyncData(int fd) {
+    Observe("data");
+    return ::fdatasync(fd) == 0;
+}
+
+bool SyncFolder(int fd) {
+    Observe("folder");
+    return ::fsync(fd) == 0;
+}
+
+// New files get what creating them with 0666 would give: the process's umask, read without
+// changing it (umask() itself would race with the split's threads).
+mode_t NewFileMode() {
+    static const mode_t mode = [] {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("Umask:", 0) == 0) {
+                return static_cast<mode_t>(0666 & ~std::stoul(line.substr(6), nullptr, 8));
+            }
+        }
+        return static_cast<mode_t>(0644);
+    }();
+    return mode;
+}
+
+// Where the data goes: the folder, the name in it, and the file there now, open for writing.
+struct Target {
+    Descriptor folder;
+    fs::path folderPath;
+    std::string name;
+    Descriptor existing; // not open: a new name
+    struct stat existingStat {};
+};
+
+// The real file behind an open descriptor, as the kernel names it.
+bool RealPathOf(int fd, fs::path& real) {
+    char buffer[4096];
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = ::readlink(self.c_str(), buffer, sizeof buffer);
+    if (n <= 0 || n == static_cast<ssize_t>(sizeof buffer) || buffer[0] != '/') {
+        return false;
+    }
+    real.assign(buffer, buffer + n);
+    return true;
+}
+
+bool OpenFolder(Target& target, WriteFailure* failure) {
+    target.folder =
+        Descriptor(::open(target.folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return target.folder.IsOpen() || Fail(failure, LastError());
+}
+
+bool OpenTarget(const fs::path& path, Target& target, WriteFailure* failure) {
+    if (!path.has_filename()) {
+        return Fail(failure, std::make_error_code(std::errc::is_a_directory));
+    }
+    // Opening for writing is what decides whether the file may be changed at all, with the
+    // kernel's own rules for links in shared folders; O_NONBLOCK keeps a FIFO from hanging.
+    errno = 0;
+    target.existing =
+        Descriptor(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!target.existing.IsOpen()) {
+        const std::error_code error = LastError();
+        struct stat link {};
+        if (errno == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            return Fail(failure, error, "the symbolic link points to no file");
+        }
+        if (errno != ENOENT) {
+            return Fail(failure, error);
+        }
+        target.folderPath = path.has_parent_path() ? path.parent_path() : fs::path(".");
+        target.name = path.filename();
+        return OpenFolder(target, failure);
+    }
+    if (::fstat(target.existing.get(), &target.existingStat) != 0) {
+        return Fail(failure, LastError());
+    }
+    if (!S_ISREG(target.existingStat.st_mode)) {
+        return Fail(failure, std::make_error_code(std::errc::invalid_argument),
+                    "not a regular file");
+    }
+    // The replacement goes beside the real file, found from the descriptor rather than by
+    // resolving the name once more.
+    fs::path real;
+    if (!RealPathOf(target.existing.get(), real)) {
+        struct stat link {};
+        if (::lstat(path.c_str(), &link) != 0 || S_ISLNK(link.st_mode)) {
+            return Fail(failure, std::make_error_code(std::errc::not_supported),
+                        "the real file behind the link cannot be found");
+        }
+        real = path;
+    }
+    target.folderPath = real.has_parent_path() ? real.parent_path() : fs::path(".");
+    target.name = real.filename();
+    if (!OpenFolder(target, failure)) {
+        return false;
+    }
+    struct stat named {};
+    if (::fstatat(target.folder.get(), target.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        named.st_dev != target.existingStat.st_dev || named.st_ino != target.existingStat.st_ino) {
+        return Fail(failure, std::make_error_code(std::errc::device_or_resource_busy),
+                    "the file was moved while it was being saved");
+    }
+    return true;
+}
+
+// A file for the new data in the target's folder: unnamed where the file system allows, else
+// under a temporary name (returned in name), created 0600 either way.
+Descriptor CreateTemporary(const Target& target, std::string& name) {
+    name.clear();
+#ifdef O_TMPFILE
+    Descriptor unnamed(::openat(target.folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (unnamed.IsOpen() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) {
+        return unnamed;
+    }
 #endif
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string candidate = TemporaryName();
+        Descriptor named(::openat(target.folder.get(), candidate.c_str(),
+                                  O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
+        if (named.IsOpen()) {
+            name = candidate;
+            return named;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    return Descriptor();
+}
+
+// Gives an unnamed file the name as, in the target's folder.
+bool LinkUnnamed(int fd, const Target& target, const std::string& as) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), target.folder.get(), as.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return true;
+    }
+#ifdef AT_EMPTY_PATH
+    if (errno == ENOENT) { // no /proc
+        return ::linkat(fd, "", target.folder.get(), as.c_str(), AT_EMPTY_PATH) == 0;
+    }
+#endif
+    return false;
+}
+
+// A temporary name for the (perhaps unnamed) file, for the instant before a rename or while an
+// in-place copy runs.
+bool NameTemporary(int fd, const Target& target, std::string& name) {
+    if (!name.empty()) {
+        return true;
+    }
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string candidate = TemporaryName();
+        if (LinkUnnamed(fd, target, candidate)) {
+            name = candidate;
+            return true;
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// Whether the new file can have the old one's owner and group.
+bool TakeOwner(int fd, const struct stat& old) {
+    struct stat mine {};
+    if (::fstat(fd, &mine) != 0) {
+        return false;
+    }
+    return (mine.st_uid == old.st_uid && mine.st_gid == old.st_gid) ||
+           ::fchown(fd, old.st_uid, old.st_gid) == 0;
+}
+
+// The in-place way, for a file whose links or owner a new file could not keep: the new data is
+// complete and synced in a named temporary before the target is overwritten.
+bool OverwriteInPlace(Target& target, Descriptor& temporary, std::string& temporaryName,
+                      const std::uint8_t* bytes, std::size_t size, WriteFailure* failure) {
+    if (!SyncData(temporary.get()) || !NameTemporary(temporary.get(), target, temporaryName) ||
+        !SyncFolder(target.folder.get())) {
+        const std::error_code error = LastError();
+        if (!temporaryName.empty()) {
+            ::unlinkat(target.folder.get(), temporaryName.c_str(), 0);
+        }
+        return Fail(failure, error);
+    }
+    const int fd = target.existing.get();
+    errno = 0;
+    if (!WriteAll(fd, bytes, size) || ::ftruncate(fd, static_cast<off_t>(size)) != 0 ||
+        !SyncData(fd) || !target.existing.Close()) {
+        const std::error_code error = LastError();
+        const fs::path kept = target.folderPath / temporaryName;
+        return Fail(failure, error,
+                    "the new picture could not be copied over the file; it is complete in " +
+                        kept.string(),
+                    kept);
+    }
+    ::unlinkat(target.folder.get(), temporaryName.c_str(), 0);
+    return true;
+}
 
 } // namespace
 
 bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::size_t size,
-                         std::error_code* why) {
-    const auto fail = [why](std::error_code reason) {
-        if (why != nullptr) {
-            *why = reason;
-        }
+                         WriteFailure* failure, const WriteOptions& options) {
+    Target target;
+    if (!OpenTarget(path, target, failure)) {
         return false;
+    }
+    const bool replacing = target.existing.IsOpen();
+    std::string temporaryName;
+    errno = 0;
+    Descriptor temporary = CreateTemporary(target, temporaryName);
+    if (!temporary.IsOpen()) {
+        return Fail(failure, LastError());
+    }
+    // Until it is done, nothing may be removed but the temporary this save made.
+    const auto abandon = [&](std::error_code error, std::string reason = {}) {
+        temporary = Descriptor();
+        if (!temporaryName.empty()) {
+            ::unlinkat(target.folder.get(), temporaryName.c_str(), 0);
+        }
+        return Fail(failure, error, std::move(reason));
     };
-#ifdef TAVRIO_HAS_TMPFILE
-    std::error_code quickError;
-    switch (WriteNewFileQuickly(path, bytes, size, quickError)) {
-    case Quick::Written:
-        return true;
-    case Quick::Failed:
-        return fail(quickError);
-    case Quick::NotApplicable:
-        break;
+    // Private from the first byte: the target's bits, without setuid, setgid or sticky.
+    const mode_t mode = replacing ? (target.existingStat.st_mode & 0777) : mode_t{0600};
+    if (::fchmod(temporary.get(), mode) != 0) {
+        return abandon(LastError());
     }
-#endif
-    std::error_code error;
-    const fs::file_status existing = fs::status(path, error);
-    if (fs::exists(existing) && !fs::is_regular_file(existing)) {
-        // A folder or a device is not ours to replace.
-        return fail(std::make_error_code(fs::is_directory(existing) ? std::errc::is_a_directory
-                                                                    : std::errc::invalid_argument));
-    }
-    fs::path temporary;
-    errno = 0;
-    std::FILE* file = CreateTemporaryBeside(path, temporary);
-    if (file == nullptr) {
-        return fail(std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
+    const bool inPlace = replacing && (target.existingStat.st_nlink > 1 ||
+                                       !TakeOwner(temporary.get(), target.existingStat));
+    if (inPlace && ::fchmod(temporary.get(), mode) != 0) {
+        return abandon(LastError());
     }
     errno = 0;
-    bool ok = WriteAll(file, bytes, size);
-    if (!ok) {
-        error = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+    if (!WriteAll(temporary.get(), bytes, size)) {
+        return abandon(LastError());
     }
-    if (ok && fs::exists(existing)) {
-        fs::permissions(temporary, existing.permissions(), fs::perm_options::replace, error);
-        ok = !error;
+    if (inPlace) {
+        return OverwriteInPlace(target, temporary, temporaryName, bytes, size, failure);
     }
-    if (ok) {
-        fs::rename(temporary, path, error);
-        ok = !error;
+    target.existing = Descriptor();
+    if (!replacing && ::fchmod(temporary.get(), NewFileMode()) != 0) {
+        return abandon(LastError());
     }
-    if (!ok) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return fail(error ? error : std::make_error_code(std::errc::io_error));
+    if (options.durable && !SyncData(temporary.get())) {
+        return abandon(LastError());
+    }
+    if (replacing || !temporaryName.empty()) {
+        if (!NameTemporary(temporary.get(), target, temporaryName) ||
+            ::renameat(target.folder.get(), temporaryName.c_str(), target.folder.get(),
+                       target.name.c_str()) != 0) {
+            return abandon(LastError());
+        }
+        temporaryName.clear(); // it is the target now
+    } else if (!LinkUnnamed(temporary.get(), target, target.name)) {
+        return abandon(LastError()); // a file of that name appeared meanwhile: it is left alone
+    }
+    if (!temporary.Close()) {
+        return Fail(failure, LastError());
+    }
+    if (options.durable && !SyncFolder(target.folder.get())) {
+        return Fail(failure, LastError(), "the folder could not be synced");
     }
     return true;
 }
+
+bool SyncFileSystemOf(const fs::path& folder) {
+    const Descriptor fd(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Observe("file system");
+#ifdef __linux__
+    return fd.IsOpen() && ::syncfs(fd.get()) == 0;
+#else
+    ::sync();
+    return fd.IsOpen();
+#endif
+}
+
+#else // no POSIX files: a temporary beside the target, renamed over it when complete
+
+bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::size_t size,
+                         WriteFailure* failure, const WriteOptions& /*options*/) {
+    const fs::path temporary = path.parent_path() / TemporaryName();
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            return Fail(failure, std::make_error_code(std::errc::io_error));
+        }
+    }
+    std::error_code error;
+    fs::rename(temporary, path, error);
+    if (error) {
+        fs::remove(temporary, error);
+        return Fail(failure, error);
+    }
+    return true;
+}
+
+bool SyncFileSystemOf(const fs::path&) {
+    return true;
+}
+
+#endif

@@ -3,12 +3,42 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <system_error>
 
-// Writes size bytes as the whole content of the file at path, or leaves it as it was: the bytes
-// go to a new temporary file in the same folder, which replaces the target by a rename only once
-// every byte was written and flushed. A replaced file keeps its permission bits. On failure the
-// temporary file is removed and the result is false.
-// why, when given, receives the reason of a failure.
+// How durable a write must be when it returns.
+struct WriteOptions {
+    // Sync the new data before it takes the name, and the folder after, so that a power loss
+    // leaves the old file or the new one. Off for files that can be made again (tiles): the
+    // caller may sync their whole file system once at the end.
+    bool durable = true;
+};
+
+// Why a write failed.
+struct WriteFailure {
+    std::error_code error;
+    std::string reason;             // for people, when the error alone would mislead; else empty
+    std::filesystem::path keptCopy; // not empty: the complete new data was left in this file
+};
+
+// Writes size bytes as the whole content of the file at path, or leaves it as it was.
+//
+// An existing file is first opened for writing, through its symbolic link if it is one: a file
+// that cannot be opened so (read-only, say) is refused, as is a dangling link. The new data goes
+// to an unnamed file in the real file's own folder, with the target's permission bits (setuid
+// and setgid never) or 0600 from the start, and is renamed over the target only when complete;
+// a temporary name exists just for the instant before the rename. A target with several hard
+// links, or whose owner or group cannot be kept, is instead overwritten in place after the data
+// is complete and synced in a temporary file, so that its links and owner stay. A new file gets
+// the usual permissions of a new file.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::uint8_t* bytes,
-                         std::size_t size, std::error_code* why = nullptr);
+                         std::size_t size, WriteFailure* failure = nullptr,
+                         const WriteOptions& options = {});
+
+// Makes durable everything written to the file system that holds folder.
+bool SyncFileSystemOf(const std::filesystem::path& folder);
+
+// For tests: told of every sync a write makes, "data", "folder" or "file system", in order.
+// Calls may come from several threads at once.
+void SetSyncObserver(std::function<void(const char* what)> observer);

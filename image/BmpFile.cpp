@@ -62,31 +62,62 @@ void CBmpFile::Open(const std::filesystem::path& path, Reading reading) {
     if (!std::filesystem::is_regular_file(status)) {
         return Refuse("not a regular file");
     }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                         &std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               &std::fclose);
     if (!file) {
         return Refuse(std::string("cannot be opened: ") + std::strerror(errno));
     }
     long length = -1;
-    if (std::fseek(file.get(), 0, SEEK_END) != 0 || (length = std::ftell(file.get())) < 0 ||
-        std::fseek(file.get(), 0, SEEK_SET) != 0) {
+    if (std::fseek(file.get(), 0, SEEK_END) != 0 || (length = std::ftell(file.get())) < 0) {
         return Refuse("cannot be read");
     }
     m_nFileSize = static_cast<std::size_t>(length);
-    m_bHeadersOnly = reading == Reading::HeadersOnly;
-    const std::size_t wanted =
-        m_bHeadersOnly ? std::min(m_nFileSize, kBytesForHeaders) : m_nFileSize;
-    m_data = ImageBlock::Allocate(wanted);
-    if (!m_data && wanted != 0) {
-        return Refuse("out of memory");
-    }
-    std::setvbuf(file.get(), nullptr, _IONBF, 0); // one read straight into the block
-    const std::size_t read = wanted == 0 ? 0 : std::fread(m_data.data(), 1, wanted, file.get());
-    file.reset();
-    if (read != wanted) {
-        return Refuse("cannot be read");
+    std::setvbuf(file.get(), nullptr, _IONBF, 0); // reads straight into the blocks
+    // The headers first; then, for a picture they accept, only the bytes it is made of.
+    m_bHeadersOnly = true;
+    if (!ReadFrom(file.get(), std::min(m_nFileSize, kBytesForHeaders))) {
+        return;
     }
     ReadHeaders();
+    if (!m_bLoaded || reading == Reading::HeadersOnly) {
+        return;
+    }
+    m_bLoaded = false;
+    m_bHeadersOnly = false;
+    if (!ReadFrom(file.get(), GetBytesUsed())) {
+        return;
+    }
+    ReadPalette();
+    m_bLoaded = true;
+}
+
+// The file's first size bytes, as the whole of m_data.
+bool CBmpFile::ReadFrom(std::FILE* file, std::size_t size) {
+    m_data = ImageBlock::Allocate(size);
+    if (!m_data && size != 0) {
+        Refuse("out of memory");
+        return false;
+    }
+    if (size != 0 &&
+        (std::fseek(file, 0, SEEK_SET) != 0 || std::fread(m_data.data(), 1, size, file) != size)) {
+        Refuse("cannot be read: the file changed or is damaged");
+        return false;
+    }
+    return true;
+}
+
+// The bytes up to the end of the pixel data: for rows, up to the last one's last pixel; for a
+// run-length stream, up to the end of the file but no further than a decoder that writes at
+// least a pixel for each two bytes (and a row's end for each row) could use.
+std::size_t CBmpFile::GetBytesUsed() const {
+    const std::uint64_t offset = m_fileHeader.bfOffBits;
+    const std::uint64_t pixels = std::uint64_t(Width()) * std::uint64_t(Height());
+    const std::uint64_t data =
+        IsRunLengthEncoded() ? std::min<std::uint64_t>(m_nFileSize - offset,
+                                                       2 * pixels + 4 * std::uint64_t(Height()) + 4)
+                             : std::uint64_t(m_nStride) * std::uint64_t(Height() - 1) +
+                                   (std::uint64_t(Width()) * m_infoHeader.biBitCount + 7) / 8;
+    return static_cast<std::size_t>(std::min<std::uint64_t>(offset + data, m_nFileSize));
 }
 
 void CBmpFile::Refuse(std::string reason) {
@@ -260,7 +291,7 @@ void CBmpFile::ReadPalette() {
                                                                    : 0;
     }
     const std::uint64_t entrySize = m_infoHeader.biSize == kCoreHeaderSize ? 3 : 4;
-    const std::uint64_t end = std::min<std::uint64_t>(m_fileHeader.bfOffBits, m_nFileSize);
+    const std::uint64_t end = std::min<std::uint64_t>(m_fileHeader.bfOffBits, m_data.size());
     std::uint64_t entries = end > start ? (end - start) / entrySize : 0;
     if (m_infoHeader.biClrUsed != 0) {
         entries = std::min<std::uint64_t>(entries, m_infoHeader.biClrUsed);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -44,6 +45,8 @@ public:
 
 private:
     void Open(const std::filesystem::path& path, Reading reading);
+    bool ReadFrom(std::FILE* file, std::size_t size);
+    std::size_t GetBytesUsed() const;
     void Refuse(std::string reason);
     void ReadHeaders();
     // The reading stages in order; each gives the reason of a refusal, or an empty text.
@@ -76,8 +79,8 @@ private:
     bool m_bLoaded = false;
     bool m_bHeadersOnly = false;
     std::string m_strRefusal;
-    ImageBlock m_data; // the file's bytes, or only its first ones when reading headers
-    std::size_t m_nFileSize = 0;
+    ImageBlock m_data;           // the file's bytes that the picture uses, or its headers' only
+    std::size_t m_nFileSize = 0; // of the whole file
     bool m_bIndexed = false;
     bool m_bFlipped = false;
     std::int64_t m_nStride = 0;

@@ -20,7 +20,7 @@ constexpr std::uint8_t kDelta = 2;
 
 template <int Bits> void CBmpFile::DecodeRunLengths(std::uint8_t* target) const {
     static_assert(Bits == 4 || Bits == 8);
-    const std::size_t streamLength = m_nFileSize - m_fileHeader.bfOffBits;
+    const std::size_t streamLength = m_data.size() - m_fileHeader.bfOffBits;
     CByteCursor reader(PixelData(), static_cast<std::int32_t>(std::min<std::size_t>(
                                         streamLength, std::numeric_limits<std::int32_t>::max())));
     CByteCursor writer(target, GetConvertedSize() - kHeadersSize);

@@ -126,14 +126,22 @@ CBmpImage& CBmpImage::CopyFrom(const CBmpImage& other) {
 }
 
 bool CBmpImage::WriteToFile(const std::filesystem::path& path) const {
-    std::error_code ignored;
+    WriteFailure ignored;
     return WriteToFile(path, ignored);
 }
 
 bool CBmpImage::WriteToFile(const std::filesystem::path& path, std::error_code& why) const {
+    WriteFailure failure;
+    const bool written = WriteToFile(path, failure);
+    why = failure.error;
+    return written;
+}
+
+bool CBmpImage::WriteToFile(const std::filesystem::path& path, WriteFailure& failure,
+                            const WriteOptions& options) const {
     if (!HasImage()) {
-        why = std::make_error_code(std::errc::invalid_argument);
+        failure = {std::make_error_code(std::errc::invalid_argument), "no picture to write", {}};
         return false;
     }
-    return WriteFileAtomically(path, m_block.data(), m_block.size(), &why);
+    return WriteFileAtomically(path, m_block.data(), m_block.size(), &failure, options);
 }

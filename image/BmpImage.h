@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AtomicFileWrite.h"
 #include "ImageBlock.h"
 
 #include <cstdint>
@@ -48,12 +49,13 @@ public:
     // A deep copy of other, description included; an empty other makes this record empty too.
     CBmpImage& CopyFrom(const CBmpImage& other);
 
-    // True only when every byte of the block reached the file. The file is replaced whole or not
-    // at all: the bytes go to a temporary file beside it, which is renamed over it only when
-    // complete. An empty record writes nothing and gives false.
+    // True only when every byte of the block reached the file, which is replaced whole or not at
+    // all (see WriteFileAtomically). An empty record writes nothing and gives false.
     bool WriteToFile(const std::filesystem::path& path) const;
     // The same, telling why a write failed.
     bool WriteToFile(const std::filesystem::path& path, std::error_code& why) const;
+    bool WriteToFile(const std::filesystem::path& path, WriteFailure& failure,
+                     const WriteOptions& options = {}) const;
 
     bool HasImage() const { return static_cast<bool>(m_block); }
     std::int32_t GetWidth() const { return m_nWidth; }

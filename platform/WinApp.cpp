@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 
 namespace {
@@ -183,6 +184,9 @@ std::wstring AfxGetAppTitle() {
 }
 
 int AfxWinMain(int argc, char** argv) {
+    // A file-size limit makes a save fail like a full disk, with a message, not a kill that loses
+    // the edits.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::unique_ptr<QApplication> qtApp;
     if (QApplication::instance() == nullptr) {
         qtApp = std::make_unique<CGuardedApplication>(argc, argv); // takes out Qt's own options

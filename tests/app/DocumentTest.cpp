@@ -128,7 +128,8 @@ TEST_F(DocumentCommands, FailedSaveIsReported) {
     m_seam.fileAnswers = {(m_folder / "no-such-folder" / "out.bmp").wstring()};
     Command(ID_SAVE_BITMAP);
     ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(m_seam.messages[0].text, L"out.bmp: the bitmap could not be saved.");
+    EXPECT_EQ(m_seam.messages[0].text,
+              L"out.bmp: the bitmap could not be saved (No such file or directory).");
     EXPECT_EQ(m_seam.messages[0].owner, &View());
     EXPECT_FALSE(fs::exists(m_folder / "no-such-folder"));
 }
