@@ -17,9 +17,11 @@
 #include <QTest>
 #include <QTimer>
 #include <clocale>
+#include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -164,14 +166,22 @@ ProcessRun RunProgram(const fs::path& program, const std::vector<std::string>& a
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
+    // The program starts with every signal's default action, whatever this process ignores.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
     ProcessRun run;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), env.data()) == 0) {
+    if (posix_spawn(&pid, program.c_str(), &actions, &attributes, args.data(), env.data()) == 0) {
         int raw = 0;
         waitpid(pid, &raw, 0);
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
     }
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     const Bytes out = ReadFile(output);
     run.out.assign(out.begin(), out.end());
     return run;
@@ -211,6 +221,30 @@ TEST_F(NotUtf8, ProgramStartsFromAnyFolderWithAnyNameOnItsCommandLine) {
 }
 
 using Faults = AppFixture;
+
+// A file-size limit makes Save fail like a full disk: a message, and the program goes on to quit
+// normally, instead of being killed with the edits.
+TEST_F(Faults, FileSizeLimitIsAFailedSaveNotAKill) {
+    const fs::path picture = m_folder.Write("big.bmp", MarkedPicture(64, 64));
+    const std::vector<std::string> environment = {
+        "QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + (m_folder / "config").string(),
+        "TAVRIO_CHECK_SAVE_AS=" + (m_folder / "out.bmp").string()};
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const ProcessRun run =
+        RunProgram(TAVRIO_OPEN_CHECK_PATH, {picture.string()}, environment, m_folder / "log");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("message: out.bmp: the bitmap could not be saved (File too large)."),
+              std::string::npos)
+        << run.out;
+    EXPECT_FALSE(fs::exists(m_folder / "out.bmp"));
+}
 
 // An exception out of a handler is shown, and the program goes on with the image it has.
 TEST_F(Faults, ExceptionFromAHandlerIsShownAndTheProgramGoesOn) {

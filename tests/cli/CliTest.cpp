@@ -256,6 +256,44 @@ TEST_F(Cli, NamesInAnyLanguageInAnyLocale) {
     }
 }
 
+// A file-size limit is a write error like any other, not a kill.
+TEST_F(Cli, FileSizeLimitIsReportedAsAFailedWrite) {
+    const std::string in = Write("in.bmp", BuildBmp(Rle8Layout(64, 64, {0x00, 0x01})));
+    m_environment = "ulimit -f 4 && ";
+    const ProcessResult run = Tavrio({"convert", "in.bmp", "out.bmp"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "out.bmp: could not be written: File too large\n");
+    EXPECT_FALSE(fs::exists(m_folder / "out.bmp"));
+}
+
+TEST_F(Cli, EmptySplitFolderIsAUsageError) {
+    Write("in.bmp", Picture3x2());
+    const ProcessResult run = Tavrio({"split", "in.bmp", "2", ""});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("FOLDER must not be empty"), std::string::npos) << run.err;
+}
+
+// The reader takes what the picture uses, not the whole file: a 1 x 1 picture at the start of an
+// 8 GiB sparse file, and a 2 GiB file refused by its header, cost little memory.
+TEST_F(Cli, ReadingCostsThePictureNotTheFile) {
+    const auto sparse = [&](const char* name, const Bytes& start, std::uintmax_t size) {
+        Write(name, start);
+        fs::resize_file(m_folder / name, size);
+    };
+    sparse("tiny-in-huge.bmp", Picture3x2(), std::uintmax_t{8} << 30);
+    BmpLayout twelveBit = Picture3x2Layout();
+    twelveBit.bitCount = 12;
+    sparse("refused.bmp", BuildBmp(twelveBit), std::uintmax_t{2} << 30);
+    const long converted =
+        PeakMemoryMiB(m_folder.path(), {"convert", "tiny-in-huge.bmp", "out.bmp"});
+    EXPECT_GE(converted, 0);
+    EXPECT_LT(converted, 200);
+    EXPECT_EQ(CBmpImage::LoadFromFile(m_folder / "out.bmp").GetWidth(), 3);
+    const ProcessResult refused = Tavrio({"convert", "refused.bmp", "out2.bmp"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "refused.bmp: unsupported bit count 12 with compression 0\n");
+}
+
 TEST_F(Cli, UsageHelpAndVersion) {
     EXPECT_EQ(Tavrio({}).status, 2);
     const ProcessResult unknown = Tavrio({"resize", "a.bmp"});

@@ -1,0 +1,337 @@
+// Saving over what is there: links, owners, permissions, syncs, kills, and another user looking.
+#include "AtomicFileWrite.h"
+#include "BmpBuilder.h"
+#include "TempFolder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool Write(const fs::path& path, const Bytes& bytes, WriteFailure* failure = nullptr,
+           const WriteOptions& options = {}) {
+    return WriteFileAtomically(path, bytes.data(), bytes.size(), failure, options);
+}
+
+struct stat Stat(const fs::path& path) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return st;
+}
+
+// Runs work in a child process as the user nobody; its exit status, or nothing when this process
+// cannot switch user (it is not root).
+std::optional<int> AsNobody(const std::function<int()>& work) {
+    if (::geteuid() != 0) {
+        return std::nullopt;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+            ::_exit(100);
+        }
+        ::_exit(work());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+
+// A folder anyone may write in, as a shared folder is.
+void OpenToEveryone(const fs::path& folder) {
+    fs::permissions(folder, fs::perms::all);
+}
+
+TEST(FileWrite, SymbolicLinkIsFollowedAndKept) {
+    const TempFolder folder;
+    fs::create_directory(folder / "real");
+    fs::create_directory(folder / "links");
+    const fs::path real = folder.Write("real/picture.bmp", Bytes(10, 1));
+    fs::create_symlink(real, folder / "links" / "picture.bmp");
+    fs::create_symlink("../real/picture.bmp", folder / "links" / "relative.bmp");
+
+    ASSERT_TRUE(Write(folder / "links" / "picture.bmp", Bytes(20, 2)));
+    EXPECT_TRUE(fs::is_symlink(folder / "links" / "picture.bmp"));
+    EXPECT_EQ(ReadFile(real), Bytes(20, 2));
+    ASSERT_TRUE(Write(folder / "links" / "relative.bmp", Bytes(30, 3)));
+    EXPECT_TRUE(fs::is_symlink(folder / "links" / "relative.bmp"));
+    EXPECT_EQ(ReadFile(real), Bytes(30, 3));
+    // Nothing was left in either folder.
+    EXPECT_EQ(Entries(folder / "links"), (std::vector<std::string>{"picture.bmp", "relative.bmp"}));
+    EXPECT_EQ(Entries(folder / "real"), std::vector<std::string>{"picture.bmp"});
+}
+
+TEST(FileWrite, DanglingLinkIsRefused) {
+    const TempFolder folder;
+    fs::create_symlink(folder / "gone.bmp", folder / "link.bmp");
+    WriteFailure failure;
+    EXPECT_FALSE(Write(folder / "link.bmp", Bytes(10, 1), &failure));
+    EXPECT_EQ(failure.reason, "the symbolic link points to no file");
+    EXPECT_TRUE(fs::is_symlink(folder / "link.bmp"));
+    EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"link.bmp"});
+}
+
+TEST(FileWrite, HardLinksStayOneFile) {
+    const TempFolder folder;
+    const fs::path first = folder.Write("first.bmp", Bytes(10, 1));
+    fs::create_hard_link(first, folder / "second.bmp");
+    const ino_t inode = Stat(first).st_ino;
+    ASSERT_TRUE(Write(first, Bytes(25, 7)));
+    EXPECT_EQ(ReadFile(folder / "second.bmp"), Bytes(25, 7));
+    EXPECT_EQ(Stat(first).st_ino, inode);
+    EXPECT_EQ(Stat(first).st_nlink, 2u);
+    EXPECT_EQ(Entries(folder.path()), (std::vector<std::string>{"first.bmp", "second.bmp"}));
+}
+
+TEST(FileWrite, PermissionsAreKeptButNeverSetuidOrSetgid) {
+    const TempFolder folder;
+    struct Case {
+        mode_t before, after;
+    };
+    for (const Case c : {Case{0600, 0600}, Case{0640, 0640}, Case{04755, 0755}, Case{02750, 0750},
+                         Case{06777, 0777}}) {
+        const fs::path target = folder.Write("p.bmp", Bytes(4, 1));
+        ASSERT_EQ(::chmod(target.c_str(), c.before), 0);
+        ASSERT_TRUE(Write(target, Bytes(8, 2)));
+        EXPECT_EQ(Stat(target).st_mode & 07777, c.after) << std::oct << c.before;
+    }
+    // A new file has what a new file gets.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    ASSERT_TRUE(Write(folder / "new.bmp", Bytes(8, 2)));
+    EXPECT_EQ(Stat(folder / "new.bmp").st_mode & 07777, 0666 & ~mask);
+}
+
+TEST(FileWrite, SyncsTheDataThenTheFolderUnlessNotDurable) {
+    const TempFolder folder;
+    std::vector<std::string> syncs;
+    std::mutex lock;
+    SetSyncObserver([&](const char* what) {
+        const std::lock_guard guard(lock);
+        syncs.emplace_back(what);
+    });
+    ASSERT_TRUE(Write(folder / "new.bmp", Bytes(8, 1)));
+    const std::vector<std::string> durable = {"data", "folder"};
+    EXPECT_EQ(syncs, durable);
+    syncs.clear();
+    ASSERT_TRUE(Write(folder / "new.bmp", Bytes(9, 1)));
+    EXPECT_EQ(syncs, durable);
+    syncs.clear();
+    ASSERT_TRUE(Write(folder / "tile.bmp", Bytes(9, 1), nullptr, {.durable = false}));
+    ASSERT_TRUE(Write(folder / "tile.bmp", Bytes(9, 2), nullptr, {.durable = false}));
+    EXPECT_TRUE(syncs.empty());
+    ASSERT_TRUE(SyncFileSystemOf(folder.path()));
+    EXPECT_EQ(syncs, std::vector<std::string>{"file system"});
+    SetSyncObserver(nullptr);
+}
+
+// Bytes this process has handed to write calls so far.
+std::uint64_t BytesWritten() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value) {
+        if (key == "wchar:") {
+            return value;
+        }
+    }
+    return 0;
+}
+
+TEST(FileWrite, AReplacementWritesEachByteOnce) {
+    const TempFolder folder;
+    const Bytes data(4 << 20, 0x5A);
+    const fs::path target = folder.Write("big.bmp", Bytes(100, 1));
+    const std::uint64_t before = BytesWritten();
+    ASSERT_TRUE(Write(target, data));
+    const std::uint64_t written = BytesWritten() - before;
+    EXPECT_GE(written, data.size());
+    EXPECT_LT(written, data.size() + data.size() / 2);
+}
+
+TEST(FileWrite, LongestNamesCanBeReplaced) {
+    const TempFolder folder;
+    const std::string name = std::string(251, 'n') + ".bmp"; // 255 bytes, the most a name has
+    ASSERT_TRUE(Write(folder / name, Bytes(5, 1)));
+    WriteFailure failure;
+    ASSERT_TRUE(Write(folder / name, Bytes(6, 2), &failure)) << failure.error.message();
+    EXPECT_EQ(ReadFile(folder / name), Bytes(6, 2));
+}
+
+TEST(FileWrite, WhatIsNotARegularFileIsLeftAlone) {
+    const TempFolder folder;
+    fs::create_directory(folder / "folder.bmp");
+    ASSERT_EQ(::mkfifo((folder / "pipe.bmp").c_str(), 0600), 0);
+    WriteFailure failure;
+    EXPECT_FALSE(Write(folder / "folder.bmp", Bytes(5, 1), &failure));
+    EXPECT_EQ(failure.error, std::errc::is_a_directory);
+    EXPECT_FALSE(Write(folder / "pipe.bmp", Bytes(5, 1), &failure)); // and does not hang
+    EXPECT_TRUE(fs::is_fifo(folder / "pipe.bmp"));
+    EXPECT_EQ(Entries(folder.path()), (std::vector<std::string>{"folder.bmp", "pipe.bmp"}));
+}
+
+// A save killed while its data is written and synced, the long part of any save, leaves the old
+// file and nothing else. (Only the instant between naming the complete file and renaming it
+// could leave a name.)
+TEST(FileWrite, AKilledSaveLeavesNoTemporary) {
+    const TempFolder folder;
+    const Bytes oldData(8 << 20, 0x11), newData((8 << 20) + 4, 0x22);
+    const fs::path target = folder.Write("picture.bmp", oldData);
+    for (const bool newName : {false, true}) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            SetSyncObserver([&](const char* what) {
+                if (std::string(what) == "data") {
+                    (void)!::write(ready[1], "s", 1);
+                    ::pause(); // until killed, with every byte written and none synced
+                }
+            });
+            Write(newName ? folder / "new.bmp" : target, newData);
+            ::_exit(0);
+        }
+        char signal = 0;
+        ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"picture.bmp"});
+        EXPECT_EQ(ReadFile(target), oldData);
+    }
+}
+
+// Killed at random moments, a save leaves a complete file, old or new.
+TEST(FileWrite, AKilledSaveLeavesACompleteFile) {
+    const TempFolder folder;
+    const Bytes oldData(8 << 20, 0x11), newData((8 << 20) + 4, 0x22);
+    const fs::path target = folder.Write("picture.bmp", oldData);
+    std::mt19937 random(12345);
+    for (int run = 0; run < 20; ++run) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (;;) {
+                Write(target, run % 2 == 0 ? newData : oldData);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 40000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const Bytes now = ReadFile(target);
+        EXPECT_TRUE(now == oldData || now == newData) << run << ": " << now.size() << " bytes";
+    }
+}
+
+// Another local user who watches the folder of a private picture while it is saved never gets
+// to read any of it.
+TEST(FileWrite, APrivatePictureStaysPrivateWhileItIsSaved) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root, to watch as the user nobody";
+    }
+    const TempFolder folder;
+    OpenToEveryone(folder.path());
+    const fs::path target = folder.Write("private.bmp", Bytes(8 << 20, 0x33));
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    const pid_t watcher = ::fork();
+    if (watcher == 0) {
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+            ::_exit(100);
+        }
+        int opened = 0;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (std::chrono::steady_clock::now() < until && opened == 0) {
+            std::error_code error;
+            for (const auto& entry : fs::directory_iterator(folder.path(), error)) {
+                const int fd = ::open(entry.path().c_str(), O_RDONLY);
+                if (fd >= 0) {
+                    ++opened;
+                    ::close(fd);
+                }
+            }
+        }
+        ::_exit(opened == 0 ? 0 : 1);
+    }
+    const Bytes data(8 << 20, 0x44);
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(Write(target, data));
+    }
+    int status = 0;
+    ::waitpid(watcher, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the watcher read a file";
+    EXPECT_EQ(Stat(target).st_mode & 0777, 0600u);
+}
+
+TEST(FileWrite, AReadOnlyFileIsNeverReplaced) {
+    const TempFolder folder;
+    OpenToEveryone(folder.path());
+    const fs::path target = folder.Write("read-only.bmp", Bytes(10, 1));
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    const auto attempt = [&] {
+        WriteFailure failure;
+        const bool written = Write(target, Bytes(20, 2), &failure);
+        return written ? 1 : failure.error == std::errc::permission_denied ? 0 : 2;
+    };
+    std::optional<int> result;
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(target.c_str(), kNobody, kNobody), 0);
+        result = AsNobody(attempt);
+    } else {
+        result = attempt();
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ReadFile(target), Bytes(10, 1));
+    EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"read-only.bmp"});
+}
+
+TEST(FileWrite, OwnerAndGroupAreKept) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root, to make files of another user";
+    }
+    const TempFolder folder;
+    OpenToEveryone(folder.path());
+    // Root can give the new file the old owner: it is replaced whole.
+    const fs::path theirs = folder.Write("theirs.bmp", Bytes(10, 1));
+    ASSERT_EQ(::chown(theirs.c_str(), kNobody, kNobody), 0);
+    ASSERT_TRUE(Write(theirs, Bytes(20, 2)));
+    EXPECT_EQ(Stat(theirs).st_uid, kNobody);
+    EXPECT_EQ(Stat(theirs).st_gid, kNobody);
+    EXPECT_EQ(ReadFile(theirs), Bytes(20, 2));
+    // Nobody cannot give a new file root's ownership: root's shared file is written in place.
+    const fs::path shared = folder.Write("shared.bmp", Bytes(10, 1));
+    ASSERT_EQ(::chmod(shared.c_str(), 0666), 0);
+    const ino_t inode = Stat(shared).st_ino;
+    EXPECT_EQ(AsNobody([&] { return Write(shared, Bytes(30, 3)) ? 0 : 1; }), 0);
+    EXPECT_EQ(Stat(shared).st_uid, 0u);
+    EXPECT_EQ(Stat(shared).st_ino, inode);
+    EXPECT_EQ(ReadFile(shared), Bytes(30, 3));
+    EXPECT_EQ(Entries(folder.path()), (std::vector<std::string>{"shared.bmp", "theirs.bmp"}));
+}
+
+} // namespace
