@@ -138,17 +138,41 @@ void BM_CropTo(benchmark::State& state) {
     SetConvertedBytes(state);
 }
 
-void BM_WriteToFile(benchmark::State& state) {
+// Saving the 256 MB picture under a new name, or over an existing file, durable or not.
+void WriteToFile(benchmark::State& state, bool replace, bool durable) {
     const CBmpImage& image = Working();
     const fs::path out = BenchFolder() / "written.bmp";
+    fs::remove(out);
+    if (replace) {
+        image.WriteToFile(out);
+    }
     for (auto _ : state) {
-        if (!image.WriteToFile(out)) {
+        if (!replace) {
+            state.PauseTiming();
+            fs::remove(out);
+            state.ResumeTiming();
+        }
+        WriteFailure failure;
+        if (!image.WriteToFile(out, failure, {.durable = durable})) {
             state.SkipWithError("the write failed");
             break;
         }
     }
     fs::remove(out);
     SetConvertedBytes(state);
+}
+
+void BM_Save_NewName(benchmark::State& state) {
+    WriteToFile(state, false, true);
+}
+void BM_Save_NewName_NoSync(benchmark::State& state) {
+    WriteToFile(state, false, false);
+}
+void BM_Save_Replace(benchmark::State& state) {
+    WriteToFile(state, true, true);
+}
+void BM_Save_Replace_NoSync(benchmark::State& state) {
+    WriteToFile(state, true, false);
 }
 
 } // namespace
@@ -167,6 +191,9 @@ BENCHMARK(BM_FlipX)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_FlipY)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_InvertChannel)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_CropTo)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_WriteToFile)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Save_NewName)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(BM_Save_NewName_NoSync)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(BM_Save_Replace)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(BM_Save_Replace_NoSync)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 // same cut into 32-bpp BMP files in the same run, for comparison.
 #include "BenchFiles.h"
 #include "BmpImage.h"
+#include "PathText.h"
 #include "SplitIntoTiles.h"
 
 #include <benchmark/benchmark.h>
@@ -39,8 +40,23 @@ void BM_TavrioSplit(benchmark::State& state) {
     const CBmpImage& image = Image();
     for (auto _ : state) {
         state.PauseTiming();
-        const std::wstring folder = FreshFolder("split-tavrio").wstring() + L"/";
+        const std::wstring folder = WideFromPath(FreshFolder("split-tavrio")) + L"/";
         state.ResumeTiming();
+        const SplitResult result = SplitIntoTiles(image, side, folder);
+        if (result.failed != 0) {
+            state.SkipWithError("tiles could not be written");
+        }
+    }
+    SetTileCounters(state, side);
+}
+
+// The same split again into the folder that holds its tiles: every tile replaces one.
+void BM_TavrioSplitOverItsTiles(benchmark::State& state) {
+    const auto side = static_cast<std::int32_t>(state.range(0));
+    const CBmpImage& image = Image();
+    const std::wstring folder = WideFromPath(FreshFolder("split-tavrio-again")) + L"/";
+    SplitIntoTiles(image, side, folder);
+    for (auto _ : state) {
         const SplitResult result = SplitIntoTiles(image, side, folder);
         if (result.failed != 0) {
             state.SkipWithError("tiles could not be written");
@@ -55,7 +71,7 @@ void BM_TavrioOpenAndSplit(benchmark::State& state) {
     WarmPageCache(LargeBenchFiles().trueColour24);
     for (auto _ : state) {
         state.PauseTiming();
-        const std::wstring folder = FreshFolder("split-tavrio").wstring() + L"/";
+        const std::wstring folder = WideFromPath(FreshFolder("split-tavrio")) + L"/";
         state.ResumeTiming();
         const CBmpImage image = CBmpImage::LoadFromFile(LargeBenchFiles().trueColour24);
         SplitIntoTiles(image, side, folder);
@@ -87,6 +103,11 @@ void BM_MagickSplit(benchmark::State& state) {
 BENCHMARK(BM_TavrioSplit)
     ->Arg(2)
     ->Arg(8)
+    ->Arg(64)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2)
+    ->UseRealTime();
+BENCHMARK(BM_TavrioSplitOverItsTiles)
     ->Arg(64)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2)
