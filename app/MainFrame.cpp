@@ -14,7 +14,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_ZOOM, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
+                           ID_INDICATOR_SCRL};
 const wchar_t kBitmapFilter[] = L"Bitmap Files (*.bmp)|*.bmp||";
 
 } // namespace
@@ -47,6 +48,13 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs) {
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<std::uintptr_t>(icon));
     SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<std::uintptr_t>(icon));
     return 0;
+}
+
+void CMainFrame::SetZoomText(const std::wstring& text) {
+    const int pane = m_wndStatusBar.CommandToIndex(ID_INDICATOR_ZOOM);
+    if (pane >= 0 && m_wndStatusBar.GetPaneText(pane) != text) {
+        m_wndStatusBar.SetPaneText(pane, text);
+    }
 }
 
 void CMainFrame::OnFileOpen() {

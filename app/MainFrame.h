@@ -3,13 +3,16 @@
 #include "ControlBars.h"
 #include "FrameWnd.h"
 
-// The main window: toolbar, status bar, the window icon, and the two file commands.
+// The main window: toolbar, status bar with its zoom pane, the window icon, and the two file
+// commands.
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 
 public:
     bool PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(CREATESTRUCT* cs) override;
+    // The status bar's zoom pane.
+    void SetZoomText(const std::wstring& text);
 
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;

@@ -73,7 +73,7 @@ void CTavrioDoc::OpenImage(std::wstring path, std::wstring fileName) {
     m_image = std::move(image);
     m_strImagePath = AbsolutePath(path);
     SetTitle(title);
-    UpdateAllViews(nullptr);
+    UpdateAllViews(nullptr, kHintNewImage);
 }
 
 void CTavrioDoc::SaveImage(std::wstring path) {

@@ -10,6 +10,9 @@ class CTavrioDoc : public CDocument {
     DECLARE_DYNCREATE(CTavrioDoc)
 
 public:
+    // The hint of the views' update when another image replaced the working one.
+    static constexpr long kHintNewImage = 1;
+
     bool OnNewDocument() override;
     // A file named on the command line opens as File, Open does; the window stays either way.
     bool OnOpenDocument(const std::wstring& path) override;

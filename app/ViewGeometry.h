@@ -2,10 +2,42 @@
 
 #include "AfxTypes.h"
 
-// Where the image's top-left corner goes: centred on each axis on which it fits (an odd margin
-// leaves the extra pixel on the right or at the bottom), else at the scroll position.
-inline CPoint ImageDestination(CSize client, CSize image, CPoint scroll) {
-    const int marginX = client.cx > image.cx ? client.cx - image.cx : 0;
-    const int marginY = client.cy > image.cy ? client.cy - image.cy : 0;
-    return {marginX / 2 - scroll.x, marginY / 2 - scroll.y};
-}
+#include <string>
+
+// Where the image lies in the view, all in device pixels.
+//
+// A zoom is the number of device pixels that one image pixel spans on each axis: 1 is the
+// picture at its natural size, one device pixel for each image pixel, on every screen.
+
+// The steps of Zoom In and Out, 1/32 to 32.
+double NextZoomIn(double zoom);  // the first step above zoom; the largest stays
+double NextZoomOut(double zoom); // the first step below zoom; the smallest stays
+// The largest zoom at which the whole image fits into the view, never above 1.
+double FitZoom(CSize image, CSize view);
+// "100%", "25%", "1600%": whole per cent.
+std::wstring ZoomText(double zoom);
+
+// The image's size on screen at a zoom: at least 1 x 1, and small enough for a scroll range.
+CSize ZoomedSize(CSize image, double zoom);
+
+struct ImagePlacement {
+    CSize zoomed;  // the image's size on screen
+    CPoint origin; // where its top-left corner lies in the view; negative when scrolled past
+    CRect visible; // the part of the view that shows the image; empty when none does
+    CRect source;  // the image pixels that cover visible, whole pixels
+    // Where source's edges fall in the view: fractional at zooms that are not whole numbers.
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// On each axis on which the zoomed image fits, it is centred (an odd margin leaves the extra
+// pixel on the right or at the bottom); on the others it starts at minus the scroll position.
+// The source rectangle is in the pixels of a picture of drawnFrom's size that fills the zoomed
+// image (a smaller copy of the image, say); by default the image's own.
+ImagePlacement PlaceImage(CSize image, double zoom, CSize view, CPoint scroll,
+                          CSize drawnFrom = {});
+
+// The scroll position after a zoom from one value to another that keeps the image point under
+// anchor (a point of the view) under it, where the image is larger than the view on that axis;
+// not yet clamped to the new scroll range.
+CPoint ScrollKeepingPoint(CSize image, double from, double to, CSize view, CPoint scroll,
+                          CPoint anchor);

@@ -87,6 +87,11 @@ public:
     void CropTo(CBmpImage& target, std::int32_t x, std::int32_t y, std::int32_t width,
                 std::int32_t height) const;
 
+    // Makes target this picture at half the size, rounded up: each of its pixels the average of
+    // a 2 x 2 block, counted from the top-left corner (at an odd edge, of the pixels there are).
+    // The description is not carried over. A source without a picture changes nothing.
+    void HalveInto(CBmpImage& target) const;
+
 private:
     static CBmpImage LoadFrom(const CBmpFile& reader, std::string* refusal = nullptr);
     // A block with the headers of a bottom-up width x height image filled in and its pixel bytes

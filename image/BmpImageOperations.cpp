@@ -60,3 +60,49 @@ void CBmpImage::CropTo(CBmpImage& target, std::int32_t x, std::int32_t y, std::i
     }
     target.Adopt(std::move(block), rect.width, rect.height);
 }
+
+namespace {
+
+// The rounded average of four pixels, all four bytes at once: two channels in each half of a
+// 64-bit lane, so that sums of four cannot carry into a neighbour.
+std::uint32_t Average4(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    const auto spread = [](std::uint32_t p) {
+        const std::uint64_t wide = p;
+        return (wide | wide << 24) & 0x00FF00FF00FF00FFull;
+    };
+    const std::uint64_t sum = spread(a) + spread(b) + spread(c) + spread(d) + 0x0002000200020002ull;
+    const std::uint64_t mean = (sum >> 2) & 0x00FF00FF00FF00FFull;
+    return static_cast<std::uint32_t>(mean | mean >> 24);
+}
+
+} // namespace
+
+void CBmpImage::HalveInto(CBmpImage& target) const {
+    if (!HasImage()) {
+        return;
+    }
+    const std::int32_t width = (m_nWidth + 1) / 2;
+    const std::int32_t height = (m_nHeight + 1) / 2;
+    ImageBlock block = AllocateBlock(4, width, height);
+    if (!block) {
+        return;
+    }
+    // Rows counted from the top: stored row m_nHeight - 1 - r is picture row r.
+    const auto pictureRow = [this](std::int32_t r) {
+        return GetPixelAddress(0, m_nHeight - 1 - std::min(r, m_nHeight - 1));
+    };
+    const std::int32_t lastColumn = m_nWidth - 1;
+    for (std::int32_t row = 0; row < height; ++row) {
+        const std::uint8_t* upper = pictureRow(2 * row);
+        const std::uint8_t* lower = pictureRow(2 * row + 1);
+        std::uint8_t* out = block.data() + 54 + 4 * std::int64_t{width} * (height - 1 - row);
+        for (std::int32_t x = 0; x < width; ++x, out += 4) {
+            const std::int64_t left = 4 * std::int64_t{2 * x};
+            const std::int64_t right = 4 * std::int64_t{std::min(2 * x + 1, lastColumn)};
+            StoreU32(out, Average4(LoadU32(upper + left), LoadU32(upper + right),
+                                   LoadU32(lower + left), LoadU32(lower + right)));
+        }
+    }
+    target.Adopt(std::move(block), width, height);
+    target.m_strInfo.clear();
+}

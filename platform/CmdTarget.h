@@ -38,6 +38,9 @@ public:
     // Runs this object's own handler of the command or notification, if its tables have one.
     bool DispatchCommand(UINT nID, UINT nCode = CN_COMMAND);
     bool HasCommandHandler(UINT nID, UINT nCode = CN_COMMAND) const;
+    // Whether the menu item of the command shows a check mark: true, with checked set, when this
+    // object decides it.
+    virtual bool OnUpdateCheck(UINT /*nID*/, bool& /*checked*/) { return false; }
     // Every command id that this object's tables handle, most derived class first.
     std::vector<UINT> HandledCommands() const;
 

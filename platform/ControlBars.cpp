@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -188,6 +189,11 @@ void CStatusBar::SetPaneText(int index, const std::wstring& text) {
     if (index >= 0 && index < static_cast<int>(m_panes.size())) {
         m_panes[index]->setText(ToQString(text));
     }
+}
+
+int CStatusBar::CommandToIndex(UINT id) const {
+    const auto found = std::find(m_ids.begin(), m_ids.end(), id);
+    return found != m_ids.end() ? static_cast<int>(found - m_ids.begin()) : -1;
 }
 
 std::wstring CStatusBar::GetPaneText(int index) const {

@@ -51,6 +51,8 @@ public:
     bool Create(CFrameWnd* parent, DWORD style, UINT id);
     bool SetIndicators(const UINT* ids, int count);
     void SetPaneText(int index, const std::wstring& text);
+    // The index of the pane of id, or -1.
+    int CommandToIndex(UINT id) const;
     std::wstring GetPaneText(int index) const;
     // Reads the key locks again; a timer does it while the program runs.
     void UpdateKeyLocks();

@@ -71,6 +71,7 @@ bool CFrameWnd::LoadFrame(UINT resourceId, CCreateContext* context) {
     if (OnCreate(&cs) == -1) {
         return false;
     }
+    UpdateChecks();
     OnUpdateFrameTitle();
     return true;
 }
@@ -142,15 +143,12 @@ void CFrameWnd::BuildMenu(UINT resourceId) {
                 action->setData(id);
                 QObject::connect(action, &QAction::triggered, [this, id] { OnCmdMsg(id); });
                 ConnectPrompt(action, id);
-                if (id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR) {
-                    action->setCheckable(true);
-                    m_barActions[id] = action;
-                }
+                m_itemActions[id] = action;
                 break;
             }
             }
         }
-        QObject::connect(menu, &QMenu::aboutToShow, [this] { UpdateBarChecks(); });
+        QObject::connect(menu, &QMenu::aboutToShow, [this] { UpdateChecks(); });
         QObject::connect(menu, &QMenu::aboutToHide, [this] { SetIdleMessage(); });
     };
     for (const MenuItemTemplate& popup : found->second.children) {
@@ -176,10 +174,30 @@ void CFrameWnd::BuildAccelerators(UINT resourceId) {
             modifiers |= Qt::AltModifier;
         }
         // Virtual keys of letters and digits are their upper-case characters, as Qt's keys are.
-        const QKeySequence keys(QKeyCombination(modifiers, static_cast<Qt::Key>(entry.key)));
-        auto* shortcut = new QShortcut(keys, GetMainWindow());
+        std::vector<QKeyCombination> keys;
+        switch (entry.key) {
+        case VK_ADD:
+            keys = {QKeyCombination(modifiers | Qt::KeypadModifier, Qt::Key_Plus)};
+            break;
+        case VK_SUBTRACT:
+            keys = {QKeyCombination(modifiers | Qt::KeypadModifier, Qt::Key_Minus)};
+            break;
+        case VK_OEM_PLUS: // with Shift or without: keyboards differ in which one gives "+"
+            keys = {QKeyCombination(modifiers, Qt::Key_Plus),
+                    QKeyCombination(modifiers, Qt::Key_Equal)};
+            break;
+        case VK_OEM_MINUS:
+            keys = {QKeyCombination(modifiers, Qt::Key_Minus)};
+            break;
+        default:
+            keys = {QKeyCombination(modifiers, static_cast<Qt::Key>(entry.key))};
+            break;
+        }
         const UINT id = entry.command;
-        QObject::connect(shortcut, &QShortcut::activated, [this, id] { OnCmdMsg(id); });
+        for (const QKeyCombination& key : keys) {
+            auto* shortcut = new QShortcut(QKeySequence(key), GetMainWindow());
+            QObject::connect(shortcut, &QShortcut::activated, [this, id] { OnCmdMsg(id); });
+        }
     }
 }
 
@@ -230,7 +248,7 @@ CControlBar* CFrameWnd::GetControlBar(UINT id) const {
 void CFrameWnd::ShowControlBar(CControlBar* bar, bool show) {
     if (bar != nullptr) {
         bar->ShowWindow(show ? SW_SHOW : SW_HIDE);
-        UpdateBarChecks();
+        UpdateChecks();
     }
 }
 
@@ -247,10 +265,29 @@ void CFrameWnd::OnBarCheckStatusBar() {
     OnBarCheck(ID_VIEW_STATUS_BAR);
 }
 
-void CFrameWnd::UpdateBarChecks() {
-    for (const auto& [id, action] : m_barActions) {
-        const CControlBar* bar = GetControlBar(id);
-        action->setChecked(bar != nullptr && bar->GetSafeHwnd()->isVisibleTo(GetMainWindow()));
+bool CFrameWnd::OnUpdateCheck(UINT nID, bool& checked) {
+    if (nID != ID_VIEW_TOOLBAR && nID != ID_VIEW_STATUS_BAR) {
+        return false;
+    }
+    const CControlBar* bar = GetControlBar(nID);
+    checked = bar != nullptr && bar->GetSafeHwnd()->isVisibleTo(GetMainWindow());
+    return true;
+}
+
+void CFrameWnd::UpdateChecks() {
+    const std::initializer_list<CCmdTarget*> order = {m_pActiveView.get(), GetActiveDocument(),
+                                                      this, AfxGetApp()};
+    for (const auto& [id, action] : m_itemActions) {
+        bool checked = false;
+        bool decided = false;
+        for (CCmdTarget* target : order) {
+            if (target != nullptr && target->OnUpdateCheck(id, checked)) {
+                decided = true;
+                break;
+            }
+        }
+        action->setCheckable(decided);
+        action->setChecked(decided && checked);
     }
 }
 

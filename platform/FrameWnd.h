@@ -42,6 +42,10 @@ public:
     void InitialUpdateFrame(CDocument* document);
 
     bool OnCmdMsg(UINT nID) override;
+    // The bar toggles' check marks: whether the bar is shown.
+    bool OnUpdateCheck(UINT nID, bool& checked) override;
+    // Sets every menu item's check mark from the targets a command would go to.
+    void UpdateChecks();
     CDocument* GetActiveDocument() const;
     CView* GetActiveView() const { return m_pActiveView.get(); }
 
@@ -78,12 +82,11 @@ private:
     void BuildMenu(UINT resourceId);
     void BuildAccelerators(UINT resourceId);
     void OnBarCheck(UINT barId);
-    void UpdateBarChecks();
 
     UINT m_nResourceId = 0;
     std::wstring m_strWindowTitle;
     CCreateContext m_context;
     std::unique_ptr<CView> m_pActiveView;
     std::map<UINT, CControlBar*> m_controlBars;
-    std::map<UINT, QAction*> m_barActions;
+    std::map<UINT, QAction*> m_itemActions;
 };

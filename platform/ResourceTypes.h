@@ -24,9 +24,15 @@ constexpr UINT FSHIFT = 0x04;
 constexpr UINT FCONTROL = 0x08;
 constexpr UINT FALT = 0x10;
 
+// Virtual keys other than letters and digits.
+constexpr UINT VK_ADD = 0x6B;       // + on the keypad
+constexpr UINT VK_SUBTRACT = 0x6D;  // - on the keypad
+constexpr UINT VK_OEM_PLUS = 0xBB;  // the key of = and +: either character
+constexpr UINT VK_OEM_MINUS = 0xBD; // the key of - and _
+
 struct AcceleratorEntry {
     UINT flags;
-    UINT key; // a virtual key: an upper-case letter or digit
+    UINT key; // a virtual key: an upper-case letter or digit, or one of the VK_ keys
     UINT command;
 };
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <stdexcept>
 
 namespace {
 CWinApp* g_app = nullptr;
@@ -123,6 +124,22 @@ bool CWinApp::WriteProfileString(const std::wstring& section, const std::wstring
     m_settings->setValue(ToQString(section) + "/" + ToQString(entry), ToQString(value));
     m_settings->sync();
     return m_settings->status() == QSettings::NoError;
+}
+
+int CWinApp::GetProfileInt(const std::wstring& section, const std::wstring& entry,
+                           int fallback) const {
+    const std::wstring text = GetProfileString(section, entry);
+    std::size_t used = 0;
+    try {
+        const int value = std::stoi(text, &used);
+        return used == text.size() ? value : fallback;
+    } catch (const std::logic_error&) {
+        return fallback;
+    }
+}
+
+bool CWinApp::WriteProfileInt(const std::wstring& section, const std::wstring& entry, int value) {
+    return WriteProfileString(section, entry, std::to_wstring(value));
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) {

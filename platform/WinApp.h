@@ -61,6 +61,9 @@ public:
     // Stores a value in the per-user settings at once; false when there are none.
     bool WriteProfileString(const std::wstring& section, const std::wstring& entry,
                             const std::wstring& value);
+    // The same for whole numbers; a value that is not one reads as fallback.
+    int GetProfileInt(const std::wstring& section, const std::wstring& entry, int fallback) const;
+    bool WriteProfileInt(const std::wstring& section, const std::wstring& entry, int value);
 
     // The arguments after the program's name; AfxWinMain sets them from the command line.
     void SetArguments(std::vector<std::wstring> arguments) { m_arguments = std::move(arguments); }

@@ -19,38 +19,53 @@ MenuItemTemplate Popup(const wchar_t* text, std::vector<MenuItemTemplate> items)
 }
 
 MenuItemTemplate MainMenu() {
-    return Popup(
-        L"",
-        {
-            Popup(L"&File", {Item(L"&Open...\tCtrl+O", ID_FILE_OPEN),
-                             Item(L"&Save bitmap\tCtrl+S", ID_SAVE_BITMAP), Separator(),
-                             Item(L"Exit", ID_APP_EXIT)}),
-            Popup(L"&Edit",
-                  {Popup(L"Flip", {Item(L"&X\tCtrl+X", ID_FLIP_X), Item(L"&Y\tCtrl+Y", ID_FLIP_Y)}),
-                   Popup(L"Invert", {Item(L"&Red\tCtrl+R", ID_INVERT_RED),
-                                     Item(L"&Green\tCtrl+G", ID_INVERT_GREEN),
-                                     Item(L"&Blue\tCtrl+B", ID_INVERT_BLUE)}),
-                   Item(L"Split...", ID_SPLIT)}),
-            Popup(L"&View",
-                  {Item(L"Toolbar", ID_VIEW_TOOLBAR), Item(L"Status Bar", ID_VIEW_STATUS_BAR)}),
-            Popup(L"&Help", {Item(L"About Tavrio...", ID_APP_ABOUT)}),
-        });
+    return Popup(L"",
+                 {
+                     Popup(L"&File", {Item(L"&Open...\tCtrl+O", ID_FILE_OPEN),
+                                      Item(L"&Save bitmap\tCtrl+S", ID_SAVE_BITMAP), Separator(),
+                                      Item(L"Exit", ID_APP_EXIT)}),
+                     Popup(L"&Edit", {Popup(L"Flip", {Item(L"&X\tCtrl+X", ID_FLIP_X),
+                                                      Item(L"&Y\tCtrl+Y", ID_FLIP_Y)}),
+                                      Popup(L"Invert", {Item(L"&Red\tCtrl+R", ID_INVERT_RED),
+                                                        Item(L"&Green\tCtrl+G", ID_INVERT_GREEN),
+                                                        Item(L"&Blue\tCtrl+B", ID_INVERT_BLUE)}),
+                                      Item(L"Split...", ID_SPLIT)}),
+                     Popup(L"&View", {Item(L"Toolbar", ID_VIEW_TOOLBAR),
+                                      Item(L"Status Bar", ID_VIEW_STATUS_BAR), Separator(),
+                                      Item(L"Zoom &In\tCtrl++", ID_ZOOM_IN),
+                                      Item(L"Zoom &Out\tCtrl+-", ID_ZOOM_OUT),
+                                      Item(L"&Actual Size\tCtrl+0", ID_ZOOM_ACTUAL_SIZE),
+                                      Item(L"&Fit to Window\tCtrl+F", ID_ZOOM_FIT)}),
+                     Popup(L"&Help", {Item(L"About Tavrio...", ID_APP_ABOUT)}),
+                 });
 }
 
-constexpr UINT kCtrlKey = FVIRTKEY | FCONTROL | FNOINVERT;
+constexpr UINT kKey = FVIRTKEY | FNOINVERT;
+constexpr UINT kCtrlKey = kKey | FCONTROL;
 
 std::vector<AcceleratorEntry> MainAccelerators() {
-    return {{kCtrlKey, 'O', ID_FILE_OPEN},  {kCtrlKey, 'S', ID_SAVE_BITMAP},
-            {kCtrlKey, 'X', ID_FLIP_X},     {kCtrlKey, 'Y', ID_FLIP_Y},
-            {kCtrlKey, 'R', ID_INVERT_RED}, {kCtrlKey, 'G', ID_INVERT_GREEN},
-            {kCtrlKey, 'B', ID_INVERT_BLUE}};
+    return {{kCtrlKey, 'O', ID_FILE_OPEN},
+            {kCtrlKey, 'S', ID_SAVE_BITMAP},
+            {kCtrlKey, 'X', ID_FLIP_X},
+            {kCtrlKey, 'Y', ID_FLIP_Y},
+            {kCtrlKey, 'R', ID_INVERT_RED},
+            {kCtrlKey, 'G', ID_INVERT_GREEN},
+            {kCtrlKey, 'B', ID_INVERT_BLUE},
+            {kCtrlKey, VK_OEM_PLUS, ID_ZOOM_IN},
+            {kCtrlKey, VK_ADD, ID_ZOOM_IN},
+            {kKey, VK_ADD, ID_ZOOM_IN},
+            {kCtrlKey, VK_OEM_MINUS, ID_ZOOM_OUT},
+            {kCtrlKey, VK_SUBTRACT, ID_ZOOM_OUT},
+            {kKey, VK_SUBTRACT, ID_ZOOM_OUT},
+            {kCtrlKey, '0', ID_ZOOM_ACTUAL_SIZE},
+            {kCtrlKey, 'F', ID_ZOOM_FIT}};
 }
 
 ToolbarTemplate MainToolbar() {
     return {16,
             15,
             {ID_FILE_OPEN, ID_SAVE_BITMAP, ID_SEPARATOR, ID_FLIP_X, ID_FLIP_Y, ID_INVERT_RED,
-             ID_INVERT_GREEN, ID_INVERT_BLUE}};
+             ID_INVERT_GREEN, ID_INVERT_BLUE, ID_ZOOM_IN, ID_ZOOM_OUT}};
 }
 
 DialogTemplate AboutBox() {
@@ -112,6 +127,14 @@ std::map<UINT, std::wstring> Strings() {
         {ID_FLIP_X, L"Flips image horizontally"},
         {ID_FLIP_Y, L"Flips image vertically"},
         {ID_SAVE_BITMAP, L"Stores the bitmap"},
+        {ID_ZOOM_IN, L"Show the image larger\nZoom In"},
+        {ID_ZOOM_OUT, L"Show the image smaller\nZoom Out"},
+        {ID_ZOOM_ACTUAL_SIZE, L"Show the image at its natural size, one screen pixel per image "
+                              L"pixel\nActual Size"},
+        {ID_ZOOM_FIT, L"Show the whole image in the window, never above its natural "
+                      L"size\nFit to Window"},
+        // The zoom pane is as wide as its widest text.
+        {ID_INDICATOR_ZOOM, L"3200%"},
         {57344, L"Tavrio"},
         {57345, L"Ready"},
         {57601, L"Open an existing image\nOpen"},

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -52,6 +53,11 @@ TEST_F(MainWindow, MenuHoldsTheItemsInOrder) {
         "&View",
         "  Toolbar",
         "  Status Bar",
+        "  -",
+        "  Zoom &In\tCtrl++",
+        "  Zoom &Out\tCtrl+-",
+        "  &Actual Size\tCtrl+0",
+        "  &Fit to Window\tCtrl+F",
         "&Help",
         "  About Tavrio...",
     };
@@ -65,11 +71,12 @@ TEST_F(MainWindow, EveryCommandIsEnabledWithoutAnImage) {
     }
 }
 
-TEST_F(MainWindow, OnlyTheViewItemsCarryCheckMarks) {
+TEST_F(MainWindow, OnlyTheBarTogglesAndFitToWindowCarryCheckMarks) {
     ASSERT_TRUE(Start());
     for (QAction* action : Frame().GetSafeHwnd()->findChildren<QAction*>()) {
         const unsigned id = action->data().toUInt();
-        const bool viewItem = id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR;
+        const bool viewItem =
+            id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR || id == ID_ZOOM_FIT;
         if (action->menu() == nullptr && !action->isSeparator() && action->parent() != nullptr &&
             qobject_cast<QMenu*>(action->parent()) != nullptr) {
             EXPECT_EQ(action->isCheckable(), viewItem) << action->text().toStdString();
@@ -130,20 +137,24 @@ TEST_F(MainWindow, HighlightedItemShowsItsPromptThenReady) {
     EXPECT_EQ(MessagePane(Frame()), L"Ready");
 }
 
-TEST_F(MainWindow, ToolbarButtonsInOrderAndOnlyOpenHasATooltip) {
+TEST_F(MainWindow, ToolbarButtonsInOrderAndOnlyOpenAndTheZoomsHaveTooltips) {
     ASSERT_TRUE(Start());
     QToolBar* toolBar = Frame().GetSafeHwnd()->findChild<QToolBar*>();
     ASSERT_NE(toolBar, nullptr);
+    const std::map<unsigned, QString> tooltips = {
+        {ID_FILE_OPEN, "Open"}, {ID_ZOOM_IN, "Zoom In"}, {ID_ZOOM_OUT, "Zoom Out"}};
     std::vector<unsigned> ids;
     for (QAction* action : toolBar->actions()) {
         ids.push_back(action->isSeparator() ? 0u : action->data().toUInt());
         if (!action->isSeparator()) {
-            const bool open = action->data().toUInt() == ID_FILE_OPEN;
-            EXPECT_EQ(action->toolTip(), open ? QStringLiteral("Open") : QString()) << ids.back();
+            const auto tooltip = tooltips.find(ids.back());
+            EXPECT_EQ(action->toolTip(), tooltip != tooltips.end() ? tooltip->second : QString())
+                << ids.back();
         }
     }
     EXPECT_EQ(ids, (std::vector<unsigned>{ID_FILE_OPEN, ID_SAVE_BITMAP, 0, ID_FLIP_X, ID_FLIP_Y,
-                                          ID_INVERT_RED, ID_INVERT_GREEN, ID_INVERT_BLUE}));
+                                          ID_INVERT_RED, ID_INVERT_GREEN, ID_INVERT_BLUE,
+                                          ID_ZOOM_IN, ID_ZOOM_OUT}));
     EXPECT_EQ(toolBar->iconSize(), QSize(16, 15));
     EXPECT_TRUE(toolBar->isMovable());
     EXPECT_TRUE(toolBar->isFloatable());

@@ -29,7 +29,7 @@ TEST(ViewGeometry, DestinationCentresOrFollowsTheScrollPosition) {
              Case{{303, 205}, {300, 200}, {0, 0}, {1, 2}},
              Case{{100, 100}, {300, 200}, {200, 100}, {-200, -100}},
          }) {
-        EXPECT_EQ(ImageDestination(c.client, c.image, c.scroll), c.expected)
+        EXPECT_EQ(PlaceImage(c.image, 1, c.client, c.scroll).origin, c.expected)
             << c.client.cx << "x" << c.client.cy;
     }
 }
@@ -135,19 +135,19 @@ TEST_F(ViewPaint, ImageIsDrawnCentredUnscaledAndUpright) {
 TEST_F(ViewPaint, WiderImageGetsAHorizontalBarOnlyAndScrolls) {
     ASSERT_TRUE(Start());
     Frame().GetSafeHwnd()->show();
-    Document().OpenImage(WriteBmp("m.bmp", MarkedPicture(300, 200)).wstring(), L"m.bmp");
-    SetViewSize(200, 583); // the client area above the horizontal bar
+    Document().OpenImage(WriteBmp("m.bmp", MarkedPicture(400, 200)).wstring(), L"m.bmp");
+    SetViewSize(300, 583); // the client area above the horizontal bar
     GrabView();
     QScrollBar* horizontal = Area(View())->horizontalScrollBar();
     EXPECT_TRUE(horizontal->isVisible());
     EXPECT_FALSE(Area(View())->verticalScrollBar()->isVisible());
-    EXPECT_EQ(View().GetClientWidget()->size(), QSize(200, 583));
+    EXPECT_EQ(View().GetClientWidget()->size(), QSize(300, 583));
     EXPECT_EQ(horizontal->maximum(), 100);
 
     horizontal->setValue(40);
     const QImage shot = GrabView();
     const QRgb background = QApplication::palette().color(QPalette::Base).rgb();
-    ExpectImageAt(shot, {-40, 191}, {300, 200}, background);
+    ExpectImageAt(shot, {-40, 191}, {400, 200}, background);
     EXPECT_EQ(shot.pixel(0, 191), kMarkTop);
     EXPECT_EQ(shot.pixel(0, 192), kMarkFill); // column 40, not the white left column
 }

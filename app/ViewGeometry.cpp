@@ -1,0 +1,131 @@
+#include "ViewGeometry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr std::array<double, 21> kSteps = {
+    1.0 / 32, 1.0 / 24, 1.0 / 16, 1.0 / 12, 1.0 / 8, 1.0 / 6, 1.0 / 4, 1.0 / 3, 1.0 / 2, 2.0 / 3, 1,
+    3.0 / 2,  2,        3,        4,        6,       8,       12,      16,      24,      32};
+
+// Fitted zooms land between steps; closer than this counts as on the step.
+constexpr double kSameZoom = 1e-9;
+
+// Keeps scroll ranges and device coordinates well inside int.
+constexpr std::int64_t kLargestSide = 1 << 30;
+
+int ZoomedLength(std::int32_t length, double zoom) {
+    const auto zoomed = static_cast<std::int64_t>(std::llround(length * zoom));
+    return static_cast<int>(std::clamp<std::int64_t>(zoomed, 1, kLargestSide));
+}
+
+struct Axis {
+    int origin;
+    int visibleBegin, visibleEnd;
+    int sourceBegin, sourceEnd;
+    double begin, end;
+};
+
+Axis PlaceAxis(std::int32_t length, int zoomed, int view, int scroll) {
+    Axis axis{};
+    axis.origin = view > zoomed ? (view - zoomed) / 2 : -scroll;
+    axis.visibleBegin = std::max(0, axis.origin);
+    axis.visibleEnd = std::min(view, axis.origin + zoomed);
+    if (axis.visibleEnd <= axis.visibleBegin) {
+        axis.visibleEnd = axis.visibleBegin;
+        return axis;
+    }
+    const double scale = static_cast<double>(zoomed) / length;
+    const auto toSource = [&](int device) { return (device - axis.origin) / scale; };
+    axis.sourceBegin = std::clamp(static_cast<int>(std::floor(toSource(axis.visibleBegin))), 0,
+                                  static_cast<int>(length));
+    axis.sourceEnd = std::clamp(static_cast<int>(std::ceil(toSource(axis.visibleEnd))), 0,
+                                static_cast<int>(length));
+    axis.begin = axis.origin + axis.sourceBegin * scale;
+    axis.end = axis.origin + axis.sourceEnd * scale;
+    return axis;
+}
+
+int KeepPoint(std::int32_t length, double from, double to, int view, int scroll, int anchor) {
+    const int before = ZoomedLength(length, from);
+    const int after = ZoomedLength(length, to);
+    if (after <= view) {
+        return 0;
+    }
+    // The image point under the anchor, in image pixels; a centred image's middle if the anchor
+    // was off it.
+    const int origin = view > before ? (view - before) / 2 : -scroll;
+    const double point = std::clamp((anchor - origin) * static_cast<double>(length) / before, 0.0,
+                                    static_cast<double>(length));
+    return static_cast<int>(std::lround(point * after / length - anchor));
+}
+
+} // namespace
+
+double NextZoomIn(double zoom) {
+    for (const double step : kSteps) {
+        if (step > zoom + kSameZoom) {
+            return step;
+        }
+    }
+    return kSteps.back();
+}
+
+double NextZoomOut(double zoom) {
+    for (auto step = kSteps.rbegin(); step != kSteps.rend(); ++step) {
+        if (*step < zoom - kSameZoom) {
+            return *step;
+        }
+    }
+    return kSteps.front();
+}
+
+double FitZoom(CSize image, CSize view) {
+    if (image.cx < 1 || image.cy < 1 || view.cx < 1 || view.cy < 1) {
+        return 1;
+    }
+    const double zoom = std::min(
+        {1.0, static_cast<double>(view.cx) / image.cx, static_cast<double>(view.cy) / image.cy});
+    // Rounding must not make the fitted size one pixel too large.
+    return ZoomedLength(image.cx, zoom) > view.cx || ZoomedLength(image.cy, zoom) > view.cy
+               ? zoom * (1 - 1e-9)
+               : zoom;
+}
+
+std::wstring ZoomText(double zoom) {
+    return std::to_wstring(std::llround(zoom * 100)) + L"%";
+}
+
+CSize ZoomedSize(CSize image, double zoom) {
+    return {ZoomedLength(image.cx, zoom), ZoomedLength(image.cy, zoom)};
+}
+
+ImagePlacement PlaceImage(CSize image, double zoom, CSize view, CPoint scroll, CSize drawnFrom) {
+    ImagePlacement placement;
+    if (image.cx < 1 || image.cy < 1) {
+        return placement;
+    }
+    if (drawnFrom.cx < 1 || drawnFrom.cy < 1) {
+        drawnFrom = image;
+    }
+    placement.zoomed = ZoomedSize(image, zoom);
+    const Axis x = PlaceAxis(drawnFrom.cx, placement.zoomed.cx, view.cx, scroll.x);
+    const Axis y = PlaceAxis(drawnFrom.cy, placement.zoomed.cy, view.cy, scroll.y);
+    placement.origin = {x.origin, y.origin};
+    placement.visible = {x.visibleBegin, y.visibleBegin, x.visibleEnd, y.visibleEnd};
+    placement.source = {x.sourceBegin, y.sourceBegin, x.sourceEnd, y.sourceEnd};
+    placement.left = x.begin;
+    placement.top = y.begin;
+    placement.right = x.end;
+    placement.bottom = y.end;
+    return placement;
+}
+
+CPoint ScrollKeepingPoint(CSize image, double from, double to, CSize view, CPoint scroll,
+                          CPoint anchor) {
+    return {KeepPoint(image.cx, from, to, view.cx, scroll.x, anchor.x),
+            KeepPoint(image.cy, from, to, view.cy, scroll.y, anchor.y)};
+}
