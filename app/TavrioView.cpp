@@ -56,6 +56,7 @@ void CTavrioView::OnUpdate(CView* sender, long hint, CCmdTarget* hintObject) {
     if (hint == CTavrioDoc::kHintNewImage) {
         m_zoom = 1;
     }
+    ShowZoomText();
     CScrollView::OnUpdate(sender, hint, hintObject);
 }
 

@@ -174,22 +174,11 @@ void WhenModalShows(std::function<void(QWidget*)> act) {
 }
 
 Bytes MarkedPicture(std::int32_t width, std::int32_t height) {
-    std::vector<std::vector<std::uint32_t>> rows; // bottom row first
-    for (std::int32_t stored = 0; stored < height; ++stored) {
-        const std::int32_t y = height - 1 - stored;
-        std::vector<std::uint32_t> row;
-        for (std::int32_t x = 0; x < width; ++x) {
-            const QRgb colour = y == 0            ? kMarkTop
-                                : y == height - 1 ? kMarkBottom
-                                : x == 0          ? kMarkLeft
-                                                  : kMarkFill;
-            row.push_back(colour & 0xFFFFFF);
-        }
-        rows.push_back(row);
-    }
-    BmpLayout layout;
-    layout.width = width;
-    layout.height = height;
-    layout.pixels = Rows24(rows);
-    return BuildBmp(layout);
+    return PictureOf(width, height, [&](std::int32_t x, std::int32_t y) -> std::uint32_t {
+        const QRgb colour = y == 0            ? kMarkTop
+                            : y == height - 1 ? kMarkBottom
+                            : x == 0          ? kMarkLeft
+                                              : kMarkFill;
+        return colour & 0xFFFFFF;
+    });
 }

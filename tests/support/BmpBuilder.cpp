@@ -91,6 +91,22 @@ Bytes Rows24(const std::vector<std::vector<std::uint32_t>>& rows) {
     return PaddedRows(raw);
 }
 
+Bytes PictureOf(std::int32_t width, std::int32_t height,
+                const std::function<std::uint32_t(std::int32_t x, std::int32_t y)>& colour) {
+    std::vector<std::vector<std::uint32_t>> rows; // bottom row first
+    for (std::int32_t y = height - 1; y >= 0; --y) {
+        std::vector<std::uint32_t>& row = rows.emplace_back();
+        for (std::int32_t x = 0; x < width; ++x) {
+            row.push_back(colour(x, y));
+        }
+    }
+    BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.pixels = Rows24(rows);
+    return BuildBmp(layout);
+}
+
 ImageBlock ToBlock(const Bytes& bytes) {
     ImageBlock block = ImageBlock::Allocate(bytes.size());
     if (block) {

@@ -6,6 +6,7 @@
 #include "ImageBlock.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,10 @@ Bytes BuildBmp(const BmpLayout& layout);
 
 // Rows of 24-bpp pixels (0x00RRGGBB) as stored, each padded to whole 32-bit words.
 Bytes Rows24(const std::vector<std::vector<std::uint32_t>>& rows);
+// A width x height 24-bpp file whose pixel at column x and row y counted from the top is
+// colour(x, y), as 0x00RRGGBB.
+Bytes PictureOf(std::int32_t width, std::int32_t height,
+                const std::function<std::uint32_t(std::int32_t x, std::int32_t y)>& colour);
 // Rows of bytes (8-bpp indices, 16-bpp halves, ...) padded to whole 32-bit words.
 Bytes PaddedRows(const std::vector<Bytes>& rows);
 

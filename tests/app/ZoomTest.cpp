@@ -1,0 +1,338 @@
+// Zoom as the user sees it: menu, keys, wheel, Fit to Window, the zoom pane, and the pixels
+// drawn at each zoom; and one image pixel per device pixel on screens that scale.
+#include "AppFixture.h"
+#include "MainFrame.h"
+#include "ResourceIds.h"
+#include "TavrioApp.h"
+#include "TavrioDoc.h"
+#include "TavrioView.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QMainWindow>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <cstdlib>
+
+namespace {
+
+using Zoom = AppFixture;
+
+QAbstractScrollArea* Area(CTavrioView& view) {
+    return static_cast<QAbstractScrollArea*>(view.GetSafeHwnd());
+}
+
+// Black and white single pixels.
+Bytes Checkerboard(std::int32_t width, std::int32_t height) {
+    return PictureOf(width, height, [](std::int32_t x, std::int32_t y) {
+        return (x + y) % 2 == 0 ? 0u : 0xFFFFFFu;
+    });
+}
+bool IsBlackSquare(int x, int y) {
+    return (x + y) % 2 == 0;
+}
+
+// Every pixel tells where it is: red the low byte of x, green of y, blue their high nibbles.
+Bytes CoordinatePicture(std::int32_t width, std::int32_t height) {
+    return PictureOf(width, height, [](std::int32_t x, std::int32_t y) {
+        return static_cast<std::uint32_t>((x & 0xFF) << 16 | (y & 0xFF) << 8 |
+                                          ((x >> 8) & 0xF) << 4 | ((y >> 8) & 0xF));
+    });
+}
+QPoint CoordinateOf(QRgb pixel) {
+    return {qRed(pixel) | (qBlue(pixel) >> 4) << 8, qGreen(pixel) | (qBlue(pixel) & 0xF) << 8};
+}
+
+std::wstring ZoomPane(CMainFrame& frame) {
+    return frame.m_wndStatusBar.GetPaneText(frame.m_wndStatusBar.CommandToIndex(ID_INDICATOR_ZOOM));
+}
+
+void Wheel(QWidget* viewport, QPoint at, int delta, Qt::KeyboardModifiers keys) {
+    QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, keys,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
+    QApplication::processEvents();
+}
+
+TEST_F(Zoom, ZoomingInDrawsEachPixelAsASharpSquare) {
+    ASSERT_TRUE(Start());
+    Frame().GetSafeHwnd()->show();
+    Document().OpenImage(WriteBmp("c.bmp", Checkerboard(40, 30)).wstring(), L"c.bmp");
+    SetViewSize(400, 300);
+    for (const int zoom : {2, 3, 4}) {
+        while (View().GetZoom() < zoom) {
+            Command(ID_ZOOM_IN);
+        }
+        ASSERT_EQ(View().GetZoom(), zoom);
+        const QImage shot = GrabView();
+        const QPoint origin((400 - 40 * zoom) / 2, (300 - 30 * zoom) / 2);
+        int wrong = 0;
+        for (int y = 0; y < 30 * zoom; ++y) {
+            for (int x = 0; x < 40 * zoom; ++x) {
+                const QRgb expected = IsBlackSquare(x / zoom, y / zoom) ? 0xFF000000 : 0xFFFFFFFF;
+                wrong += shot.pixel(origin + QPoint(x, y)) != expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "at " << zoom;
+        EXPECT_NE(shot.pixel(origin - QPoint(1, 1)), 0xFF000000u) << "outside the image";
+    }
+}
+
+TEST_F(Zoom, ZoomingOutAveragesEveryPixelInsteadOfSkippingSome) {
+    ASSERT_TRUE(Start());
+    Frame().GetSafeHwnd()->show();
+    Document().OpenImage(WriteBmp("c.bmp", Checkerboard(400, 300)).wstring(), L"c.bmp");
+    SetViewSize(500, 400);
+    Command(ID_ZOOM_OUT); // 2/3
+    Command(ID_ZOOM_OUT); // 1/2
+    ASSERT_EQ(View().GetZoom(), 0.5);
+    QImage shot = GrabView();
+    for (const QPoint at :
+         {QPoint(150, 125), QPoint(151, 126), QPoint(250, 200), QPoint(349, 274)}) {
+        EXPECT_NEAR(qGray(shot.pixel(at)), 128, 1) << at.x() << "," << at.y();
+    }
+    // A line one pixel wide stays visible at a quarter, as a quarter of its darkness.
+    Document().OpenImage(WriteBmp("l.bmp", PictureOf(400, 300,
+                                                     [](std::int32_t x, std::int32_t) {
+                                                         return x == 201 ? 0u : 0xFFFFFFu;
+                                                     }))
+                             .wstring(),
+                         L"l.bmp");
+    for (int i = 0; i < 4; ++i) {
+        Command(ID_ZOOM_OUT); // 2/3, 1/2, 1/3, 1/4
+    }
+    ASSERT_EQ(View().GetZoom(), 0.25);
+    shot = GrabView();
+    int darkest = 255;
+    for (int x = 0; x < 500; ++x) {
+        darkest = std::min(darkest, qGray(shot.pixel(x, 200)));
+    }
+    EXPECT_LT(darkest, 230);
+    EXPECT_GT(darkest, 150);
+}
+
+TEST_F(Zoom, MenuZoomKeepsTheCentreAndTheStepsShowInThePane) {
+    ASSERT_TRUE(Start());
+    Frame().GetSafeHwnd()->show();
+    Document().OpenImage(WriteBmp("p.bmp", CoordinatePicture(2000, 1500)).wstring(), L"p.bmp");
+    SetViewSize(400, 300);
+    Area(View())->horizontalScrollBar()->setValue(700);
+    Area(View())->verticalScrollBar()->setValue(500);
+    EXPECT_EQ(ZoomPane(Frame()), L"100%");
+    const QPoint centre(200, 150);
+    const QPoint before = CoordinateOf(GrabView().pixel(centre));
+    EXPECT_EQ(before, QPoint(900, 650));
+    struct Step {
+        unsigned command;
+        const wchar_t* pane;
+    };
+    for (const Step& step :
+         {Step{ID_ZOOM_IN, L"150%"}, Step{ID_ZOOM_IN, L"200%"}, Step{ID_ZOOM_OUT, L"150%"},
+          Step{ID_ZOOM_OUT, L"100%"}, Step{ID_ZOOM_OUT, L"67%"}, Step{ID_ZOOM_IN, L"100%"},
+          Step{ID_ZOOM_IN, L"150%"}, Step{ID_ZOOM_ACTUAL_SIZE, L"100%"}}) {
+        Command(step.command);
+        const QPoint now = CoordinateOf(GrabView().pixel(centre));
+        EXPECT_EQ(ZoomPane(Frame()), step.pane);
+        EXPECT_LE(std::abs(now.x() - before.x()), 2) << ZoomPane(Frame()).size();
+        EXPECT_LE(std::abs(now.y() - before.y()), 2);
+    }
+}
+
+TEST_F(Zoom, CtrlWheelZoomsAboutThePointerAndTheWheelScrolls) {
+    ASSERT_TRUE(Start());
+    Frame().GetSafeHwnd()->show();
+    Document().OpenImage(WriteBmp("p.bmp", CoordinatePicture(2000, 1500)).wstring(), L"p.bmp");
+    SetViewSize(400, 300);
+    Area(View())->horizontalScrollBar()->setValue(300);
+    Area(View())->verticalScrollBar()->setValue(200);
+    QWidget* viewport = View().GetClientWidget();
+    const QPoint pointer(123, 77);
+    const QPoint under = CoordinateOf(GrabView().pixel(pointer));
+    ASSERT_EQ(under, QPoint(423, 277));
+    for (const int delta : {120, 120, -120, -120, -120}) {
+        Wheel(viewport, pointer, delta, Qt::ControlModifier);
+        const QPoint now = CoordinateOf(GrabView().pixel(pointer));
+        EXPECT_LE(std::abs(now.x() - under.x()), 1) << View().GetZoom();
+        EXPECT_LE(std::abs(now.y() - under.y()), 1) << View().GetZoom();
+    }
+    EXPECT_EQ(View().GetZoom(), 2.0 / 3);
+
+    Command(ID_ZOOM_ACTUAL_SIZE);
+    const int x = Area(View())->horizontalScrollBar()->value();
+    const int y = Area(View())->verticalScrollBar()->value();
+    Wheel(viewport, pointer, -120, Qt::NoModifier);
+    EXPECT_GT(Area(View())->verticalScrollBar()->value(), y);
+    EXPECT_EQ(Area(View())->horizontalScrollBar()->value(), x);
+    Wheel(viewport, pointer, -120, Qt::ShiftModifier);
+    EXPECT_GT(Area(View())->horizontalScrollBar()->value(), x);
+    EXPECT_EQ(View().GetZoom(), 1);
+}
+
+TEST_F(Zoom, KeysZoomAsTheMenuSays) {
+    ASSERT_TRUE(Start());
+    QWidget* window = Frame().GetSafeHwnd();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    Document().OpenImage(WriteBmp("c.bmp", Checkerboard(40, 30)).wstring(), L"c.bmp");
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        double zoom;
+    };
+    for (const Key& k :
+         {Key{Qt::Key_Plus, Qt::ControlModifier, 1.5}, Key{Qt::Key_Equal, Qt::ControlModifier, 2},
+          Key{Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 3},
+          Key{Qt::Key_Plus, Qt::KeypadModifier, 4}, Key{Qt::Key_Minus, Qt::ControlModifier, 3},
+          Key{Qt::Key_Minus, Qt::KeypadModifier, 2},
+          Key{Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 1.5},
+          Key{Qt::Key_0, Qt::ControlModifier, 1}}) {
+        QTest::keyClick(window, k.key, k.modifiers);
+        EXPECT_EQ(View().GetZoom(), k.zoom) << k.key << " " << k.modifiers.toInt();
+    }
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(View().IsFitToWindow());
+}
+
+TEST_F(Zoom, FitToWindowFitsFollowsResizesAndIsRemembered) {
+    ASSERT_TRUE(Start());
+    Frame().GetSafeHwnd()->show();
+    const Bytes green = PictureOf(1600, 1200, [](std::int32_t, std::int32_t) { return 0x00C000u; });
+    Document().OpenImage(WriteBmp("big.bmp", green).wstring(), L"big.bmp");
+    Command(ID_ZOOM_FIT);
+    ASSERT_TRUE(View().IsFitToWindow());
+    SetViewSize(400, 400);
+    // Where the image ends on each side: it covers exactly the fitted rectangle.
+    const auto expectCovers = [&](const QRect& image) {
+        const QImage shot = GrabView();
+        EXPECT_FALSE(Area(View())->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(Area(View())->verticalScrollBar()->isVisible());
+        for (const QPoint corner : {image.topLeft(), image.bottomRight()}) {
+            EXPECT_EQ(shot.pixel(corner), 0xFF00C000u) << corner.x() << "," << corner.y();
+        }
+        EXPECT_NE(shot.pixel(image.center().x(), image.top() - 1), 0xFF00C000u);
+        EXPECT_NE(shot.pixel(image.center().x(), image.bottom() + 1), 0xFF00C000u);
+    };
+    expectCovers(QRect(0, 50, 400, 300));
+    EXPECT_EQ(ZoomPane(Frame()), L"25%");
+    SetViewSize(800, 700);
+    expectCovers(QRect(0, 50, 800, 600));
+    EXPECT_EQ(ZoomPane(Frame()), L"50%");
+
+    // A small image stays at its natural size; another large one is fitted too.
+    Document().OpenImage(WriteBmp("s.bmp", MarkedPicture(60, 40)).wstring(), L"s.bmp");
+    EXPECT_EQ(View().GetZoom(), 1);
+    Document().OpenImage(WriteBmp("w.bmp", MarkedPicture(3200, 700)).wstring(), L"w.bmp");
+    EXPECT_DOUBLE_EQ(View().GetZoom(), 0.25);
+    // Edits keep it.
+    Command(ID_FLIP_X);
+    EXPECT_DOUBLE_EQ(View().GetZoom(), 0.25);
+    EXPECT_TRUE(View().IsFitToWindow());
+
+    // The next start fits too; picking a zoom leaves the mode, and that is remembered as well.
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(View().IsFitToWindow());
+    Frame().GetSafeHwnd()->show();
+    Document().OpenImage(WriteBmp("big.bmp", MarkedPicture(1600, 1200)).wstring(), L"big.bmp");
+    SetViewSize(400, 400);
+    EXPECT_DOUBLE_EQ(View().GetZoom(), 0.25);
+    Command(ID_ZOOM_IN);
+    EXPECT_FALSE(View().IsFitToWindow());
+    EXPECT_DOUBLE_EQ(View().GetZoom(), 1.0 / 3);
+    QAction* fit = MenuAction(ID_ZOOM_FIT);
+    ASSERT_NE(fit, nullptr);
+    Frame().UpdateChecks();
+    EXPECT_FALSE(fit->isChecked());
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(View().IsFitToWindow());
+}
+
+TEST_F(Zoom, EditsKeepTheZoomAndANewImageStartsAtItsNaturalSize) {
+    ASSERT_TRUE(Start());
+    Frame().GetSafeHwnd()->show();
+    Document().OpenImage(WriteBmp("m.bmp", MarkedPicture(300, 200)).wstring(), L"m.bmp");
+    SetViewSize(800, 600);
+    Command(ID_ZOOM_IN);
+    Command(ID_ZOOM_IN);
+    Command(ID_FLIP_Y);
+    Command(ID_INVERT_RED);
+    EXPECT_EQ(View().GetZoom(), 2);
+    const QImage shot = GrabView();
+    // Flipped: the bottom row (blue, its red inverted) is now at the top of the 600 x 400 image.
+    EXPECT_EQ(shot.pixel(400, 100), 0xFFFF00FFu);
+    EXPECT_EQ(shot.pixel(400, 101), 0xFFFF00FFu);
+    EXPECT_EQ(shot.pixel(400, 102), 0xFFFFC000u);
+    Document().OpenImage(WriteBmp("n.bmp", MarkedPicture(30, 20)).wstring(), L"n.bmp");
+    EXPECT_EQ(View().GetZoom(), 1);
+    EXPECT_EQ(ZoomPane(Frame()), L"100%");
+}
+
+// Run by their own ctest entries under QT_SCALE_FACTOR; skipped in the ordinary run.
+class HiDpi : public AppFixture {
+protected:
+    void SetUp() override {
+        const char* factor = std::getenv("QT_SCALE_FACTOR");
+        if (factor == nullptr) {
+            GTEST_SKIP() << "runs under QT_SCALE_FACTOR (its own ctest entries)";
+        }
+        m_ratio = std::atof(factor);
+    }
+    double m_ratio = 1;
+};
+
+TEST_F(HiDpi, EachImagePixelCoversOneDevicePixelCentred) {
+    ASSERT_TRUE(Start());
+    Frame().GetSafeHwnd()->show();
+    Document().OpenImage(WriteBmp("c.bmp", Checkerboard(300, 200)).wstring(), L"c.bmp");
+    SetViewSize(400, 300);
+    const QImage shot = GrabView();
+    ASSERT_EQ(View().GetClientWidget()->devicePixelRatio(), m_ratio);
+    const QSize device(static_cast<int>(std::lround(400 * m_ratio)),
+                       static_cast<int>(std::lround(300 * m_ratio)));
+    ASSERT_EQ(shot.size(), device);
+    const QPoint origin((device.width() - 300) / 2, (device.height() - 200) / 2);
+    int wrong = 0;
+    for (int y = -1; y <= 200; ++y) {
+        for (int x = -1; x <= 300; ++x) {
+            const bool inside = x >= 0 && y >= 0 && x < 300 && y < 200;
+            const QRgb pixel = shot.pixel(origin + QPoint(x, y));
+            if (inside) {
+                wrong += pixel != (IsBlackSquare(x, y) ? 0xFF000000u : 0xFFFFFFFFu);
+            } else {
+                wrong += pixel == 0xFF000000u;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(ZoomPane(Frame()), L"100%");
+}
+
+TEST_F(HiDpi, ScrollRangesAndZoomBlocksAreInDevicePixels) {
+    ASSERT_TRUE(Start());
+    Frame().GetSafeHwnd()->show();
+    Document().OpenImage(WriteBmp("c.bmp", Checkerboard(1000, 800)).wstring(), L"c.bmp");
+    SetViewSize(300, 200);
+    GrabView();
+    const CSize view = View().GetViewSizeInDevicePixels();
+    EXPECT_EQ(Area(View())->horizontalScrollBar()->maximum(), 1000 - view.cx);
+    EXPECT_EQ(Area(View())->verticalScrollBar()->maximum(), 800 - view.cy);
+    Area(View())->horizontalScrollBar()->setValue(3);
+    Command(ID_ZOOM_IN);
+    Command(ID_ZOOM_IN);
+    ASSERT_EQ(View().GetZoom(), 2);
+    Area(View())->horizontalScrollBar()->setValue(10);
+    Area(View())->verticalScrollBar()->setValue(20);
+    const QImage shot = GrabView();
+    int wrong = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const bool black = IsBlackSquare((x + 10) / 2, (y + 20) / 2);
+            wrong += shot.pixel(x, y) != (black ? 0xFF000000u : 0xFFFFFFFFu);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+} // namespace
