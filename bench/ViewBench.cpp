@@ -2,8 +2,10 @@
 // paint, offscreen.
 #include "BenchFiles.h"
 #include "BmpImage.h"
+#include "ImagePyramid.h"
 #include "MainFrame.h"
 #include "PathText.h"
+#include "ResourceIds.h"
 #include "TavrioApp.h"
 #include "TavrioDoc.h"
 #include "TavrioView.h"
@@ -103,6 +105,51 @@ void BM_StripRepaint_100x100(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 100 * 100);
 }
 
+// The zooms the repaint is timed at, as numerator / denominator.
+constexpr int kZooms[][2] = {{1, 32}, {1, 12}, {1, 4}, {1, 3}, {1, 2}, {2, 3},
+                             {1, 1},  {3, 2},  {2, 1}, {4, 1}, {8, 1}, {32, 1}};
+
+// Steps the view to zoom by its own commands, from the natural size.
+void ZoomViewTo(double zoom) {
+    Program& p = TheProgram();
+    p.frame->OnCmdMsg(ID_ZOOM_ACTUAL_SIZE);
+    while (p.view->GetZoom() < zoom) {
+        p.frame->OnCmdMsg(ID_ZOOM_IN);
+    }
+    while (p.view->GetZoom() > zoom) {
+        p.frame->OnCmdMsg(ID_ZOOM_OUT);
+    }
+}
+
+// A full repaint of the 1920 x 1080 view at each zoom, the halved copies made by a first paint.
+void BM_FullRepaint_AtZoom(benchmark::State& state) {
+    QWidget* viewport = ShowLargeImage();
+    const double zoom = static_cast<double>(kZooms[state.range(0)][0]) / kZooms[state.range(0)][1];
+    ZoomViewTo(zoom);
+    viewport->repaint();
+    for (auto _ : state) {
+        viewport->repaint();
+    }
+    state.SetLabel(std::to_string(kZooms[state.range(0)][0]) + "/" +
+                   std::to_string(kZooms[state.range(0)][1]));
+    state.counters["zoom_percent"] = zoom * 100;
+    TheProgram().frame->OnCmdMsg(ID_ZOOM_ACTUAL_SIZE);
+}
+
+// Making every halved copy of the 8000 x 8000 image, and the memory they take beside it.
+void BM_BuildPyramid(benchmark::State& state) {
+    ShowLargeImage();
+    const CBmpImage& image = TheProgram().document->m_image;
+    std::size_t held = 0;
+    for (auto _ : state) {
+        ImagePyramid pyramid(&image);
+        benchmark::DoNotOptimize(pyramid.Level(ImagePyramid::kDeepestLevel).GetBits());
+        held = pyramid.HeldBytes();
+    }
+    state.counters["share_of_image"] = static_cast<double>(held) / image.GetBufferSize();
+    state.counters["held_MiB"] = static_cast<double>(held) / (1 << 20);
+}
+
 void BM_LoadFromFile_24bpp(benchmark::State& state) {
     WarmPageCache(LargeBenchFiles().trueColour24);
     for (auto _ : state) {
@@ -143,6 +190,11 @@ void BM_OpenImageToFirstPaint_24bpp(benchmark::State& state) {
 
 BENCHMARK(BM_FullRepaint_1920x1080)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_StripRepaint_100x100)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_FullRepaint_AtZoom)
+    ->DenseRange(0, static_cast<int>(std::size(kZooms)) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1);
+BENCHMARK(BM_BuildPyramid)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_LoadFromFile_24bpp)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_OpenImageToFirstPaint_24bpp)->Unit(benchmark::kMillisecond)->MinTime(2);
 
