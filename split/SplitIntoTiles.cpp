@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -37,19 +39,32 @@ struct SplitWork {
     std::atomic<bool> stop{false};
 };
 
+// Cuts one tile and writes it; false when either fails, memory for the tile included.
+bool WriteTile(const SplitWork& work, CBmpImage& tile, std::int32_t row, std::int32_t column) {
+    try {
+        tile = CBmpImage();
+        work.image.CropTo(tile, work.tileWidth * column, work.tileHeight * row, work.tileWidth,
+                          work.tileHeight);
+        if (!tile.HasImage()) {
+            return false;
+        }
+        const std::filesystem::path name =
+            PathFromWide(TileFileName(work.folder, row + 1, column + 1));
+        // Tiles can be cut again: each is not synced on its own (a sync a tile would multiply
+        // the split's time); the whole file system is synced once at the end.
+        WriteFailure failure;
+        return tile.WriteToFile(name, failure, {.durable = false});
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 // Takes rows of tiles until none is left; only the thread with a progress callback reports.
 void WriteRows(SplitWork& work, const SplitProgress* progress, std::int64_t total) {
     CBmpImage tile;
     for (std::int32_t row = work.nextRow++; row < work.side && !work.stop; row = work.nextRow++) {
         for (std::int32_t column = 0; column < work.side && !work.stop; ++column) {
-            work.image.CropTo(tile, work.tileWidth * column, work.tileHeight * row, work.tileWidth,
-                              work.tileHeight);
-            const std::filesystem::path name =
-                PathFromWide(TileFileName(work.folder, row + 1, column + 1));
-            // Tiles can be cut again: each is not synced on its own (a sync a tile would
-            // multiply the split's time); the whole file system is synced once at the end.
-            WriteFailure failure;
-            ++(tile.WriteToFile(name, failure, {.durable = false}) ? work.written : work.failed);
+            ++(WriteTile(work, tile, row, column) ? work.written : work.failed);
             if (progress != nullptr && *progress &&
                 !(*progress)(SplitResult{total, work.written, work.failed, false})) {
                 work.stop = true;
@@ -74,7 +89,12 @@ SplitResult SplitIntoTiles(const CBmpImage& image, std::int32_t side, const std:
     {
         std::vector<std::jthread> pool;
         for (unsigned i = 0; i < helpers; ++i) {
-            pool.emplace_back([&work, total = result.total] { WriteRows(work, nullptr, total); });
+            try {
+                pool.emplace_back(
+                    [&work, total = result.total] { WriteRows(work, nullptr, total); });
+            } catch (const std::system_error&) {
+                break; // no more threads to be had: the ones running do the rest
+            }
         }
         WriteRows(work, &progress, result.total);
     }

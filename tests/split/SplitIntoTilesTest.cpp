@@ -1,76 +1,22 @@
-// The split: tile names, tile contents, the edit box's rules and the folder texts.
+// The split: tile names, tile contents, replacing, stopping and threads.
+#include "SplitIntoTiles.h"
+
 #include "BmpFixtures.h"
-#include "FolderPaths.h"
 #include "LittleEndian.h"
 #include "PathText.h"
-#include "SideText.h"
-#include "SplitIntoTiles.h"
 #include "TempFolder.h"
 
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-TEST(ExtractFolder, TakesTheTextBeforeTheLastSlash) {
-    struct Case {
-        std::wstring path;
-        bool found;
-        std::wstring folder;
-    };
-    for (const Case& c : {
-             Case{L"/usr/local/bin/tavrio", true, L"/usr/local/bin"},
-             Case{L"/opt/tavrio", true, L"/opt"},
-             Case{L"  /opt/tavrio  ", true, L"/opt"},
-             Case{L"build/app/tavrio", true, L"build/app"},
-             Case{L"/opt\\odd/tavrio", true, L"/opt\\odd"}, // a backslash is part of a name
-             Case{L"C:\\Tools\\app.exe", false, L"unchanged"},
-             Case{L"tavrio", false, L"unchanged"},
-             Case{L"/tavrio", false, L"unchanged"},
-             Case{L"", false, L"unchanged"},
-             Case{L"   ", false, L"unchanged"},
-         }) {
-        std::wstring folder = L"unchanged";
-        EXPECT_EQ(ExtractFolder(c.path, folder), c.found)
-            << std::string(c.path.begin(), c.path.end());
-        EXPECT_EQ(folder, c.folder) << std::string(c.path.begin(), c.path.end());
-    }
-}
-
-TEST(ExtractFolder, ModuleFolderIsTheFolderOfTheRunningProgram) {
-    const fs::path self = fs::read_symlink("/proc/self/exe");
-    EXPECT_EQ(GetModuleFolder(), self.parent_path().wstring());
-}
-
-TEST(SideText, ReadsLikeWtoiWithoutOverflow) {
-    struct Case {
-        std::wstring text;
-        std::int32_t value;
-        bool accepted;
-    };
-    for (const Case& c : {
-             Case{L"2", 2, true},
-             Case{L"12", 12, true},
-             Case{L"007", 7, true},
-             Case{L"1000", 1000, true},
-             Case{L"  5", 5, true},
-             Case{L"+4", 4, true},
-             Case{L"12abc", 12, true},
-             Case{L"1", 1, false},
-             Case{L"0", 0, false},
-             Case{L"", 0, false},
-             Case{L"abc", 0, false},
-             Case{L"-3", -3, false},
-             Case{L"1001", 1001, false},
-             Case{L"99999999999999999999999", 1001, false},
-         }) {
-        EXPECT_EQ(ReadSideText(c.text), c.value) << std::string(c.text.begin(), c.text.end());
-        EXPECT_EQ(IsAcceptedSide(ReadSideText(c.text), kLargestSide), c.accepted)
-            << std::string(c.text.begin(), c.text.end());
-    }
-}
 
 TEST(SplitIntoTiles, NamesFollowTheRowThenTheColumn) {
     EXPECT_EQ(TileFileName(L"/pics/", 1, 1), L"/pics/[splitted]Y1X1.bmp");
@@ -288,6 +234,50 @@ TEST(SplitIntoTiles, ThreadsStopTogether) {
     EXPECT_TRUE(result.stopped);
     EXPECT_LT(result.written, 256);
     EXPECT_EQ(static_cast<std::int64_t>(FilesIn(folder.path()).size()), result.written);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVRIO_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVRIO_UNDER_ASAN 1
+#endif
+#endif
+
+// The process's address space now, in bytes.
+std::size_t AddressSpaceInUse() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmSize:", 0) == 0) {
+            return std::stoul(line.substr(7)) * 1024;
+        }
+    }
+    return 0;
+}
+
+TEST(SplitIntoTiles, NoMemoryForATileCountsAsAFailedTileInEveryThread) {
+#ifdef TAVRIO_UNDER_ASAN
+    GTEST_SKIP() << "an address-space limit cannot work beside the sanitizer's reservations";
+#else
+    // In a child whose address space leaves room for a thread's stack but not for a 16 MB tile:
+    // every tile fails, and the split ends normally instead of taking the process down.
+    const TempFolder folder;
+    const CBmpImage image = Coordinates(4096, 4096);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{AddressSpaceInUse() + (12 << 20), RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &limit);
+        const SplitResult result = SplitIntoTiles(image, 2, folder.path().wstring() + L"/", {}, 2);
+        _exit(result.failed == 4 && result.written == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(FilesIn(folder.path()).empty());
+#endif
 }
 
 TEST(SplitIntoTiles, EmptyImageWritesNothing) {
