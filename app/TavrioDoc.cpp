@@ -85,8 +85,8 @@ void CTavrioDoc::SaveImage(std::wstring path) {
         ShowMessage(BareName(path) + L": the bitmap could not be saved.");
         return;
     }
-    const std::string why = failure.reason.empty() ? failure.error.message() : failure.reason;
-    ShowMessage(BareName(path) + L": the bitmap could not be saved (" + WideFromBytes(why) + L").");
+    ShowMessage(BareName(path) + L": the bitmap could not be saved (" +
+                WideFromBytes(failure.Describe()) + L").");
 }
 
 void CTavrioDoc::ShowMessage(std::wstring text) {
@@ -168,7 +168,6 @@ void CTavrioDoc::OnSplit() {
         });
     progress.Close();
     if (!result.stopped && result.failed > 0) {
-        ShowMessage(std::to_wstring(result.failed) + L" of " + std::to_wstring(result.total) +
-                    L" tiles could not be written to " + folder + L".");
+        ShowMessage(SplitFailureText(result, folder));
     }
 }

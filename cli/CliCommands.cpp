@@ -3,6 +3,7 @@
 #include "BmpImage.h"
 #include "PathText.h"
 #include "SplitIntoTiles.h"
+#include "Version.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,8 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kVersion = "1.0.0.1";
 
 constexpr const char* kUsage =
     "usage: tavrio-cli info FILE...\n"
@@ -124,8 +123,7 @@ int Convert(const std::vector<std::string>& arguments) {
     }
     WriteFailure failure;
     if (!image.WriteToFile(fs::path(files[1]), failure)) {
-        std::cerr << files[1] << ": could not be written: "
-                  << (failure.reason.empty() ? failure.error.message() : failure.reason) << "\n";
+        std::cerr << files[1] << ": could not be written: " << failure.Describe() << "\n";
         return kExitFailure;
     }
     return 0;
@@ -199,8 +197,7 @@ int Split(const std::vector<std::string>& arguments) {
         std::cerr << "\r" << Narrow(SplitProgressText(result)) << "\n";
     }
     if (result.failed > 0) {
-        std::cerr << result.failed << " of " << result.total << " tiles could not be written to "
-                  << folder << ".\n";
+        std::cerr << Narrow(SplitFailureText(result, WideFromBytes(folder))) << "\n";
         return kExitFailure;
     }
     return 0;
@@ -219,7 +216,7 @@ int RunCli(const std::vector<std::string>& arguments) {
         return 0;
     }
     if (command == "--version") {
-        std::cout << "tavrio-cli " << kVersion << "\n";
+        std::cout << "tavrio-cli " << kTavrioVersion << "\n";
         return 0;
     }
     if (command == "info") {

@@ -4,6 +4,7 @@
 #include "KeyLockState.h"
 #include "QtText.h"
 #include "ResourceTypes.h"
+#include "WinApp.h"
 
 #include <QAction>
 #include <QEvent>
@@ -166,7 +167,7 @@ bool CStatusBar::SetIndicators(const UINT* ids, int count) {
     for (int i = 0; i < count; ++i) {
         auto* pane = new QLabel(statusBar);
         if (ids[i] == ID_SEPARATOR) {
-            pane->setText(ToQString(AfxLoadString(57345)));
+            pane->setText(ToQString(AfxLoadString(AFX_IDS_IDLEMESSAGE)));
             statusBar->addWidget(pane, 1);
         } else {
             const QString label = ToQString(AfxLoadString(ids[i]));

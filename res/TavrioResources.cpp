@@ -1,7 +1,9 @@
 #include "TavrioResources.h"
 
+#include "ControlBars.h"
 #include "EmbeddedFiles.h"
 #include "ResourceIds.h"
+#include "Version.h"
 #include "WinApp.h"
 
 namespace {
@@ -84,6 +86,8 @@ DialogTemplate AboutBox() {
          WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP},
         {Control::Kind::LeftText, -1, L"Tavrio. The Tavrio authors <tavrio@example.org>", 7, 7, 221,
          18, WS_CHILD | WS_VISIBLE | WS_GROUP},
+        {Control::Kind::LeftText, -1, std::wstring(L"Version ") + kTavrioVersionWide, 7, 36, 160, 8,
+         WS_CHILD | WS_VISIBLE | WS_GROUP},
     };
     return dt;
 }
@@ -117,7 +121,7 @@ DialogTemplate SplitBox() {
 }
 
 std::map<UINT, std::wstring> Strings() {
-    std::map<UINT, std::wstring> s = {
+    return {
         {IDP_OLE_INIT_FAILED,
          L"OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
         {IDR_MAINFRAME, L"Tavrio\n\nTavrio\n\n\nTavrio.Document\nTavrio.Document"},
@@ -135,57 +139,17 @@ std::map<UINT, std::wstring> Strings() {
                       L"size\nFit to Window"},
         // The zoom pane is as wide as its widest text.
         {ID_INDICATOR_ZOOM, L"3200%"},
-        {57344, L"Tavrio"},
-        {57345, L"Ready"},
-        {57601, L"Open an existing image\nOpen"},
-        {57664, L"Display program information, version number and copyright\nAbout"},
-        {57665, L"Quit the application"},
-        {59137, L"CAP"},
-        {59138, L"NUM"},
-        {59139, L"SCRL"},
-        {59392, L"Show or hide the toolbar\nToggle ToolBar"},
-        {59393, L"Show or hide the status bar\nToggle StatusBar"},
-        {61184, L"Change the window size"},
-        {61185, L"Change the window position"},
-        {61186, L"Reduce the window to an icon"},
-        {61187, L"Enlarge the window to full size"},
-        {61188, L"Switch to the next document window"},
-        {61189, L"Switch to the previous document window"},
-        {61190, L"Close the active window and prompts to save the documents"},
-        {61202, L"Restore the window to normal size"},
-        {61203, L"Activate Task List"},
-        // The framework's standard prompts of commands that nothing in this program issues.
-        {57600, L"Create a new document\nNew"},
-        {57602, L"Close the active document\nClose"},
-        {57603, L"Save the active document\nSave"},
-        {57604, L"Save the active document with a new name\nSave As"},
-        {57605, L"Change the printing options\nPage Setup"},
-        {57606, L"Change the printer and printing options\nPrint Setup"},
-        {57607, L"Print the active document\nPrint"},
-        {57609, L"Display full pages\nPrint Preview"},
-        {57632, L"Erase the selection\nErase"},
-        {57633, L"Erase everything\nErase All"},
-        {57634, L"Copy the selection and put it on the Clipboard\nCopy"},
-        {57635, L"Cut the selection and put it on the Clipboard\nCut"},
-        {57636, L"Find the specified text\nFind"},
-        {57637, L"Insert Clipboard contents\nPaste"},
-        {57640, L"Repeat the last action\nRepeat"},
-        {57641, L"Replace specific text with different text\nReplace"},
-        {57642, L"Select the entire document\nSelect All"},
-        {57643, L"Undo the last action\nUndo"},
-        {57644, L"Redo the previously undone action\nRedo"},
-        {57653, L"Split the active window into panes\nSplit"},
-        {57680, L"Switch to the next window pane\nNext Pane"},
-        {57681, L"Switch back to the previous window pane\nPrevious Pane"},
-        {59136, L"EXT"},
-        {59140, L"OVR"},
-        {59141, L"REC"},
-        {61445, L"Close print preview mode\nCancel Preview"},
+        {AFX_IDS_APP_TITLE, L"Tavrio"},
+        {AFX_IDS_IDLEMESSAGE, L"Ready"},
+        {ID_FILE_OPEN, L"Open an existing image\nOpen"},
+        {ID_APP_ABOUT, L"Display program information, version number and copyright\nAbout"},
+        {ID_APP_EXIT, L"Quit the application"},
+        {ID_INDICATOR_CAPS, L"CAP"},
+        {ID_INDICATOR_NUM, L"NUM"},
+        {ID_INDICATOR_SCRL, L"SCRL"},
+        {ID_VIEW_TOOLBAR, L"Show or hide the toolbar\nToggle ToolBar"},
+        {ID_VIEW_STATUS_BAR, L"Show or hide the status bar\nToggle StatusBar"},
     };
-    for (UINT id = 57616; id <= 57631; ++id) {
-        s[id] = L"Open this document";
-    }
-    return s;
 }
 
 ResourceSet Build() {

@@ -24,6 +24,11 @@ std::wstring SplitProgressText(const SplitResult& sofar) {
     return text;
 }
 
+std::wstring SplitFailureText(const SplitResult& result, const std::wstring& folder) {
+    return std::to_wstring(result.failed) + L" of " + std::to_wstring(result.total) +
+           L" tiles could not be written to " + folder + L".";
+}
+
 namespace {
 
 // What the threads of one split share: which row of tiles comes next, and the counts.

@@ -31,6 +31,9 @@ struct SplitResult {
 // "k of n tiles written", and ", m failed" when any did: never more written than were.
 std::wstring SplitProgressText(const SplitResult& sofar);
 
+// "m of n tiles could not be written to <folder>.": what a split with failures ends with.
+std::wstring SplitFailureText(const SplitResult& result, const std::wstring& folder);
+
 // Told after each tile how the split stands (written and failed so far, of total); returning
 // false stops the split after that tile.
 using SplitProgress = std::function<bool(const SplitResult& sofar)>;

@@ -5,6 +5,7 @@
 #include "ResourceIds.h"
 #include "TavrioApp.h"
 #include "TavrioDoc.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -29,13 +30,14 @@ TEST_F(RealDialogs, AboutBoxShowsItsTextAndClosesWithEnter) {
         caption = modal->windowTitle();
         size = modal->size();
         for (QLabel* label : modal->findChildren<QLabel*>()) {
-            text += label->text();
+            text += label->text() + "\n";
         }
         QTest::keyClick(modal, Qt::Key_Return);
     });
     Command(ID_APP_ABOUT);
     EXPECT_EQ(caption, "About author");
-    EXPECT_EQ(text, "Tavrio. The Tavrio authors <tavrio@example.org>");
+    EXPECT_EQ(text, QString("Tavrio. The Tavrio authors <tavrio@example.org>\nVersion ") +
+                        kTavrioVersion + "\n");
     EXPECT_GT(size.width(), size.height() * 3); // 235 x 55 dialog units
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

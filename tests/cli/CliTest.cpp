@@ -2,6 +2,7 @@
 #include "BmpFixtures.h"
 #include "SplitIntoTiles.h"
 #include "TempFolder.h"
+#include "Version.h"
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -307,7 +308,7 @@ TEST_F(Cli, UsageHelpAndVersion) {
     EXPECT_NE(help.out.find("split IN N FOLDER"), std::string::npos);
     const ProcessResult version = Tavrio({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "tavrio-cli 1.0.0.1\n");
+    EXPECT_EQ(version.out, std::string("tavrio-cli ") + kTavrioVersion + "\n");
 }
 
 } // namespace

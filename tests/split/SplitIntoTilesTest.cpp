@@ -143,6 +143,8 @@ TEST(SplitIntoTiles, ProgressTextNeverCountsAFailureAsWritten) {
     EXPECT_EQ(SplitProgressText({9, 9, 0, false}), L"9 of 9 tiles written");
     EXPECT_EQ(SplitProgressText({9, 0, 9, false}), L"0 of 9 tiles written, 9 failed");
     EXPECT_EQ(SplitProgressText({16, 5, 2, false}), L"5 of 16 tiles written, 2 failed");
+    EXPECT_EQ(SplitFailureText({16, 5, 11, false}, L"/tmp/tiles ä/"),
+              L"11 of 16 tiles could not be written to /tmp/tiles ä/.");
 }
 
 // Folders in any script, and one whose name is not UTF-8 at all, as the bytes they are.
