@@ -37,11 +37,6 @@ std::wstring FolderOfFile(const std::wstring& path) {
     return path.starts_with(L'/') ? L"/" : L"";
 }
 
-std::wstring GetModuleFolder() {
-    std::wstring folder;
-    return ExtractFolder(AfxGetModuleFileName(), folder) ? folder : std::wstring();
-}
-
 bool BrowseForFolder(std::wstring& folder, CWnd* owner) {
     const std::optional<std::wstring> chosen = AfxChooseFolder(L"", owner);
     if (!chosen) {

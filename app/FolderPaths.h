@@ -17,8 +17,5 @@ bool ExtractFolder(std::wstring path, std::wstring& folder);
 // The folder text (ending with '/') of the file at path; empty when path names no folder.
 std::wstring FolderOfFile(const std::wstring& path);
 
-// The folder of the program's own file, or an empty string.
-std::wstring GetModuleFolder();
-
 // The folder chooser, owned by owner; true when a folder with a non-blank path was chosen.
 bool BrowseForFolder(std::wstring& folder, CWnd* owner);

@@ -20,10 +20,6 @@ const wchar_t kBitmapFilter[] = L"Bitmap Files (*.bmp)|*.bmp||";
 
 } // namespace
 
-bool CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    return CFrameWnd::PreCreateWindow(cs);
-}
-
 int CMainFrame::OnCreate(CREATESTRUCT* cs) {
     if (CFrameWnd::OnCreate(cs) == -1) {
         return -1;

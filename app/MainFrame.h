@@ -9,7 +9,6 @@ class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 
 public:
-    bool PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(CREATESTRUCT* cs) override;
     // The status bar's zoom pane.
     void SetZoomText(const std::wstring& text);

@@ -45,19 +45,9 @@ bool IsFolder(const std::wstring& folder) {
 
 } // namespace
 
-bool CTavrioDoc::OnNewDocument() {
-    return CDocument::OnNewDocument();
-}
-
 bool CTavrioDoc::OnOpenDocument(const std::wstring& path) {
     OpenImage(path, BareName(path));
     return true;
-}
-
-void CTavrioDoc::Serialize(CArchive& archive) {
-    // Nothing is read or written through an archive: images come and go by OpenImage and
-    // SaveImage.
-    (void)archive.IsStoring();
 }
 
 void CTavrioDoc::OpenImage(std::wstring path, std::wstring fileName) {

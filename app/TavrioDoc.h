@@ -13,10 +13,8 @@ public:
     // The hint of the views' update when another image replaced the working one.
     static constexpr long kHintNewImage = 1;
 
-    bool OnNewDocument() override;
     // A file named on the command line opens as File, Open does; the window stays either way.
     bool OnOpenDocument(const std::wstring& path) override;
-    void Serialize(CArchive& archive) override;
 
     // Adopts the image of the file at path, titled fileName followed by its description, or
     // shows why it was refused and keeps what was there.

@@ -21,7 +21,7 @@ BITMAPINFOHEADER ReadInfoHeader(const std::uint8_t* b) {
     h.biWidth = LoadI32(b + 4);
     h.biHeight = LoadI32(b + 8);
     h.biPlanes = LoadU16(b + 12);
-    h.biBitCount = LoadU16(b + 14);
+    h.biBitCount = LoadU16(b + kInfoBitCountOffset);
     h.biCompression = LoadU32(b + 16);
     h.biSizeImage = LoadU32(b + 20);
     h.biXPelsPerMeter = LoadI32(b + 24);
@@ -62,7 +62,7 @@ void WriteInfoHeader(const BITMAPINFOHEADER& h, std::uint8_t* b) {
     StoreI32(b + 4, h.biWidth);
     StoreI32(b + 8, h.biHeight);
     StoreU16(b + 12, h.biPlanes);
-    StoreU16(b + 14, h.biBitCount);
+    StoreU16(b + kInfoBitCountOffset, h.biBitCount);
     StoreU32(b + 16, h.biCompression);
     StoreU32(b + 20, h.biSizeImage);
     StoreI32(b + 24, h.biXPelsPerMeter);

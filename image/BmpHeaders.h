@@ -11,6 +11,11 @@ constexpr int kInfoHeaderSize = 40;
 constexpr int kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
 // The OS/2 1.x header: 16-bit width and height, no compression, 3-byte palette entries.
 constexpr int kCoreHeaderSize = 12;
+// Where fields lie inside the 40-byte info header.
+constexpr int kInfoWidthOffset = 4;
+constexpr int kInfoHeightOffset = 8;
+constexpr int kInfoBitCountOffset = 14;
+constexpr int kInfoCompressionOffset = 16;
 
 constexpr std::uint16_t kBmpSignature = 0x4D42; // "BM"
 constexpr std::uint32_t BI_RGB = 0;

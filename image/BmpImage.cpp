@@ -100,29 +100,9 @@ void CBmpImage::Attach(ImageBlock block) {
     if (block.size() < static_cast<std::size_t>(kHeadersSize)) {
         return;
     }
-    const std::int32_t width = LoadI32(block.data() + 18);
-    const std::int32_t height = LoadI32(block.data() + 22);
+    const std::int32_t width = LoadI32(block.data() + kFileHeaderSize + kInfoWidthOffset);
+    const std::int32_t height = LoadI32(block.data() + kFileHeaderSize + kInfoHeightOffset);
     Adopt(std::move(block), width, height);
-}
-
-CBmpImage& CBmpImage::CopyFrom(const CBmpImage& other) {
-    if (&other == this) {
-        return *this;
-    }
-    ImageBlock copy;
-    if (other.HasImage()) {
-        copy = ImageBlock::Allocate(other.m_block.size());
-        if (!copy) {
-            throw std::bad_alloc();
-        }
-        std::memcpy(copy.data(), other.m_block.data(), other.m_block.size());
-    }
-    m_block = std::move(copy);
-    m_nBufferSize = other.HasImage() ? other.m_nBufferSize : 0;
-    m_nWidth = other.HasImage() ? other.m_nWidth : 0;
-    m_nHeight = other.HasImage() ? other.m_nHeight : 0;
-    m_strInfo = other.m_strInfo;
-    return *this;
 }
 
 bool CBmpImage::WriteToFile(const std::filesystem::path& path) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AtomicFileWrite.h"
+#include "BmpHeaders.h"
 #include "ImageBlock.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class CBmpFile;
 // description of the file it came from. Saving writes the block as it stands; painting takes
 // its info header and rows straight out of it.
 //
-// Records are never copied implicitly: CopyFrom makes a deep copy, a move hands the block over.
+// Records are never copied: a move hands the block over.
 class CBmpImage {
 public:
     CBmpImage() = default;
@@ -46,8 +47,6 @@ public:
                           const std::uint8_t* rows);
     // Takes over a complete block; width and height come from its info header.
     void Attach(ImageBlock block);
-    // A deep copy of other, description included; an empty other makes this record empty too.
-    CBmpImage& CopyFrom(const CBmpImage& other);
 
     // True only when every byte of the block reached the file, which is replaced whole or not at
     // all (see WriteFileAtomically). An empty record writes nothing and gives false.
@@ -65,9 +64,9 @@ public:
 
     // These addresses mean something only while HasImage() is true.
     const std::uint8_t* GetBuffer() const { return m_block.data(); }
-    const std::uint8_t* GetBitmapInfo() const { return m_block.data() + 14; }
-    std::uint8_t* GetBits() { return m_block.data() + 54; }
-    const std::uint8_t* GetBits() const { return m_block.data() + 54; }
+    const std::uint8_t* GetBitmapInfo() const { return m_block.data() + kFileHeaderSize; }
+    std::uint8_t* GetBits() { return m_block.data() + kHeadersSize; }
+    const std::uint8_t* GetBits() const { return m_block.data() + kHeadersSize; }
     // Column x of stored row y (row 0 is the bottom row); no bounds test.
     std::uint8_t* GetPixelAddress(std::int32_t x, std::int32_t y) {
         return GetBits() + 4 * (std::int64_t{m_nWidth} * y + x);

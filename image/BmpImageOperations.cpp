@@ -54,7 +54,7 @@ void CBmpImage::CropTo(CBmpImage& target, std::int32_t x, std::int32_t y, std::i
     // The new block is filled from the source before it replaces the target, so the target may
     // be this very record.
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(rect.width);
-    std::uint8_t* out = block.data() + 54;
+    std::uint8_t* out = block.data() + kHeadersSize;
     for (std::int32_t r = 0; r < rect.height; ++r, out += rowBytes) {
         std::memcpy(out, GetPixelAddress(rect.x, rect.bottomRow + r), rowBytes);
     }
@@ -95,7 +95,8 @@ void CBmpImage::HalveInto(CBmpImage& target) const {
     for (std::int32_t row = 0; row < height; ++row) {
         const std::uint8_t* upper = pictureRow(2 * row);
         const std::uint8_t* lower = pictureRow(2 * row + 1);
-        std::uint8_t* out = block.data() + 54 + 4 * std::int64_t{width} * (height - 1 - row);
+        std::uint8_t* out =
+            block.data() + kHeadersSize + 4 * std::int64_t{width} * (height - 1 - row);
         for (std::int32_t x = 0; x < width; ++x, out += 4) {
             const std::int64_t left = 4 * std::int64_t{2 * x};
             const std::int64_t right = 4 * std::int64_t{std::min(2 * x + 1, lastColumn)};

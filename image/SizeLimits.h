@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BmpHeaders.h"
+
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -16,7 +18,7 @@ inline std::optional<std::int32_t> BlockSizeFor(std::int64_t bytesPerPixel, std:
     if (bytesPerPixel < 1 || width < 1 || height < 1) {
         return std::nullopt;
     }
-    constexpr std::int64_t headers = 54;
+    constexpr std::int64_t headers = kHeadersSize;
     // Each factor is below 2^31 and bytesPerPixel is small, so the product cannot overflow
     // 64 bits before the limit is tested step by step.
     const std::int64_t row = bytesPerPixel * width;

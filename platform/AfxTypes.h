@@ -12,7 +12,9 @@ using LRESULT = long;
 
 constexpr UINT ID_SEPARATOR = 0;
 
-// Window styles of windows, dialogs and their controls that the layer honours.
+// Window styles of dialog controls as the templates give them. The layer reads WS_VISIBLE,
+// WS_TABSTOP, ES_NUMBER, ES_CENTER and BS_LEFT; WS_CHILD, WS_GROUP, WS_BORDER and
+// ES_AUTOHSCROLL are what every Qt control does anyway, accepted and ignored.
 constexpr DWORD WS_TABSTOP = 0x00010000;
 constexpr DWORD WS_GROUP = 0x00020000;
 constexpr DWORD WS_VISIBLE = 0x10000000;

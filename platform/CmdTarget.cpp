@@ -35,19 +35,6 @@ bool CCmdTarget::HasCommandHandler(UINT nID, UINT nCode) const {
     return FindEntry(nID, nCode) != nullptr;
 }
 
-std::vector<UINT> CCmdTarget::HandledCommands() const {
-    std::vector<UINT> ids;
-    for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr;
-         map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
-        for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn != nullptr; ++entry) {
-            if (entry->nCode == CN_COMMAND) {
-                ids.push_back(entry->nID);
-            }
-        }
-    }
-    return ids;
-}
-
 bool RouteCommand(UINT nID, std::initializer_list<CCmdTarget*> order) {
     for (CCmdTarget* target : order) {
         if (target != nullptr && target->DispatchCommand(nID)) {

@@ -41,8 +41,6 @@ public:
     // Whether the menu item of the command shows a check mark: true, with checked set, when this
     // object decides it.
     virtual bool OnUpdateCheck(UINT /*nID*/, bool& /*checked*/) { return false; }
-    // Every command id that this object's tables handle, most derived class first.
-    std::vector<UINT> HandledCommands() const;
 
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();

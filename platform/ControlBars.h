@@ -11,7 +11,10 @@ class QStatusBar;
 class QLabel;
 class QTimer;
 
-// Bar styles that the layer honours.
+// Bar styles as the program passes them. The layer reads CBRS_GRIPPER (the toolbar can be
+// moved) and CBRS_SIZE_DYNAMIC (it can float); the others are accepted and ignored, since Qt's
+// toolbars are flat, a bar docks where DockControlBar or the status bar's own place puts it, and
+// every button's tooltip and prompt come from the string table.
 constexpr DWORD TBSTYLE_FLAT = 0x0800;
 constexpr DWORD CBRS_TOP = 0x2000 | 0x0200;
 constexpr DWORD CBRS_BOTTOM = 0x8000 | 0x0100;
@@ -27,6 +30,7 @@ constexpr UINT ID_INDICATOR_SCRL = 59139;
 class CControlBar : public CWnd {
 public:
     UINT GetDlgCtrlID() const { return m_nID; }
+    // The sides (CBRS_ALIGN_*) a toolbar may be docked on; a status bar has its own place.
     void EnableDocking(DWORD alignments);
 
 protected:
@@ -39,6 +43,8 @@ protected:
 // button's prompt in the status bar while the pointer rests on it.
 class CToolBar : public CControlBar {
 public:
+    // The control style (Qt's toolbars are flat) and the borders are accepted and ignored; of
+    // style, see the bar styles above.
     bool CreateEx(CFrameWnd* parent, DWORD controlStyle, DWORD style, CRect borders, UINT id);
     bool LoadToolBar(UINT resourceId);
     QToolBar* GetToolBar() const;
@@ -48,6 +54,7 @@ public:
 // label while the lock is on.
 class CStatusBar : public CControlBar {
 public:
+    // The style is accepted and ignored: a status bar is always at the bottom, always shown.
     bool Create(CFrameWnd* parent, DWORD style, UINT id);
     bool SetIndicators(const UINT* ids, int count);
     void SetPaneText(int index, const std::wstring& text);

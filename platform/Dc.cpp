@@ -89,10 +89,12 @@ bool ReadRows(const void* bits, const BITMAPINFO* info, Rows& rows) {
         return false;
     }
     const auto* header = reinterpret_cast<const std::uint8_t*>(info);
-    const std::int32_t width = HeaderField32(header, 4);
-    const std::int32_t height = HeaderField32(header, 8);
-    const int bitCount = header[14] | (header[15] << 8);
-    if (bitCount != 32 || HeaderField32(header, 16) != 0 || width <= 0 || height == 0 ||
+    // The fields of a 40-byte info header: width, height, bit count, compression.
+    constexpr int kWidth = 4, kHeight = 8, kBitCount = 14, kCompression = 16;
+    const std::int32_t width = HeaderField32(header, kWidth);
+    const std::int32_t height = HeaderField32(header, kHeight);
+    const int bitCount = header[kBitCount] | (header[kBitCount + 1] << 8);
+    if (bitCount != 32 || HeaderField32(header, kCompression) != 0 || width <= 0 || height == 0 ||
         height == INT32_MIN) {
         return false;
     }

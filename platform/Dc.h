@@ -66,7 +66,9 @@ COLORREF GetSysColor(int index);
 
 // Draws bottom-up (positive height) or top-down 32-bpp uncompressed rows 1:1 with their top-left
 // corner at device pixel (x, y), straight from the caller's memory and only where the painter's
-// clip lets pixels through. Returns the number of scan lines drawn.
+// clip lets pixels through. Returns the number of scan lines drawn. startScan and colorUse are
+// accepted and ignored: the rows are always the bitmap's own, from its first, and 32-bpp rows
+// have no colour table.
 int SetDIBitsToDevice(CDC* dc, int x, int y, DWORD width, DWORD height, int sourceX, int sourceY,
                       UINT startScan, UINT scanLines, const void* bits, const BITMAPINFO* info,
                       UINT colorUse);

@@ -255,12 +255,6 @@ QWidget* CDialog::GetDlgItemWidget(int id) const {
     return found != m_controls.end() ? found->second : nullptr;
 }
 
-void CDialog::GotoDlgCtrl(int id) {
-    if (QWidget* widget = GetDlgItemWidget(id)) {
-        widget->setFocus();
-    }
-}
-
 void DDX_Control(CDataExchange* dx, int id, CControl& control) {
     control.AttachControl(dx->m_pDlgWnd->GetDlgItemWidget(id));
     dx->m_pDlgWnd->m_boundControls.push_back(&control);

@@ -50,11 +50,8 @@ public:
     void EndDialog(int result);
     bool UpdateData(bool saveAndValidate = true);
 
-    UINT GetTemplateId() const { return m_nTemplateId; }
     // The control of id while the dialog runs; null otherwise.
     QWidget* GetDlgItemWidget(int id) const;
-    // Moves the keyboard focus to the control of id.
-    void GotoDlgCtrl(int id);
 
     // The pixels of a rectangle in dialog units, for the dialog's font.
     static CRect DialogUnitsToPixels(const QWidget& dialog, CRect units);

@@ -24,7 +24,6 @@ public:
     CDocument* OpenDocumentFile(const std::wstring* path);
 
     CDocument* GetDocument() const { return m_pDocument.get(); }
-    CFrameWnd* GetFrame() const { return m_pFrame.get(); }
 
 private:
     bool CreateDocumentAndFrame();

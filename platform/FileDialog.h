@@ -10,7 +10,8 @@ constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 
 // The common open and save dialogs. The filter is "label|patterns|...|" with patterns separated by
 // ';'; on this platform "*.bmp" also takes ".BMP". The default extension is added to a name typed
-// without one.
+// without one. The size and the style choice of the constructor are accepted and ignored: the
+// dialog is Qt's, or the desktop's through it.
 class CFileDialog {
 public:
     CFileDialog(bool openFileDialog, const wchar_t* defaultExtension, const wchar_t* fileName,

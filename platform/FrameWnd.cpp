@@ -252,6 +252,9 @@ void CFrameWnd::ShowControlBar(CControlBar* bar, bool show) {
     }
 }
 
+// The View toggles find their bars by their own command ids.
+static_assert(ID_VIEW_TOOLBAR == AFX_IDW_TOOLBAR && ID_VIEW_STATUS_BAR == AFX_IDW_STATUS_BAR);
+
 void CFrameWnd::OnBarCheck(UINT barId) {
     if (CControlBar* bar = GetControlBar(barId)) {
         ShowControlBar(bar, !bar->GetSafeHwnd()->isVisibleTo(GetMainWindow()));

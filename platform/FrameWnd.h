@@ -39,6 +39,8 @@ public:
     virtual bool PreCreateWindow(CREATESTRUCT& cs);
     // Creates the view; -1 when it cannot be created.
     virtual int OnCreate(CREATESTRUCT* cs);
+    // Gives the view its first update; the document is the view's own, so the argument is
+    // accepted and ignored.
     void InitialUpdateFrame(CDocument* document);
 
     bool OnCmdMsg(UINT nID) override;
@@ -52,6 +54,8 @@ public:
     // The caption: the document's title, " - ", then the window title of the resource.
     void OnUpdateFrameTitle();
 
+    // Lets bars dock on the frame; the alignments are accepted and ignored, since each bar says
+    // where it may go (CControlBar::EnableDocking).
     void EnableDocking(DWORD alignments);
     void DockControlBar(CControlBar* bar);
     void ShowControlBar(CControlBar* bar, bool show);

@@ -44,3 +44,6 @@ public:
 
 void AfxSetUiSeam(CUiSeam* seam);
 CUiSeam* AfxGetUiSeam();
+
+// For tests: makes the start-up's OLE step fail, to reach its message.
+void AfxSetOleInitFailsForTest(bool fails);

@@ -58,13 +58,14 @@ public:
     CPoint GetScrollPosition() const;
     // Moves the content to position, clamped into the scroll range.
     void ScrollToPosition(CPoint position);
-    CSize GetTotalSize() const { return m_total; }
     // The client area in device pixels, inside any scroll bars.
     CSize GetViewSizeInDevicePixels() const;
     // The client area's size if it had no scroll bars, in device pixels.
     CSize GetFullViewSizeInDevicePixels() const;
 
-    // A scroll bar moved: the window's content follows and the exposed part repaints.
+    // A scroll bar moved: the window's content follows and the exposed part repaints. Only the
+    // position is read; the code and the bar are accepted and ignored (Qt's bars say where they
+    // are, whatever moved them).
     virtual void OnHScroll(UINT code, UINT position, CWnd* scrollBar);
     virtual void OnVScroll(UINT code, UINT position, CWnd* scrollBar);
 

@@ -7,6 +7,7 @@
 #include "PathText.h"
 #include "QtText.h"
 #include "ResourceTypes.h"
+#include "UiSeam.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -101,10 +102,6 @@ void CWinApp::AddToRecentFileList(const std::wstring& path) {
                              ToQString(m_recentFiles[i]));
     }
     m_settings->sync();
-}
-
-std::vector<std::wstring> CWinApp::GetRecentFiles() const {
-    return m_recentFiles;
 }
 
 std::wstring CWinApp::GetProfileString(const std::wstring& section, const std::wstring& entry,

@@ -54,7 +54,6 @@ public:
     // The framework's opening path: the document opens the file, which enters the recent list.
     virtual CDocument* OpenDocumentFile(const std::wstring& path);
     void AddToRecentFileList(const std::wstring& path);
-    std::vector<std::wstring> GetRecentFiles() const;
     // A value of the per-user settings, or fallback when there is none.
     std::wstring GetProfileString(const std::wstring& section, const std::wstring& entry,
                                   const std::wstring& fallback = {}) const;
@@ -94,7 +93,8 @@ std::wstring AfxGetAppTitle();
 // ExitInstance of the one CWinApp.
 int AfxWinMain(int argc, char** argv);
 
-// Nothing needs initialising on this platform; tests can make the OLE step fail.
+// Nothing needs initialising on this platform: these succeed and ignore their arguments; tests
+// can make the OLE step fail.
 struct INITCOMMONCONTROLSEX {
     DWORD dwSize;
     DWORD dwICC;
@@ -103,4 +103,3 @@ constexpr DWORD ICC_WIN95_CLASSES = 0xFF;
 bool InitCommonControlsEx(const INITCOMMONCONTROLSEX* init);
 bool AfxOleInit();
 void AfxEnableControlContainer(void* occupationManager = nullptr);
-void AfxSetOleInitFailsForTest(bool fails);

@@ -82,18 +82,10 @@ void CWnd::ShowWindow(int command) {
     }
 }
 
-bool CWnd::IsWindowVisible() const {
-    return m_pWidget != nullptr && m_pWidget->isVisible();
-}
-
 void CWnd::EnableWindow(bool enable) {
     if (m_pWidget != nullptr) {
         m_pWidget->setEnabled(enable);
     }
-}
-
-bool CWnd::IsWindowEnabled() const {
-    return m_pWidget != nullptr && m_pWidget->isEnabled();
 }
 
 void CWnd::SetWindowText(const std::wstring& text) {

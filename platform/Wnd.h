@@ -40,15 +40,13 @@ public:
     // Paints whatever is invalid at once.
     void UpdateWindow();
     void ShowWindow(int command);
-    bool IsWindowVisible() const;
     void EnableWindow(bool enable = true);
-    bool IsWindowEnabled() const;
     // A window's caption; a control's text.
     virtual void SetWindowText(const std::wstring& text);
     virtual std::wstring GetWindowText() const;
 
     // A modal box with an OK button owned by this window; the caption defaults to the
-    // application title.
+    // application title. The type is accepted and ignored: the program only asks for MB_OK.
     int MessageBox(const std::wstring& text, const std::wstring* caption = nullptr,
                    UINT type = MB_OK);
     // Only WM_SETICON is understood: wParam ICON_BIG or ICON_SMALL, lParam the HICON.
@@ -67,10 +65,11 @@ private:
 };
 
 // Icon number index of an .ico file (0 is the first), or null when the file is missing or
-// holds no icon. The handle lives until the program ends.
+// holds no icon. The handle lives until the program ends; the instance is accepted and ignored.
 HICON ExtractIconW(void* instance, const std::wstring& path, UINT index);
 // All the images of an .ico file held in memory, as one icon; null when none can be read.
 HICON AfxIconFromIcoData(const std::uint8_t* data, std::size_t size);
 
-// A modal box owned by the main window with the string's text and the application title.
+// A modal box owned by the main window with the string's text and the application title; the
+// type is ignored as MessageBox's is, and there is no help to give a context of.
 int AfxMessageBox(UINT stringId, UINT type = MB_OK, UINT helpContext = 0);

@@ -129,6 +129,21 @@ void AppFixture::SetViewSize(int width, int height) const {
     }
 }
 
+std::vector<std::wstring> AppFixture::RecentFiles() const {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                       QStringLiteral("Local AppWizard-Generated Applications"),
+                       QStringLiteral("Tavrio"));
+    std::vector<std::wstring> files;
+    for (int i = 1;; ++i) {
+        const QString file =
+            settings.value("Recent File List/File" + QString::number(i)).toString();
+        if (file.isEmpty()) {
+            return files;
+        }
+        files.push_back(file.toStdWString());
+    }
+}
+
 QAction* AppFixture::MenuAction(unsigned id) const {
     std::function<QAction*(QMenu*)> find = [&](QMenu* menu) -> QAction* {
         for (QAction* action : menu->actions()) {

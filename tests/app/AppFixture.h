@@ -76,6 +76,8 @@ protected:
     // Resizes the window so that the view's client area is width x height with no scroll bars.
     void SetViewSize(int width, int height) const;
     QAction* MenuAction(unsigned id) const;
+    // The recent-file list as the settings file holds it, newest first.
+    std::vector<std::wstring> RecentFiles() const;
     std::filesystem::path WriteBmp(const std::string& name, const Bytes& bytes) const;
 
     TempFolder m_folder;

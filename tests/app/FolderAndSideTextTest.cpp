@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-namespace fs = std::filesystem;
-
 namespace {
 
 TEST(ExtractFolder, TakesTheTextBeforeTheLastSlash) {
@@ -31,11 +29,6 @@ TEST(ExtractFolder, TakesTheTextBeforeTheLastSlash) {
             << std::string(c.path.begin(), c.path.end());
         EXPECT_EQ(folder, c.folder) << std::string(c.path.begin(), c.path.end());
     }
-}
-
-TEST(ExtractFolder, ModuleFolderIsTheFolderOfTheRunningProgram) {
-    const fs::path self = fs::read_symlink("/proc/self/exe");
-    EXPECT_EQ(GetModuleFolder(), self.parent_path().wstring());
 }
 
 TEST(SideText, ReadsLikeWtoiWithoutOverflow) {

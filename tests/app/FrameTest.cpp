@@ -3,12 +3,15 @@
 #include "MainFrame.h"
 #include "ResourceIds.h"
 #include "TavrioApp.h"
+#include "TavrioDoc.h"
+#include "TavrioView.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 #include <functional>
 #include <map>
@@ -28,40 +31,56 @@ QStringList MenuTexts(QMenu* menu, const QString& indent = {}) {
     return texts;
 }
 
-TEST_F(MainWindow, MenuHoldsTheItemsInOrder) {
+// What a command visibly did: the picture's pixels, the zoom, and the file dialogs asked for.
+struct Effect {
+    std::vector<std::uint32_t> pixels;
+    double zoom;
+    bool fit;
+    std::size_t fileDialogs; // since the last reset
+    friend bool operator==(const Effect&, const Effect&) = default;
+};
+
+TEST_F(MainWindow, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
     ASSERT_TRUE(Start());
-    auto* window = static_cast<QMainWindow*>(Frame().GetSafeHwnd());
-    QStringList texts;
-    for (QAction* top : window->menuBar()->actions()) {
-        texts << top->text() << MenuTexts(top->menu(), "  ");
-    }
-    const QStringList expected = {
-        "&File",
-        "  &Open...\tCtrl+O",
-        "  &Save bitmap\tCtrl+S",
-        "  -",
-        "  Exit",
-        "&Edit",
-        "  Flip",
-        "    &X\tCtrl+X",
-        "    &Y\tCtrl+Y",
-        "  Invert",
-        "    &Red\tCtrl+R",
-        "    &Green\tCtrl+G",
-        "    &Blue\tCtrl+B",
-        "  Split...",
-        "&View",
-        "  Toolbar",
-        "  Status Bar",
-        "  -",
-        "  Zoom &In\tCtrl++",
-        "  Zoom &Out\tCtrl+-",
-        "  &Actual Size\tCtrl+0",
-        "  &Fit to Window\tCtrl+F",
-        "&Help",
-        "  About Tavrio...",
+    QWidget* window = Frame().GetSafeHwnd();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const std::filesystem::path file = WriteBmp("m.bmp", MarkedPicture(30, 20));
+    std::size_t dialogsBefore = 0;
+    const auto reset = [&] {
+        dialogsBefore = m_seam.fileRequests.size();
+        Document().OpenImage(file.wstring(), L"m.bmp");
+        if (View().IsFitToWindow()) {
+            Command(ID_ZOOM_FIT);
+        }
+        Command(ID_ZOOM_IN); // so that Actual Size has something to do
     };
-    EXPECT_EQ(texts, expected);
+    const auto effect = [&] {
+        return Effect{AllPixels(Document().m_image), View().GetZoom(), View().IsFitToWindow(),
+                      m_seam.fileRequests.size() - dialogsBefore};
+    };
+    int shortcuts = 0;
+    for (QAction* action : window->findChildren<QAction*>()) {
+        const QString text = action->text();
+        if (action->menu() != nullptr || !text.contains('\t') ||
+            qobject_cast<QMenu*>(action->parent()) == nullptr) {
+            continue;
+        }
+        ++shortcuts;
+        const QKeySequence keys = QKeySequence::fromString(text.section('\t', 1));
+        ASSERT_EQ(keys.count(), 1) << text.toStdString();
+        reset();
+        const Effect before = effect();
+        QTest::keySequence(window, keys);
+        QApplication::processEvents();
+        const Effect byKey = effect();
+        reset();
+        action->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(byKey == before) << text.toStdString() << ": the key did nothing";
+        EXPECT_TRUE(byKey == effect()) << text.toStdString();
+    }
+    EXPECT_EQ(shortcuts, 11); // Open, Save, the two flips, the three inverts, the four zooms
 }
 
 TEST_F(MainWindow, EveryCommandIsEnabledWithoutAnImage) {

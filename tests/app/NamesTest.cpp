@@ -115,7 +115,7 @@ TEST_P(Names, StartUpOpensANamedFileAndARelativeOneFromAFolderOfAnyName) {
         EXPECT_TRUE(Document().HasImage()) << name.script;
         EXPECT_TRUE(m_seam.messages.empty()) << name.script;
         // The recent list holds the whole path.
-        EXPECT_EQ(m_app->GetRecentFiles().front(), WideFromPath(file)) << name.script;
+        EXPECT_EQ(RecentFiles().front(), WideFromPath(file)) << name.script;
         Stop();
         fs::current_path(m_folder.path());
     }

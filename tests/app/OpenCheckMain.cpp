@@ -6,6 +6,7 @@
 #include "FrameWnd.h"
 #include "PathText.h"
 #include "ResourceIds.h"
+#include "Shell.h"
 #include "TavrioApp.h"
 #include "UiSeam.h"
 
@@ -39,8 +40,10 @@ public:
     bool InitInstance() override {
         const bool started = CTavrioApp::InitInstance();
         QTimer::singleShot(0, [this] {
+            std::wstring folder;
+            ExtractFolder(AfxGetModuleFileName(), folder);
             std::printf("%s\n%s\n", BytesFromWide(m_pMainWnd->GetWindowText()).c_str(),
-                        BytesFromWide(GetModuleFolder()).c_str());
+                        BytesFromWide(folder).c_str());
             if (const char* saveAs = std::getenv("TAVRIO_CHECK_SAVE_AS")) {
                 PrintingSeam seam(WideFromBytes(saveAs));
                 AfxSetUiSeam(&seam);

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QTest>
-#include <algorithm>
 
 namespace {
 
@@ -71,37 +70,6 @@ TEST(Routing, DerivedTablesComeBeforeTheirBase) {
 }
 
 using ProgramRouting = AppFixture;
-
-bool Handles(const CCmdTarget& target, UINT id) {
-    const std::vector<UINT> ids = target.HandledCommands();
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-TEST_F(ProgramRouting, EachCommandHasItsOneHandler) {
-    ASSERT_TRUE(Start());
-    struct Row {
-        UINT id;
-        const CCmdTarget* handler;
-    };
-    const CCmdTarget* doc = &Document();
-    const CCmdTarget* frame = &Frame();
-    const CCmdTarget* app = m_app.get();
-    const std::vector<Row> rows = {
-        {ID_FILE_OPEN, frame},    {ID_SAVE_BITMAP, frame},
-        {ID_APP_EXIT, app},       {ID_FLIP_X, doc},
-        {ID_FLIP_Y, doc},         {ID_INVERT_RED, doc},
-        {ID_INVERT_GREEN, doc},   {ID_INVERT_BLUE, doc},
-        {ID_VIEW_TOOLBAR, frame}, {ID_VIEW_STATUS_BAR, frame},
-        {ID_APP_ABOUT, app},      {ID_FILE_NEW, app},
-    };
-    const std::vector<const CCmdTarget*> order = {&View(), doc, frame, app};
-    for (const Row& row : rows) {
-        const auto first = std::find_if(order.begin(), order.end(),
-                                        [&](const CCmdTarget* t) { return Handles(*t, row.id); });
-        ASSERT_NE(first, order.end()) << row.id;
-        EXPECT_EQ(*first, row.handler) << row.id;
-    }
-}
 
 TEST_F(ProgramRouting, CtrlXFlipsTheImage) {
     ASSERT_TRUE(Start());

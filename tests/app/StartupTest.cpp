@@ -45,8 +45,7 @@ TEST_F(Startup, OpenedFilesEnterTheRecentListInTheSettingsFile) {
     Stop();
     const fs::path missing = m_folder / "second.bmp";
     ASSERT_TRUE(Start({missing.wstring()}));
-    EXPECT_EQ(m_app->GetRecentFiles(),
-              (std::vector<std::wstring>{missing.wstring(), first.wstring()}));
+    EXPECT_EQ(RecentFiles(), (std::vector<std::wstring>{missing.wstring(), first.wstring()}));
     Stop();
 
     const fs::path ini =
@@ -67,7 +66,7 @@ TEST_F(Startup, RecentListKeepsFourEntries) {
         name += ".bmp";
         m_app->AddToRecentFileList((m_folder / name).wstring());
     }
-    const auto recent = m_app->GetRecentFiles();
+    const auto recent = RecentFiles();
     ASSERT_EQ(recent.size(), 4u);
     EXPECT_EQ(recent.front(), (m_folder / "f6.bmp").wstring());
     EXPECT_EQ(recent.back(), (m_folder / "f3.bmp").wstring());

@@ -74,39 +74,6 @@ TEST(BmpImage, PixelAddressesSpanTheBlock) {
     EXPECT_EQ(*image.GetPixelAddress(1, 1), 17); // byte 16 of the rows: stored row 1, column 1
 }
 
-TEST(BmpImage, CopyFromMakesAnIndependentCopy) {
-    const CBmpImage source = LoadBytes(Picture3x2());
-    CBmpImage copy;
-    EXPECT_EQ(&copy.CopyFrom(source), &copy);
-    EXPECT_EQ(BlockBytes(copy), BlockBytes(source));
-    EXPECT_EQ(copy.GetInfo(), source.GetInfo());
-    EXPECT_EQ(copy.GetWidth(), 3);
-    EXPECT_EQ(copy.GetHeight(), 2);
-    copy.FlipX();
-    EXPECT_EQ(PixelAt(source, 0, 0), kPicture3x2[0][0]);
-    EXPECT_EQ(PixelAt(copy, 0, 0), kPicture3x2[0][2]);
-}
-
-TEST(BmpImage, CopyFromItselfChangesNothing) {
-    CBmpImage image = LoadBytes(Picture3x2());
-    const Bytes before = BlockBytes(image);
-    EXPECT_EQ(&image.CopyFrom(image), &image);
-    EXPECT_EQ(BlockBytes(image), before);
-    EXPECT_EQ(image.GetWidth(), 3);
-}
-
-TEST(BmpImage, CopyFromAnEmptyRecordEmptiesThisOneAndTakesItsText) {
-    CBmpImage image = LoadBytes(Picture3x2());
-    ASSERT_NE(image.GetInfo(), L"");
-    const CBmpImage empty;
-    image.CopyFrom(empty);
-    EXPECT_FALSE(image.HasImage());
-    EXPECT_EQ(image.GetWidth(), 0);
-    EXPECT_EQ(image.GetHeight(), 0);
-    EXPECT_EQ(image.GetBufferSize(), 0);
-    EXPECT_EQ(image.GetInfo(), L"");
-}
-
 TEST(BmpImage, MoveHandsTheBlockOver) {
     CBmpImage source = LoadBytes(Picture3x2());
     const std::uint8_t* block = source.GetBuffer();
