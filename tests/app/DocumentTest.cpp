@@ -94,13 +94,20 @@ TEST_F(DocumentCommands, EditsChangeTheRightPixels) {
     EXPECT_EQ(PixelAt(Document().m_image, 0, 0), kPicture3x2[1][2] ^ 0xFF0000);
 }
 
+// Without an image the edits and zooms are silent: no box, the same title, the hint still shown.
 TEST_F(DocumentCommands, CommandsWithoutAnImageChangeNothing) {
     ASSERT_TRUE(Start());
-    for (const UINT id : {ID_FLIP_X, ID_FLIP_Y, ID_INVERT_RED, ID_INVERT_GREEN, ID_INVERT_BLUE}) {
+    SetViewSize(400, 300);
+    const std::wstring title = Frame().GetWindowText();
+    const QImage hint = GrabView();
+    for (const UINT id : {ID_FLIP_X, ID_FLIP_Y, ID_INVERT_RED, ID_INVERT_GREEN, ID_INVERT_BLUE,
+                          ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_ACTUAL_SIZE}) {
         Command(id);
     }
     EXPECT_FALSE(Document().HasImage());
     EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_EQ(Frame().GetWindowText(), title);
+    EXPECT_EQ(GrabView(), hint);
 }
 
 TEST_F(DocumentCommands, SaveBitmapWritesTheEditedImage) {

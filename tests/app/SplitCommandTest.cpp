@@ -22,7 +22,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using SplitCommand = AppFixture;
+// Each test starts the program with a picture open and an empty tiles folder that the folder
+// chooser answers with.
+class SplitCommand : public AppFixture {
+protected:
+    fs::path OpenPictureAndTilesFolder(const Bytes& picture) {
+        EXPECT_TRUE(Start());
+        Document().OpenImage(WriteBmp("p.bmp", picture).wstring(), L"p.bmp");
+        const fs::path out = m_folder / "tiles";
+        fs::create_directories(out);
+        m_seam.folderAnswers = {out.wstring()};
+        return out;
+    }
+};
 
 // Runs act on the split dialog, with its edit box and folder button, once it is up.
 void WithDialog(std::function<void(QDialog*, QLineEdit*, QPushButton*)> act) {
@@ -52,11 +64,7 @@ std::size_t FileCount(const fs::path& folder) {
 }
 
 TEST_F(SplitCommand, DialogByKeyboardSplitsIntoTheChosenFolder) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("p.bmp", MarkedPicture(30, 30)).wstring(), L"p.bmp");
-    const fs::path out = m_folder / "tiles";
-    fs::create_directories(out);
-    m_seam.folderAnswers = {out.wstring()};
+    const fs::path out = OpenPictureAndTilesFolder(MarkedPicture(30, 30));
     QString caption, firstText, firstFolder;
     Qt::Alignment alignment;
     bool okHasFocus = false;
@@ -158,11 +166,7 @@ TEST_F(SplitCommand, EditBoxKeepsWhatIsTypedAndOkWaitsForAnAcceptedSide) {
 
 // The dialog hands over exactly the number shown: "10" typed over the 2 is ten by ten tiles.
 TEST_F(SplitCommand, OkTakesTheNumberShown) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("p.bmp", MarkedPicture(30, 30)).wstring(), L"p.bmp");
-    const fs::path out = m_folder / "tiles";
-    fs::create_directories(out);
-    m_seam.folderAnswers = {out.wstring()};
+    const fs::path out = OpenPictureAndTilesFolder(MarkedPicture(30, 30));
     WithDialog([&](QDialog*, QLineEdit* side, QPushButton* folder) {
         folder->click();
         Type(side, "10", true);
@@ -174,11 +178,7 @@ TEST_F(SplitCommand, OkTakesTheNumberShown) {
 }
 
 TEST_F(SplitCommand, CancelWritesNothing) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("p.bmp", Picture3x2()).wstring(), L"p.bmp");
-    const fs::path out = m_folder / "tiles";
-    fs::create_directories(out);
-    m_seam.folderAnswers = {out.wstring()};
+    const fs::path out = OpenPictureAndTilesFolder(Picture3x2());
     WithDialog([&](QDialog* dialog, QLineEdit*, QPushButton* folder) {
         folder->click();
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -304,11 +304,7 @@ TEST_F(SplitCommand, PictureOnePixelWideOrHighIsNotSplit) {
 }
 
 TEST_F(SplitCommand, StoppedSplitKeepsItsTilesAndSaysNothing) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("p.bmp", MarkedPicture(8, 8)).wstring(), L"p.bmp");
-    const fs::path out = m_folder / "tiles";
-    fs::create_directories(out);
-    m_seam.folderAnswers = {out.wstring()};
+    const fs::path out = OpenPictureAndTilesFolder(MarkedPicture(8, 8));
     m_seam.cancelProgressAt = 3;
     WithDialog([&](QDialog*, QLineEdit* side, QPushButton* folder) {
         Type(side, "4", true);

@@ -1,6 +1,7 @@
 // Zoom as the user sees it: menu, keys, wheel, Fit to Window, the zoom pane, and the pixels
 // drawn at each zoom; and one image pixel per device pixel on screens that scale.
 #include "AppFixture.h"
+#include "BmpFixtures.h"
 #include "MainFrame.h"
 #include "ResourceIds.h"
 #include "TavrioApp.h"
@@ -33,15 +34,10 @@ bool IsBlackSquare(int x, int y) {
     return (x + y) % 2 == 0;
 }
 
-// Every pixel tells where it is: red the low byte of x, green of y, blue their high nibbles.
-Bytes CoordinatePicture(std::int32_t width, std::int32_t height) {
-    return PictureOf(width, height, [](std::int32_t x, std::int32_t y) {
-        return static_cast<std::uint32_t>((x & 0xFF) << 16 | (y & 0xFF) << 8 |
-                                          ((x >> 8) & 0xF) << 4 | ((y >> 8) & 0xF));
-    });
-}
+// The image pixel a screen pixel shows.
 QPoint CoordinateOf(QRgb pixel) {
-    return {qRed(pixel) | (qBlue(pixel) >> 4) << 8, qGreen(pixel) | (qBlue(pixel) & 0xF) << 8};
+    const auto [x, y] = CoordinateOfColour(pixel & 0xFFFFFF);
+    return {x, y};
 }
 
 std::wstring ZoomPane(CMainFrame& frame) {
@@ -115,7 +111,7 @@ TEST_F(Zoom, ZoomingOutAveragesEveryPixelInsteadOfSkippingSome) {
 TEST_F(Zoom, MenuZoomKeepsTheCentreAndTheStepsShowInThePane) {
     ASSERT_TRUE(Start());
     Frame().GetSafeHwnd()->show();
-    Document().OpenImage(WriteBmp("p.bmp", CoordinatePicture(2000, 1500)).wstring(), L"p.bmp");
+    Document().OpenImage(WriteBmp("p.bmp", CoordinateFile(2000, 1500)).wstring(), L"p.bmp");
     SetViewSize(400, 300);
     Area(View())->horizontalScrollBar()->setValue(700);
     Area(View())->verticalScrollBar()->setValue(500);
@@ -142,7 +138,7 @@ TEST_F(Zoom, MenuZoomKeepsTheCentreAndTheStepsShowInThePane) {
 TEST_F(Zoom, CtrlWheelZoomsAboutThePointerAndTheWheelScrolls) {
     ASSERT_TRUE(Start());
     Frame().GetSafeHwnd()->show();
-    Document().OpenImage(WriteBmp("p.bmp", CoordinatePicture(2000, 1500)).wstring(), L"p.bmp");
+    Document().OpenImage(WriteBmp("p.bmp", CoordinateFile(2000, 1500)).wstring(), L"p.bmp");
     SetViewSize(400, 300);
     Area(View())->horizontalScrollBar()->setValue(300);
     Area(View())->verticalScrollBar()->setValue(200);

@@ -7,34 +7,13 @@
 
 namespace {
 
-// A width x height picture whose pixel at column x, row y from the top is 0x00YYXX + 0x010101.
-CBmpImage Grid(std::int32_t width, std::int32_t height) {
-    std::vector<std::uint8_t> rows;
-    for (std::int32_t stored = 0; stored < height; ++stored) {
-        const std::int32_t y = height - 1 - stored;
-        for (std::int32_t x = 0; x < width; ++x) {
-            rows.push_back(static_cast<std::uint8_t>(x + 1)); // blue
-            rows.push_back(static_cast<std::uint8_t>(y + 1)); // green
-            rows.push_back(0x01);                             // red
-            rows.push_back(0);
-        }
-    }
-    CBmpImage image;
-    image.CreateFromPixels(4, width, height, rows.data());
-    return image;
-}
-
-std::uint32_t GridPixel(std::int32_t x, std::int32_t y) {
-    return 0x010000u | static_cast<std::uint32_t>((y + 1) << 8) | static_cast<std::uint32_t>(x + 1);
-}
-
-// The expected pixels of the rectangle (x, y, w, h) of a grid, top row first.
-std::vector<std::uint32_t> GridRect(std::int32_t x, std::int32_t y, std::int32_t w,
-                                    std::int32_t h) {
+// The expected pixels of the rectangle (x, y, w, h) of a coordinate image, top row first.
+std::vector<std::uint32_t> CoordinateRect(std::int32_t x, std::int32_t y, std::int32_t w,
+                                          std::int32_t h) {
     std::vector<std::uint32_t> out;
     for (std::int32_t r = y; r < y + h; ++r) {
         for (std::int32_t c = x; c < x + w; ++c) {
-            out.push_back(GridPixel(c, r));
+            out.push_back(CoordinateColour(c, r));
         }
     }
     return out;
@@ -78,11 +57,11 @@ TEST(BmpImageOperations, EditsUndoThemselvesAndTouchOnlyPixels) {
 
 TEST(BmpImageOperations, FlipXMirrorsEveryRow) {
     for (const std::int32_t width : {1, 2, 3, 4, 7}) {
-        CBmpImage image = Grid(width, 2);
+        CBmpImage image = CoordinateImage(width, 2);
         image.FlipX();
         for (std::int32_t y = 0; y < 2; ++y) {
             for (std::int32_t x = 0; x < width; ++x) {
-                EXPECT_EQ(PixelAt(image, x, y), GridPixel(width - 1 - x, y)) << width;
+                EXPECT_EQ(PixelAt(image, x, y), CoordinateColour(width - 1 - x, y)) << width;
             }
         }
     }
@@ -90,23 +69,14 @@ TEST(BmpImageOperations, FlipXMirrorsEveryRow) {
 
 TEST(BmpImageOperations, FlipYMirrorsEveryColumn) {
     for (const std::int32_t height : {1, 2, 3, 4}) {
-        CBmpImage image = Grid(3, height);
+        CBmpImage image = CoordinateImage(3, height);
         image.FlipY();
         for (std::int32_t y = 0; y < height; ++y) {
             for (std::int32_t x = 0; x < 3; ++x) {
-                EXPECT_EQ(PixelAt(image, x, y), GridPixel(x, height - 1 - y)) << height;
+                EXPECT_EQ(PixelAt(image, x, y), CoordinateColour(x, height - 1 - y)) << height;
             }
         }
     }
-}
-
-TEST(BmpImageOperations, EditsOfAnEmptyRecordDoNothing) {
-    CBmpImage image;
-    image.FlipX();
-    image.FlipY();
-    image.InvertChannel(0);
-    image.InvertChannel(2);
-    EXPECT_FALSE(image.HasImage());
 }
 
 struct CropCase {
@@ -140,7 +110,7 @@ TEST(BmpImageOperations, ClampCropKeepsTheRectangleInside) {
 }
 
 TEST(BmpImageOperations, CropToCopiesTheClampedRectangle) {
-    const CBmpImage source = Grid(4, 4);
+    const CBmpImage source = CoordinateImage(4, 4);
     const Bytes before = BlockBytes(source);
     for (const CropCase& c : kCropsOf4x4) {
         CBmpImage target;
@@ -149,7 +119,8 @@ TEST(BmpImageOperations, CropToCopiesTheClampedRectangle) {
         EXPECT_EQ(target.GetWidth(), c.takenWidth) << c.name;
         EXPECT_EQ(target.GetHeight(), c.takenHeight) << c.name;
         EXPECT_EQ(target.GetBufferSize(), 54 + 4 * c.takenWidth * c.takenHeight) << c.name;
-        EXPECT_EQ(AllPixels(target), GridRect(c.takenX, c.takenY, c.takenWidth, c.takenHeight))
+        EXPECT_EQ(AllPixels(target),
+                  CoordinateRect(c.takenX, c.takenY, c.takenWidth, c.takenHeight))
             << c.name;
     }
     EXPECT_EQ(BlockBytes(source), before);
@@ -169,16 +140,16 @@ TEST(BmpImageOperations, FullCropHasNoResolutionAndKeepsTheTargetsText) {
 }
 
 TEST(BmpImageOperations, CropToItselfKeepsJustTheRectangle) {
-    CBmpImage image = Grid(4, 4);
+    CBmpImage image = CoordinateImage(4, 4);
     image.CropTo(image, 1, 1, 2, 3);
     EXPECT_EQ(image.GetWidth(), 2);
     EXPECT_EQ(image.GetHeight(), 3);
-    EXPECT_EQ(AllPixels(image), GridRect(1, 1, 2, 3));
+    EXPECT_EQ(AllPixels(image), CoordinateRect(1, 1, 2, 3));
 }
 
 TEST(BmpImageOperations, CropOfAnEmptySourceLeavesTheTargetAlone) {
     const CBmpImage empty;
-    CBmpImage target = Grid(2, 2);
+    CBmpImage target = CoordinateImage(2, 2);
     const Bytes before = BlockBytes(target);
     empty.CropTo(target, 0, 0, 1, 1);
     EXPECT_EQ(BlockBytes(target), before);

@@ -24,27 +24,6 @@ TEST(SplitIntoTiles, NamesFollowTheRowThenTheColumn) {
     EXPECT_EQ(TileFileName(L"", 3, 4), L"[splitted]Y3X4.bmp");
 }
 
-// A picture whose every pixel tells its column x and its row y from the top: blue and green hold
-// their low bytes, red their high bits.
-CBmpImage Coordinates(std::int32_t width, std::int32_t height) {
-    std::vector<std::uint8_t> rows;
-    for (std::int32_t stored = 0; stored < height; ++stored) {
-        const std::int32_t y = height - 1 - stored;
-        for (std::int32_t x = 0; x < width; ++x) {
-            rows.insert(rows.end(), {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                     static_cast<std::uint8_t>((x >> 8) | ((y >> 8) << 4)), 0});
-        }
-    }
-    CBmpImage image;
-    image.CreateFromPixels(4, width, height, rows.data());
-    return image;
-}
-
-std::uint32_t Coordinate(std::int32_t x, std::int32_t y) {
-    return static_cast<std::uint32_t>(((x >> 8) | ((y >> 8) << 4)) << 16 | (y & 0xFF) << 8 |
-                                      (x & 0xFF));
-}
-
 std::set<std::string> FilesIn(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -83,7 +62,8 @@ TEST(SplitIntoTiles, TilesAreTheRightPictures) {
     for (const SplitCase& c : cases) {
         const TempFolder folder;
         const std::wstring prefix = folder.path().wstring() + L"/";
-        const SplitResult result = SplitIntoTiles(Coordinates(c.width, c.height), c.side, prefix);
+        const SplitResult result =
+            SplitIntoTiles(CoordinateImage(c.width, c.height), c.side, prefix);
         EXPECT_EQ(result.total, c.side * c.side) << c.name;
         EXPECT_EQ(result.written, result.total) << c.name;
         EXPECT_EQ(result.failed, 0) << c.name;
@@ -105,7 +85,7 @@ TEST(SplitIntoTiles, TilesAreTheRightPictures) {
                 const auto [x0, y0] = c.origin(row, column);
                 for (std::int32_t y = 0; y < c.tileHeight; ++y) {
                     for (std::int32_t x = 0; x < c.tileWidth; ++x) {
-                        ASSERT_EQ(PixelAt(tile, x, y), Coordinate(x0 + x, y0 + y))
+                        ASSERT_EQ(PixelAt(tile, x, y), CoordinateColour(x0 + x, y0 + y))
                             << c.name << " " << file << " at " << x << "," << y;
                     }
                 }
@@ -131,8 +111,8 @@ TEST(SplitIntoTiles, SideThePictureDoesNotTakeWritesNothing) {
     for (const Case& c : {Case{3, 3, 5}, Case{100, 2, 4}, Case{300, 300, 301}, Case{1, 300, 2},
                           Case{4000, 4000, 1001}, Case{10, 10, 1}, Case{10, 10, 0}}) {
         const TempFolder folder;
-        const SplitResult result =
-            SplitIntoTiles(Coordinates(c.width, c.height), c.side, folder.path().wstring() + L"/");
+        const SplitResult result = SplitIntoTiles(CoordinateImage(c.width, c.height), c.side,
+                                                  folder.path().wstring() + L"/");
         EXPECT_EQ(result.written + result.failed, 0)
             << c.width << " x " << c.height << " by " << c.side;
         EXPECT_TRUE(FilesIn(folder.path()).empty());
@@ -156,7 +136,7 @@ TEST(SplitIntoTiles, WritesIntoFoldersOfAnyName) {
         const fs::path target = folder / name;
         fs::create_directory(target);
         const SplitResult result =
-            SplitIntoTiles(Coordinates(4, 4), 2, WideFromPath(target) + L"/");
+            SplitIntoTiles(CoordinateImage(4, 4), 2, WideFromPath(target) + L"/");
         EXPECT_EQ(result.written, 4) << name;
         EXPECT_TRUE(fs::exists(target / "[splitted]Y2X2.bmp")) << name;
     }
@@ -165,12 +145,13 @@ TEST(SplitIntoTiles, WritesIntoFoldersOfAnyName) {
 TEST(SplitIntoTiles, RemaindersAreInNoTile) {
     const TempFolder folder;
     const std::wstring prefix = folder.path().wstring() + L"/";
-    SplitIntoTiles(Coordinates(10, 7), 3, prefix);
+    SplitIntoTiles(CoordinateImage(10, 7), 3, prefix);
     for (const auto& entry : fs::directory_iterator(folder.path())) {
         const CBmpImage tile = CBmpImage::LoadFromFile(entry.path());
         for (const std::uint32_t pixel : AllPixels(tile)) {
-            EXPECT_NE(pixel & 0xFF, 9u);        // the 10th column
-            EXPECT_NE((pixel >> 8) & 0xFF, 6u); // the 7th row
+            const auto [x, y] = CoordinateOfColour(pixel);
+            EXPECT_NE(x, 9); // the 10th column
+            EXPECT_NE(y, 6); // the 7th row
         }
     }
 }
@@ -180,10 +161,10 @@ TEST(SplitIntoTiles, SecondSplitReplacesTheFiles) {
     const std::wstring prefix = folder.path().wstring() + L"/";
     const fs::path first = TileFileName(prefix, 1, 1);
     folder.Write(first.filename(), Bytes(7, 0x11));
-    SplitIntoTiles(Coordinates(4, 4), 2, prefix);
+    SplitIntoTiles(CoordinateImage(4, 4), 2, prefix);
     const Bytes once = ReadFile(first);
     EXPECT_EQ(once.size(), 54u + 16u);
-    SplitIntoTiles(Coordinates(4, 4), 2, prefix);
+    SplitIntoTiles(CoordinateImage(4, 4), 2, prefix);
     EXPECT_EQ(ReadFile(first), once);
     EXPECT_EQ(FilesIn(folder.path()).size(), 4u);
 }
@@ -191,7 +172,7 @@ TEST(SplitIntoTiles, SecondSplitReplacesTheFiles) {
 TEST(SplitIntoTiles, UnwritableFolderCountsEveryTile) {
     const TempFolder folder;
     const SplitResult result =
-        SplitIntoTiles(Coordinates(4, 4), 2, (folder / "missing").wstring() + L"/");
+        SplitIntoTiles(CoordinateImage(4, 4), 2, (folder / "missing").wstring() + L"/");
     EXPECT_EQ(result.failed, 4);
     EXPECT_EQ(result.written, 0);
     EXPECT_TRUE(FilesIn(folder.path()).empty());
@@ -202,7 +183,7 @@ TEST(SplitIntoTiles, StoppingKeepsTheTilesAlreadyWritten) {
     const std::wstring prefix = folder.path().wstring() + L"/";
     std::vector<std::int64_t> reports;
     const SplitResult result =
-        SplitIntoTiles(Coordinates(6, 6), 3, prefix, [&](const SplitResult& sofar) {
+        SplitIntoTiles(CoordinateImage(6, 6), 3, prefix, [&](const SplitResult& sofar) {
             reports.push_back(sofar.written);
             EXPECT_EQ(sofar.total, 9);
             return sofar.written < 4;
@@ -216,7 +197,7 @@ TEST(SplitIntoTiles, StoppingKeepsTheTilesAlreadyWritten) {
 }
 
 TEST(SplitIntoTiles, ThreadsWriteTheSameFiles) {
-    const CBmpImage image = Coordinates(40, 30);
+    const CBmpImage image = CoordinateImage(40, 30);
     const TempFolder one, many;
     const SplitResult alone = SplitIntoTiles(image, 7, one.path().wstring() + L"/");
     const SplitResult together = SplitIntoTiles(image, 7, many.path().wstring() + L"/", {}, 4);
@@ -231,7 +212,7 @@ TEST(SplitIntoTiles, ThreadsWriteTheSameFiles) {
 TEST(SplitIntoTiles, ThreadsStopTogether) {
     const TempFolder folder;
     const SplitResult result = SplitIntoTiles(
-        Coordinates(64, 64), 16, folder.path().wstring() + L"/",
+        CoordinateImage(64, 64), 16, folder.path().wstring() + L"/",
         [](const SplitResult& sofar) { return sofar.written < 10; }, 4);
     EXPECT_TRUE(result.stopped);
     EXPECT_LT(result.written, 256);
@@ -265,7 +246,7 @@ TEST(SplitIntoTiles, NoMemoryForATileCountsAsAFailedTileInEveryThread) {
     // In a child whose address space leaves room for a thread's stack but not for a 16 MB tile:
     // every tile fails, and the split ends normally instead of taking the process down.
     const TempFolder folder;
-    const CBmpImage image = Coordinates(4096, 4096);
+    const CBmpImage image = CoordinateImage(4096, 4096);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {

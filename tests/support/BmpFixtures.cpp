@@ -146,3 +146,35 @@ std::vector<std::pair<std::string, Bytes>> SeedFixtures() {
         {"os2-16.bmp", BuildBmp(os2Short)},
     };
 }
+
+std::uint32_t CoordinateColour(std::int32_t x, std::int32_t y) {
+    const auto column = static_cast<std::uint32_t>(x + 1);
+    const auto row = static_cast<std::uint32_t>(y + 1);
+    return ((column >> 8) | (row >> 8) << 4) << 16 | (row & 0xFF) << 8 | (column & 0xFF);
+}
+
+std::pair<std::int32_t, std::int32_t> CoordinateOfColour(std::uint32_t colour) {
+    const std::uint32_t red = colour >> 16 & 0xFF;
+    const auto column = static_cast<std::int32_t>((colour & 0xFF) | (red & 0xF) << 8);
+    const auto row = static_cast<std::int32_t>((colour >> 8 & 0xFF) | (red >> 4) << 8);
+    return {column - 1, row - 1};
+}
+
+CBmpImage CoordinateImage(std::int32_t width, std::int32_t height) {
+    std::vector<std::uint8_t> rows;
+    for (std::int32_t stored = 0; stored < height; ++stored) {
+        for (std::int32_t x = 0; x < width; ++x) {
+            const std::uint32_t colour = CoordinateColour(x, height - 1 - stored);
+            rows.insert(rows.end(),
+                        {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
+                         static_cast<std::uint8_t>(colour >> 16), 0});
+        }
+    }
+    CBmpImage image;
+    image.CreateFromPixels(4, width, height, rows.data());
+    return image;
+}
+
+Bytes CoordinateFile(std::int32_t width, std::int32_t height) {
+    return PictureOf(width, height, CoordinateColour);
+}

@@ -46,3 +46,12 @@ BmpLayout BitFieldsLayout(std::uint16_t bits, const std::vector<std::uint32_t>& 
 
 // A small file of every form the reader opens.
 std::vector<std::pair<std::string, Bytes>> SeedFixtures();
+
+// Pictures whose every pixel tells where it is, for checking what went where: blue and green
+// hold the low bytes of x + 1 and y + 1 (x the column, y the row from the top), red their high
+// nibbles. No pixel is black; x and y below 4095.
+std::uint32_t CoordinateColour(std::int32_t x, std::int32_t y);
+// The column and the row a coordinate colour (0x00RRGGBB) tells.
+std::pair<std::int32_t, std::int32_t> CoordinateOfColour(std::uint32_t colour);
+CBmpImage CoordinateImage(std::int32_t width, std::int32_t height);
+Bytes CoordinateFile(std::int32_t width, std::int32_t height);
