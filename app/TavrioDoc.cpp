@@ -59,7 +59,7 @@ void CTavrioDoc::OpenImage(std::wstring path, std::wstring fileName) {
         return;
     }
     // The loaded block is adopted rather than copied: one image in memory, not two.
-    const std::wstring title = fileName + image.GetInfo();
+    const std::wstring title = fileName + image.GetDescription();
     m_image = std::move(image);
     m_strImagePath = AbsolutePath(path);
     SetTitle(title);
@@ -102,17 +102,17 @@ void CTavrioDoc::OnFlipY() {
 }
 
 void CTavrioDoc::OnInvertRed() {
-    m_image.InvertChannel(0);
+    m_image.InvertChannel(Channel::Red);
     UpdateAllViews(nullptr);
 }
 
 void CTavrioDoc::OnInvertGreen() {
-    m_image.InvertChannel(1);
+    m_image.InvertChannel(Channel::Green);
     UpdateAllViews(nullptr);
 }
 
 void CTavrioDoc::OnInvertBlue() {
-    m_image.InvertChannel(2);
+    m_image.InvertChannel(Channel::Blue);
     UpdateAllViews(nullptr);
 }
 

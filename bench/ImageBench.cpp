@@ -124,7 +124,7 @@ void BM_FlipY(benchmark::State& state) {
     EditInPlace(state, [](CBmpImage& i) { i.FlipY(); });
 }
 void BM_InvertChannel(benchmark::State& state) {
-    EditInPlace(state, [](CBmpImage& i) { i.InvertChannel(0); });
+    EditInPlace(state, [](CBmpImage& i) { i.InvertChannel(Channel::Red); });
 }
 
 // The whole picture cropped into a fresh record, as the largest tile a split can make.

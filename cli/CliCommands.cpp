@@ -114,11 +114,11 @@ int Convert(const std::vector<std::string>& arguments) {
         } else if (edit == "--flip-y") {
             image.FlipY();
         } else if (edit == "--invert-red") {
-            image.InvertChannel(0);
+            image.InvertChannel(Channel::Red);
         } else if (edit == "--invert-green") {
-            image.InvertChannel(1);
+            image.InvertChannel(Channel::Green);
         } else {
-            image.InvertChannel(2);
+            image.InvertChannel(Channel::Blue);
         }
     }
     WriteFailure failure;

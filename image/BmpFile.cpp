@@ -358,7 +358,7 @@ std::uint32_t CBmpFile::GetPaletteColour(std::uint32_t index) const {
     return index < m_palette.size() ? m_palette[index] : 0;
 }
 
-std::wstring CBmpFile::GetInfoText() const {
+std::wstring CBmpFile::GetDescription() const {
     if (!m_bLoaded) {
         return {};
     }

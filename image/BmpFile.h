@@ -41,7 +41,7 @@ public:
     // 4 x width x height + 54. Only for a loaded reader.
     std::int32_t GetConvertedSize() const;
     // "[WxH | Nbpp | Compressed | Flipped | Indexed]"; empty when not loaded.
-    std::wstring GetInfoText() const;
+    std::wstring GetDescription() const;
 
 private:
     void Open(const std::filesystem::path& path, Reading reading);

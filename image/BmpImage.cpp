@@ -13,7 +13,7 @@
 CBmpImage::CBmpImage(CBmpImage&& other) noexcept
     : m_block(std::move(other.m_block)), m_nBufferSize(std::exchange(other.m_nBufferSize, 0)),
       m_nWidth(std::exchange(other.m_nWidth, 0)), m_nHeight(std::exchange(other.m_nHeight, 0)),
-      m_strInfo(std::exchange(other.m_strInfo, {})) {}
+      m_strDescription(std::exchange(other.m_strDescription, {})) {}
 
 CBmpImage& CBmpImage::operator=(CBmpImage&& other) noexcept {
     if (this != &other) {
@@ -21,7 +21,7 @@ CBmpImage& CBmpImage::operator=(CBmpImage&& other) noexcept {
         m_nBufferSize = std::exchange(other.m_nBufferSize, 0);
         m_nWidth = std::exchange(other.m_nWidth, 0);
         m_nHeight = std::exchange(other.m_nHeight, 0);
-        m_strInfo = std::exchange(other.m_strInfo, {});
+        m_strDescription = std::exchange(other.m_strDescription, {});
     }
     return *this;
 }
@@ -37,7 +37,7 @@ CBmpImage CBmpImage::LoadFrom(const CBmpFile& reader, std::string* refusal) {
     } else if (refusal != nullptr) {
         *refusal = reader.GetRefusal();
     }
-    image.m_strInfo = reader.GetInfoText();
+    image.m_strDescription = reader.GetDescription();
     return image;
 }
 
@@ -52,7 +52,7 @@ CBmpImage CBmpImage::LoadFromFile(const std::filesystem::path& path, std::string
 bool CBmpImage::DescribeFile(const std::filesystem::path& path, std::wstring& description,
                              std::string& refusal) {
     const CBmpFile reader(path, CBmpFile::Reading::HeadersOnly);
-    description = reader.GetInfoText();
+    description = reader.GetDescription();
     refusal = reader.GetRefusal();
     return reader.IsLoaded();
 }

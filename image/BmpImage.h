@@ -11,6 +11,9 @@
 
 class CBmpFile;
 
+// The colour channels of a pixel, as the byte each takes: blue first.
+enum class Channel { Blue = 0, Green = 1, Red = 2 };
+
 // The working image: one block holding a complete 32-bpp, bottom-up BMP file (the 14-byte file
 // header, the 40-byte info header, then the pixel rows from byte 54, 4 bytes a pixel in the order
 // blue, green, red, 0, rows of 4 x width bytes), beside its width, height and a one-line
@@ -45,8 +48,6 @@ public:
     // allocation throws std::bad_alloc and also leaves the record as it was.
     void CreateFromPixels(std::int32_t bytesPerPixel, std::int32_t width, std::int32_t height,
                           const std::uint8_t* rows);
-    // Takes over a complete block; width and height come from its info header.
-    void Attach(ImageBlock block);
 
     // True only when every byte of the block reached the file, which is replaced whole or not at
     // all (see WriteFileAtomically). An empty record writes nothing and gives false.
@@ -59,7 +60,7 @@ public:
     bool HasImage() const { return static_cast<bool>(m_block); }
     std::int32_t GetWidth() const { return m_nWidth; }
     std::int32_t GetHeight() const { return m_nHeight; }
-    std::wstring GetInfo() const { return m_strInfo; }
+    std::wstring GetDescription() const { return m_strDescription; }
     std::int32_t GetBufferSize() const { return m_nBufferSize; }
 
     // These addresses mean something only while HasImage() is true.
@@ -78,8 +79,8 @@ public:
     // Whole-image edits in place; on an empty record they do nothing.
     void FlipX();
     void FlipY();
-    // 0 inverts red, 1 green, any other value blue.
-    void InvertChannel(std::int32_t channel);
+    // Every pixel's value of one channel becomes 255 minus it.
+    void InvertChannel(Channel channel);
     // Makes target a copy of the rectangle whose top-left pixel is at column x and row y counted
     // from the top, clamped so that it lies inside the picture and is at least 1 x 1. target may
     // be this record; its description is kept. A source without a picture changes nothing.
@@ -92,6 +93,9 @@ public:
     void HalveInto(CBmpImage& target) const;
 
 private:
+    // Takes over a converted block; width and height come from its info header, which the
+    // converter wrote.
+    void Attach(ImageBlock block);
     static CBmpImage LoadFrom(const CBmpFile& reader, std::string* refusal = nullptr);
     // A block with the headers of a bottom-up width x height image filled in and its pixel bytes
     // left for the caller; empty when the sizes are refused. Throws std::bad_alloc when the
@@ -104,5 +108,5 @@ private:
     std::int32_t m_nBufferSize = 0;
     std::int32_t m_nWidth = 0;
     std::int32_t m_nHeight = 0;
-    std::wstring m_strInfo;
+    std::wstring m_strDescription;
 };

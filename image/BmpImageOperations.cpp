@@ -26,10 +26,8 @@ void CBmpImage::FlipY() {
     }
 }
 
-void CBmpImage::InvertChannel(std::int32_t channel) {
-    // Byte 2 of a pixel is red, byte 1 green, byte 0 blue.
-    const int byteIndex = channel == 0 ? 2 : channel == 1 ? 1 : 0;
-    const std::uint32_t mask = 0xFFu << (8 * byteIndex);
+void CBmpImage::InvertChannel(Channel channel) {
+    const std::uint32_t mask = 0xFFu << (8 * static_cast<int>(channel));
     if (!HasImage()) {
         return;
     }
@@ -105,5 +103,5 @@ void CBmpImage::HalveInto(CBmpImage& target) const {
         }
     }
     target.Adopt(std::move(block), width, height);
-    target.m_strInfo.clear();
+    target.m_strDescription.clear();
 }

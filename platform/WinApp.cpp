@@ -26,7 +26,7 @@ BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 ON_COMMAND(ID_APP_EXIT, OnAppExit)
 END_MESSAGE_MAP()
 
-CWinApp::CWinApp(const wchar_t* appName) : m_pszAppName(appName != nullptr ? appName : L"") {
+CWinApp::CWinApp(const wchar_t* appName) : m_strAppName(appName != nullptr ? appName : L"") {
     g_app = this;
 }
 
@@ -38,8 +38,8 @@ CWinApp::~CWinApp() {
 }
 
 bool CWinApp::InitInstance() {
-    if (m_pszAppName.empty()) {
-        m_pszAppName = AfxLoadString(AFX_IDS_APP_TITLE);
+    if (m_strAppName.empty()) {
+        m_strAppName = AfxLoadString(AFX_IDS_APP_TITLE);
     }
     return true;
 }
@@ -65,7 +65,7 @@ void CWinApp::AddDocTemplate(CSingleDocTemplate* docTemplate) {
 }
 
 void CWinApp::SetRegistryKey(const wchar_t* company) {
-    m_pszRegistryKey = company;
+    m_strRegistryKey = company;
 }
 
 // The settings live in an INI file under the user's config folder, named after the key and
@@ -73,7 +73,7 @@ void CWinApp::SetRegistryKey(const wchar_t* company) {
 void CWinApp::LoadStdProfileSettings(UINT maxRecentFiles) {
     m_nMaxRecentFiles = maxRecentFiles;
     m_settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                             ToQString(m_pszRegistryKey), ToQString(m_pszAppName));
+                                             ToQString(m_strRegistryKey), ToQString(m_strAppName));
     m_recentFiles.clear();
     for (UINT i = 1; i <= m_nMaxRecentFiles; ++i) {
         const QString path =
@@ -191,8 +191,8 @@ CFrameWnd* AfxGetMainWnd() {
 }
 
 std::wstring AfxGetAppTitle() {
-    if (g_app != nullptr && !g_app->m_pszAppName.empty()) {
-        return g_app->m_pszAppName;
+    if (g_app != nullptr && !g_app->m_strAppName.empty()) {
+        return g_app->m_strAppName;
     }
     return AfxLoadString(AFX_IDS_APP_TITLE);
 }

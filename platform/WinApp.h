@@ -68,8 +68,8 @@ public:
     void SetArguments(std::vector<std::wstring> arguments) { m_arguments = std::move(arguments); }
 
     CFrameWnd* m_pMainWnd = nullptr;
-    std::wstring m_pszAppName;
-    std::wstring m_pszRegistryKey;
+    std::wstring m_strAppName;
+    std::wstring m_strRegistryKey;
 
 protected:
     void OnFileNew();

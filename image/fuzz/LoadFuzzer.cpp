@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CBmpImage image = CBmpImage::LoadFromData(Copy(data, size));
     image.FlipX();
     image.FlipY();
-    image.InvertChannel(0);
-    image.InvertChannel(1);
-    image.InvertChannel(2);
+    image.InvertChannel(Channel::Red);
+    image.InvertChannel(Channel::Green);
+    image.InvertChannel(Channel::Blue);
     CBmpImage tile;
     const std::int32_t w = image.GetWidth(), h = image.GetHeight();
     image.CropTo(tile, w / 3, h / 3, w / 2 + 1, h / 2 + 1);

@@ -134,10 +134,10 @@ TEST_F(Cli, ConvertWritesWhatTheLibraryWrites) {
         {{"--flip-y", "--invert-red"},
          [](CBmpImage& i) {
              i.FlipY();
-             i.InvertChannel(0);
+             i.InvertChannel(Channel::Red);
          }},
         {{"--invert-green", "--invert-blue", "--invert-green"},
-         [](CBmpImage& i) { i.InvertChannel(2); }},
+         [](CBmpImage& i) { i.InvertChannel(Channel::Blue); }},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {"convert", "in.bmp", "out.bmp"};

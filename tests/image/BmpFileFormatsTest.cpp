@@ -208,7 +208,7 @@ TEST(BmpFileFormats, BitFieldsGiveTheNearestEightBitValues) {
         ASSERT_TRUE(image.HasImage()) << c.name << ": " << CBmpFile(ToBlock(file)).GetRefusal();
         EXPECT_EQ(AllPixels(image), c.colours) << c.name;
         EXPECT_TRUE(FourthBytesAreZero(image)) << c.name;
-        EXPECT_NE(image.GetInfo().find(L"Not compressed"), std::wstring::npos) << c.name;
+        EXPECT_NE(image.GetDescription().find(L"Not compressed"), std::wstring::npos) << c.name;
     }
 }
 
@@ -256,7 +256,7 @@ TEST(BmpFileFormats, Os2HeadersAreReadAsTheirFieldsLieOut) {
         const Bytes file = BuildBmp(c.layout);
         const CBmpImage image = LoadBytes(file);
         ASSERT_TRUE(image.HasImage()) << c.name << ": " << CBmpFile(ToBlock(file)).GetRefusal();
-        EXPECT_EQ(image.GetInfo(), c.info) << c.name;
+        EXPECT_EQ(image.GetDescription(), c.info) << c.name;
         if (!c.topFirst.empty()) {
             EXPECT_EQ(Indices(image), c.topFirst) << c.name;
         }
@@ -280,7 +280,7 @@ TEST(BmpFileFormats, DescriptionNamesTheFilesBitCountAndCompression) {
          L"[1x1 | 32bpp | Not compressed | Not flipped | Not Indexed]"},
     };
     for (const auto& [file, info] : cases) {
-        EXPECT_EQ(LoadBytes(file).GetInfo(), info);
+        EXPECT_EQ(LoadBytes(file).GetDescription(), info);
     }
 }
 
@@ -302,7 +302,7 @@ TEST(BmpFileFormats, EveryFileCutAtEveryLengthIsRefusedOrWhole) {
             EXPECT_EQ(described, image.HasImage()) << name << " cut at " << length;
             EXPECT_EQ(headerRefusal, refusal) << name << " cut at " << length;
             if (image.HasImage()) {
-                EXPECT_EQ(description, image.GetInfo()) << name << " cut at " << length;
+                EXPECT_EQ(description, image.GetDescription()) << name << " cut at " << length;
                 EXPECT_EQ(image.GetBufferSize(), 54 + 4 * image.GetWidth() * image.GetHeight());
             } else {
                 EXPECT_FALSE(refusal.empty()) << name << " cut at " << length;

@@ -82,8 +82,8 @@ TEST(BmpFileRle8, TopDownStreamIsDecodedInStoredOrder) {
     const CBmpImage bottomUp = LoadBytes(BuildBmp(Rle8Layout(4, 2, {0x06, 0x02, 0x00, 0x01})));
     ASSERT_TRUE(topDown.HasImage());
     EXPECT_EQ(BlockBytes(topDown), BlockBytes(bottomUp));
-    EXPECT_EQ(topDown.GetInfo(), L"[4x2 | 8bpp | Compressed | Flipped | Indexed]");
-    EXPECT_EQ(bottomUp.GetInfo(), L"[4x2 | 8bpp | Compressed | Not flipped | Indexed]");
+    EXPECT_EQ(topDown.GetDescription(), L"[4x2 | 8bpp | Compressed | Flipped | Indexed]");
+    EXPECT_EQ(bottomUp.GetDescription(), L"[4x2 | 8bpp | Compressed | Not flipped | Indexed]");
 }
 
 TEST(BmpFileRle8, UndescribedPixelsTakePaletteColourZero) {

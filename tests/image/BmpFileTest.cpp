@@ -25,7 +25,8 @@ TEST(BmpFile, BottomUp24BitFileConvertsToTheSamePicture) {
     const CBmpFile reader(ToBlock(file));
     ASSERT_TRUE(reader.IsLoaded());
     EXPECT_EQ(reader.GetConvertedSize(), 4 * 3 * 2 + 54);
-    EXPECT_EQ(reader.GetInfoText(), L"[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
+    EXPECT_EQ(reader.GetDescription(),
+              L"[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
 
     const CBmpImage image = LoadBytes(file);
     ASSERT_TRUE(image.HasImage());
@@ -42,7 +43,7 @@ TEST(BmpFile, TopDownFileConvertsToTheBottomUpImage) {
     ASSERT_TRUE(topDown.HasImage());
     EXPECT_EQ(BlockBytes(topDown), BlockBytes(bottomUp));
     EXPECT_EQ(LoadI32(topDown.GetBuffer() + 22), 2);
-    EXPECT_EQ(topDown.GetInfo(), L"[3x2 | 24bpp | Not compressed | Flipped | Not Indexed]");
+    EXPECT_EQ(topDown.GetDescription(), L"[3x2 | 24bpp | Not compressed | Flipped | Not Indexed]");
 }
 
 TEST(BmpFile, ConvertedHeaderIsA32BitBottomUpImageWithTheSourceResolution) {
@@ -135,7 +136,7 @@ TEST(BmpFile, TrueColourPixelsAreReadFromTheirOffset) {
         ASSERT_TRUE(image.HasImage()) << c.name;
         EXPECT_EQ(AllPixels(image), Flatten(kPicture3x2)) << c.name;
         const std::wstring suffix = L" | Not Indexed]";
-        EXPECT_TRUE(image.GetInfo().ends_with(suffix)) << c.name;
+        EXPECT_TRUE(image.GetDescription().ends_with(suffix)) << c.name;
     }
 }
 
@@ -145,7 +146,8 @@ TEST(BmpFile, ThirtyTwoBitSourceLosesItsFourthByte) {
     EXPECT_TRUE(FourthBytesAreZero(image));
     EXPECT_EQ(PixelAt(image, 0, 1), 0x030201u);
     EXPECT_EQ(PixelAt(image, 1, 0), 0x0C0B0Au);
-    EXPECT_EQ(image.GetInfo(), L"[2x2 | 32bpp | Not compressed | Not flipped | Not Indexed]");
+    EXPECT_EQ(image.GetDescription(),
+              L"[2x2 | 32bpp | Not compressed | Not flipped | Not Indexed]");
 }
 
 TEST(BmpFile, SixteenBitPixelsAre555Colour) {
@@ -171,7 +173,8 @@ TEST(BmpFile, SixteenBitPixelsAre555Colour) {
             << "value " << std::hex << cases[i].value;
     }
     EXPECT_TRUE(FourthBytesAreZero(image));
-    EXPECT_EQ(image.GetInfo(), L"[9x1 | 16bpp | Not compressed | Not flipped | Not Indexed]");
+    EXPECT_EQ(image.GetDescription(),
+              L"[9x1 | 16bpp | Not compressed | Not flipped | Not Indexed]");
 }
 
 TEST(BmpFile, SignatureIsNotTested) {
@@ -291,12 +294,12 @@ TEST(BmpFile, RefusedFilesLeaveNothingLoadedAndSayWhy) {
         const CBmpFile reader(ToBlock(r.file));
         EXPECT_FALSE(reader.IsLoaded()) << r.name;
         EXPECT_EQ(reader.GetRefusal(), r.reason) << r.name;
-        EXPECT_EQ(reader.GetInfoText(), L"") << r.name;
+        EXPECT_EQ(reader.GetDescription(), L"") << r.name;
         const CBmpImage image = LoadBytes(r.file);
         EXPECT_FALSE(image.HasImage()) << r.name;
         EXPECT_EQ(image.GetWidth(), 0) << r.name;
         EXPECT_EQ(image.GetHeight(), 0) << r.name;
-        EXPECT_EQ(image.GetInfo(), L"") << r.name;
+        EXPECT_EQ(image.GetDescription(), L"") << r.name;
     }
 }
 
@@ -328,7 +331,8 @@ TEST(BmpFile, ReadsAFileFromDisk) {
     const TempFolder folder;
     const CBmpFile reader(folder.Write("picture.bmp", Picture3x2()));
     ASSERT_TRUE(reader.IsLoaded());
-    EXPECT_EQ(reader.GetInfoText(), L"[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
+    EXPECT_EQ(reader.GetDescription(),
+              L"[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
 }
 
 } // namespace

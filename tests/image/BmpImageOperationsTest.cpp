@@ -21,29 +21,32 @@ std::vector<std::uint32_t> CoordinateRect(std::int32_t x, std::int32_t y, std::i
 
 TEST(BmpImageOperations, InvertChannelComplementsOneByte) {
     struct Case {
-        std::int32_t channel;
+        Channel channel;
         std::array<std::uint8_t, 4> bgrx;
     };
     for (const Case& c :
-         {Case{0, {10, 20, 225, 0}}, Case{1, {10, 235, 30, 0}}, Case{2, {245, 20, 30, 0}},
-          Case{3, {245, 20, 30, 0}}, Case{-1, {245, 20, 30, 0}}}) {
+         {Case{Channel::Red, {10, 20, 225, 0}}, Case{Channel::Green, {10, 235, 30, 0}},
+          Case{Channel::Blue, {245, 20, 30, 0}}}) {
         const std::uint8_t pixel[4] = {10, 20, 30, 0};
         CBmpImage image;
         image.CreateFromPixels(4, 1, 1, pixel);
         image.InvertChannel(c.channel);
         const std::uint8_t* p = image.GetBits();
-        EXPECT_EQ((std::array<std::uint8_t, 4>{p[0], p[1], p[2], p[3]}), c.bgrx) << c.channel;
+        EXPECT_EQ((std::array<std::uint8_t, 4>{p[0], p[1], p[2], p[3]}), c.bgrx)
+            << static_cast<int>(c.channel);
     }
 }
 
 TEST(BmpImageOperations, EditsUndoThemselvesAndTouchOnlyPixels) {
     CBmpImage image = LoadBytes(Picture3x2());
     const Bytes original = BlockBytes(image);
-    const std::wstring info = image.GetInfo();
+    const std::wstring info = image.GetDescription();
     const std::vector<void (*)(CBmpImage&)> edits = {
-        [](CBmpImage& i) { i.FlipX(); },          [](CBmpImage& i) { i.FlipY(); },
-        [](CBmpImage& i) { i.InvertChannel(0); }, [](CBmpImage& i) { i.InvertChannel(1); },
-        [](CBmpImage& i) { i.InvertChannel(2); },
+        [](CBmpImage& i) { i.FlipX(); },
+        [](CBmpImage& i) { i.FlipY(); },
+        [](CBmpImage& i) { i.InvertChannel(Channel::Red); },
+        [](CBmpImage& i) { i.InvertChannel(Channel::Green); },
+        [](CBmpImage& i) { i.InvertChannel(Channel::Blue); },
     };
     for (const auto& edit : edits) {
         edit(image);
@@ -51,7 +54,7 @@ TEST(BmpImageOperations, EditsUndoThemselvesAndTouchOnlyPixels) {
         EXPECT_TRUE(std::equal(original.begin(), original.begin() + 54, image.GetBuffer()));
         edit(image);
         EXPECT_EQ(BlockBytes(image), original);
-        EXPECT_EQ(image.GetInfo(), info);
+        EXPECT_EQ(image.GetDescription(), info);
     }
 }
 
@@ -131,12 +134,12 @@ TEST(BmpImageOperations, FullCropHasNoResolutionAndKeepsTheTargetsText) {
     layout.xPelsPerMeter = 999;
     const CBmpImage source = LoadBytes(BuildBmp(layout));
     CBmpImage target = LoadBytes(Picture3x2(true));
-    const std::wstring targetText = target.GetInfo();
+    const std::wstring targetText = target.GetDescription();
     source.CropTo(target, 0, 0, 3, 2);
     EXPECT_EQ(AllPixels(target), AllPixels(source));
     EXPECT_EQ(LoadI32(target.GetBuffer() + 38), 0);
     EXPECT_EQ(LoadI32(target.GetBuffer() + 42), 0);
-    EXPECT_EQ(target.GetInfo(), targetText);
+    EXPECT_EQ(target.GetDescription(), targetText);
 }
 
 TEST(BmpImageOperations, CropToItselfKeepsJustTheRectangle) {

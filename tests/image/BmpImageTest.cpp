@@ -28,19 +28,19 @@ TEST(BmpImage, EmptyRecordHoldsNothing) {
     EXPECT_EQ(image.GetWidth(), 0);
     EXPECT_EQ(image.GetHeight(), 0);
     EXPECT_EQ(image.GetBufferSize(), 0);
-    EXPECT_EQ(image.GetInfo(), L"");
+    EXPECT_EQ(image.GetDescription(), L"");
 }
 
 TEST(BmpImage, CreateFromPixelsBuildsTheWholeBlock) {
     const Bytes pixels = Sequence(24);
     CBmpImage image = LoadBytes(Picture3x2()); // gives it a description to keep
-    const std::wstring info = image.GetInfo();
+    const std::wstring info = image.GetDescription();
     image.CreateFromPixels(4, 3, 2, pixels.data());
     Bytes expected = kWorkedHeader;
     expected.insert(expected.end(), pixels.begin(), pixels.end());
     EXPECT_EQ(BlockBytes(image), expected);
     EXPECT_EQ(image.GetBufferSize(), 78);
-    EXPECT_EQ(image.GetInfo(), info);
+    EXPECT_EQ(image.GetDescription(), info);
 }
 
 TEST(BmpImage, CreateFromPixelsReplacesAPicture) {
@@ -82,7 +82,7 @@ TEST(BmpImage, MoveHandsTheBlockOver) {
     EXPECT_EQ(target.GetWidth(), 3);
     EXPECT_FALSE(source.HasImage()); // NOLINT(bugprone-use-after-move): the emptied source
     EXPECT_EQ(source.GetWidth(), 0);
-    EXPECT_EQ(source.GetInfo(), L"");
+    EXPECT_EQ(source.GetDescription(), L"");
 }
 
 TEST(BmpImage, LoadFromFileConvertsAnAcceptedFile) {
@@ -96,7 +96,7 @@ TEST(BmpImage, LoadFromFileConvertsAnAcceptedFile) {
     EXPECT_EQ(LoadI32(image.GetBuffer() + 22), 2);
     EXPECT_EQ(LoadI32(image.GetBuffer() + 38), 4000);
     EXPECT_EQ(LoadI32(image.GetBuffer() + 42), 5000);
-    EXPECT_EQ(image.GetInfo(), L"[3x2 | 24bpp | Not compressed | Flipped | Not Indexed]");
+    EXPECT_EQ(image.GetDescription(), L"[3x2 | 24bpp | Not compressed | Flipped | Not Indexed]");
 }
 
 TEST(BmpImage, LoadFromFileOfAMissingOrRefusedFileIsEmptyAndSaysWhy) {
@@ -115,7 +115,7 @@ TEST(BmpImage, LoadFromFileOfAMissingOrRefusedFileIsEmptyAndSaysWhy) {
         EXPECT_EQ(refusal, reason);
         EXPECT_EQ(image.GetWidth(), 0);
         EXPECT_EQ(image.GetHeight(), 0);
-        EXPECT_EQ(image.GetInfo(), L"");
+        EXPECT_EQ(image.GetDescription(), L"");
         std::wstring description = L"unchanged";
         EXPECT_FALSE(CBmpImage::DescribeFile(path, description, refusal));
         EXPECT_EQ(refusal, reason);

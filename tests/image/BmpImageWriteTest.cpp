@@ -29,7 +29,8 @@ TEST(BmpImageWrite, WritesTheBlockByteForByte) {
 
     const CBmpFile reread(out);
     ASSERT_TRUE(reread.IsLoaded());
-    EXPECT_EQ(reread.GetInfoText(), L"[3x2 | 32bpp | Not compressed | Not flipped | Not Indexed]");
+    EXPECT_EQ(reread.GetDescription(),
+              L"[3x2 | 32bpp | Not compressed | Not flipped | Not Indexed]");
     EXPECT_EQ(BlockBytes(CBmpImage::LoadFromFile(out)), BlockBytes(image));
 }
 

@@ -216,7 +216,7 @@ TEST(CrossCheck, DecodingAgreesWithPillow) {
         }
         const CBmpImage image = CBmpImage::LoadFromFile(bmp);
         ASSERT_TRUE(image.HasImage()) << c.name;
-        EXPECT_EQ(image.GetInfo(), c.info) << c.name;
+        EXPECT_EQ(image.GetDescription(), c.info) << c.name;
         const Bytes theirs = PillowPixels(bmp, folder / "pillow.rgb");
         const Bytes ours = OurPixels(image);
         ASSERT_EQ(ours.size(), theirs.size()) << c.name;
@@ -240,7 +240,8 @@ TEST(CrossCheck, ThirtyTwoBitFileFromPillow) {
                            bmp.string() + "'"));
     const CBmpImage image = CBmpImage::LoadFromFile(bmp);
     ASSERT_TRUE(image.HasImage());
-    EXPECT_EQ(image.GetInfo(), L"[517x389 | 32bpp | Not compressed | Not flipped | Not Indexed]");
+    EXPECT_EQ(image.GetDescription(),
+              L"[517x389 | 32bpp | Not compressed | Not flipped | Not Indexed]");
     EXPECT_TRUE(FourthBytesAreZero(image));
     EXPECT_EQ(OurPixels(image), PillowPixels(bmp, folder / "pillow.rgb"));
 }
@@ -265,7 +266,7 @@ TEST(CrossCheck, PalettedFilesFromPillow) {
                                bmp.string() + "' " + mode));
         const CBmpImage image = CBmpImage::LoadFromFile(bmp);
         ASSERT_TRUE(image.HasImage()) << mode;
-        EXPECT_EQ(image.GetInfo(), info) << mode;
+        EXPECT_EQ(image.GetDescription(), info) << mode;
         EXPECT_EQ(OurPixels(image), PillowPixels(bmp, folder / "pillow.rgb")) << mode;
     }
 }

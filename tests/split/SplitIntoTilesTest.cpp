@@ -76,7 +76,7 @@ TEST(SplitIntoTiles, TilesAreTheRightPictures) {
                 EXPECT_EQ(fs::file_size(file), 54u + 4u * c.tileWidth * c.tileHeight) << file;
                 const CBmpImage tile = CBmpImage::LoadFromFile(file);
                 ASSERT_TRUE(tile.HasImage()) << file;
-                EXPECT_EQ(tile.GetInfo().substr(0, 1), L"[");
+                EXPECT_EQ(tile.GetDescription().substr(0, 1), L"[");
                 EXPECT_EQ(LoadU16(ReadFile(file).data() + 28), 32) << file;
                 EXPECT_EQ(LoadI32(ReadFile(file).data() + 38), 0) << file;
                 EXPECT_EQ(LoadI32(ReadFile(file).data() + 42), 0) << file;
