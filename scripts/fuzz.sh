@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the load fuzz target with clang and runs it for a bounded time (default 60 s) from the
-# tests' small files. Any finding fails the run and leaves its input in build-fuzz/.
+# tests' small files. Any finding fails the run, and its input is copied into tests/fuzz-findings/,
+# whose files the tests replay.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -11,5 +12,16 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYP
 cmake --build build-fuzz --target tavrio_load_fuzzer tavrio_write_seed_corpus
 corpus=build-fuzz/corpus
 build-fuzz/tests/tavrio_write_seed_corpus "$corpus"
+artifacts=build-fuzz/artifacts
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+status=0
 build-fuzz/image/fuzz/tavrio_load_fuzzer "$corpus" -max_total_time="$seconds" -rss_limit_mb=4096 \
-    -timeout=30 -max_len=4096 -artifact_prefix=build-fuzz/ -print_final_stats=1
+    -timeout=30 -max_len=4096 -artifact_prefix="$artifacts/" -print_final_stats=1 || status=$?
+# Every finding is kept where the tests replay it (tests/image/FuzzFindingsTest.cpp).
+for finding in "$artifacts"/*; do
+    [ -e "$finding" ] || continue
+    cp "$finding" tests/fuzz-findings/
+    echo "fuzz finding kept: tests/fuzz-findings/$(basename "$finding")" >&2
+done
+exit "$status"

@@ -1,5 +1,9 @@
-# The Debian packages each kind of build needs; sourced by the other scripts.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libx11-dev)
+# The Debian packages each kind of build needs; sourced by the other scripts (and read by
+# bench/compare).
+CORE_PACKAGES=(g++ cmake ninja-build)     # the image model, the split and tavrio-cli
+WINDOW_PACKAGES=(qt6-base-dev libx11-dev) # the program's window
+BUILD_PACKAGES=("${CORE_PACKAGES[@]}" "${WINDOW_PACKAGES[@]}")
 TEST_PACKAGES=(libgtest-dev imagemagick python3-pil)
 BENCH_PACKAGES=(libbenchmark-dev)
+COMPARE_PACKAGES=(imagemagick python3-pil time)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
