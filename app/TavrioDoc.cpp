@@ -50,12 +50,15 @@ bool CTavrioDoc::OnOpenDocument(const std::wstring& path) {
     return true;
 }
 
+std::wstring CTavrioDoc::RefusalMessage(const std::wstring& fileName) {
+    return fileName +
+           L": eigther wrong image type or compression applied.\nChoose another bitmap, please.";
+}
+
 void CTavrioDoc::OpenImage(std::wstring path, std::wstring fileName) {
     CBmpImage image = CBmpImage::LoadFromFile(PathFromWide(path));
     if (!image.HasImage()) {
-        ShowMessage(fileName +
-                    L": eigther wrong image type or compression applied.\nChoose another bitmap, "
-                    L"please.");
+        ShowMessage(RefusalMessage(fileName));
         return;
     }
     // The loaded block is adopted rather than copied: one image in memory, not two.

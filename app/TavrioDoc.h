@@ -21,6 +21,8 @@ public:
     void OpenImage(std::wstring path, std::wstring fileName);
     // Writes the working image to path; a failure is shown, success is silent.
     void SaveImage(std::wstring path);
+    // What the window says of a file it does not open.
+    static std::wstring RefusalMessage(const std::wstring& fileName);
     // A message box owned by the first view; nothing without a view.
     void ShowMessage(std::wstring text);
 

@@ -78,8 +78,7 @@ TEST_F(RealDialogs, RefusalMessageBoxNamesTheFile) {
     Document().OpenImage((m_folder / "nothing.bmp").wstring(), L"nothing.bmp");
     AfxSetUiSeam(&m_seam);
     EXPECT_EQ(caption, "Tavrio");
-    EXPECT_EQ(text, "nothing.bmp: eigther wrong image type or compression applied.\nChoose another "
-                    "bitmap, please.");
+    EXPECT_EQ(text.toStdWString(), CTavrioDoc::RefusalMessage(L"nothing.bmp"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "FolderPaths.h"
 #include "MainFrame.h"
 #include "ResourceIds.h"
+#include "SplitIntoTiles.h"
 #include "TavrioApp.h"
 #include "TavrioDoc.h"
 #include "TavrioView.h"
@@ -217,7 +218,7 @@ TEST_F(SplitCommand, UnwritableFolderIsReportedOnce) {
     Command(ID_SPLIT);
     ASSERT_EQ(m_seam.messages.size(), 1u);
     EXPECT_EQ(m_seam.messages[0].text,
-              L"4 of 4 tiles could not be written to " + missing.wstring() + L"/.");
+              SplitFailureText({4, 0, 4, false}, missing.wstring() + L"/"));
     EXPECT_EQ(m_seam.messages[0].owner, &View());
     EXPECT_FALSE(fs::exists(missing));
     // The progress display was down before the message, and never counted a failure as written.

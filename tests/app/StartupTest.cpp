@@ -31,9 +31,7 @@ TEST_F(Startup, FileOnTheCommandLineIsOpenedAndShown) {
 TEST_F(Startup, MissingFileOnTheCommandLineIsRefusedAndTheWindowStays) {
     ASSERT_TRUE(Start({(m_folder / "gone.bmp").wstring()}));
     ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(m_seam.messages[0].text,
-              L"gone.bmp: eigther wrong image type or compression applied.\nChoose another "
-              L"bitmap, please.");
+    EXPECT_EQ(m_seam.messages[0].text, CTavrioDoc::RefusalMessage(L"gone.bmp"));
     EXPECT_TRUE(Frame().GetSafeHwnd()->isVisible());
     EXPECT_FALSE(Document().HasImage());
     EXPECT_EQ(Frame().GetWindowText(), L"Untitled - Tavrio");
