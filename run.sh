@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tavrio authors
+# SPDX-License-Identifier: MIT
+
 # Installs what the program needs, builds it and starts the window; a BMP file named as the
 # argument is opened at once.
 set -euo pipefail

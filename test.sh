@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tavrio authors
+# SPDX-License-Identifier: MIT
+
 # Installs what the tests need, builds, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // The floor of open + save: read the whole 24-bpp file, widen its pixels to 32 bits in one loop,
 // write the result in one call. No checks beyond what keeps it in bounds; what any tool must do.
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Times the image model on 8000 x 8000 pictures, against a floor of what any loader must do:
 // read the file into a buffer and write 4 bytes a pixel into freshly allocated memory.
 #include "BenchFiles.h"

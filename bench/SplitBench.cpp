@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Splits an 8000 x 8000 image into N x N tiles on the local disk, and has ImageMagick make the
 // same cut into 32-bpp BMP files in the same run, for comparison.
 #include "BenchFiles.h"

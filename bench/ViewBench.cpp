@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Times the window's painting of an 8000 x 8000 image and the open of one through to its first
 // paint, offscreen.
 #include "BenchFiles.h"

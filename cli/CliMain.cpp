@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // tavrio-cli: the image model from the command line.
 #include "CliCommands.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // The conversion of pixels that pack red, green and blue into masked runs of bits of a 16-, 24-
 // or 32-bit little-endian value; 16 bits uncompressed are the masks of 5-5-5.
 #include "BmpFile.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // The conversion of uncompressed files whose pixels are palette indices of 1, 2, 4 or 8 bits,
 // packed from the most significant bit of each byte.
 #include "BmpFile.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // The run-length decoder of RLE8 and RLE4 files. The output is one flat run of width x height
 // pixels from the bottom-left one on; runs flow on across row ends, and the stream's first row is
 // the bottom row whatever the sign of the height. Whatever the stream does not describe is

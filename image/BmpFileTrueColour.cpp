@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // The conversion of uncompressed 24- and 32-bit files, whose pixels are copied as they are.
 #include "BmpFile.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // The whole-image edits: they change pixel bytes only, never a header field or the description.
 #include "BmpImage.h"
 #include "CropGeometry.h"

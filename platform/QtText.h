@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Inside the layer only: the edge between the program's wide strings and Qt's.

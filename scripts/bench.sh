@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tavrio authors
+# SPDX-License-Identifier: MIT
+
 # Builds the benchmarks (optimised, as the program is) and runs them; extra arguments go to
 # Google Benchmark (for example --benchmark_filter=Load).
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tavrio authors
+# SPDX-License-Identifier: MIT
+
 # Fails when a tracked C++ file differs from what clang-format (the project's .clang-format)
 # makes of it, and names the files.
 set -euo pipefail

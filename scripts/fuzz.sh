@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tavrio authors
+# SPDX-License-Identifier: MIT
+
 # Builds the load fuzz target with clang and runs it for a bounded time (default 60 s) from the
 # tests' small files. Any finding fails the run, and its input is copied into tests/fuzz-findings/,
 # whose files the tests replay.

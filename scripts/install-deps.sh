@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tavrio authors
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages named as arguments that are not installed yet.
 set -euo pipefail
 missing=()

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Tavrio authors
+# SPDX-License-Identifier: MIT
+
 # The Debian packages each kind of build needs; sourced by the other scripts (and read by
 # bench/compare).
 CORE_PACKAGES=(g++ cmake ninja-build)     # the image model, the split and tavrio-cli

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // The fuzz target: libFuzzer's entry, over the load of arbitrary bytes.
 #include "LoadInput.h"
 

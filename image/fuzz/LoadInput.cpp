@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Arbitrary bytes through the whole load: reader, conversion, then every edit on the result.
 #include "LoadInput.h"
 

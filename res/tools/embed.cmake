@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Tavrio authors
+# SPDX-License-Identifier: MIT
+
 # Writes OUTPUT, a C++ file whose function FUNCTION returns the bytes of INPUT.
 file(READ "${INPUT}" hex HEX)
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")

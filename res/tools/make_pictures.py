@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Tavrio authors
+# SPDX-License-Identifier: MIT
+
 """Draws the toolbar bitmap, the icon file and the desktop icons from the pixel-art texts in
 res/art. Run it after changing a picture; its outputs are committed beside the art."""
 

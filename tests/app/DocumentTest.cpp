@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Opening, titles, refusals, edits and saving, through the program's own objects.
 #include "AppFixture.h"
 #include "BmpFixtures.h"

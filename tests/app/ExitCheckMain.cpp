@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // The program's own entry and exit, as a process: it starts, opens the File menu, quits through
 // File, Exit, and must end with status 0. (Windows that have been shown, menus among them, must
 // be destroyed while Qt still runs.)

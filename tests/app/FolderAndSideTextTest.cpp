@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // The split dialog's texts: the folder of a path, and the side as the edit box reads it.
 #include "FolderPaths.h"
 #include "SideText.h"

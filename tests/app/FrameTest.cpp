@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // The main window: menu, bars, prompts and tooltips.
 #include "AppFixture.h"
 #include "MainFrame.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Runs the GUI tests headless, on real widgets, with settings kept away from the user's.
 #include "GuardedApplication.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Names in any language: opening, saving, splitting and starting up with them, in the C locale
 // and in a UTF-8 one; a name that is not UTF-8 on the command line; and a fault in a handler that
 // must not end the program.

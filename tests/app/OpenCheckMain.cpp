@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // The program's own entry with the command line it was given: it starts, opens the file named
 // there, prints the window's title and the program's folder as UTF-8 lines, and quits through
 // File, Exit. With TAVRIO_CHECK_SAVE_AS set it first saves the picture there through File, Save

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // The real Qt dialogs, driven by key presses as a person would.
 #include "AppFixture.h"
 #include "BmpFixtures.h"

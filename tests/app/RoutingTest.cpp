@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Commands reach the first table, in the order view, document, frame, application, that has them.
 #include "AppFixture.h"
 #include "CmdTarget.h"

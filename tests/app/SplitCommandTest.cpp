@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Edit, Split... through the real dialog, with the folder chooser answered.
 #include "AppFixture.h"
 #include "BmpFixtures.h"

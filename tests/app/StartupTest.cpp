@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Start-up: the command line, the settings file, the OLE step and the window icon.
 #include "AppFixture.h"
 #include "BmpFixtures.h"

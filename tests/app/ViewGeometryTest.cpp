@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Where the view puts the image: placement, zoom steps, fitting and zooming about a point, all
 // in device pixels.
 #include "ViewGeometry.h"

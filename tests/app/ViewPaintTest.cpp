@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // What the view paints: the hint, the image at its place, and the scroll bars.
 #include "AppFixture.h"
 #include "MainFrame.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Zoom as the user sees it: menu, keys, wheel, Fit to Window, the zoom pane, and the pixels
 // drawn at each zoom; and one image pixel per device pixel on screens that scale.
 #include "AppFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // tavrio-cli run as a whole process in a temporary folder.
 #include "BmpFixtures.h"
 #include "SplitIntoTiles.h"

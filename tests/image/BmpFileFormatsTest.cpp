@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // The forms beyond 8 bits and RLE8: 1-, 2- and 4-bit indices, RLE4, rows of run-length files
 // encoded with their padding, bit fields, and the OS/2 headers.
 #include "BmpFixtures.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // 8-bpp files: where the colour table lies, how many entries it holds, and indices beyond it.
 #include "BmpFixtures.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // The RLE8 decoder: runs flow across row ends, and what the stream leaves out is colour 0.
 #include "BmpFixtures.h"
 

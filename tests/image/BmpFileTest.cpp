@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Reading headers, accepting or refusing a file, row layout and the true-colour conversions.
 #include "BmpFixtures.h"
 #include "LittleEndian.h"

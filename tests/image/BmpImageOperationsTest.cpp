@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // The whole-image edits and the crop.
 #include "BmpFixtures.h"
 #include "CropGeometry.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Building, copying and loading the working image.
 #include "BmpFixtures.h"
 #include "LittleEndian.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Saving: a complete file or none, never a half-written or emptied one.
 #include "BmpFixtures.h"
 #include "TempFolder.h"

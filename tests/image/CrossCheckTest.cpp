@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Larger files made by ImageMagick (and by this suite for what it cannot write), decoded here and
 // by Pillow: both decoders must see the same picture.
 #include "BmpFixtures.h"

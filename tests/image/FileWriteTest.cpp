@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Saving over what is there: links, owners, permissions, syncs, kills, and another user looking.
 #include "AtomicFileWrite.h"
 #include "BmpBuilder.h"

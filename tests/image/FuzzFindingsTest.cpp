@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // The fuzzer's findings, replayed: each must load or be refused, never crash (the sanitizer build
 // runs this too).
 #include "LoadInput.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Halving a picture and the pyramid of halved copies the view zooms out from.
 #include "ImagePyramid.h"
 

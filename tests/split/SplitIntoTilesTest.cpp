@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // The split: tile names, tile contents, replacing, stopping and threads.
 #include "SplitIntoTiles.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 #include "BmpFixtures.h"
 
 BmpLayout Picture3x2Layout(bool topDown) {

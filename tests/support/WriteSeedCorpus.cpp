@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Writes the tests' small BMP files into a folder, as the starting corpus of the fuzz target.
 #include "BmpFixtures.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // Names as bytes and as wide strings: every name survives, whatever the locale.
 #include "PathText.h"
 
