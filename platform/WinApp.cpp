@@ -144,8 +144,14 @@ bool CWinApp::WriteProfileInt(const std::wstring& section, const std::wstring& e
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
     info = CCommandLineInfo();
+    bool optionsEnded = false; // after "--" a name may start with '-'
     for (const std::wstring& argument : m_arguments) {
-        if (!argument.empty() && argument[0] != L'-' && info.m_strFileName.empty()) {
+        if (!optionsEnded && argument == L"--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (!argument.empty() && (optionsEnded || argument[0] != L'-') &&
+            info.m_strFileName.empty()) {
             info.m_nShellCommand = CCommandLineInfo::FileOpen;
             info.m_strFileName = argument;
         }

@@ -8,6 +8,7 @@
 #include "BmpFixtures.h"
 #include "MainFrame.h"
 #include "PathText.h"
+#include "ProcessRun.h"
 #include "ResourceIds.h"
 #include "TavrioApp.h"
 #include "TavrioDoc.h"
@@ -137,57 +138,6 @@ TEST_F(NotUtf8, NameFromTheCommandLineIsOpenedAsItsBytes) {
     ASSERT_TRUE(Start({WideFromPath(file)}));
     ASSERT_TRUE(Document().HasImage());
     EXPECT_EQ(Frame().GetWindowText(), L"caf\uFFFD.bmp" + kDescription + L" - Tavrio");
-}
-
-struct ProcessRun {
-    int status = -1;
-    std::string out;
-};
-
-// The program as a process, its arguments and environment passed as bytes, no shell between.
-ProcessRun RunProgram(const fs::path& program, const std::vector<std::string>& arguments,
-                      const std::vector<std::string>& environment, const fs::path& output) {
-    std::vector<std::string> argv = {program.string()};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> args, env;
-    for (std::string& a : argv) {
-        args.push_back(a.data());
-    }
-    args.push_back(nullptr);
-    std::vector<std::string> envs = environment;
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string entry = *e;
-        if (!entry.starts_with("LANG=") && !entry.starts_with("LC_")) {
-            envs.push_back(entry);
-        }
-    }
-    for (std::string& e : envs) {
-        env.push_back(e.data());
-    }
-    env.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    // The program starts with every signal's default action, whatever this process ignores.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t all;
-    sigfillset(&all);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-    pid_t pid = 0;
-    ProcessRun run;
-    if (posix_spawn(&pid, program.c_str(), &actions, &attributes, args.data(), env.data()) == 0) {
-        int raw = 0;
-        waitpid(pid, &raw, 0);
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    const Bytes out = ReadFile(output);
-    run.out.assign(out.begin(), out.end());
-    return run;
 }
 
 // The whole program, from a folder whose name is not ASCII (as under such an install prefix),

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+// The window program's command line: --help and --version answer without a window, and "--"
+// lets a file's name start with '-'.
+#include "AppFixture.h"
+#include "CommandLineHelp.h"
+#include "ProcessRun.h"
+#include "TavrioDoc.h"
+#include "Version.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using CommandLine = AppFixture;
+
+TEST_F(CommandLine, HelpAndVersionAnswerWithoutAWindow) {
+    // No display and no platform plugin named: a window could not open at all.
+    const std::vector<std::string> noDisplay = {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="};
+    const ProcessRun version =
+        RunProgram(TAVRIO_APP_PATH, {"--version"}, noDisplay, m_folder / "version.txt");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("tavrio ") + kTavrioVersion + "\n");
+    for (const char* option : {"--help", "-h"}) {
+        const ProcessRun help =
+            RunProgram(TAVRIO_APP_PATH, {option}, noDisplay, m_folder / "h.txt");
+        EXPECT_EQ(help.status, 0) << option;
+        EXPECT_EQ(help.out, kTavrioHelp) << option;
+    }
+}
+
+TEST_F(CommandLine, AfterTwoDashesANameMayStartWithADash) {
+    const fs::path file = WriteBmp("-dash.bmp", MarkedPicture(4, 3));
+    ASSERT_TRUE(Start({L"--", L"-dash.bmp"}));
+    EXPECT_TRUE(Document().HasImage());
+    EXPECT_TRUE(m_seam.messages.empty());
+    Stop();
+    ASSERT_TRUE(Start({L"-dash.bmp"})); // an option to Qt or to nobody, not a file
+    EXPECT_FALSE(Document().HasImage());
+}
+
+} // namespace
