@@ -17,7 +17,7 @@ const char kTavrioHelp[] =
     "\n"
     "  FILE       the BMP file to open; the window opens without one, or with a message\n"
     "             when the file is not one it opens\n"
-    "  --help     prints this and ends\n"
+    "  --help, -h prints this and ends\n"
     "  --version  prints the version and ends\n"
     "\n"
     "Qt's own options (-platform, -display, -style, ...) are taken too.\n"

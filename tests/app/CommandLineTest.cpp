@@ -5,6 +5,7 @@
 // lets a file's name start with '-'.
 #include "AppFixture.h"
 #include "CommandLineHelp.h"
+#include "ManualPage.h"
 #include "ProcessRun.h"
 #include "TavrioDoc.h"
 #include "Version.h"
@@ -30,6 +31,21 @@ TEST_F(CommandLine, HelpAndVersionAnswerWithoutAWindow) {
         EXPECT_EQ(help.status, 0) << option;
         EXPECT_EQ(help.out, kTavrioHelp) << option;
     }
+}
+
+TEST_F(CommandLine, ManualPageNamesTheOptionsHelpNames) {
+    const std::string page = ManualPageText(fs::path(TAVRIO_MAN_DIR) / "tavrio.1");
+    ASSERT_FALSE(page.empty());
+    // Qt's options are named in both as examples; the program's own must agree.
+    std::set<std::string> fromHelp = OptionsIn(kTavrioHelp), fromPage = OptionsIn(page);
+    EXPECT_EQ(fromPage, fromHelp);
+    for (const char* option : {"--help", "-h", "--version", "-platform"}) {
+        EXPECT_TRUE(fromHelp.contains(option)) << option;
+    }
+    EXPECT_NE(std::string(kTavrioHelp).find("tavrio -- FILE"), std::string::npos);
+    EXPECT_NE(page.find(".B tavrio --"), std::string::npos);
+    EXPECT_NE(page.find("Tavrio.ini"), std::string::npos);
+    EXPECT_NE(std::string(kTavrioHelp).find("Tavrio.ini"), std::string::npos);
 }
 
 TEST_F(CommandLine, AfterTwoDashesANameMayStartWithADash) {

@@ -3,6 +3,7 @@
 
 // tavrio-cli run as a whole process in a temporary folder.
 #include "BmpFixtures.h"
+#include "ManualPage.h"
 #include "SplitIntoTiles.h"
 #include "TempFolder.h"
 #include "Version.h"
@@ -312,6 +313,31 @@ TEST_F(Cli, UsageHelpAndVersion) {
     const ProcessResult version = Tavrio({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("tavrio-cli ") + kTavrioVersion + "\n");
+}
+
+// The manual page and --help name the same commands, options and exit statuses.
+TEST_F(Cli, ManualPageSaysWhatHelpSays) {
+    const std::string help = Tavrio({"--help"}).out;
+    const std::string page = ManualPageText(fs::path(TAVRIO_MAN_DIR) / "tavrio-cli.1");
+    ASSERT_FALSE(page.empty());
+    EXPECT_EQ(OptionsIn(page), OptionsIn(help));
+    EXPECT_EQ(OptionsIn(help),
+              (std::set<std::string>{"--flip-x", "--flip-y", "--invert-red", "--invert-green",
+                                     "--invert-blue", "--help", "--version"}));
+    for (const char* command : {"info FILE", "convert IN OUT", "split IN N FOLDER"}) {
+        EXPECT_NE(help.find(command), std::string::npos) << command;
+    }
+    for (const char* command :
+         {".BI info \" FILE\"", ".BI convert \" IN OUT\"", ".BI split \" IN N FOLDER\""}) {
+        EXPECT_NE(page.find(command), std::string::npos) << command;
+    }
+    for (const char* status :
+         {"0 done", "1 a file was refused or could not be written", "2 a usage error"}) {
+        EXPECT_NE(help.find(status), std::string::npos) << status;
+        const std::string number(status, 1);
+        const std::string words(status + 2);
+        EXPECT_NE(page.find(".B " + number + "\n" + words + "\n"), std::string::npos) << status;
+    }
 }
 
 } // namespace

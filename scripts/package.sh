@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tavrio authors
+# SPDX-License-Identifier: MIT
+
+# Builds the Debian package and checks it as the ecosystem's tools do: its control fields and
+# files, lintian, an install into a scratch root whose programs answer --version, the AppStream
+# metadata and the desktop entry, and the licence information of the source tree.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+scripts/install-deps.sh "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+build=build-package
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIO_BUILD_TESTS=OFF
+cmake --build "$build"
+version=$(sed -n 's/^inline constexpr char kTavrioVersion\[\] = "\(.*\)";$/\1/p' \
+    "$build/text/generated/Version.h")
+(cd "$build" && rm -f ./*.deb && cpack -G DEB)
+deb="$build/tavrio_${version}_$(dpkg --print-architecture).deb"
+
+info=$(dpkg-deb --info "$deb")
+echo "$info"
+for field in "Package: tavrio" "Version: $version" "Section: graphics" "Depends: .*libqt6widgets6" \
+    "Maintainer: The Tavrio authors <tavrio@example.org>"; do
+    grep -q "^ $field" <<<"$info" || { echo "missing in control: $field" >&2; exit 1; }
+done
+contents=$(dpkg-deb --contents "$deb")
+for file in usr/bin/tavrio usr/bin/tavrio-cli usr/share/applications/org.example.Tavrio.desktop \
+    usr/share/metainfo/org.example.Tavrio.metainfo.xml \
+    usr/share/icons/hicolor/48x48/apps/org.example.Tavrio.png usr/share/man/man1/tavrio.1.gz \
+    usr/share/man/man1/tavrio-cli.1.gz usr/share/bash-completion/completions/tavrio-cli \
+    usr/share/doc/tavrio/copyright usr/share/doc/tavrio/changelog.gz; do
+    grep -q "\./$file\$" <<<"$contents" || { echo "missing in package: $file" >&2; exit 1; }
+done
+
+lintian --fail-on error "$deb"
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg -x "$deb" "$root"
+for program in tavrio tavrio-cli; do
+    described=$(file "$root/usr/bin/$program")
+    grep -q ", stripped" <<<"$described" || { echo "not stripped: $described" >&2; exit 1; }
+done
+[ "$("$root/usr/bin/tavrio-cli" --version)" = "tavrio-cli $version" ]
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/tavrio" --version)" = "tavrio $version" ]
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.Tavrio.metainfo.xml"
+desktop-file-validate "$root/usr/share/applications/org.example.Tavrio.desktop"
+man -l "$root/usr/share/man/man1/tavrio-cli.1.gz" >/dev/null
+
+reuse lint
+echo "package $deb checked"
