@@ -5,7 +5,26 @@
 
 #include "Shell.h"
 
+#include "PathText.h"
+
 #include <cwctype>
+#include <filesystem>
+#include <system_error>
+
+std::wstring BareName(const std::wstring& path) {
+    return WideFromPath(PathFromWide(path).filename());
+}
+
+std::wstring AbsolutePath(const std::wstring& path) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(PathFromWide(path), error);
+    return error ? path : WideFromPath(full);
+}
+
+bool IsFolder(const std::wstring& folder) {
+    std::error_code error;
+    return !folder.empty() && std::filesystem::is_directory(PathFromWide(folder), error);
+}
 
 void TrimWhiteSpace(std::wstring& text) {
     std::size_t first = 0;

@@ -20,5 +20,12 @@ bool ExtractFolder(std::wstring path, std::wstring& folder);
 // The folder text (ending with '/') of the file at path; empty when path names no folder.
 std::wstring FolderOfFile(const std::wstring& path);
 
+// The file's name without its folder.
+std::wstring BareName(const std::wstring& path);
+// The path made absolute against the working folder; unchanged when that fails.
+std::wstring AbsolutePath(const std::wstring& path);
+// Whether folder names an existing folder.
+bool IsFolder(const std::wstring& folder);
+
 // The folder chooser, owned by owner; true when a folder with a non-blank path was chosen.
 bool BrowseForFolder(std::wstring& folder, CWnd* owner);

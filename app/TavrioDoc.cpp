@@ -31,21 +31,6 @@ namespace {
 constexpr const wchar_t* kSplitSection = L"Split";
 constexpr const wchar_t* kSplitFolderEntry = L"Folder";
 
-std::wstring BareName(const std::wstring& path) {
-    return WideFromPath(PathFromWide(path).filename());
-}
-
-std::wstring AbsolutePath(const std::wstring& path) {
-    std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(PathFromWide(path), error);
-    return error ? path : WideFromPath(full);
-}
-
-bool IsFolder(const std::wstring& folder) {
-    std::error_code error;
-    return !folder.empty() && std::filesystem::is_directory(PathFromWide(folder), error);
-}
-
 } // namespace
 
 bool CTavrioDoc::OnOpenDocument(const std::wstring& path) {
@@ -68,21 +53,32 @@ void CTavrioDoc::OpenImage(std::wstring path, std::wstring fileName) {
     const std::wstring title = fileName + image.GetDescription();
     m_image = std::move(image);
     m_strImagePath = AbsolutePath(path);
+    m_strBrowsePath = m_strImagePath;
+    SetModifiedFlag(false);
     SetTitle(title);
     UpdateAllViews(nullptr, kHintNewImage);
 }
 
-void CTavrioDoc::SaveImage(std::wstring path) {
+bool CTavrioDoc::SaveImage(std::wstring path) {
     WriteFailure failure;
     if (m_image.WriteToFile(PathFromWide(path), failure)) {
-        return;
+        SetModifiedFlag(false);
+        return true;
     }
     if (!m_image.HasImage()) {
         ShowMessage(BareName(path) + L": the bitmap could not be saved.");
-        return;
+        return false;
     }
     ShowMessage(BareName(path) + L": the bitmap could not be saved (" +
                 WideFromBytes(failure.Describe()) + L").");
+    return false;
+}
+
+void CTavrioDoc::Edited() {
+    if (m_image.HasImage()) {
+        SetModifiedFlag();
+    }
+    UpdateAllViews(nullptr);
 }
 
 void CTavrioDoc::ShowMessage(std::wstring text) {
@@ -99,27 +95,27 @@ void CTavrioDoc::ShowMessage(std::wstring text) {
 
 void CTavrioDoc::OnFlipX() {
     m_image.FlipX();
-    UpdateAllViews(nullptr);
+    Edited();
 }
 
 void CTavrioDoc::OnFlipY() {
     m_image.FlipY();
-    UpdateAllViews(nullptr);
+    Edited();
 }
 
 void CTavrioDoc::OnInvertRed() {
     m_image.InvertChannel(Channel::Red);
-    UpdateAllViews(nullptr);
+    Edited();
 }
 
 void CTavrioDoc::OnInvertGreen() {
     m_image.InvertChannel(Channel::Green);
-    UpdateAllViews(nullptr);
+    Edited();
 }
 
 void CTavrioDoc::OnInvertBlue() {
     m_image.InvertChannel(Channel::Blue);
-    UpdateAllViews(nullptr);
+    Edited();
 }
 
 std::wstring CTavrioDoc::DefaultSplitFolder() const {

@@ -22,14 +22,20 @@ public:
     // Adopts the image of the file at path, titled fileName followed by its description, or
     // shows why it was refused and keeps what was there.
     void OpenImage(std::wstring path, std::wstring fileName);
-    // Writes the working image to path; a failure is shown, success is silent.
-    void SaveImage(std::wstring path);
+    // Writes the working image to path; a failure is shown, success is silent. True when saved.
+    bool SaveImage(std::wstring path);
     // What the window says of a file it does not open.
     static std::wstring RefusalMessage(const std::wstring& fileName);
     // A message box owned by the first view; nothing without a view.
     void ShowMessage(std::wstring text);
 
     bool HasImage() const { return m_image.HasImage(); }
+    // The open image's file, absolute; empty with none.
+    const std::wstring& GetImagePath() const { return m_strImagePath; }
+    // Where Next and Previous File go on from: the open image's file, or the file they last
+    // tried, refused or not.
+    const std::wstring& GetBrowsePath() const { return m_strBrowsePath; }
+    void SetBrowsePath(std::wstring path) { m_strBrowsePath = std::move(path); }
     std::int32_t GetWidth() const { return m_image.GetWidth(); }
     std::int32_t GetHeight() const { return m_image.GetHeight(); }
     const std::uint8_t* GetBits() const { return m_image.GetBits(); }
@@ -43,6 +49,8 @@ private:
     std::wstring DefaultSplitFolder() const;
 
     std::wstring m_strImagePath; // of the open image, made absolute; empty with none
+    std::wstring m_strBrowsePath;
+    void Edited();
 
 protected:
     void OnFlipX();

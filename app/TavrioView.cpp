@@ -11,6 +11,7 @@
 #include "WinApp.h"
 
 #include <cwchar>
+#include <limits>
 
 IMPLEMENT_DYNCREATE(CTavrioView)
 
@@ -19,6 +20,10 @@ ON_COMMAND(ID_ZOOM_IN, OnZoomIn)
 ON_COMMAND(ID_ZOOM_OUT, OnZoomOut)
 ON_COMMAND(ID_ZOOM_ACTUAL_SIZE, OnActualSize)
 ON_COMMAND(ID_ZOOM_FIT, OnFitToWindow)
+ON_COMMAND(ID_SCROLL_TOP, OnScrollTop)
+ON_COMMAND(ID_SCROLL_BOTTOM, OnScrollBottom)
+ON_COMMAND(ID_SCROLL_TOP_LEFT, OnScrollTopLeft)
+ON_COMMAND(ID_SCROLL_BOTTOM_RIGHT, OnScrollBottomRight)
 END_MESSAGE_MAP()
 
 namespace {
@@ -58,6 +63,7 @@ void CTavrioView::OnUpdate(CView* sender, long hint, CCmdTarget* hintObject) {
     m_pyramid = ImagePyramid(document != nullptr ? &document->m_image : nullptr);
     if (hint == CTavrioDoc::kHintNewImage) {
         m_zoom = 1;
+        ScrollToPosition({0, 0}); // a new picture starts at its top-left corner
     }
     ShowZoomText();
     CScrollView::OnUpdate(sender, hint, hintObject);
@@ -186,6 +192,25 @@ void CTavrioView::OnFitToWindow() {
     Invalidate();
 }
 
+// The scroll range clamps the far edges.
+constexpr int kFarEdge = std::numeric_limits<int>::max();
+
+void CTavrioView::OnScrollTop() {
+    ScrollToPosition({GetScrollPosition().x, 0});
+}
+
+void CTavrioView::OnScrollBottom() {
+    ScrollToPosition({GetScrollPosition().x, kFarEdge});
+}
+
+void CTavrioView::OnScrollTopLeft() {
+    ScrollToPosition({0, 0});
+}
+
+void CTavrioView::OnScrollBottomRight() {
+    ScrollToPosition({kFarEdge, kFarEdge});
+}
+
 bool CTavrioView::OnMouseWheel(UINT flags, short delta, CPoint point) {
     if ((flags & MK_CONTROL) == 0) {
         return false;
@@ -199,10 +224,10 @@ bool CTavrioView::OnMouseWheel(UINT flags, short delta, CPoint point) {
     return true;
 }
 
-bool CTavrioView::OnUpdateCheck(UINT nID, bool& checked) {
+bool CTavrioView::OnUpdateCmdUI(UINT nID, CCmdUI& ui) {
     if (nID != ID_ZOOM_FIT) {
         return false;
     }
-    checked = m_bFitToWindow;
+    ui.SetCheck(m_bFitToWindow);
     return true;
 }

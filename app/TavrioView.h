@@ -28,7 +28,7 @@ public:
     int OnCreate(CREATESTRUCT* cs) override;
     void OnUpdate(CView* sender, long hint, CCmdTarget* hintObject) override;
     bool OnMouseWheel(UINT flags, short delta, CPoint point) override;
-    bool OnUpdateCheck(UINT nID, bool& checked) override;
+    bool OnUpdateCmdUI(UINT nID, CCmdUI& ui) override;
 
     // The zoom the image is shown at: the chosen one, or while Fit to Window is on the fitted.
     double GetZoom() const;
@@ -41,6 +41,11 @@ protected:
     void OnZoomOut();
     void OnActualSize();
     void OnFitToWindow();
+    // Home, End, Ctrl+Home, Ctrl+End: to the top or bottom edge, or to a corner.
+    void OnScrollTop();
+    void OnScrollBottom();
+    void OnScrollTopLeft();
+    void OnScrollBottomRight();
 
     DECLARE_MESSAGE_MAP()
 

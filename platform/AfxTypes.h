@@ -30,6 +30,8 @@ constexpr DWORD ES_NUMBER = 0x2000;
 
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
 constexpr UINT MB_OK = 0x0000;
 
 struct CPoint {

@@ -6,6 +6,7 @@
 #include "AfxTypes.h"
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 // Message tables: per class, plain rows of (command id, member handler), chained to the base
@@ -13,6 +14,17 @@
 // that has a row for it.
 
 class CCmdTarget;
+
+// The state a command's menu item shows: whether it can be chosen, and its check mark if it has
+// one.
+struct CCmdUI {
+    bool enabled = true;
+    std::optional<bool> checked; // no check mark at all when empty
+
+    void Enable(bool on = true) { enabled = on; }
+    void SetCheck(bool on = true) { checked = on; }
+};
+
 using AFX_PMSG = void (CCmdTarget::*)();
 
 // Notification codes: a plain command, or a control's notice to its dialog.
@@ -41,9 +53,8 @@ public:
     // Runs this object's own handler of the command or notification, if its tables have one.
     bool DispatchCommand(UINT nID, UINT nCode = CN_COMMAND);
     bool HasCommandHandler(UINT nID, UINT nCode = CN_COMMAND) const;
-    // Whether the menu item of the command shows a check mark: true, with checked set, when this
-    // object decides it.
-    virtual bool OnUpdateCheck(UINT /*nID*/, bool& /*checked*/) { return false; }
+    // How the menu item of the command looks now: true when this object decides it, with ui set.
+    virtual bool OnUpdateCmdUI(UINT /*nID*/, CCmdUI& /*ui*/) { return false; }
 
 protected:
     static const AFX_MSGMAP* GetThisMessageMap();

@@ -33,6 +33,10 @@ public:
     virtual bool OnOpenDocument(const std::wstring& path);
     virtual void Serialize(CArchive& archive);
 
+    // Whether the document changed since it was opened or saved.
+    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    bool IsModified() const { return m_bModified; }
+
     virtual void SetTitle(const std::wstring& title);
     const std::wstring& GetTitle() const { return m_strTitle; }
 
@@ -47,4 +51,5 @@ public:
 private:
     std::wstring m_strTitle;
     std::vector<CView*> m_views;
+    bool m_bModified = false;
 };

@@ -51,7 +51,8 @@ std::wstring CFileDialog::GetFileName() const {
 int CFileDialog::DoModal() {
     if (CUiSeam* seam = AfxGetUiSeam()) {
         const std::optional<std::wstring> answer = seam->AnswerFileDialog(
-            {m_bOpen, m_strDefaultExtension, m_strFileName, m_dwFlags, m_strFilter});
+            {m_bOpen, m_strDefaultExtension, m_strFileName, m_dwFlags, m_strFilter,
+             m_strInitialFolder});
         if (!answer) {
             return IDCANCEL;
         }
@@ -60,8 +61,11 @@ int CFileDialog::DoModal() {
     }
     CWnd* owner = m_pParent != nullptr ? m_pParent : AfxGetMainWnd();
     QFileDialog dialog(owner != nullptr ? owner->GetSafeHwnd() : nullptr);
-    // Qt's own dialog behaves the same on every desktop and under a bare X server.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The desktop's own dialog where Qt's platform integration offers one (through the desktop
+    // portal, say); Qt's own elsewhere, as under a bare X server or offscreen.
+    if (!m_strInitialFolder.empty()) {
+        dialog.setDirectory(ToQString(m_strInitialFolder));
+    }
     dialog.setAcceptMode(m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode((m_dwFlags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);

@@ -21,6 +21,8 @@ public:
                 DWORD flags, const wchar_t* filter, CWnd* parent = nullptr, DWORD size = 0,
                 bool vistaStyle = true);
 
+    // Where the dialog starts: a folder, or empty for wherever Qt chooses.
+    void SetInitialFolder(const std::wstring& folder) { m_strInitialFolder = folder; }
     int DoModal();
     // The full path and the bare name, with extension, of the confirmed file.
     std::wstring GetPathName() const { return m_strPathName; }
@@ -34,4 +36,5 @@ private:
     std::wstring m_strFilter;
     CWnd* m_pParent;
     std::wstring m_strPathName;
+    std::wstring m_strInitialFolder;
 };

@@ -11,7 +11,11 @@
 #include "WinApp.h"
 
 #include <QAction>
+#include <QByteArray>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -24,6 +28,68 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
 ON_COMMAND(ID_VIEW_TOOLBAR, OnBarCheckToolbar)
 ON_COMMAND(ID_VIEW_STATUS_BAR, OnBarCheckStatusBar)
 END_MESSAGE_MAP()
+
+namespace {
+
+// The local files among what is dragged or dropped, in order.
+std::vector<std::wstring> LocalFiles(const QMimeData* data) {
+    std::vector<std::wstring> files;
+    if (data == nullptr || !data->hasUrls()) {
+        return files;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) {
+            files.push_back(FromQString(url.toLocalFile()));
+        }
+    }
+    return files;
+}
+
+const wchar_t kWindowSection[] = L"Window";
+
+} // namespace
+
+// What the frame's Qt window tells the frame: files dragged over it and dropped, and its close.
+class FrameEvents : public QObject {
+public:
+    explicit FrameEvents(CFrameWnd* frame) : m_frame(frame) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (LocalFiles(drag->mimeData()).empty()) {
+                drag->ignore(); // the pointer shows that this cannot be dropped here
+            } else {
+                drag->acceptProposedAction();
+            }
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const std::vector<std::wstring> files = LocalFiles(drop->mimeData());
+            if (files.empty()) {
+                drop->ignore();
+                return true;
+            }
+            drop->acceptProposedAction();
+            m_frame->OnDropFiles(files);
+            return true;
+        }
+        case QEvent::Close:
+            m_frame->SaveWindowState();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    CFrameWnd* m_frame;
+};
 
 CFrameWnd::CFrameWnd() = default;
 
@@ -74,7 +140,9 @@ bool CFrameWnd::LoadFrame(UINT resourceId, CCreateContext* context) {
     if (OnCreate(&cs) == -1) {
         return false;
     }
-    UpdateChecks();
+    window->installEventFilter(new FrameEvents(this));
+    RestoreWindowState();
+    UpdateCmdUI();
     OnUpdateFrameTitle();
     return true;
 }
@@ -151,7 +219,7 @@ void CFrameWnd::BuildMenu(UINT resourceId) {
             }
             }
         }
-        QObject::connect(menu, &QMenu::aboutToShow, [this] { UpdateChecks(); });
+        QObject::connect(menu, &QMenu::aboutToShow, [this] { UpdateCmdUI(); });
         QObject::connect(menu, &QMenu::aboutToHide, [this] { SetIdleMessage(); });
     };
     for (const MenuItemTemplate& popup : found->second.children) {
@@ -191,6 +259,15 @@ void CFrameWnd::BuildAccelerators(UINT resourceId) {
             break;
         case VK_OEM_MINUS:
             keys = {QKeyCombination(modifiers, Qt::Key_Minus)};
+            break;
+        case VK_BACK:
+            keys = {QKeyCombination(modifiers, Qt::Key_Backspace)};
+            break;
+        case VK_HOME:
+            keys = {QKeyCombination(modifiers, Qt::Key_Home)};
+            break;
+        case VK_END:
+            keys = {QKeyCombination(modifiers, Qt::Key_End)};
             break;
         default:
             keys = {QKeyCombination(modifiers, static_cast<Qt::Key>(entry.key))};
@@ -251,7 +328,7 @@ CControlBar* CFrameWnd::GetControlBar(UINT id) const {
 void CFrameWnd::ShowControlBar(CControlBar* bar, bool show) {
     if (bar != nullptr) {
         bar->ShowWindow(show ? SW_SHOW : SW_HIDE);
-        UpdateChecks();
+        UpdateCmdUI();
     }
 }
 
@@ -271,29 +348,64 @@ void CFrameWnd::OnBarCheckStatusBar() {
     OnBarCheck(ID_VIEW_STATUS_BAR);
 }
 
-bool CFrameWnd::OnUpdateCheck(UINT nID, bool& checked) {
+bool CFrameWnd::OnUpdateCmdUI(UINT nID, CCmdUI& ui) {
     if (nID != ID_VIEW_TOOLBAR && nID != ID_VIEW_STATUS_BAR) {
         return false;
     }
     const CControlBar* bar = GetControlBar(nID);
-    checked = bar != nullptr && bar->GetSafeHwnd()->isVisibleTo(GetMainWindow());
+    ui.SetCheck(bar != nullptr && bar->GetSafeHwnd()->isVisibleTo(GetMainWindow()));
     return true;
 }
 
-void CFrameWnd::UpdateChecks() {
+void CFrameWnd::UpdateCmdUI() {
     const std::initializer_list<CCmdTarget*> order = {m_pActiveView.get(), GetActiveDocument(),
                                                       this, AfxGetApp()};
     for (const auto& [id, action] : m_itemActions) {
-        bool checked = false;
-        bool decided = false;
+        CCmdUI ui;
         for (CCmdTarget* target : order) {
-            if (target != nullptr && target->OnUpdateCheck(id, checked)) {
-                decided = true;
+            if (target != nullptr && target->OnUpdateCmdUI(id, ui)) {
                 break;
             }
         }
-        action->setCheckable(decided);
-        action->setChecked(decided && checked);
+        action->setEnabled(ui.enabled);
+        action->setCheckable(ui.checked.has_value());
+        action->setChecked(ui.checked.value_or(false));
+    }
+}
+
+void CFrameWnd::DragAcceptFiles(bool accept) {
+    GetMainWindow()->setAcceptDrops(accept);
+}
+
+void CFrameWnd::OnDropFiles(const std::vector<std::wstring>& /*files*/) {}
+
+void CFrameWnd::SaveWindowState() {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr) {
+        return;
+    }
+    QMainWindow* window = GetMainWindow();
+    app->WriteProfileString(kWindowSection, L"Geometry",
+                            FromQString(QString::fromLatin1(window->saveGeometry().toBase64())));
+    app->WriteProfileString(kWindowSection, L"State",
+                            FromQString(QString::fromLatin1(window->saveState().toBase64())));
+}
+
+void CFrameWnd::RestoreWindowState() {
+    const CWinApp* app = AfxGetApp();
+    if (app == nullptr) {
+        return;
+    }
+    // Qt's own restore: it keeps the window on a screen that is still there.
+    const auto read = [app](const wchar_t* entry) {
+        return QByteArray::fromBase64(ToQString(app->GetProfileString(kWindowSection, entry)).toLatin1());
+    };
+    QMainWindow* window = GetMainWindow();
+    if (const QByteArray geometry = read(L"Geometry"); !geometry.isEmpty()) {
+        window->restoreGeometry(geometry);
+    }
+    if (const QByteArray state = read(L"State"); !state.isEmpty()) {
+        window->restoreState(state);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CDocument;
 class CView;
@@ -48,9 +49,9 @@ public:
 
     bool OnCmdMsg(UINT nID) override;
     // The bar toggles' check marks: whether the bar is shown.
-    bool OnUpdateCheck(UINT nID, bool& checked) override;
-    // Sets every menu item's check mark from the targets a command would go to.
-    void UpdateChecks();
+    bool OnUpdateCmdUI(UINT nID, CCmdUI& ui) override;
+    // Sets every menu item's state from the targets a command would go to.
+    void UpdateCmdUI();
     CDocument* GetActiveDocument() const;
     CView* GetActiveView() const { return m_pActiveView.get(); }
 
@@ -75,6 +76,16 @@ public:
     // Shows the prompt of nID in the status bar while a menu item or button is under the
     // pointer.
     void ConnectPrompt(QAction* action, UINT nID);
+
+    // Files dragged from a file manager may be dropped on the window; they go to OnDropFiles.
+    void DragAcceptFiles(bool accept = true);
+    // Local files were dropped on the window, in the order of the drop; by default nothing.
+    virtual void OnDropFiles(const std::vector<std::wstring>& files);
+
+    // The window's size, place, maximised state and the bars' docking, kept in the settings when
+    // the window closes and restored when it is made again.
+    void SaveWindowState();
+    void RestoreWindowState();
 
     void Close();
     QMainWindow* GetMainWindow() const;

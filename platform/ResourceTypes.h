@@ -32,6 +32,10 @@ constexpr UINT VK_ADD = 0x6B;       // + on the keypad
 constexpr UINT VK_SUBTRACT = 0x6D;  // - on the keypad
 constexpr UINT VK_OEM_PLUS = 0xBB;  // the key of = and +: either character
 constexpr UINT VK_OEM_MINUS = 0xBD; // the key of - and _
+constexpr UINT VK_BACK = 0x08;
+constexpr UINT VK_SPACE = 0x20;
+constexpr UINT VK_END = 0x23;
+constexpr UINT VK_HOME = 0x24;
 
 struct AcceleratorEntry {
     UINT flags;

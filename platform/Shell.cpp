@@ -10,7 +10,10 @@
 #include "WinApp.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <filesystem>
 #include <system_error>
 
@@ -20,13 +23,20 @@ std::optional<std::wstring> AfxChooseFolder(const std::wstring& title, CWnd* own
     }
     CWnd* parent = owner != nullptr ? owner : AfxGetMainWnd();
     QFileDialog dialog(parent != nullptr ? parent->GetSafeHwnd() : nullptr, ToQString(title));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     return FromQString(dialog.selectedFiles().front());
+}
+
+std::wstring AfxGetPicturesFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) {
+        return FromQString(pictures);
+    }
+    return FromQString(QDir::homePath());
 }
 
 std::wstring AfxGetModuleFileName() {

@@ -11,5 +11,8 @@ class CWnd;
 // A modal chooser of an existing folder, owned by owner; nullopt when cancelled.
 std::optional<std::wstring> AfxChooseFolder(const std::wstring& title, CWnd* owner);
 
+// The user's pictures folder where there is one, else the home folder.
+std::wstring AfxGetPicturesFolder();
+
 // The full path of the running program's file, or an empty string.
 std::wstring AfxGetModuleFileName();

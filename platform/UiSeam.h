@@ -19,6 +19,7 @@ struct FileDialogRequest {
     std::wstring initialName;
     DWORD flags = 0;
     std::wstring filter;
+    std::wstring initialFolder; // where the dialog starts; empty: wherever Qt chooses
 };
 
 // Where tests answer the modal parts of the user interface in place of a person. While a seam is
@@ -34,6 +35,8 @@ public:
     // Records a message box; it counts as closed with OK.
     virtual void MessageBoxShown(const std::wstring& text, const std::wstring& caption,
                                  const CWnd* owner) = 0;
+    // The answer to "Save the changes to ...?": IDYES (Save), IDNO (Discard) or IDCANCEL.
+    virtual int AnswerSaveChanges(const std::wstring& /*text*/) { return IDCANCEL; }
     // The result of a template dialog, or nullopt to run it for real.
     virtual std::optional<int> AnswerDialog(UINT templateId, CDialog& dialog) = 0;
     // Whether the user stops a long command after done of total steps, shown as text.

@@ -113,6 +113,25 @@ int CWnd::MessageBox(const std::wstring& text, const std::wstring* caption, UINT
     return IDOK;
 }
 
+int AfxAskSaveChanges(const std::wstring& text, CWnd* owner) {
+    if (g_seam != nullptr) {
+        return g_seam->AnswerSaveChanges(text);
+    }
+    QMessageBox box(QMessageBox::Question, ToQString(AfxGetAppTitle()), ToQString(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    owner != nullptr ? owner->GetSafeHwnd() : nullptr);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return IDYES;
+    case QMessageBox::Discard:
+        return IDNO;
+    default:
+        return IDCANCEL;
+    }
+}
+
 LRESULT CWnd::SendMessage(UINT message, std::uintptr_t wParam, std::uintptr_t lParam) {
     if (message != WM_SETICON || m_pWidget == nullptr) {
         return 0;

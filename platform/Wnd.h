@@ -73,6 +73,11 @@ HICON ExtractIconW(void* instance, const std::wstring& path, UINT index);
 // All the images of an .ico file held in memory, as one icon; null when none can be read.
 HICON AfxIconFromIcoData(const std::uint8_t* data, std::size_t size);
 
+// Asks, owned by owner, whether to save changes before they would be lost: the text (such as
+// "Save the changes to photo.bmp?") with Save, Discard and Cancel. IDYES for Save, IDNO for
+// Discard, IDCANCEL for Cancel or a closed box.
+int AfxAskSaveChanges(const std::wstring& text, CWnd* owner);
+
 // A modal box owned by the main window with the string's text and the application title; the
 // type is ignored as MessageBox's is, and there is no help to give a context of.
 int AfxMessageBox(UINT stringId, UINT type = MB_OK, UINT helpContext = 0);

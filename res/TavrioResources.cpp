@@ -27,7 +27,9 @@ MenuItemTemplate MainMenu() {
     return Popup(L"",
                  {
                      Popup(L"&File", {Item(L"&Open...\tCtrl+O", ID_FILE_OPEN),
-                                      Item(L"&Save bitmap\tCtrl+S", ID_SAVE_BITMAP), Separator(),
+                                      Item(L"&Save bitmap\tCtrl+S", ID_SAVE_BITMAP),
+                             Item(L"&Next File\tSpace", ID_FILE_NEXT),
+                             Item(L"&Previous File\tBackspace", ID_FILE_PREVIOUS), Separator(),
                                       Item(L"Exit", ID_APP_EXIT)}),
                      Popup(L"&Edit", {Popup(L"Flip", {Item(L"&X\tCtrl+X", ID_FLIP_X),
                                                       Item(L"&Y\tCtrl+Y", ID_FLIP_Y)}),
@@ -63,7 +65,14 @@ std::vector<AcceleratorEntry> MainAccelerators() {
             {kCtrlKey, VK_SUBTRACT, ID_ZOOM_OUT},
             {kKey, VK_SUBTRACT, ID_ZOOM_OUT},
             {kCtrlKey, '0', ID_ZOOM_ACTUAL_SIZE},
-            {kCtrlKey, 'F', ID_ZOOM_FIT}};
+            {kCtrlKey, 'F', ID_ZOOM_FIT},
+            {kCtrlKey, 'Q', ID_APP_EXIT},
+            {kKey, VK_SPACE, ID_FILE_NEXT},
+            {kKey, VK_BACK, ID_FILE_PREVIOUS},
+            {kKey, VK_HOME, ID_SCROLL_TOP},
+            {kKey, VK_END, ID_SCROLL_BOTTOM},
+            {kCtrlKey, VK_HOME, ID_SCROLL_TOP_LEFT},
+            {kCtrlKey, VK_END, ID_SCROLL_BOTTOM_RIGHT}};
 }
 
 ToolbarTemplate MainToolbar() {
@@ -134,6 +143,8 @@ std::map<UINT, std::wstring> Strings() {
         {ID_FLIP_X, L"Flips image horizontally"},
         {ID_FLIP_Y, L"Flips image vertically"},
         {ID_SAVE_BITMAP, L"Stores the bitmap"},
+        {ID_FILE_NEXT, L"Open the next BMP file of the picture's folder\nNext File"},
+        {ID_FILE_PREVIOUS, L"Open the previous BMP file of the picture's folder\nPrevious File"},
         {ID_ZOOM_IN, L"Show the image larger\nZoom In"},
         {ID_ZOOM_OUT, L"Show the image smaller\nZoom Out"},
         {ID_ZOOM_ACTUAL_SIZE, L"Show the image at its natural size, one screen pixel per image "

@@ -49,6 +49,7 @@ TEST_F(MainWindow, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const std::filesystem::path file = WriteBmp("m.bmp", MarkedPicture(30, 20));
+    WriteBmp("n.bmp", MarkedPicture(20, 30)); // for Next and Previous File to go to
     std::size_t dialogsBefore = 0;
     const auto reset = [&] {
         dialogsBefore = m_seam.fileRequests.size();
@@ -78,16 +79,28 @@ TEST_F(MainWindow, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
         QApplication::processEvents();
         const Effect byKey = effect();
         reset();
+        emit qobject_cast<QMenu*>(action->parent())->aboutToShow(); // as opening the menu does
         action->trigger();
         QApplication::processEvents();
         EXPECT_FALSE(byKey == before) << text.toStdString() << ": the key did nothing";
         EXPECT_TRUE(byKey == effect()) << text.toStdString();
     }
-    EXPECT_EQ(shortcuts, 11); // Open, Save, the two flips, the three inverts, the four zooms
+    // Open, Save, Next, Previous, the two flips, the three inverts, the four zooms.
+    EXPECT_EQ(shortcuts, 13);
 }
 
-TEST_F(MainWindow, EveryCommandIsEnabledWithoutAnImage) {
+// Only Next and Previous File need an image; they are enabled once one is open.
+TEST_F(MainWindow, EveryCommandButNextAndPreviousIsEnabledWithoutAnImage) {
     ASSERT_TRUE(Start());
+    const auto browsing = [](QAction* action) {
+        const unsigned id = action->data().toUInt();
+        return id == ID_FILE_NEXT || id == ID_FILE_PREVIOUS;
+    };
+    for (QAction* action : Frame().GetSafeHwnd()->findChildren<QAction*>()) {
+        EXPECT_EQ(action->isEnabled(), !browsing(action)) << action->text().toStdString();
+    }
+    Document().OpenImage(WriteBmp("m.bmp", MarkedPicture(3, 3)).wstring(), L"m.bmp");
+    Frame().UpdateCmdUI();
     for (QAction* action : Frame().GetSafeHwnd()->findChildren<QAction*>()) {
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     }

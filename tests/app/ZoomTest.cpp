@@ -241,7 +241,7 @@ TEST_F(Zoom, FitToWindowFitsFollowsResizesAndIsRemembered) {
     EXPECT_DOUBLE_EQ(View().GetZoom(), 1.0 / 3);
     QAction* fit = MenuAction(ID_ZOOM_FIT);
     ASSERT_NE(fit, nullptr);
-    Frame().UpdateChecks();
+    Frame().UpdateCmdUI();
     EXPECT_FALSE(fit->isChecked());
     Stop();
     ASSERT_TRUE(Start());
