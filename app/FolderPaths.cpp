@@ -3,9 +3,8 @@
 
 #include "FolderPaths.h"
 
-#include "Shell.h"
-
 #include "PathText.h"
+#include "Shell.h"
 
 #include <cwctype>
 #include <filesystem>

@@ -7,8 +7,8 @@
 #include "FolderPaths.h"
 #include "NeighbourFiles.h"
 #include "PathText.h"
-#include "Shell.h"
 #include "ResourceIds.h"
+#include "Shell.h"
 #include "TavrioDoc.h"
 #include "WinApp.h"
 
@@ -139,7 +139,8 @@ void CMainFrame::OpenNeighbour(bool forward) {
     if (document == nullptr || !document->HasImage()) {
         return;
     }
-    const std::filesystem::path next = NeighbourFile(PathFromWide(document->GetBrowsePath()), forward);
+    const std::filesystem::path next =
+        NeighbourFile(PathFromWide(document->GetBrowsePath()), forward);
     if (next.empty() || !SaveModifiedImage()) {
         return;
     }

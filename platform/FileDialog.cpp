@@ -50,9 +50,9 @@ std::wstring CFileDialog::GetFileName() const {
 
 int CFileDialog::DoModal() {
     if (CUiSeam* seam = AfxGetUiSeam()) {
-        const std::optional<std::wstring> answer = seam->AnswerFileDialog(
-            {m_bOpen, m_strDefaultExtension, m_strFileName, m_dwFlags, m_strFilter,
-             m_strInitialFolder});
+        const std::optional<std::wstring> answer =
+            seam->AnswerFileDialog({m_bOpen, m_strDefaultExtension, m_strFileName, m_dwFlags,
+                                    m_strFilter, m_strInitialFolder});
         if (!answer) {
             return IDCANCEL;
         }

@@ -14,14 +14,14 @@
 #include <QByteArray>
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
+#include <QUrl>
 #include <functional>
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
@@ -398,7 +398,8 @@ void CFrameWnd::RestoreWindowState() {
     }
     // Qt's own restore: it keeps the window on a screen that is still there.
     const auto read = [app](const wchar_t* entry) {
-        return QByteArray::fromBase64(ToQString(app->GetProfileString(kWindowSection, entry)).toLatin1());
+        return QByteArray::fromBase64(
+            ToQString(app->GetProfileString(kWindowSection, entry)).toLatin1());
     };
     QMainWindow* window = GetMainWindow();
     if (const QByteArray geometry = read(L"Geometry"); !geometry.isEmpty()) {

@@ -28,9 +28,9 @@ MenuItemTemplate MainMenu() {
                  {
                      Popup(L"&File", {Item(L"&Open...\tCtrl+O", ID_FILE_OPEN),
                                       Item(L"&Save bitmap\tCtrl+S", ID_SAVE_BITMAP),
-                             Item(L"&Next File\tSpace", ID_FILE_NEXT),
-                             Item(L"&Previous File\tBackspace", ID_FILE_PREVIOUS), Separator(),
-                                      Item(L"Exit", ID_APP_EXIT)}),
+                                      Item(L"&Next File\tSpace", ID_FILE_NEXT),
+                                      Item(L"&Previous File\tBackspace", ID_FILE_PREVIOUS),
+                                      Separator(), Item(L"Exit", ID_APP_EXIT)}),
                      Popup(L"&Edit", {Popup(L"Flip", {Item(L"&X\tCtrl+X", ID_FLIP_X),
                                                       Item(L"&Y\tCtrl+Y", ID_FLIP_Y)}),
                                       Popup(L"Invert", {Item(L"&Red\tCtrl+R", ID_INVERT_RED),

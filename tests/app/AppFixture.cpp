@@ -47,6 +47,16 @@ void RecordingSeam::MessageBoxShown(const std::wstring& text, const std::wstring
     messages.push_back({text, caption, owner});
 }
 
+int RecordingSeam::AnswerSaveChanges(const std::wstring& text) {
+    saveChangesAsked.push_back(text);
+    if (saveChangesAnswers.empty()) {
+        return IDCANCEL;
+    }
+    const int answer = saveChangesAnswers.front();
+    saveChangesAnswers.pop_front();
+    return answer;
+}
+
 std::optional<int> RecordingSeam::AnswerDialog(UINT templateId, CDialog& /*dialog*/) {
     dialogsShown.push_back(templateId);
     if (dialogAnswers.empty()) {

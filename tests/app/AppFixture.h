@@ -39,12 +39,16 @@ public:
     void MessageBoxShown(const std::wstring& text, const std::wstring& caption,
                          const CWnd* owner) override;
     std::optional<int> AnswerDialog(UINT templateId, CDialog& dialog) override;
+    int AnswerSaveChanges(const std::wstring& text) override;
     bool CancelProgress(std::int64_t done, std::int64_t total, const std::wstring& text) override;
     void ProgressClosed() override;
 
     // Answers for the next file dialogs, in order; nullopt is Cancel.
     std::deque<std::optional<std::wstring>> fileAnswers;
     std::deque<std::optional<std::wstring>> folderAnswers;
+    // Answers to "Save the changes to ...?"; none queued is Cancel.
+    std::deque<int> saveChangesAnswers;
+    std::vector<std::wstring> saveChangesAsked;
     // Answers for template dialogs; none queued runs the real dialog.
     std::deque<int> dialogAnswers;
     // A long command is stopped once this many steps are done; 0: never.

@@ -1,0 +1,292 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+// What desktop users reach for: drag and drop, Next and Previous File, the save prompt before
+// an edited picture is replaced, the keys, file dialogs that remember, the window's state.
+#include "AppFixture.h"
+#include "BmpFixtures.h"
+#include "MainFrame.h"
+#include "NeighbourFiles.h"
+#include "ResourceIds.h"
+#include "TavrioApp.h"
+#include "TavrioDoc.h"
+#include "TavrioView.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDropEvent>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolBar>
+#include <QUrl>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(NaturalOrder, NumbersByValueLettersWithoutCaseTiesByBytes) {
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    for (const Case& c : {Case{"photo2.bmp", "photo10.bmp"}, Case{"photo1.bmp", "Photo3.BMP"},
+                          Case{"Photo3.BMP", "photo10.bmp"}, Case{"a.bmp", "B.bmp"},
+                          Case{"img007.bmp", "img8.bmp"}, Case{"x9y2.bmp", "x9y10.bmp"},
+                          Case{"PHOTO.bmp", "photo.bmp"}, // equal but for case: by bytes
+                          Case{"photo.bmp", "photo1.bmp"},
+                          Case{"n99999999999999999999.bmp", "n100000000000000000000.bmp"}}) {
+        EXPECT_TRUE(ComesBeforeNaturally(c.before, c.after)) << c.before << " < " << c.after;
+        EXPECT_FALSE(ComesBeforeNaturally(c.after, c.before)) << c.after << " < " << c.before;
+    }
+    EXPECT_FALSE(ComesBeforeNaturally("same.bmp", "same.bmp"));
+}
+
+TEST(NeighbourFiles, WrapAroundOnlyBmpNamesAndReadTheFolderAfresh) {
+    const TempFolder folder;
+    for (const char* name :
+         {"photo10.bmp", "photo2.bmp", "Photo3.BMP", "photo1.bmp", "notes.txt"}) {
+        folder.Write(name, Picture3x2());
+    }
+    fs::create_directory(folder / "zz.bmp"); // a folder, not a picture
+    const auto next = [&](const char* from, bool forward) {
+        return NeighbourFile(folder / from, forward).filename().string();
+    };
+    EXPECT_EQ(next("photo1.bmp", true), "photo2.bmp");
+    EXPECT_EQ(next("photo2.bmp", true), "Photo3.BMP");
+    EXPECT_EQ(next("Photo3.BMP", true), "photo10.bmp");
+    EXPECT_EQ(next("photo10.bmp", true), "photo1.bmp");
+    EXPECT_EQ(next("photo1.bmp", false), "photo10.bmp");
+    EXPECT_EQ(next("photo10.bmp", false), "Photo3.BMP");
+    // A file that has gone since, and one added since.
+    EXPECT_EQ(next("photo5.bmp", true), "photo10.bmp");
+    folder.Write("photo7.bmp", Picture3x2());
+    EXPECT_EQ(next("Photo3.BMP", true), "photo7.bmp");
+    EXPECT_TRUE(NeighbourFile(folder / "none" / "a.bmp", true).empty());
+}
+
+using Desktop = AppFixture;
+
+std::wstring Title(CMainFrame& frame) {
+    const std::wstring title = frame.GetWindowText();
+    return title.substr(0, title.find(L'['));
+}
+
+TEST_F(Desktop, NextAndPreviousGoThroughTheFolderAndOnFromARefusedFile) {
+    for (const char* name : {"photo1.bmp", "photo2.bmp", "Photo3.BMP", "photo10.bmp"}) {
+        WriteBmp(name, MarkedPicture(4, 3));
+    }
+    WriteBmp("photo5.bmp", Bytes{'B', 'M', 1, 2, 3}); // refused
+    ASSERT_TRUE(Start());
+    Command(ID_FILE_NEXT); // nothing open: nothing to go on from
+    EXPECT_FALSE(Document().HasImage());
+    Document().OpenImage((m_folder / "photo1.bmp").wstring(), L"photo1.bmp");
+    struct Step {
+        unsigned command;
+        const wchar_t* title;
+        std::size_t messages;
+    };
+    for (const Step& step :
+         {Step{ID_FILE_NEXT, L"photo2.bmp", 0}, Step{ID_FILE_NEXT, L"Photo3.BMP", 0},
+          Step{ID_FILE_NEXT, L"Photo3.BMP", 1}, // photo5 refused, Photo3 kept
+          Step{ID_FILE_NEXT, L"photo10.bmp", 1}, Step{ID_FILE_NEXT, L"photo1.bmp", 1},
+          Step{ID_FILE_PREVIOUS, L"photo10.bmp", 1}}) {
+        Command(step.command);
+        EXPECT_EQ(Title(Frame()), step.title);
+        EXPECT_EQ(m_seam.messages.size(), step.messages) << Title(Frame()).size();
+    }
+    EXPECT_EQ(m_seam.messages.back().text, CTavrioDoc::RefusalMessage(L"photo5.bmp"));
+    WriteBmp("photo11.bmp", MarkedPicture(4, 3)); // added between presses
+    Command(ID_FILE_NEXT);
+    EXPECT_EQ(Title(Frame()), L"photo11.bmp");
+    EXPECT_TRUE(m_seam.saveChangesAsked.empty()); // nothing was edited
+}
+
+TEST_F(Desktop, AnEditedPictureIsOfferedForSavingBeforeItIsReplaced) {
+    WriteBmp("a.bmp", MarkedPicture(4, 3));
+    WriteBmp("b.bmp", MarkedPicture(5, 3));
+    ASSERT_TRUE(Start());
+    const auto openEdited = [&] {
+        Document().OpenImage((m_folder / "a.bmp").wstring(), L"a.bmp");
+        Command(ID_FLIP_X);
+    };
+    // Cancel: nothing moves and the edit stays.
+    openEdited();
+    m_seam.saveChangesAnswers = {IDCANCEL};
+    Command(ID_FILE_NEXT);
+    EXPECT_EQ(Title(Frame()), L"a.bmp");
+    EXPECT_TRUE(Document().IsModified());
+    ASSERT_EQ(m_seam.saveChangesAsked.size(), 1u);
+    EXPECT_EQ(m_seam.saveChangesAsked[0], L"Save the changes to a.bmp?");
+    // Save, but its dialog is cancelled: nothing moves either.
+    m_seam.saveChangesAnswers = {IDYES};
+    Command(ID_FILE_NEXT);
+    EXPECT_EQ(Title(Frame()), L"a.bmp");
+    // Discard: on to the next picture, a.bmp untouched.
+    const Bytes before = ReadFile(m_folder / "a.bmp");
+    m_seam.saveChangesAnswers = {IDNO};
+    Command(ID_FILE_NEXT);
+    EXPECT_EQ(Title(Frame()), L"b.bmp");
+    EXPECT_EQ(ReadFile(m_folder / "a.bmp"), before);
+    // Save: the edited picture is written where the dialog says, then the move happens.
+    openEdited();
+    const fs::path saved = m_folder / "saved" / "a-flipped.bmp";
+    fs::create_directory(saved.parent_path());
+    m_seam.saveChangesAnswers = {IDYES};
+    m_seam.fileAnswers = {saved.wstring()};
+    Command(ID_FILE_PREVIOUS);
+    EXPECT_EQ(Title(Frame()), L"b.bmp");
+    EXPECT_EQ(CBmpImage::LoadFromFile(saved).GetWidth(), 4);
+    // A save that fails keeps the picture.
+    openEdited();
+    m_seam.saveChangesAnswers = {IDYES};
+    m_seam.fileAnswers = {(m_folder / "no-such-folder" / "x.bmp").wstring()};
+    Command(ID_FILE_NEXT);
+    EXPECT_EQ(Title(Frame()), L"a.bmp");
+    // Open and Exit never ask, as before.
+    const std::size_t asked = m_seam.saveChangesAsked.size();
+    m_seam.fileAnswers = {(m_folder / "b.bmp").wstring()};
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(Title(Frame()), L"b.bmp");
+    EXPECT_EQ(m_seam.saveChangesAsked.size(), asked);
+}
+
+// A drop as a file manager makes it: the URLs of the files, or something else.
+bool Drop(QWidget* window, QMimeData* data) {
+    const QPoint at(window->width() / 2, window->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    QApplication::processEvents();
+    return drop.isAccepted();
+}
+
+TEST_F(Desktop, DroppedFilesOpenTheFirstAndOtherDropsAreRefused) {
+    const fs::path first = WriteBmp("first é.bmp", MarkedPicture(4, 3));
+    const fs::path second = WriteBmp("second.bmp", MarkedPicture(5, 3));
+    ASSERT_TRUE(Start());
+    QWidget* window = Frame().GetSafeHwnd();
+    EXPECT_TRUE(window->acceptDrops());
+
+    QMimeData text;
+    text.setText("just words");
+    EXPECT_FALSE(Drop(window, &text));
+    QMimeData web;
+    web.setUrls({QUrl("https://example.org/picture.bmp")});
+    EXPECT_FALSE(Drop(window, &web));
+    EXPECT_FALSE(Document().HasImage());
+
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QString::fromStdString(first.string())),
+                   QUrl::fromLocalFile(QString::fromStdString(second.string()))});
+    EXPECT_TRUE(Drop(window, &files));
+    EXPECT_EQ(Title(Frame()), L"first é.bmp");
+
+    // A refused file: the usual box, the picture kept; an edited one is offered for saving first.
+    const fs::path bad = WriteBmp("bad.bmp", Bytes{1, 2, 3});
+    QMimeData refused;
+    refused.setUrls({QUrl::fromLocalFile(QString::fromStdString(bad.string()))});
+    Command(ID_INVERT_RED);
+    m_seam.saveChangesAnswers = {IDNO};
+    EXPECT_TRUE(Drop(window, &refused));
+    EXPECT_EQ(m_seam.saveChangesAsked.size(), 1u);
+    ASSERT_EQ(m_seam.messages.size(), 1u);
+    EXPECT_EQ(m_seam.messages[0].text, CTavrioDoc::RefusalMessage(L"bad.bmp"));
+    EXPECT_EQ(Title(Frame()), L"first é.bmp");
+}
+
+QAbstractScrollArea* Area(CTavrioView& view) {
+    return static_cast<QAbstractScrollArea*>(view.GetSafeHwnd());
+}
+
+TEST_F(Desktop, HomeEndAndCtrlQ) {
+    ASSERT_TRUE(Start());
+    QWidget* window = Frame().GetSafeHwnd();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    Document().OpenImage(WriteBmp("big.bmp", MarkedPicture(1500, 1200)).wstring(), L"big.bmp");
+    SetViewSize(400, 300);
+    GrabView();
+    QScrollBar* across = Area(View())->horizontalScrollBar();
+    QScrollBar* down = Area(View())->verticalScrollBar();
+    across->setValue(300);
+    down->setValue(200);
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int x, y; // -1: the bar's maximum
+    };
+    for (const Key& k :
+         {Key{Qt::Key_End, Qt::NoModifier, 300, -1}, Key{Qt::Key_Home, Qt::NoModifier, 300, 0},
+          Key{Qt::Key_End, Qt::ControlModifier, -1, -1},
+          Key{Qt::Key_Home, Qt::ControlModifier, 0, 0}}) {
+        QTest::keyClick(window, k.key, k.modifiers);
+        EXPECT_EQ(across->value(), k.x < 0 ? across->maximum() : k.x) << k.key;
+        EXPECT_EQ(down->value(), k.y < 0 ? down->maximum() : k.y) << k.key;
+    }
+    // A newly opened picture starts at its top-left corner.
+    across->setValue(500);
+    down->setValue(400);
+    Document().OpenImage(WriteBmp("other.bmp", MarkedPicture(1400, 1100)).wstring(), L"other.bmp");
+    GrabView();
+    EXPECT_EQ(across->value(), 0);
+    EXPECT_EQ(down->value(), 0);
+
+    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Desktop, FileDialogsStartWhereThePictureIsOrWhereTheUserLastWas) {
+    const fs::path pictures = m_folder / "Bilder";
+    fs::create_directories(pictures);
+    const fs::path picture = pictures / "p.bmp";
+    WriteBmp("Bilder/p.bmp", MarkedPicture(4, 3));
+    ASSERT_TRUE(Start());
+    Command(ID_FILE_OPEN); // no picture, no setting: the pictures folder or home
+    ASSERT_EQ(m_seam.fileRequests.size(), 1u);
+    EXPECT_FALSE(m_seam.fileRequests[0].initialFolder.empty());
+    EXPECT_TRUE(fs::is_directory(m_seam.fileRequests[0].initialFolder));
+    m_seam.fileAnswers = {picture.wstring()};
+    Command(ID_FILE_OPEN);
+    Command(ID_FILE_OPEN); // now where the picture is
+    Command(ID_SAVE_BITMAP);
+    ASSERT_EQ(m_seam.fileRequests.size(), 4u);
+    EXPECT_EQ(m_seam.fileRequests[2].initialFolder, pictures.wstring() + L"/");
+    EXPECT_FALSE(m_seam.fileRequests[3].open);
+    EXPECT_EQ(m_seam.fileRequests[3].initialFolder, pictures.wstring() + L"/");
+    EXPECT_EQ(m_seam.fileRequests[3].initialName, L".bmp");
+    // The next start, with no picture, remembers the folder of the last open.
+    Stop();
+    ASSERT_TRUE(Start());
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(m_seam.fileRequests.back().initialFolder, pictures.wstring() + L"/");
+}
+
+TEST_F(Desktop, TheWindowComesBackAsItWasLeft) {
+    ASSERT_TRUE(Start());
+    auto* window = static_cast<QMainWindow*>(Frame().GetSafeHwnd());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->setGeometry(40, 50, 700, 500);
+    QToolBar* toolBar = window->findChild<QToolBar*>();
+    window->addToolBar(Qt::LeftToolBarArea, toolBar);
+    QApplication::processEvents();
+    const QRect geometry = window->geometry();
+    window->close();
+    Stop();
+
+    ASSERT_TRUE(Start());
+    auto* again = static_cast<QMainWindow*>(Frame().GetSafeHwnd());
+    again->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(again));
+    EXPECT_EQ(again->geometry().size(), geometry.size());
+    EXPECT_EQ(again->toolBarArea(again->findChild<QToolBar*>()), Qt::LeftToolBarArea);
+}
+
+} // namespace
