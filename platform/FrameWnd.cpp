@@ -52,7 +52,8 @@ const wchar_t kWindowSection[] = L"Window";
 // What the frame's Qt window tells the frame: files dragged over it and dropped, and its close.
 class FrameEvents : public QObject {
 public:
-    explicit FrameEvents(CFrameWnd* frame) : m_frame(frame) {}
+    // Owned by the window it watches.
+    FrameEvents(CFrameWnd* frame, QObject* window) : QObject(window), m_frame(frame) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -140,7 +141,7 @@ bool CFrameWnd::LoadFrame(UINT resourceId, CCreateContext* context) {
     if (OnCreate(&cs) == -1) {
         return false;
     }
-    window->installEventFilter(new FrameEvents(this));
+    window->installEventFilter(new FrameEvents(this, window));
     RestoreWindowState();
     UpdateCmdUI();
     OnUpdateFrameTitle();
