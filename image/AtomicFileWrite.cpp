@@ -3,6 +3,7 @@
 
 #include "AtomicFileWrite.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #if __has_include(<unistd.h>) && __has_include(<fcntl.h>)
 #define TAVRIO_POSIX_FILES 1
@@ -88,10 +90,10 @@ private:
     int m_fd;
 };
 
-bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size) {
+bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size, std::uint64_t at = 0) {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::pwrite(fd, bytes + done, size - done, static_cast<off_t>(done));
+        const ssize_t n = ::pwrite(fd, bytes + done, size - done, static_cast<off_t>(at + done));
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -102,6 +104,56 @@ bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size) {
             return false;
         }
         done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// size bytes from the source's chunks, each written once where it belongs.
+bool WriteChunks(int fd, std::uint64_t size, const ChunkSource& next) {
+    std::uint64_t done = 0;
+    while (done < size) {
+        const std::span<const std::uint8_t> chunk = next();
+        if (chunk.empty() || chunk.size() > size - done) {
+            errno = EIO;
+            return false;
+        }
+        if (!WriteAll(fd, chunk.data(), chunk.size(), done)) {
+            return false;
+        }
+        done += chunk.size();
+    }
+    return true;
+}
+
+// The first size bytes of one file copied over another's, in the kernel where it can.
+bool CopyContents(int from, int to, std::uint64_t size) {
+    std::uint64_t done = 0;
+    while (done < size) {
+        off_t in = static_cast<off_t>(done), out = static_cast<off_t>(done);
+        const ssize_t n = ::copy_file_range(from, &in, to, &out, size - done, 0);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break; // not offered here: copy it through memory instead
+        }
+        done += static_cast<std::uint64_t>(n);
+    }
+    std::vector<std::uint8_t> buffer(std::min<std::uint64_t>(size - done, 1 << 20));
+    while (done < size) {
+        const ssize_t n =
+            ::pread(from, buffer.data(), std::min<std::uint64_t>(buffer.size(), size - done),
+                    static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0 || !WriteAll(to, buffer.data(), static_cast<std::size_t>(n), done)) {
+            if (n == 0) {
+                errno = EIO;
+            }
+            return false;
+        }
+        done += static_cast<std::uint64_t>(n);
     }
     return true;
 }
@@ -214,11 +266,12 @@ bool OpenTarget(const fs::path& path, Target& target, WriteFailure* failure) {
 }
 
 // A file for the new data in the target's folder: unnamed where the file system allows, else
-// under a temporary name (returned in name), created 0600 either way.
+// under a temporary name (returned in name), created 0600 either way; readable, for the copy
+// in place.
 Descriptor CreateTemporary(const Target& target, std::string& name) {
     name.clear();
 #ifdef O_TMPFILE
-    Descriptor unnamed(::openat(target.folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    Descriptor unnamed(::openat(target.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
     if (unnamed.IsOpen() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) {
         return unnamed;
     }
@@ -226,7 +279,7 @@ Descriptor CreateTemporary(const Target& target, std::string& name) {
     for (int attempt = 0; attempt < 16; ++attempt) {
         const std::string candidate = TemporaryName();
         Descriptor named(::openat(target.folder.get(), candidate.c_str(),
-                                  O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
+                                  O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600));
         if (named.IsOpen()) {
             name = candidate;
             return named;
@@ -284,7 +337,7 @@ bool TakeOwner(int fd, const struct stat& old) {
 // The in-place way, for a file whose links or owner a new file could not keep: the new data is
 // complete and synced in a named temporary before the target is overwritten.
 bool OverwriteInPlace(Target& target, Descriptor& temporary, std::string& temporaryName,
-                      const std::uint8_t* bytes, std::size_t size, WriteFailure* failure) {
+                      std::uint64_t size, WriteFailure* failure) {
     if (!SyncData(temporary.get()) || !NameTemporary(temporary.get(), target, temporaryName) ||
         !SyncFolder(target.folder.get())) {
         const std::error_code error = LastError();
@@ -295,8 +348,9 @@ bool OverwriteInPlace(Target& target, Descriptor& temporary, std::string& tempor
     }
     const int fd = target.existing.get();
     errno = 0;
-    if (!WriteAll(fd, bytes, size) || ::ftruncate(fd, static_cast<off_t>(size)) != 0 ||
-        !SyncData(fd) || !target.existing.Close()) {
+    if (!CopyContents(temporary.get(), fd, size) ||
+        ::ftruncate(fd, static_cast<off_t>(size)) != 0 || !SyncData(fd) ||
+        !target.existing.Close()) {
         const std::error_code error = LastError();
         const fs::path kept = target.folderPath / temporaryName;
         return Fail(failure, error,
@@ -311,6 +365,21 @@ bool OverwriteInPlace(Target& target, Descriptor& temporary, std::string& tempor
 } // namespace
 
 bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::size_t size,
+                         WriteFailure* failure, const WriteOptions& options) {
+    bool given = false;
+    return WriteFileAtomically(
+        path, size,
+        [&]() -> std::span<const std::uint8_t> {
+            if (given) {
+                return {};
+            }
+            given = true;
+            return {bytes, size};
+        },
+        failure, options);
+}
+
+bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSource& next,
                          WriteFailure* failure, const WriteOptions& options) {
     Target target;
     if (!OpenTarget(path, target, failure)) {
@@ -342,11 +411,11 @@ bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::s
         return abandon(LastError());
     }
     errno = 0;
-    if (!WriteAll(temporary.get(), bytes, size)) {
+    if (!WriteChunks(temporary.get(), size, next)) {
         return abandon(LastError());
     }
     if (inPlace) {
-        return OverwriteInPlace(target, temporary, temporaryName, bytes, size, failure);
+        return OverwriteInPlace(target, temporary, temporaryName, size, failure);
     }
     target.existing = Descriptor();
     if (!replacing && ::fchmod(temporary.get(), NewFileMode()) != 0) {
@@ -408,6 +477,19 @@ bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::s
         return Fail(failure, error);
     }
     return true;
+}
+
+bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSource& next,
+                         WriteFailure* failure, const WriteOptions& options) {
+    std::vector<std::uint8_t> bytes;
+    while (bytes.size() < size) {
+        const std::span<const std::uint8_t> chunk = next();
+        if (chunk.empty()) {
+            return Fail(failure, std::make_error_code(std::errc::io_error));
+        }
+        bytes.insert(bytes.end(), chunk.begin(), chunk.end());
+    }
+    return WriteFileAtomically(path, bytes.data(), bytes.size(), failure, options);
 }
 
 bool SyncFileSystemOf(const fs::path&) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <system_error>
 
@@ -40,6 +41,16 @@ struct WriteFailure {
 // the usual permissions of a new file.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::uint8_t* bytes,
                          std::size_t size, WriteFailure* failure = nullptr,
+                         const WriteOptions& options = {});
+
+// The bytes of a file to write, a chunk at a time: each call gives the next chunk, valid until
+// the next call; an empty one when the data cannot be had, which fails the write.
+using ChunkSource = std::function<std::span<const std::uint8_t>()>;
+
+// The same for size bytes that come from next, each written once; the old file stays whole
+// when the source fails part way.
+bool WriteFileAtomically(const std::filesystem::path& path, std::uint64_t size,
+                         const ChunkSource& next, WriteFailure* failure = nullptr,
                          const WriteOptions& options = {});
 
 // Makes durable everything written to the file system that holds folder.

@@ -11,15 +11,25 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <memory>
 #include <system_error>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
 // Reading the headers needs the file header, the info header's first 40 bytes and the masks
 // that may follow them (up to offset 70); nothing past that.
 constexpr std::size_t kBytesForHeaders = 70;
+// The colour table lies within this many bytes of the file's start in every file that has one
+// of its 256 entries at all: headers, masks and the table itself.
+constexpr std::size_t kBytesForTable = 64 * 1024;
+// Below this many pixels a conversion is over before threads would pay for themselves.
+constexpr std::int64_t kPixelsWorthThreads = 4 << 20;
+constexpr unsigned kMostConversionThreads = 4;
 
 std::string Text(const char* format, auto... values) {
     char text[200];
@@ -43,6 +53,12 @@ bool IsUsableMask(std::uint32_t mask, std::uint16_t bits) {
 
 CBmpFile::CBmpFile(const std::filesystem::path& path, Reading reading) {
     Open(path, reading);
+}
+
+CBmpFile::~CBmpFile() {
+    if (m_nFd >= 0) {
+        ::close(m_nFd);
+    }
 }
 
 CBmpFile::CBmpFile(ImageBlock fileBytes) {
@@ -87,11 +103,62 @@ void CBmpFile::Open(const std::filesystem::path& path, Reading reading) {
     }
     m_bLoaded = false;
     m_bHeadersOnly = false;
-    if (!ReadFrom(file.get(), GetBytesUsed())) {
+    if (reading == Reading::Bands && !IsRunLengthEncoded()) {
+        // Only the headers and the colour table now; the rows when a band asks for them.
+        if (!ReadFrom(file.get(), std::min<std::size_t>(m_fileHeader.bfOffBits, kBytesForTable))) {
+            return;
+        }
+        m_nFd = ::dup(::fileno(file.get()));
+        if (m_nFd < 0) {
+            return Refuse(std::string("cannot be read: ") + std::strerror(errno));
+        }
+    } else if (!ReadFrom(file.get(), GetBytesUsed())) {
         return;
     }
     ReadPalette();
     m_bLoaded = true;
+}
+
+bool CBmpFile::ReadStoredRows(RowRange converted) {
+    const std::int32_t low =
+        m_bFlipped ? Height() - converted.first - converted.count : converted.first;
+    const std::uint64_t rowBytes = (std::uint64_t(Width()) * m_infoHeader.biBitCount + 7) / 8;
+    const std::uint64_t bytes = std::uint64_t(m_nStride) * (converted.count - 1) + rowBytes;
+    if (m_band.size() < bytes) {
+        m_band = ImageBlock::Allocate(static_cast<std::size_t>(bytes));
+        if (!m_band) {
+            return false;
+        }
+    }
+    const std::uint64_t offset = m_fileHeader.bfOffBits + std::uint64_t(m_nStride) * low;
+    std::uint64_t done = 0;
+    while (done < bytes) {
+        const ssize_t n =
+            ::pread(m_nFd, m_band.data() + done, bytes - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false; // the rows are not there any more
+        }
+        done += static_cast<std::uint64_t>(n);
+    }
+    m_pRows = m_band.data();
+    m_nFirstStoredRow = low;
+    return true;
+}
+
+bool CBmpFile::ConvertRows(std::int32_t first, std::int32_t count, std::uint8_t* target) {
+    if (!CanConvertBands() || m_bHeadersOnly || first < 0 || count < 1 ||
+        count > Height() - first) {
+        return false;
+    }
+    const RowRange range{first, count};
+    if (m_nFd >= 0 && !ReadStoredRows(range)) {
+        return false;
+    }
+    ConvertPixels(target, range);
+    return true;
 }
 
 // The file's first size bytes, as the whole of m_data.
@@ -319,42 +386,75 @@ ImageBlock CBmpFile::CreateConvertedImage() const {
     if (!block) {
         return block;
     }
-    const std::uint32_t pixelBytes = static_cast<std::uint32_t>(GetConvertedSize()) - kHeadersSize;
-    WriteFileHeader(MakeFileHeader(pixelBytes), block.data());
-    WriteInfoHeader(MakeInfoHeader(Width(), Height(), 32, pixelBytes, m_infoHeader.biXPelsPerMeter,
-                                   m_infoHeader.biYPelsPerMeter),
-                    block.data() + kFileHeaderSize);
-    ConvertPixels(block.data() + kHeadersSize);
+    WriteConvertedHeaders(block.data());
+    ConvertAllRows(block.data() + kHeadersSize);
     return block;
 }
 
 const std::uint8_t* CBmpFile::GetSourceRow(std::int32_t convertedRow) const {
     const std::int32_t stored = m_bFlipped ? Height() - 1 - convertedRow : convertedRow;
-    return PixelData() + stored * m_nStride;
+    const std::uint8_t* rows = m_pRows != nullptr ? m_pRows : PixelData();
+    return rows + std::int64_t{stored - m_nFirstStoredRow} * m_nStride;
 }
 
-std::uint8_t* CBmpFile::GetTargetRow(std::uint8_t* target, std::int32_t convertedRow) const {
-    return target + std::int64_t{convertedRow} * Width() * 4;
+std::uint8_t* CBmpFile::GetTargetRow(std::uint8_t* target, RowRange range,
+                                     std::int32_t convertedRow) const {
+    return target + std::int64_t{convertedRow - range.first} * Width() * 4;
 }
 
-void CBmpFile::ConvertPixels(std::uint8_t* target) const {
+void CBmpFile::ConvertPixels(std::uint8_t* target, RowRange range) const {
     const std::uint32_t compression = m_infoHeader.biCompression;
     switch (m_infoHeader.biBitCount) {
     case 1:
-        return ConvertPackedIndices<1>(target);
+        return ConvertPackedIndices<1>(target, range);
     case 2:
-        return ConvertPackedIndices<2>(target);
+        return ConvertPackedIndices<2>(target, range);
     case 4:
         return compression == BI_RLE4 ? DecodeRunLengths<4>(target)
-                                      : ConvertPackedIndices<4>(target);
+                                      : ConvertPackedIndices<4>(target, range);
     case 8:
         return compression == BI_RLE8 ? DecodeRunLengths<8>(target)
-                                      : ConvertPackedIndices<8>(target);
+                                      : ConvertPackedIndices<8>(target, range);
     case 16:
-        return ConvertBitFields(target);
+        return ConvertBitFields(target, range);
     default:
-        return compression == BI_RGB ? CopyTrueColour(target) : ConvertBitFields(target);
+        return compression == BI_RGB ? CopyTrueColour(target, range)
+                                     : ConvertBitFields(target, range);
     }
+}
+
+void CBmpFile::ConvertAllRows(std::uint8_t* target) const {
+    const std::int64_t pixels = std::int64_t{Width()} * Height();
+    const unsigned threads =
+        IsRunLengthEncoded() || pixels < kPixelsWorthThreads
+            ? 1
+            : std::clamp(std::thread::hardware_concurrency(), 1u, kMostConversionThreads);
+    if (threads == 1) {
+        return ConvertPixels(target, {0, Height()});
+    }
+    // Bands of whole rows, one a thread; each thread writes only its own rows.
+    const std::int32_t rowsEach =
+        (Height() + static_cast<std::int32_t>(threads) - 1) / static_cast<std::int32_t>(threads);
+    std::vector<std::jthread> helpers;
+    for (std::int32_t first = rowsEach; first < Height(); first += rowsEach) {
+        const RowRange range{first, std::min(rowsEach, Height() - first)};
+        try {
+            helpers.emplace_back([this, target, range] {
+                ConvertPixels(target + std::int64_t{range.first} * Width() * 4, range);
+            });
+        } catch (const std::system_error&) {
+            ConvertPixels(target + std::int64_t{range.first} * Width() * 4, range);
+        }
+    }
+    ConvertPixels(target, {0, std::min(rowsEach, Height())});
+}
+
+void CBmpFile::WriteConvertedHeaders(std::uint8_t* target) const {
+    const std::uint32_t pixelBytes = static_cast<std::uint32_t>(GetConvertedSize()) - kHeadersSize;
+    WriteFileHeader(MakeFileHeader(pixelBytes), target);
+    WriteInfoHeader(MakeInfoHeader(Width(), Height(), 32, pixelBytes, m_infoHeader.biXPelsPerMeter,
+                                   m_infoHeader.biYPelsPerMeter),
+                    target + kFileHeaderSize);
 }
 
 std::uint32_t CBmpFile::GetPaletteColour(std::uint32_t index) const {

@@ -24,13 +24,15 @@
 // refused, with the reason of the first check that fails.
 class CBmpFile {
 public:
-    // What is read of the file: all of it, or only what deciding and describing it takes.
-    enum class Reading { Whole, HeadersOnly };
+    // What is read of the file: all it uses; only what deciding and describing it takes; or
+    // the headers and colour table now and the rows later, band by band, by ConvertRows.
+    enum class Reading { Whole, HeadersOnly, Bands };
 
     explicit CBmpFile(const std::filesystem::path& path, Reading reading = Reading::Whole);
     // The same acceptance and conversion for a file already in memory.
     explicit CBmpFile(ImageBlock fileBytes);
 
+    ~CBmpFile();
     CBmpFile(const CBmpFile&) = delete;
     CBmpFile& operator=(const CBmpFile&) = delete;
 
@@ -41,13 +43,32 @@ public:
     // The complete converted image of GetConvertedSize() bytes, or an empty block when the memory
     // cannot be had. Only for a reader loaded whole.
     ImageBlock CreateConvertedImage() const;
+    // Whether the rows can be converted a band at a time in any order: every form but the
+    // run-length ones, whose stream is decoded from its start.
+    bool CanConvertBands() const { return m_bLoaded && !IsRunLengthEncoded(); }
+    // Converts the rows first to first + count - 1 (counted from the bottom, as the converted
+    // block holds them) into target, 4 x width bytes each, with the same conversion as the whole
+    // image. A reader opened for bands reads those rows from the file now; false when they are
+    // not all there any more (the file shrank or changed) or cannot be read.
+    bool ConvertRows(std::int32_t first, std::int32_t count, std::uint8_t* target);
+    std::int32_t GetWidth() const { return Width(); }
+    std::int32_t GetHeight() const { return Height(); }
+    // The 54 bytes of headers that the converted 32-bpp file starts with.
+    void WriteConvertedHeaders(std::uint8_t* target) const;
     // 4 x width x height + 54. Only for a loaded reader.
     std::int32_t GetConvertedSize() const;
     // "[WxH | Nbpp | Compressed | Flipped | Indexed]"; empty when not loaded.
     std::wstring GetDescription() const;
 
 private:
+    // Rows of converted pixels, counted from the bottom: from first, count of them.
+    struct RowRange {
+        std::int32_t first;
+        std::int32_t count;
+    };
+
     void Open(const std::filesystem::path& path, Reading reading);
+    bool ReadStoredRows(RowRange converted);
     bool ReadFrom(std::FILE* file, std::size_t size);
     std::size_t GetBytesUsed() const;
     void Refuse(std::string reason);
@@ -67,22 +88,33 @@ private:
     std::int32_t Width() const { return m_infoHeader.biWidth; }
     std::int32_t Height() const { return m_infoHeader.biHeight; }
     const std::uint8_t* PixelData() const { return m_data.data() + m_fileHeader.bfOffBits; }
-    // The stored row that becomes converted row y (converted rows count from the bottom).
+    // The stored row that becomes converted row y (converted rows count from the bottom), from
+    // the rows held now.
     const std::uint8_t* GetSourceRow(std::int32_t convertedRow) const;
-    std::uint8_t* GetTargetRow(std::uint8_t* target, std::int32_t convertedRow) const;
+    // Where converted row y goes in a target that holds the rows of range.
+    std::uint8_t* GetTargetRow(std::uint8_t* target, RowRange range,
+                               std::int32_t convertedRow) const;
 
-    // One conversion for each kind of pixel; ConvertPixels picks it from the header.
-    void ConvertPixels(std::uint8_t* target) const;
-    void CopyTrueColour(std::uint8_t* target) const;
-    void ConvertBitFields(std::uint8_t* target) const;
-    template <int Bits> void ConvertPackedIndices(std::uint8_t* target) const;
+    // One conversion for each kind of pixel; ConvertPixels picks it from the header. The row
+    // converters take the rows of a range; the run-length decoders always all of them.
+    void ConvertPixels(std::uint8_t* target, RowRange range) const;
+    // The whole image, its rows shared out among a few threads where it is large.
+    void ConvertAllRows(std::uint8_t* target) const;
+    void CopyTrueColour(std::uint8_t* target, RowRange range) const;
+    void ConvertBitFields(std::uint8_t* target, RowRange range) const;
+    template <int Bits> void ConvertPackedIndices(std::uint8_t* target, RowRange range) const;
     template <int Bits> void DecodeRunLengths(std::uint8_t* target) const;
     std::uint32_t GetPaletteColour(std::uint32_t index) const;
 
     bool m_bLoaded = false;
     bool m_bHeadersOnly = false;
     std::string m_strRefusal;
-    ImageBlock m_data;           // the file's bytes that the picture uses, or its headers' only
+    ImageBlock m_data; // the file's bytes that the picture uses, or its headers' only
+    // The stored rows at hand: all of them from m_data, or the band last read.
+    const std::uint8_t* m_pRows = nullptr;
+    std::int32_t m_nFirstStoredRow = 0;
+    ImageBlock m_band;           // the stored rows of the band last read
+    int m_nFd = -1;              // the file, for a reader opened for bands
     std::size_t m_nFileSize = 0; // of the whole file
     bool m_bIndexed = false;
     bool m_bFlipped = false;

@@ -95,10 +95,10 @@ template <int Bytes> auto RowConverter(const Channels& c) {
 
 } // namespace
 
-void CBmpFile::ConvertBitFields(std::uint8_t* target) const {
+void CBmpFile::ConvertBitFields(std::uint8_t* target, RowRange range) const {
     const Channels channels{ChannelScale(m_masks[0]), ChannelScale(m_masks[1]),
                             ChannelScale(m_masks[2])};
-    const std::int64_t pixels = std::int64_t{Width()} * Height();
+    const std::int64_t pixels = std::int64_t{Width()} * range.count;
     if (m_infoHeader.biBitCount == 16 && pixels > (1 << 16)) {
         // Every 16-bit value's colour, once: a single lookup a pixel. (A 16-bit mask is never
         // wider than a table holds.)
@@ -109,9 +109,9 @@ void CBmpFile::ConvertBitFields(std::uint8_t* target) const {
             colours[v] = blue(v) | green(v) << 8 | red(v) << 16;
         }
         const std::uint32_t* lookup = colours.data();
-        for (std::int32_t y = 0; y < Height(); ++y) {
+        for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
             const std::uint8_t* source = GetSourceRow(y);
-            std::uint8_t* out = GetTargetRow(target, y);
+            std::uint8_t* out = GetTargetRow(target, range, y);
             for (std::int32_t x = 0; x < Width(); ++x) {
                 StoreU32(out + 4 * x, lookup[LoadU16(source + 2 * x)]);
             }
@@ -121,7 +121,7 @@ void CBmpFile::ConvertBitFields(std::uint8_t* target) const {
     const auto convertRow = m_infoHeader.biBitCount == 16   ? RowConverter<2>(channels)
                             : m_infoHeader.biBitCount == 24 ? RowConverter<3>(channels)
                                                             : RowConverter<4>(channels);
-    for (std::int32_t y = 0; y < Height(); ++y) {
-        convertRow(GetSourceRow(y), GetTargetRow(target, y), Width(), channels);
+    for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
+        convertRow(GetSourceRow(y), GetTargetRow(target, range, y), Width(), channels);
     }
 }

@@ -6,7 +6,8 @@
 #include "BmpFile.h"
 #include "LittleEndian.h"
 
-template <int Bits> void CBmpFile::ConvertPackedIndices(std::uint8_t* target) const {
+template <int Bits>
+void CBmpFile::ConvertPackedIndices(std::uint8_t* target, RowRange range) const {
     static_assert(Bits == 1 || Bits == 2 || Bits == 4 || Bits == 8);
     constexpr int kPerByte = 8 / Bits;
     constexpr unsigned kMask = (1u << Bits) - 1;
@@ -14,9 +15,9 @@ template <int Bits> void CBmpFile::ConvertPackedIndices(std::uint8_t* target) co
     // are black.
     const std::uint32_t* palette = m_palette.data();
     const std::int32_t width = Width();
-    for (std::int32_t y = 0; y < Height(); ++y) {
+    for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
         const std::uint8_t* source = GetSourceRow(y);
-        std::uint8_t* out = GetTargetRow(target, y);
+        std::uint8_t* out = GetTargetRow(target, range, y);
         std::int32_t x = 0;
         for (; x + kPerByte <= width; x += kPerByte, ++source) {
             const unsigned byte = *source;
@@ -31,7 +32,7 @@ template <int Bits> void CBmpFile::ConvertPackedIndices(std::uint8_t* target) co
     }
 }
 
-template void CBmpFile::ConvertPackedIndices<1>(std::uint8_t*) const;
-template void CBmpFile::ConvertPackedIndices<2>(std::uint8_t*) const;
-template void CBmpFile::ConvertPackedIndices<4>(std::uint8_t*) const;
-template void CBmpFile::ConvertPackedIndices<8>(std::uint8_t*) const;
+template void CBmpFile::ConvertPackedIndices<1>(std::uint8_t*, RowRange) const;
+template void CBmpFile::ConvertPackedIndices<2>(std::uint8_t*, RowRange) const;
+template void CBmpFile::ConvertPackedIndices<4>(std::uint8_t*, RowRange) const;
+template void CBmpFile::ConvertPackedIndices<8>(std::uint8_t*, RowRange) const;
