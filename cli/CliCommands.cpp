@@ -3,7 +3,9 @@
 
 #include "CliCommands.h"
 
+#include "BmpFile.h"
 #include "BmpImage.h"
+#include "EditedBands.h"
 #include "PathText.h"
 #include "SplitIntoTiles.h"
 #include "Version.h"
@@ -107,25 +109,48 @@ int Convert(const std::vector<std::string>& arguments) {
     if (files.size() != 2) {
         return UsageError("convert needs IN and OUT");
     }
-    CBmpImage image = Open(files[0]);
-    if (!image.HasImage()) {
-        return kExitFailure;
-    }
-    for (const std::string_view edit : edits) {
-        if (edit == "--flip-x") {
-            image.FlipX();
-        } else if (edit == "--flip-y") {
-            image.FlipY();
-        } else if (edit == "--invert-red") {
-            image.InvertChannel(Channel::Red);
-        } else if (edit == "--invert-green") {
-            image.InvertChannel(Channel::Green);
+    EditSet edit;
+    for (const std::string_view name : edits) {
+        if (name == "--flip-x") {
+            edit.FlipX();
+        } else if (name == "--flip-y") {
+            edit.FlipY();
         } else {
-            image.InvertChannel(Channel::Blue);
+            edit.InvertChannel(name == "--invert-red"     ? Channel::Red
+                               : name == "--invert-green" ? Channel::Green
+                                                          : Channel::Blue);
         }
     }
     WriteFailure failure;
-    if (!image.WriteToFile(fs::path(files[1]), failure)) {
+    bool written = false;
+    // Straight from the file to the new one, a band at a time; a run-length stream, which
+    // decodes only from its start, through the whole image.
+    CBmpFile reader(fs::path(files[0]), CBmpFile::Reading::Bands);
+    if (!reader.IsLoaded()) {
+        ReportRefusal(files[0], reader.GetRefusal());
+        return kExitFailure;
+    }
+    if (reader.CanConvertBands()) {
+        written = WriteEditedBands(reader, edit, fs::path(files[1]), failure);
+    } else {
+        CBmpImage image = Open(files[0]);
+        if (!image.HasImage()) {
+            return kExitFailure;
+        }
+        if (edit.flipX) {
+            image.FlipX();
+        }
+        if (edit.flipY) {
+            image.FlipY();
+        }
+        for (const Channel channel : {Channel::Blue, Channel::Green, Channel::Red}) {
+            if (edit.invertMask & (0xFFu << (8 * static_cast<int>(channel)))) {
+                image.InvertChannel(channel);
+            }
+        }
+        written = image.WriteToFile(fs::path(files[1]), failure);
+    }
+    if (!written) {
         std::cerr << files[1] << ": could not be written: " << failure.Describe() << "\n";
         return kExitFailure;
     }

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#include "EditedBands.h"
+
+#include "BmpFile.h"
+#include "LittleEndian.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The rows of a band are about this many bytes: large enough that each write is cheap, small
+// enough to stay in the caches.
+constexpr std::int64_t kBandBytes = 1 << 20;
+
+void EditRows(std::uint8_t* rows, std::int32_t count, std::int32_t width, const EditSet& edits) {
+    const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
+    if (edits.flipY) {
+        // Converted bottom to top, the band's rows go out top to bottom.
+        for (std::int32_t i = 0; i < count / 2; ++i) {
+            std::swap_ranges(rows + i * rowBytes, rows + (i + 1) * rowBytes,
+                             rows + (count - 1 - i) * rowBytes);
+        }
+    }
+    for (std::int32_t r = 0; r < count; ++r) {
+        std::uint8_t* row = rows + r * rowBytes;
+        if (edits.flipX) {
+            for (std::uint8_t *left = row, *right = row + rowBytes - 4; left < right;
+                 left += 4, right -= 4) {
+                const std::uint32_t l = LoadU32(left);
+                StoreU32(left, LoadU32(right));
+                StoreU32(right, l);
+            }
+        }
+        if (edits.invertMask != 0) {
+            for (std::uint8_t* p = row; p < row + rowBytes; p += 4) {
+                StoreU32(p, LoadU32(p) ^ edits.invertMask);
+            }
+        }
+    }
+}
+
+} // namespace
+
+bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesystem::path& path,
+                      WriteFailure& failure, const WriteOptions& options) {
+    if (!reader.CanConvertBands()) {
+        failure = {
+            std::make_error_code(std::errc::invalid_argument), "cannot be read in bands", {}};
+        return false;
+    }
+    const std::int32_t width = reader.GetWidth();
+    const std::int32_t height = reader.GetHeight();
+    const std::int64_t rowBytes = 4 * std::int64_t{width};
+    const std::int32_t bandRows =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(kBandBytes / rowBytes, 1, height));
+    std::vector<std::uint8_t> buffer(
+        static_cast<std::size_t>(std::max<std::int64_t>(kHeadersSize, rowBytes * bandRows)));
+    // The headers first, then the rows as the file stores them, bottom first.
+    bool headersGiven = false;
+    bool readFailed = false;
+    std::int32_t nextRow = 0;
+    const auto next = [&]() -> std::span<const std::uint8_t> {
+        if (!headersGiven) {
+            headersGiven = true;
+            reader.WriteConvertedHeaders(buffer.data());
+            return {buffer.data(), static_cast<std::size_t>(kHeadersSize)};
+        }
+        const std::int32_t count = std::min(bandRows, height - nextRow);
+        // Flipped top to bottom, output rows k0 to k1 are the converted rows height - k1 on.
+        const std::int32_t first = edits.flipY ? height - nextRow - count : nextRow;
+        if (count <= 0 || !reader.ConvertRows(first, count, buffer.data())) {
+            readFailed = true;
+            return {};
+        }
+        EditRows(buffer.data(), count, width, edits);
+        nextRow += count;
+        return {buffer.data(), static_cast<std::size_t>(rowBytes * count)};
+    };
+    const std::uint64_t size = static_cast<std::uint64_t>(reader.GetConvertedSize());
+    if (WriteFileAtomically(path, size, next, &failure, options)) {
+        return true;
+    }
+    if (readFailed) {
+        failure.reason = "the picture could not be read whole: the file changed while it was read";
+    }
+    return false;
+}

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "AtomicFileWrite.h"
+#include "BmpImage.h"
+
+#include <cstdint>
+#include <filesystem>
+
+class CBmpFile;
+
+// The whole-image edits as the one change they add up to: flips and inverts commute, so the
+// flips count only by whether they happened an odd number of times, and each invert by channel.
+struct EditSet {
+    bool flipX = false;
+    bool flipY = false;
+    std::uint32_t invertMask = 0; // the bits a pixel's bytes are inverted by
+
+    void FlipX() { flipX = !flipX; }
+    void FlipY() { flipY = !flipY; }
+    void InvertChannel(Channel channel) { invertMask ^= 0xFFu << (8 * static_cast<int>(channel)); }
+};
+
+// Writes what the picture of reader becomes after edits to path, as the 32-bpp BMP file that
+// saving the edited working image writes, byte for byte, with the same atomic and durable
+// write; but band by band through one buffer of about a megabyte, never holding the image.
+// reader must be able to convert bands (CBmpFile::CanConvertBands). When the file changes
+// under the read, the write fails and the old file at path stays.
+bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesystem::path& path,
+                      WriteFailure& failure, const WriteOptions& options = {});
