@@ -1,18 +1,45 @@
 // SPDX-FileCopyrightText: The Tavrio authors
 // SPDX-License-Identifier: MIT
 
-// The floor of open + save: read the whole 24-bpp file, widen its pixels to 32 bits in one loop,
-// write the result in one call. No checks beyond what keeps it in bounds; what any tool must do.
+// The tight floor of a convert of a 24-bpp file to 32 bits: map the input, widen a band of rows
+// into one reused buffer of a megabyte, write it, repeat; then the syncs Tavrio's save of a new
+// file makes (the data, then the folder). No checks beyond what keeps it in bounds: what any
+// tool must do at least.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
+
 std::uint32_t U32(const std::uint8_t* p) {
     return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t{p[3]} << 24;
 }
+
+void Put32(std::uint8_t* out, int at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) {
+        out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    }
+}
+
+bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, bytes, size);
+        if (n <= 0) {
+            return false;
+        }
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -20,19 +47,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s IN.bmp OUT.bmp\n", argv[0]);
         return 2;
     }
-    std::FILE* in = std::fopen(argv[1], "rb");
-    if (in == nullptr) {
+    const int in = ::open(argv[1], O_RDONLY);
+    struct stat status {};
+    if (in < 0 || ::fstat(in, &status) != 0 || status.st_size < 54) {
         return 1;
     }
-    std::fseek(in, 0, SEEK_END);
-    const long size = std::ftell(in);
-    std::fseek(in, 0, SEEK_SET);
-    auto* file = static_cast<std::uint8_t*>(std::malloc(static_cast<std::size_t>(size)));
-    if (file == nullptr || size < 54 ||
-        std::fread(file, 1, size, in) != static_cast<std::size_t>(size)) {
+    const auto size = static_cast<std::size_t>(status.st_size);
+    auto* file =
+        static_cast<const std::uint8_t*>(::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, in, 0));
+    if (file == MAP_FAILED) {
         return 1;
     }
-    std::fclose(in);
     const std::uint32_t offset = U32(file + 10);
     const std::int64_t width = static_cast<std::int32_t>(U32(file + 18));
     const std::int64_t height = static_cast<std::int32_t>(U32(file + 22));
@@ -41,35 +66,41 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::size_t outSize = 54 + static_cast<std::size_t>(4 * width * height);
-    auto* out = static_cast<std::uint8_t*>(std::malloc(outSize));
-    if (out == nullptr) {
+    std::uint8_t header[54];
+    std::memcpy(header, file, 54);
+    Put32(header, 2, static_cast<std::uint32_t>(outSize));
+    Put32(header, 10, 54);
+    Put32(header, 14, 40);
+    header[28] = 32;
+    header[29] = 0;
+    Put32(header, 34, static_cast<std::uint32_t>(outSize - 54));
+    const int out = ::open(argv[2], O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0 || !WriteAll(out, header, sizeof header)) {
         return 1;
     }
-    std::memcpy(out, file, 54);
-    const auto put32 = [out](int at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) {
-            out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    const std::int64_t bandRows = std::max<std::int64_t>(1, (1 << 20) / (4 * width));
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(4 * width * bandRows));
+    for (std::int64_t first = 0; first < height; first += bandRows) {
+        const std::int64_t rows = std::min(bandRows, height - first);
+        std::uint8_t* target = band.data();
+        for (std::int64_t y = first; y < first + rows; ++y) {
+            const std::uint8_t* source = file + offset + y * stride;
+            for (std::int64_t x = 0; x < width; ++x, source += 3, target += 4) {
+                target[0] = source[0];
+                target[1] = source[1];
+                target[2] = source[2];
+                target[3] = 0;
+            }
         }
-    };
-    put32(2, static_cast<std::uint32_t>(outSize));
-    put32(10, 54);
-    put32(14, 40);
-    out[28] = 32;
-    out[29] = 0;
-    put32(34, static_cast<std::uint32_t>(outSize - 54));
-    std::uint8_t* target = out + 54;
-    for (std::int64_t y = 0; y < height; ++y) {
-        const std::uint8_t* source = file + offset + y * stride;
-        for (std::int64_t x = 0; x < width; ++x, source += 3, target += 4) {
-            target[0] = source[0];
-            target[1] = source[1];
-            target[2] = source[2];
-            target[3] = 0;
+        if (!WriteAll(out, band.data(), static_cast<std::size_t>(4 * width * rows))) {
+            return 1;
         }
     }
-    std::FILE* result = std::fopen(argv[2], "wb");
-    return result != nullptr && std::fwrite(out, 1, outSize, result) == outSize &&
-                   std::fclose(result) == 0
+    const std::string path = argv[2];
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    return ::fdatasync(out) == 0 && ::close(out) == 0 && directory >= 0 && ::fsync(directory) == 0
                ? 0
                : 1;
 }
