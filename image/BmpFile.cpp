@@ -7,6 +7,7 @@
 #include "SizeLimits.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
@@ -30,6 +31,8 @@ constexpr std::size_t kBytesForTable = 64 * 1024;
 // Below this many pixels a conversion is over before threads would pay for themselves.
 constexpr std::int64_t kPixelsWorthThreads = 4 << 20;
 constexpr unsigned kMostConversionThreads = 4;
+// The stored rows read for one band of a conversion from the file.
+constexpr std::int64_t kBandBytes = 1 << 20;
 
 std::string Text(const char* format, auto... values) {
     char text[200];
@@ -119,14 +122,13 @@ void CBmpFile::Open(const std::filesystem::path& path, Reading reading) {
     m_bLoaded = true;
 }
 
-bool CBmpFile::ReadStoredRows(RowRange converted) {
-    const std::int32_t low =
-        m_bFlipped ? Height() - converted.first - converted.count : converted.first;
+bool CBmpFile::ReadStoredRows(RowRange& range, ImageBlock& scratch) const {
+    const std::int32_t low = m_bFlipped ? Height() - range.first - range.count : range.first;
     const std::uint64_t rowBytes = (std::uint64_t(Width()) * m_infoHeader.biBitCount + 7) / 8;
-    const std::uint64_t bytes = std::uint64_t(m_nStride) * (converted.count - 1) + rowBytes;
-    if (m_band.size() < bytes) {
-        m_band = ImageBlock::Allocate(static_cast<std::size_t>(bytes));
-        if (!m_band) {
+    const std::uint64_t bytes = std::uint64_t(m_nStride) * (range.count - 1) + rowBytes;
+    if (scratch.size() < bytes) {
+        scratch = ImageBlock::Allocate(static_cast<std::size_t>(bytes));
+        if (!scratch) {
             return false;
         }
     }
@@ -134,7 +136,7 @@ bool CBmpFile::ReadStoredRows(RowRange converted) {
     std::uint64_t done = 0;
     while (done < bytes) {
         const ssize_t n =
-            ::pread(m_nFd, m_band.data() + done, bytes - done, static_cast<off_t>(offset + done));
+            ::pread(m_nFd, scratch.data() + done, bytes - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -143,9 +145,58 @@ bool CBmpFile::ReadStoredRows(RowRange converted) {
         }
         done += static_cast<std::uint64_t>(n);
     }
-    m_pRows = m_band.data();
-    m_nFirstStoredRow = low;
+    range.rows = scratch.data();
+    range.firstStored = low;
     return true;
+}
+
+ImageBlock CBmpFile::ReadConvertedImage() const {
+    if (!CanConvertBands() || m_bHeadersOnly || m_nFd < 0) {
+        return {};
+    }
+    ImageBlock block = ImageBlock::Allocate(static_cast<std::size_t>(GetConvertedSize()));
+    if (!block) {
+        return block;
+    }
+    WriteConvertedHeaders(block.data());
+    std::uint8_t* pixels = block.data() + kHeadersSize;
+    const std::int32_t bandRows = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(kBandBytes / std::max<std::int64_t>(m_nStride, 1), 1, Height()));
+    std::atomic<std::int32_t> nextRow{0};
+    std::atomic<bool> failed{false};
+    const auto work = [&] {
+        ImageBlock scratch;
+        try {
+            for (std::int32_t first = nextRow.fetch_add(bandRows); first < Height() && !failed;
+                 first = nextRow.fetch_add(bandRows)) {
+                RowRange range{first, std::min(bandRows, Height() - first)};
+                if (!ReadStoredRows(range, scratch)) {
+                    failed = true;
+                    break;
+                }
+                ConvertPixels(pixels + std::int64_t{first} * Width() * 4, range);
+            }
+        } catch (const std::bad_alloc&) {
+            failed = true;
+        }
+    };
+    const std::int64_t count = std::int64_t{Width()} * Height();
+    const unsigned threads =
+        count < kPixelsWorthThreads
+            ? 1
+            : std::clamp(std::thread::hardware_concurrency(), 1u, kMostConversionThreads);
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned i = 1; i < threads; ++i) {
+            try {
+                helpers.emplace_back(work);
+            } catch (const std::system_error&) {
+                break; // the threads there are do the rest
+            }
+        }
+        work();
+    }
+    return failed ? ImageBlock() : std::move(block);
 }
 
 bool CBmpFile::ConvertRows(std::int32_t first, std::int32_t count, std::uint8_t* target) {
@@ -153,8 +204,8 @@ bool CBmpFile::ConvertRows(std::int32_t first, std::int32_t count, std::uint8_t*
         count > Height() - first) {
         return false;
     }
-    const RowRange range{first, count};
-    if (m_nFd >= 0 && !ReadStoredRows(range)) {
+    RowRange range{first, count};
+    if (m_nFd >= 0 && !ReadStoredRows(range, m_band)) {
         return false;
     }
     ConvertPixels(target, range);
@@ -378,23 +429,35 @@ std::int32_t CBmpFile::GetConvertedSize() const {
     return BlockSizeFor(4, Width(), Height()).value_or(0);
 }
 
-ImageBlock CBmpFile::CreateConvertedImage() const {
+ImageBlock CBmpFile::CreateConvertedImage(std::string* why) const {
     if (!m_bLoaded || m_bHeadersOnly) {
         return {};
     }
+    const auto fail = [why](const char* reason) {
+        if (why != nullptr) {
+            *why = reason;
+        }
+        return ImageBlock();
+    };
+    if (m_nFd >= 0) {
+        if (ImageBlock block = ReadConvertedImage()) {
+            return block;
+        }
+        return fail("out of memory, or the file changed while it was read");
+    }
     ImageBlock block = ImageBlock::Allocate(static_cast<std::size_t>(GetConvertedSize()));
     if (!block) {
-        return block;
+        return fail("out of memory");
     }
     WriteConvertedHeaders(block.data());
     ConvertAllRows(block.data() + kHeadersSize);
     return block;
 }
 
-const std::uint8_t* CBmpFile::GetSourceRow(std::int32_t convertedRow) const {
+const std::uint8_t* CBmpFile::GetSourceRow(RowRange range, std::int32_t convertedRow) const {
     const std::int32_t stored = m_bFlipped ? Height() - 1 - convertedRow : convertedRow;
-    const std::uint8_t* rows = m_pRows != nullptr ? m_pRows : PixelData();
-    return rows + std::int64_t{stored - m_nFirstStoredRow} * m_nStride;
+    const std::uint8_t* rows = range.rows != nullptr ? range.rows : PixelData();
+    return rows + std::int64_t{stored - range.firstStored} * m_nStride;
 }
 
 std::uint8_t* CBmpFile::GetTargetRow(std::uint8_t* target, RowRange range,

@@ -40,9 +40,9 @@ public:
     // Why the file was not loaded, as a short text with the values found; empty when it was.
     const std::string& GetRefusal() const { return m_strRefusal; }
 
-    // The complete converted image of GetConvertedSize() bytes, or an empty block when the memory
-    // cannot be had. Only for a reader loaded whole.
-    ImageBlock CreateConvertedImage() const;
+    // The complete converted image of GetConvertedSize() bytes; a reader opened for bands reads
+    // its rows now. Empty, with why set, when the memory cannot be had or the file changed.
+    ImageBlock CreateConvertedImage(std::string* why = nullptr) const;
     // Whether the rows can be converted a band at a time in any order: every form but the
     // run-length ones, whose stream is decoded from its start.
     bool CanConvertBands() const { return m_bLoaded && !IsRunLengthEncoded(); }
@@ -55,6 +55,10 @@ public:
     std::int32_t GetHeight() const { return Height(); }
     // The 54 bytes of headers that the converted 32-bpp file starts with.
     void WriteConvertedHeaders(std::uint8_t* target) const;
+    // The whole converted image from a reader opened for bands: a few threads read and convert
+    // a band each at a time, so that the file's bytes are never held all at once. Empty when
+    // the memory cannot be had, the rows cannot be converted in bands, or the file changed.
+    ImageBlock ReadConvertedImage() const;
     // 4 x width x height + 54. Only for a loaded reader.
     std::int32_t GetConvertedSize() const;
     // "[WxH | Nbpp | Compressed | Flipped | Indexed]"; empty when not loaded.
@@ -62,13 +66,18 @@ public:
 
 private:
     // Rows of converted pixels, counted from the bottom: from first, count of them.
+    // Where their stored rows are: from firstStored on at rows, or, when rows is null, in the
+    // file's bytes held in memory.
     struct RowRange {
         std::int32_t first;
         std::int32_t count;
+        const std::uint8_t* rows = nullptr;
+        std::int32_t firstStored = 0;
     };
 
     void Open(const std::filesystem::path& path, Reading reading);
-    bool ReadStoredRows(RowRange converted);
+    // Reads the stored rows of range from the file into scratch and says so in range.
+    bool ReadStoredRows(RowRange& range, ImageBlock& scratch) const;
     bool ReadFrom(std::FILE* file, std::size_t size);
     std::size_t GetBytesUsed() const;
     void Refuse(std::string reason);
@@ -90,7 +99,7 @@ private:
     const std::uint8_t* PixelData() const { return m_data.data() + m_fileHeader.bfOffBits; }
     // The stored row that becomes converted row y (converted rows count from the bottom), from
     // the rows held now.
-    const std::uint8_t* GetSourceRow(std::int32_t convertedRow) const;
+    const std::uint8_t* GetSourceRow(RowRange range, std::int32_t convertedRow) const;
     // Where converted row y goes in a target that holds the rows of range.
     std::uint8_t* GetTargetRow(std::uint8_t* target, RowRange range,
                                std::int32_t convertedRow) const;
@@ -109,11 +118,8 @@ private:
     bool m_bLoaded = false;
     bool m_bHeadersOnly = false;
     std::string m_strRefusal;
-    ImageBlock m_data; // the file's bytes that the picture uses, or its headers' only
-    // The stored rows at hand: all of them from m_data, or the band last read.
-    const std::uint8_t* m_pRows = nullptr;
-    std::int32_t m_nFirstStoredRow = 0;
-    ImageBlock m_band;           // the stored rows of the band last read
+    ImageBlock m_data;           // the file's bytes that the picture uses, or its headers' only
+    ImageBlock m_band;           // the stored rows of the band last read by ConvertRows
     int m_nFd = -1;              // the file, for a reader opened for bands
     std::size_t m_nFileSize = 0; // of the whole file
     bool m_bIndexed = false;

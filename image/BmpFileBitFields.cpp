@@ -110,7 +110,7 @@ void CBmpFile::ConvertBitFields(std::uint8_t* target, RowRange range) const {
         }
         const std::uint32_t* lookup = colours.data();
         for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
-            const std::uint8_t* source = GetSourceRow(y);
+            const std::uint8_t* source = GetSourceRow(range, y);
             std::uint8_t* out = GetTargetRow(target, range, y);
             for (std::int32_t x = 0; x < Width(); ++x) {
                 StoreU32(out + 4 * x, lookup[LoadU16(source + 2 * x)]);
@@ -122,6 +122,6 @@ void CBmpFile::ConvertBitFields(std::uint8_t* target, RowRange range) const {
                             : m_infoHeader.biBitCount == 24 ? RowConverter<3>(channels)
                                                             : RowConverter<4>(channels);
     for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
-        convertRow(GetSourceRow(y), GetTargetRow(target, range, y), Width(), channels);
+        convertRow(GetSourceRow(range, y), GetTargetRow(target, range, y), Width(), channels);
     }
 }

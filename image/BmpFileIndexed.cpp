@@ -16,7 +16,7 @@ void CBmpFile::ConvertPackedIndices(std::uint8_t* target, RowRange range) const 
     const std::uint32_t* palette = m_palette.data();
     const std::int32_t width = Width();
     for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
-        const std::uint8_t* source = GetSourceRow(y);
+        const std::uint8_t* source = GetSourceRow(range, y);
         std::uint8_t* out = GetTargetRow(target, range, y);
         std::int32_t x = 0;
         for (; x + kPerByte <= width; x += kPerByte, ++source) {

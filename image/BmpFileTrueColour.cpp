@@ -59,6 +59,6 @@ void CopyRow32(const std::uint8_t* source, std::uint8_t* target, std::int32_t wi
 void CBmpFile::CopyTrueColour(std::uint8_t* target, RowRange range) const {
     const auto copyRow = m_infoHeader.biBitCount == 24 ? &CopyRow24 : &CopyRow32;
     for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
-        copyRow(GetSourceRow(y), GetTargetRow(target, range, y), Width());
+        copyRow(GetSourceRow(range, y), GetTargetRow(target, range, y), Width());
     }
 }

@@ -32,10 +32,11 @@ CBmpImage& CBmpImage::operator=(CBmpImage&& other) noexcept {
 CBmpImage CBmpImage::LoadFrom(const CBmpFile& reader, std::string* refusal) {
     CBmpImage image;
     if (reader.IsLoaded()) {
-        if (ImageBlock block = reader.CreateConvertedImage()) {
+        std::string why;
+        if (ImageBlock block = reader.CreateConvertedImage(&why)) {
             image.Attach(std::move(block));
         } else if (refusal != nullptr) {
-            *refusal = "out of memory";
+            *refusal = why;
         }
     } else if (refusal != nullptr) {
         *refusal = reader.GetRefusal();
@@ -44,12 +45,14 @@ CBmpImage CBmpImage::LoadFrom(const CBmpFile& reader, std::string* refusal) {
     return image;
 }
 
+// Read in bands where the form allows: the file's rows are converted as they come, never held
+// whole beside the image.
 CBmpImage CBmpImage::LoadFromFile(const std::filesystem::path& path) {
-    return LoadFrom(CBmpFile(path));
+    return LoadFrom(CBmpFile(path, CBmpFile::Reading::Bands));
 }
 
 CBmpImage CBmpImage::LoadFromFile(const std::filesystem::path& path, std::string& refusal) {
-    return LoadFrom(CBmpFile(path), &refusal);
+    return LoadFrom(CBmpFile(path, CBmpFile::Reading::Bands), &refusal);
 }
 
 bool CBmpImage::DescribeFile(const std::filesystem::path& path, std::wstring& description,

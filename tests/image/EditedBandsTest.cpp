@@ -93,4 +93,15 @@ TEST(EditedBands, AFileThatShrinksUnderTheReadFailsTheWriteAndKeepsTheOldFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 }
 
+TEST(EditedBands, AWholeLoadFromAFileThatShrankGivesNoImageAndSaysWhy) {
+    const TempFolder folder;
+    const fs::path in = folder.Write("big.bmp", CoordinateFile(2000, 1500));
+    const CBmpFile reader(in, CBmpFile::Reading::Bands);
+    ASSERT_TRUE(reader.IsLoaded());
+    fs::resize_file(in, 54 + 6000 * 700);
+    std::string why;
+    EXPECT_FALSE(reader.CreateConvertedImage(&why));
+    EXPECT_NE(why.find("changed while it was read"), std::string::npos) << why;
+}
+
 } // namespace
