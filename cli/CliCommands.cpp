@@ -178,13 +178,15 @@ int Split(const std::vector<std::string>& arguments) {
         return UsageError("N must be a number from 2 to " + std::to_string(kLargestSide) +
                           ", not " + arguments[1]);
     }
-    const CBmpImage image = Open(arguments[0]);
-    if (!image.HasImage()) {
+    // Straight from the file a band of tiles at a time; a run-length stream through the image.
+    const CBmpFile reader(fs::path(arguments[0]), CBmpFile::Reading::Bands);
+    if (!reader.IsLoaded()) {
+        ReportRefusal(arguments[0], reader.GetRefusal());
         return kExitFailure;
     }
-    const std::int32_t largest = LargestSide(image.GetWidth(), image.GetHeight());
+    const std::int32_t largest = LargestSide(reader.GetWidth(), reader.GetHeight());
     const std::string size =
-        std::to_string(image.GetWidth()) + " x " + std::to_string(image.GetHeight()) + " pixels";
+        std::to_string(reader.GetWidth()) + " x " + std::to_string(reader.GetHeight()) + " pixels";
     if (largest < kSmallestSide) {
         std::cerr << BareName(arguments[0]) << " is " << size
                   << ": only a picture at least 2 pixels wide and high can be split.\n";
@@ -218,9 +220,18 @@ int Split(const std::vector<std::string>& arguments) {
         }
         return true;
     };
-    const SplitResult result = SplitIntoTiles(
-        image, side, WideFromBytes(folder), showProgress ? SplitProgress(report) : SplitProgress(),
-        std::max(1u, std::thread::hardware_concurrency()));
+    const SplitProgress shownProgress = showProgress ? SplitProgress(report) : SplitProgress();
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    SplitResult result;
+    if (reader.CanConvertBands()) {
+        result = SplitFileIntoTiles(reader, side, WideFromBytes(folder), shownProgress, threads);
+    } else {
+        const CBmpImage image = Open(arguments[0]);
+        if (!image.HasImage()) {
+            return kExitFailure;
+        }
+        result = SplitIntoTiles(image, side, WideFromBytes(folder), shownProgress, threads);
+    }
     if (showProgress) {
         std::cerr << "\r" << Narrow(SplitProgressText(result)) << "\n";
     }

@@ -200,15 +200,28 @@ ImageBlock CBmpFile::ReadConvertedImage() const {
 }
 
 bool CBmpFile::ConvertRows(std::int32_t first, std::int32_t count, std::uint8_t* target) {
+    return ConvertRowsWith(first, count, target, m_band);
+}
+
+bool CBmpFile::ConvertRowsWith(std::int32_t first, std::int32_t count, std::uint8_t* target,
+                               ImageBlock& scratch) const {
     if (!CanConvertBands() || m_bHeadersOnly || first < 0 || count < 1 ||
         count > Height() - first) {
         return false;
     }
-    RowRange range{first, count};
-    if (m_nFd >= 0 && !ReadStoredRows(range, m_band)) {
-        return false;
+    if (m_nFd < 0) {
+        ConvertPixels(target, {first, count});
+        return true;
     }
-    ConvertPixels(target, range);
+    const std::int32_t bandRows = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(kBandBytes / std::max<std::int64_t>(m_nStride, 1), 1, count));
+    for (std::int32_t done = 0; done < count; done += bandRows) {
+        RowRange range{first + done, std::min(bandRows, count - done)};
+        if (!ReadStoredRows(range, scratch)) {
+            return false;
+        }
+        ConvertPixels(target + std::int64_t{done} * Width() * 4, range);
+    }
     return true;
 }
 

@@ -51,6 +51,10 @@ public:
     // image. A reader opened for bands reads those rows from the file now; false when they are
     // not all there any more (the file shrank or changed) or cannot be read.
     bool ConvertRows(std::int32_t first, std::int32_t count, std::uint8_t* target);
+    // The same from several threads at once, each with its own scratch block for the rows it
+    // reads (at most about a megabyte of them at a time).
+    bool ConvertRowsWith(std::int32_t first, std::int32_t count, std::uint8_t* target,
+                         ImageBlock& scratch) const;
     std::int32_t GetWidth() const { return Width(); }
     std::int32_t GetHeight() const { return Height(); }
     // The 54 bytes of headers that the converted 32-bpp file starts with.

@@ -4,6 +4,7 @@
 // The split: tile names, tile contents, replacing, stopping and threads.
 #include "SplitIntoTiles.h"
 
+#include "BmpFile.h"
 #include "BmpFixtures.h"
 #include "LittleEndian.h"
 #include "PathText.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -253,6 +255,9 @@ TEST(SplitIntoTiles, NoMemoryForATileCountsAsAFailedTileInEveryThread) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        // Large blocks always from fresh mappings, never from space freed earlier in this
+        // process, so that the limit holds for them.
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024);
         const rlimit limit{AddressSpaceInUse() + (12 << 20), RLIM_INFINITY};
         setrlimit(RLIMIT_AS, &limit);
         const SplitResult result = SplitIntoTiles(image, 2, folder.path().wstring() + L"/", {}, 2);
@@ -264,6 +269,45 @@ TEST(SplitIntoTiles, NoMemoryForATileCountsAsAFailedTileInEveryThread) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(FilesIn(folder.path()).empty());
 #endif
+}
+
+// From the file a band at a time, the very files the split of the opened image writes: for
+// every form that reads in bands, with remainders, by one thread and by several.
+TEST(SplitFileIntoTiles, WritesTheSameFilesAsTheSplitOfTheImage) {
+    const TempFolder source;
+    std::vector<std::pair<std::string, Bytes>> files = SeedFixtures();
+    files.emplace_back("coordinates-203x157.bmp", CoordinateFile(203, 157));
+    int compared = 0;
+    for (const auto& [name, bytes] : files) {
+        const fs::path in = source.Write(name, bytes);
+        const CBmpFile reader(in, CBmpFile::Reading::Bands);
+        if (!reader.CanConvertBands()) {
+            continue;
+        }
+        const CBmpImage image = CBmpImage::LoadFromFile(in);
+        const std::int32_t largest = LargestSide(image.GetWidth(), image.GetHeight());
+        for (const std::int32_t side : {2, 3, 7}) {
+            if (side > largest) {
+                continue;
+            }
+            for (const unsigned threads : {1u, 4u}) {
+                const TempFolder fromImage, fromFile;
+                const SplitResult expected =
+                    SplitIntoTiles(image, side, fromImage.path().wstring() + L"/");
+                const SplitResult result =
+                    SplitFileIntoTiles(reader, side, fromFile.path().wstring() + L"/", {}, threads);
+                EXPECT_EQ(result.written, expected.written) << name << " by " << side;
+                EXPECT_EQ(result.failed, 0) << name;
+                ASSERT_EQ(FilesIn(fromFile.path()), FilesIn(fromImage.path())) << name;
+                for (const std::string& tile : FilesIn(fromImage.path())) {
+                    EXPECT_EQ(ReadFile(fromFile / tile), ReadFile(fromImage / tile))
+                        << name << " by " << side << ": " << tile;
+                }
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 20);
 }
 
 TEST(SplitIntoTiles, EmptyImageWritesNothing) {

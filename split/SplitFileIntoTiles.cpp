@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+// The split straight from a file: one band of tile rows converted at a time, its tiles cut from
+// the band, so that neither the file nor the whole image is ever held.
+#include "BmpFile.h"
+#include "PathText.h"
+#include "SplitIntoTiles.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Runs work on count threads at most (this one among them), each until work says there is no
+// more; a thread that cannot be started leaves its share to the others.
+void OnThreads(unsigned count, const std::function<void()>& work) {
+    std::vector<std::jthread> helpers;
+    for (unsigned i = 1; i < count; ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    work();
+}
+
+} // namespace
+
+SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
+                               const std::wstring& folder, const SplitProgress& progress,
+                               unsigned threads) {
+    SplitResult result;
+    const std::int32_t width = reader.GetWidth(), height = reader.GetHeight();
+    if (!reader.CanConvertBands() || !IsAcceptedSide(side, LargestSide(width, height))) {
+        return result;
+    }
+    result.total = std::int64_t{side} * side;
+    const std::int32_t tileWidth = width / side, tileHeight = height / side;
+    const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
+    const std::size_t tileRowBytes = 4 * static_cast<std::size_t>(tileWidth);
+    threads = std::max(1u, threads);
+    std::vector<std::uint8_t> band;
+    try {
+        band.resize(rowBytes * static_cast<std::size_t>(tileHeight));
+    } catch (const std::bad_alloc&) {
+        result.failed = result.total;
+        return result;
+    }
+    std::atomic<std::int64_t> written{0}, failed{0};
+    std::atomic<bool> stop{false};
+    const std::thread::id caller = std::this_thread::get_id();
+    for (std::int32_t row = 0; row < side && !stop; ++row) {
+        // Tile row `row` counts from the top; the converted rows count from the bottom.
+        const std::int32_t first = height - (row + 1) * tileHeight;
+        std::atomic<std::int32_t> nextPart{0};
+        std::atomic<bool> readFailed{false};
+        const std::int32_t parts = static_cast<std::int32_t>(std::min<unsigned>(threads, 16));
+        const std::int32_t partRows = (tileHeight + parts - 1) / parts;
+        OnThreads(threads, [&] {
+            ImageBlock scratch;
+            for (std::int32_t part = nextPart++; part < parts; part = nextPart++) {
+                const std::int32_t from = part * partRows;
+                const std::int32_t count = std::min(partRows, tileHeight - from);
+                if (count > 0 && !reader.ConvertRowsWith(first + from, count,
+                                                         band.data() + from * rowBytes, scratch)) {
+                    readFailed = true;
+                }
+            }
+        });
+        std::atomic<std::int32_t> nextColumn{0};
+        OnThreads(std::min<unsigned>(threads, static_cast<unsigned>(side)), [&] {
+            for (std::int32_t column = nextColumn++; column < side && !stop;
+                 column = nextColumn++) {
+                bool ok = !readFailed;
+                try {
+                    if (ok) {
+                        CBmpImage tile;
+                        tile.CreateFromPixels(4, tileWidth, tileHeight,
+                                              band.data() + column * tileRowBytes, rowBytes);
+                        WriteFailure failure;
+                        ok = tile.HasImage() &&
+                             tile.WriteToFile(
+                                 PathFromWide(TileFileName(folder, row + 1, column + 1)), failure,
+                                 {.durable = false});
+                    }
+                } catch (const std::bad_alloc&) {
+                    ok = false;
+                }
+                ++(ok ? written : failed);
+                if (std::this_thread::get_id() == caller && progress &&
+                    !progress(SplitResult{result.total, written, failed, false})) {
+                    stop = true;
+                }
+            }
+        });
+    }
+    result.written = written;
+    result.failed = failed;
+    result.stopped = stop;
+    if (result.written > 0) {
+        SyncFileSystemOf(PathFromWide(folder.empty() ? L"." : folder));
+    }
+    return result;
+}
