@@ -340,4 +340,25 @@ TEST_F(Cli, ManualPageSaysWhatHelpSays) {
     }
 }
 
+// convert and split of an uncompressed picture never hold the converted image (64 MiB here):
+// their bands are a megabyte, and a split's one band of tiles is a quarter of the picture.
+TEST_F(Cli, ConvertAndSplitStreamWithoutTheWholeImage) {
+    Write("big.bmp", CoordinateFile(4000, 4000));
+    const long converted = PeakMemoryMiB(
+        m_folder.path(), {"convert", "big.bmp", "out.bmp", "--flip-y", "--invert-green"});
+    EXPECT_GE(converted, 0);
+    EXPECT_LT(converted, 64);
+    fs::create_directory(m_folder / "tiles");
+    const long split = PeakMemoryMiB(m_folder.path(), {"split", "big.bmp", "4", "tiles"});
+    EXPECT_GE(split, 0);
+    EXPECT_LT(split, 64);
+    // And what they wrote is what the window's edits and split give.
+    CBmpImage image = CBmpImage::LoadFromFile(m_folder / "big.bmp");
+    image.FlipY();
+    image.InvertChannel(Channel::Green);
+    ASSERT_TRUE(image.WriteToFile(m_folder / "saved.bmp"));
+    EXPECT_EQ(ReadFile(m_folder / "out.bmp"), ReadFile(m_folder / "saved.bmp"));
+    EXPECT_EQ(CBmpImage::LoadFromFile(m_folder / "tiles" / "[splitted]Y4X4.bmp").GetWidth(), 1000);
+}
+
 } // namespace

@@ -13,8 +13,8 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <set>
 #include <malloc.h>
+#include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
