@@ -18,6 +18,14 @@
 
 namespace fs = std::filesystem;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVRIO_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVRIO_UNDER_ASAN 1
+#endif
+#endif
+
 namespace {
 
 struct ProcessResult {
@@ -346,12 +354,14 @@ TEST_F(Cli, ConvertAndSplitStreamWithoutTheWholeImage) {
     Write("big.bmp", CoordinateFile(4000, 4000));
     const long converted = PeakMemoryMiB(
         m_folder.path(), {"convert", "big.bmp", "out.bmp", "--flip-y", "--invert-green"});
-    EXPECT_GE(converted, 0);
-    EXPECT_LT(converted, 64);
     fs::create_directory(m_folder / "tiles");
     const long split = PeakMemoryMiB(m_folder.path(), {"split", "big.bmp", "4", "tiles"});
+    EXPECT_GE(converted, 0);
     EXPECT_GE(split, 0);
+#ifndef TAVRIO_UNDER_ASAN // the sanitizer's own reservations and quarantine are what it measures
+    EXPECT_LT(converted, 64);
     EXPECT_LT(split, 64);
+#endif
     // And what they wrote is what the window's edits and split give.
     CBmpImage image = CBmpImage::LoadFromFile(m_folder / "big.bmp");
     image.FlipY();
