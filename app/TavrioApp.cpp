@@ -8,6 +8,7 @@
 #include "FrameWnd.h"
 #include "MainFrame.h"
 #include "ResourceIds.h"
+#include "Shell.h"
 #include "TavrioDoc.h"
 #include "TavrioResources.h"
 #include "TavrioView.h"
@@ -31,6 +32,7 @@ bool CTavrioApp::InitInstance() {
         return false;
     }
     AfxEnableControlContainer();
+    AfxSetDesktopEntry(L"org.example.Tavrio");
     SetRegistryKey(L"Local AppWizard-Generated Applications");
     LoadStdProfileSettings(4);
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <filesystem>
 #include <system_error>
@@ -29,6 +30,10 @@ std::optional<std::wstring> AfxChooseFolder(const std::wstring& title, CWnd* own
         return std::nullopt;
     }
     return FromQString(dialog.selectedFiles().front());
+}
+
+void AfxSetDesktopEntry(const std::wstring& id) {
+    QGuiApplication::setDesktopFileName(ToQString(id));
 }
 
 std::wstring AfxGetPicturesFolder() {
