@@ -123,14 +123,14 @@ int Convert(const std::vector<std::string>& arguments) {
     }
     WriteFailure failure;
     bool written = false;
-    // Straight from the file to the new one, a band at a time; a run-length stream, which
-    // decodes only from its start, through the whole image.
+    // Straight from the file to the new one, a band at a time; a run-length stream flipped top to
+    // bottom, whose rows come only from its start, through the whole image.
     CBmpFile reader(fs::path(files[0]), CBmpFile::Reading::Bands);
     if (!reader.IsLoaded()) {
         ReportRefusal(files[0], reader.GetRefusal());
         return kExitFailure;
     }
-    if (reader.CanConvertBands()) {
+    if (CanWriteEditedBands(reader, edit)) {
         written = WriteEditedBands(reader, edit, fs::path(files[1]), failure);
     } else {
         CBmpImage image = Open(files[0]);

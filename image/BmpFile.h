@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 // One BMP file read into memory: its headers, whether it is accepted, the layout of its pixel
@@ -22,6 +23,13 @@
 // pixel wide and high, its pixel data must begin inside the file and, unless run-length encoded,
 // hold every row, and the converted image must fit a signed 32-bit size. Anything else is
 // refused, with the reason of the first check that fails.
+class CByteCursor;
+class RunLengthWindow;
+struct RunLengthRows; // a run-length stream being decoded a band at a time
+struct RunLengthRowsDeleter {
+    void operator()(RunLengthRows* rows) const;
+};
+
 class CBmpFile {
 public:
     // What is read of the file: all it uses; only what deciding and describing it takes; or
@@ -43,6 +51,9 @@ public:
     // The complete converted image of GetConvertedSize() bytes; a reader opened for bands reads
     // its rows now. Empty, with why set, when the memory cannot be had or the file changed.
     ImageBlock CreateConvertedImage(std::string* why = nullptr) const;
+    bool IsRunLengthEncoded() const {
+        return m_infoHeader.biCompression == BI_RLE8 || m_infoHeader.biCompression == BI_RLE4;
+    }
     // Whether the rows can be converted a band at a time in any order: every form but the
     // run-length ones, whose stream is decoded from its start.
     bool CanConvertBands() const { return m_bLoaded && !IsRunLengthEncoded(); }
@@ -57,6 +68,12 @@ public:
                          ImageBlock& scratch) const;
     std::int32_t GetWidth() const { return Width(); }
     std::int32_t GetHeight() const { return Height(); }
+    // For a run-length file loaded whole: its rows in the order the stream holds them (from the
+    // bottom), bandRows at a time. Start, then Next until it gives 0 rows; each call's rows
+    // (4 x width bytes each) stay valid until the next. Null when the memory cannot be had.
+    std::unique_ptr<RunLengthRows, RunLengthRowsDeleter>
+    StartRunLengthRows(std::int32_t bandRows) const;
+    std::int32_t NextRunLengthRows(RunLengthRows& rows, const std::uint8_t*& start) const;
     // The 54 bytes of headers that the converted 32-bpp file starts with.
     void WriteConvertedHeaders(std::uint8_t* target) const;
     // The whole converted image from a reader opened for bands: a few threads read and convert
@@ -95,9 +112,6 @@ private:
     std::string CheckRowsPresent() const;
     void ReadPalette();
 
-    bool IsRunLengthEncoded() const {
-        return m_infoHeader.biCompression == BI_RLE8 || m_infoHeader.biCompression == BI_RLE4;
-    }
     std::int32_t Width() const { return m_infoHeader.biWidth; }
     std::int32_t Height() const { return m_infoHeader.biHeight; }
     const std::uint8_t* PixelData() const { return m_data.data() + m_fileHeader.bfOffBits; }
@@ -117,6 +131,9 @@ private:
     void ConvertBitFields(std::uint8_t* target, RowRange range) const;
     template <int Bits> void ConvertPackedIndices(std::uint8_t* target, RowRange range) const;
     template <int Bits> void DecodeRunLengths(std::uint8_t* target) const;
+    template <int Bits, class Writer>
+    void DecodeRunLengthSteps(CByteCursor& reader, Writer& writer, std::int64_t& lineRow) const;
+    CByteCursor StreamCursor() const;
     std::uint32_t GetPaletteColour(std::uint32_t index) const;
 
     bool m_bLoaded = false;

@@ -10,6 +10,7 @@
 #include "LittleEndian.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -19,21 +20,159 @@ constexpr std::uint8_t kEndOfLine = 0;
 constexpr std::uint8_t kEndOfBitmap = 1;
 constexpr std::uint8_t kDelta = 2;
 
+// Fills up to the end of the image, however much is left.
+constexpr std::int64_t kAllTheRest = std::numeric_limits<std::int64_t>::max();
+
+// The whole image as the decoder's target: it never stops before the image is complete.
+class WholeImageWriter : public CByteCursor {
+public:
+    using CByteCursor::CByteCursor;
+    bool WantsRowsTaken() const { return false; }
+};
+
 } // namespace
 
-template <int Bits> void CBmpFile::DecodeRunLengths(std::uint8_t* target) const {
-    static_assert(Bits == 4 || Bits == 8);
+// A window of rows as the decoder's target, for a stream decoded a band at a time. Positions
+// are the pixel's index in the whole image. Rows before the one being written are complete: an
+// end of line moves back only within that row. A run longer than the window is kept as pending
+// and written as the window is emptied, so that a step of the stream never has to stop half way.
+class RunLengthWindow {
+public:
+    // Room for a step of the stream: the longest literal run and the eight-pixel store.
+    static constexpr std::int64_t kSlack = 512;
+
+    RunLengthWindow(std::int64_t width, std::int64_t height, std::int32_t bandRows)
+        : m_width(width), m_total(width * height), m_bandRows(bandRows),
+          m_capacity((bandRows + 2) * width + 2 * kSlack),
+          m_buffer(ImageBlock::Allocate(static_cast<std::size_t>(4 * m_capacity))) {}
+
+    bool IsAllocated() const { return static_cast<bool>(m_buffer); }
+    bool IsFull() const { return Logical() >= m_total; }
+    bool WantsRowsTaken() const {
+        return m_pending > 0 || Room() < kSlack || CompleteRows() >= m_bandRows;
+    }
+    void WriteDword(std::uint32_t value) {
+        if (Logical() < m_total && Room() > 0) {
+            StoreU32(GetCurrent(), value);
+            ++m_position;
+        }
+    }
+    void WriteDwordRun(std::uint32_t value, std::int64_t count) {
+        count = std::min(count, m_total - Logical());
+        const std::int64_t now = std::max<std::int64_t>(0, std::min(count, Room()));
+        std::uint8_t* out = GetCurrent();
+        for (std::int64_t i = 0; i < now; ++i) {
+            StoreU32(out + 4 * i, value);
+        }
+        m_position += now;
+        if (count > now) {
+            m_pending += count - now;
+            m_pendingValue = value;
+        }
+    }
+    std::int32_t GetRemaining() const {
+        return static_cast<std::int32_t>(4 * std::min(Room(), m_total - m_position));
+    }
+    std::uint8_t* GetCurrent() { return m_buffer.data() + 4 * (m_position - m_start); }
+    void Skip(std::int32_t bytes) { m_position += std::min<std::int64_t>(bytes / 4, Room()); }
+    std::int64_t GetDwordCount() const { return Logical(); }
+    void RewindToDword(std::int64_t index) {
+        if (m_pending == 0 && index >= m_start && index < m_position) {
+            m_position = index;
+        }
+    }
+
+    // The rows at the window's start that are complete, and where they are.
+    std::int32_t CompleteRows() const {
+        return static_cast<std::int32_t>((m_position - m_start) / m_width);
+    }
+    const std::uint8_t* Rows() const { return m_buffer.data(); }
+    // The first rows are taken: what follows them moves to the window's start.
+    void Take(std::int32_t rows) {
+        const std::int64_t taken = rows * m_width;
+        std::memmove(m_buffer.data(), m_buffer.data() + 4 * taken,
+                     static_cast<std::size_t>(4 * (m_position - m_start - taken)));
+        m_start += taken;
+    }
+    void WritePending() {
+        const std::int64_t count = m_pending;
+        m_pending = 0;
+        WriteDwordRun(m_pendingValue, count);
+    }
+    bool HasPending() const { return m_pending > 0; }
+
+private:
+    std::int64_t Logical() const { return m_position + m_pending; }
+    std::int64_t Room() const { return m_capacity - (m_position - m_start); }
+
+    std::int64_t m_width, m_total, m_bandRows, m_capacity;
+    ImageBlock m_buffer;
+    std::int64_t m_start = 0;    // the pixel at the window's start: a row's first
+    std::int64_t m_position = 0; // the next pixel to write
+    std::int64_t m_pending = 0;  // pixels of a run still to write after it
+    std::uint32_t m_pendingValue = 0;
+};
+
+struct RunLengthRows {
+    CByteCursor reader;
+    RunLengthWindow window;
+    std::int64_t lineRow = 0;
+    std::int32_t bandRows;
+    std::int32_t given = 0;
+};
+
+void RunLengthRowsDeleter::operator()(RunLengthRows* rows) const {
+    delete rows;
+}
+
+CByteCursor CBmpFile::StreamCursor() const {
     const std::size_t streamLength = m_data.size() - m_fileHeader.bfOffBits;
-    CByteCursor reader(PixelData(), static_cast<std::int32_t>(std::min<std::size_t>(
+    return CByteCursor(PixelData(), static_cast<std::int32_t>(std::min<std::size_t>(
                                         streamLength, std::numeric_limits<std::int32_t>::max())));
-    CByteCursor writer(target, GetConvertedSize() - kHeadersSize);
+}
+
+std::unique_ptr<RunLengthRows, RunLengthRowsDeleter>
+CBmpFile::StartRunLengthRows(std::int32_t bandRows) const {
+    if (!m_bLoaded || m_bHeadersOnly || !IsRunLengthEncoded() || bandRows < 1) {
+        return nullptr;
+    }
+    std::unique_ptr<RunLengthRows, RunLengthRowsDeleter> rows(new RunLengthRows{
+        StreamCursor(), RunLengthWindow(Width(), Height(), bandRows), 0, bandRows, 0});
+    if (!rows->window.IsAllocated()) {
+        return nullptr;
+    }
+    return rows;
+}
+
+std::int32_t CBmpFile::NextRunLengthRows(RunLengthRows& rows, const std::uint8_t*& start) const {
+    RunLengthWindow& window = rows.window;
+    window.Take(rows.given);
+    rows.given = 0;
+    for (;;) {
+        window.WritePending();
+        const std::int32_t complete = window.CompleteRows();
+        if (complete >= rows.bandRows || (window.IsFull() && !window.HasPending())) {
+            rows.given = std::min(complete, rows.bandRows);
+            start = window.Rows();
+            return rows.given;
+        }
+        if (m_infoHeader.biCompression == BI_RLE4) {
+            DecodeRunLengthSteps<4>(rows.reader, window, rows.lineRow);
+        } else {
+            DecodeRunLengthSteps<8>(rows.reader, window, rows.lineRow);
+        }
+    }
+}
+
+// One step of the stream at a time, until the image is complete or, for a writer that holds a
+// window of rows, until it asks for its rows to be taken.
+template <int Bits, class Writer>
+void CBmpFile::DecodeRunLengthSteps(CByteCursor& reader, Writer& writer,
+                                    std::int64_t& lineRow) const {
     const std::int64_t width = Width();
     const std::uint32_t background = GetPaletteColour(0);
-    const auto fillToEnd = [&] { writer.WriteDwordRun(background, writer.GetCapacity() / 4); };
-    // The row in which the current line began: an end of line measures from it.
-    std::int64_t lineRow = 0;
-
-    while (!writer.IsFull()) {
+    const auto fillToEnd = [&] { writer.WriteDwordRun(background, kAllTheRest); };
+    while (!writer.IsFull() && !writer.WantsRowsTaken()) {
         if (reader.IsExhausted()) {
             fillToEnd();
             return;
@@ -130,5 +269,17 @@ template <int Bits> void CBmpFile::DecodeRunLengths(std::uint8_t* target) const 
     }
 }
 
+template <int Bits> void CBmpFile::DecodeRunLengths(std::uint8_t* target) const {
+    static_assert(Bits == 4 || Bits == 8);
+    CByteCursor reader = StreamCursor();
+    WholeImageWriter writer(target, GetConvertedSize() - kHeadersSize);
+    std::int64_t lineRow = 0;
+    DecodeRunLengthSteps<Bits>(reader, writer, lineRow);
+}
+
+template void CBmpFile::DecodeRunLengthSteps<4>(CByteCursor&, RunLengthWindow&,
+                                                std::int64_t&) const;
+template void CBmpFile::DecodeRunLengthSteps<8>(CByteCursor&, RunLengthWindow&,
+                                                std::int64_t&) const;
 template void CBmpFile::DecodeRunLengths<4>(std::uint8_t*) const;
 template void CBmpFile::DecodeRunLengths<8>(std::uint8_t*) const;

@@ -7,6 +7,7 @@
 #include "LittleEndian.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -44,9 +45,14 @@ void EditRows(std::uint8_t* rows, std::int32_t count, std::int32_t width, const 
 
 } // namespace
 
+bool CanWriteEditedBands(const CBmpFile& reader, const EditSet& edits) {
+    return reader.CanConvertBands() ||
+           (reader.IsLoaded() && reader.IsRunLengthEncoded() && !edits.flipY);
+}
+
 bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesystem::path& path,
                       WriteFailure& failure, const WriteOptions& options) {
-    if (!reader.CanConvertBands()) {
+    if (!CanWriteEditedBands(reader, edits)) {
         failure = {
             std::make_error_code(std::errc::invalid_argument), "cannot be read in bands", {}};
         return false;
@@ -62,6 +68,25 @@ bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesys
     bool headersGiven = false;
     bool readFailed = false;
     std::int32_t nextRow = 0;
+    // A run-length stream is decoded in its order, its state kept from band to band.
+    auto runLengths = reader.CanConvertBands() ? nullptr : reader.StartRunLengthRows(bandRows);
+    if (!reader.CanConvertBands() && !runLengths) {
+        failure = {std::make_error_code(std::errc::not_enough_memory), "out of memory", {}};
+        return false;
+    }
+    const auto convert = [&](std::int32_t count) {
+        if (runLengths) {
+            const std::uint8_t* rows = nullptr;
+            if (reader.NextRunLengthRows(*runLengths, rows) != count) {
+                return false;
+            }
+            std::memcpy(buffer.data(), rows, static_cast<std::size_t>(rowBytes * count));
+            return true;
+        }
+        // Flipped top to bottom, output rows k0 to k1 are the converted rows height - k1 on.
+        const std::int32_t first = edits.flipY ? height - nextRow - count : nextRow;
+        return reader.ConvertRows(first, count, buffer.data());
+    };
     const auto next = [&]() -> std::span<const std::uint8_t> {
         if (!headersGiven) {
             headersGiven = true;
@@ -69,9 +94,7 @@ bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesys
             return {buffer.data(), static_cast<std::size_t>(kHeadersSize)};
         }
         const std::int32_t count = std::min(bandRows, height - nextRow);
-        // Flipped top to bottom, output rows k0 to k1 are the converted rows height - k1 on.
-        const std::int32_t first = edits.flipY ? height - nextRow - count : nextRow;
-        if (count <= 0 || !reader.ConvertRows(first, count, buffer.data())) {
+        if (count <= 0 || !convert(count)) {
             readFailed = true;
             return {};
         }

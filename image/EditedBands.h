@@ -23,10 +23,14 @@ struct EditSet {
     void InvertChannel(Channel channel) { invertMask ^= 0xFFu << (8 * static_cast<int>(channel)); }
 };
 
+// Whether reader's picture can be written by WriteEditedBands with these edits: every form, but a
+// run-length stream only in its own order (not flipped top to bottom).
+bool CanWriteEditedBands(const CBmpFile& reader, const EditSet& edits);
+
 // Writes what the picture of reader becomes after edits to path, as the 32-bpp BMP file that
 // saving the edited working image writes, byte for byte, with the same atomic and durable
 // write; but band by band through one buffer of about a megabyte, never holding the image.
-// reader must be able to convert bands (CBmpFile::CanConvertBands). When the file changes
+// See CanWriteEditedBands for what it takes. When the file changes
 // under the read, the write fails and the old file at path stays.
 bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesystem::path& path,
                       WriteFailure& failure, const WriteOptions& options = {});

@@ -58,14 +58,15 @@ TEST(EditedBands, EveryFormAndEditGivesTheBytesSaveGives) {
         for (const Edits& edits : kEdits) {
             CBmpFile reader(in, CBmpFile::Reading::Bands);
             ASSERT_TRUE(reader.IsLoaded()) << name << ": " << reader.GetRefusal();
-            if (!reader.CanConvertBands()) {
-                continue; // run-length streams go through the whole image
-            }
             EditSet set;
             set.flipX = edits.flipX;
             set.flipY = edits.flipY;
             for (const Channel channel : edits.inverts) {
                 set.InvertChannel(channel);
+            }
+            if (!CanWriteEditedBands(reader, set)) {
+                EXPECT_TRUE(reader.IsRunLengthEncoded() && set.flipY) << name;
+                continue; // a run-length stream flipped top to bottom goes through the image
             }
             const fs::path out = folder / "streamed.bmp";
             WriteFailure failure;
@@ -76,6 +77,79 @@ TEST(EditedBands, EveryFormAndEditGivesTheBytesSaveGives) {
         }
     }
     EXPECT_GT(streamed, 50); // most forms stream
+}
+
+// A run-length stream long enough for several bands, with every kind of step across their
+// boundaries: runs, literals, ends of line (short rows and rows written with their padding
+// pixels), a delta that jumps over a band's end, and an end of bitmap before the last row.
+Bytes LongRunLengthStream(int bits, std::int32_t width, std::int32_t height) {
+    Bytes stream;
+    const auto run = [&](int count, int value) {
+        stream.push_back(static_cast<std::uint8_t>(count));
+        stream.push_back(static_cast<std::uint8_t>(bits == 8 ? value : (value << 4 | (value ^ 1))));
+    };
+    for (std::int32_t row = 0; row < height - 40; ++row) {
+        switch (row % 7) {
+        case 0: // a full row of runs
+            for (std::int32_t x = 0; x < width; x += 250) {
+                run(std::min<std::int32_t>(250, width - x), (row + x) % 4);
+            }
+            break;
+        case 1: // a literal, then the end of a short line
+            stream.insert(stream.end(), {0, 6});
+            for (int i = 0; i < (bits == 8 ? 6 : 3); ++i) {
+                stream.push_back(static_cast<std::uint8_t>(bits == 8 ? i % 4 : 0x12));
+            }
+            if (bits == 4) {
+                stream.push_back(0); // padded to a word
+            }
+            stream.insert(stream.end(), {0, 0});
+            break;
+        case 2: // past the row by its padding pixels, then the end of line
+            run(255, 1);
+            run(width - 255 + 3, 2);
+            stream.insert(stream.end(), {0, 0});
+            break;
+        default:
+            run(width / 2, 3);
+            stream.insert(stream.end(), {0, 0});
+            break;
+        }
+        if (row == 300) {
+            stream.insert(stream.end(), {0, 2, 17, 200}); // a delta 200 rows up
+            row += 200;
+        }
+    }
+    stream.insert(stream.end(), {0, 1});
+    return stream;
+}
+
+TEST(EditedBands, RunLengthStreamsAcrossManyBandsGiveTheBytesSaveGives) {
+    const TempFolder folder;
+    for (const int bits : {8, 4}) {
+        const std::int32_t width = 1000, height = 1300; // bands of 262 rows
+        const Bytes stream = LongRunLengthStream(bits, width, height);
+        const Bytes file = BuildBmp(bits == 8 ? Rle8Layout(width, height, stream)
+                                              : Rle4Layout(width, height, stream));
+        const fs::path in = folder.Write("long.bmp", file);
+        for (const Edits& edits : kEdits) {
+            if (edits.flipY) {
+                continue;
+            }
+            CBmpFile reader(in, CBmpFile::Reading::Bands);
+            ASSERT_TRUE(reader.IsLoaded()) << reader.GetRefusal();
+            EditSet set;
+            set.flipX = edits.flipX;
+            for (const Channel channel : edits.inverts) {
+                set.InvertChannel(channel);
+            }
+            ASSERT_TRUE(CanWriteEditedBands(reader, set));
+            const fs::path out = folder / "streamed.bmp";
+            WriteFailure failure;
+            ASSERT_TRUE(WriteEditedBands(reader, set, out, failure)) << failure.Describe();
+            EXPECT_EQ(ReadFile(out), SavedAfter(file, edits, folder)) << bits << ": " << edits.name;
+        }
+    }
 }
 
 TEST(EditedBands, AFileThatShrinksUnderTheReadFailsTheWriteAndKeepsTheOldFile) {
