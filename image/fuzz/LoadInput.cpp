@@ -7,7 +7,9 @@
 #include "BmpFile.h"
 #include "BmpImage.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,41 @@ ImageBlock Copy(const std::uint8_t* data, std::size_t size) {
 // them would slow each run to a crawl.
 constexpr std::int32_t kLargestConvertedSize = 4 << 20;
 
+// The rows a few at a time, as the streaming paths take them, must be the whole image's rows.
+void CheckBandsAgainstTheWhole(CBmpFile& reader) {
+    const ImageBlock whole = reader.CreateConvertedImage();
+    if (!whole) {
+        return;
+    }
+    const std::int32_t width = reader.GetWidth(), height = reader.GetHeight();
+    const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
+    const std::uint8_t* expected = whole.data() + kHeadersSize;
+    constexpr std::int32_t kBandRows = 3; // small, so that many band ends are crossed
+    std::vector<std::uint8_t> band(rowBytes * kBandRows);
+    if (reader.CanConvertBands()) {
+        for (std::int32_t first = 0; first < height; first += kBandRows) {
+            const std::int32_t count = std::min(kBandRows, height - first);
+            if (!reader.ConvertRows(first, count, band.data()) ||
+                std::memcmp(band.data(), expected + first * rowBytes, count * rowBytes) != 0) {
+                __builtin_trap();
+            }
+        }
+    } else if (auto rows = reader.StartRunLengthRows(kBandRows)) {
+        std::int32_t done = 0;
+        const std::uint8_t* start = nullptr;
+        for (std::int32_t count; (count = reader.NextRunLengthRows(*rows, start)) > 0;
+             done += count) {
+            if (done + count > height ||
+                std::memcmp(start, expected + done * rowBytes, count * rowBytes) != 0) {
+                __builtin_trap();
+            }
+        }
+        if (done != height) {
+            __builtin_trap();
+        }
+    }
+}
+
 } // namespace
 
 void RunLoadInput(const std::uint8_t* data, std::size_t size) {
@@ -31,9 +68,12 @@ void RunLoadInput(const std::uint8_t* data, std::size_t size) {
         return;
     }
     {
-        const CBmpFile reader(Copy(data, size));
+        CBmpFile reader(Copy(data, size));
         if (reader.IsLoaded() && reader.GetConvertedSize() > kLargestConvertedSize) {
             return;
+        }
+        if (reader.IsLoaded()) {
+            CheckBandsAgainstTheWhole(reader);
         }
     }
     CBmpImage image = CBmpImage::LoadFromData(Copy(data, size));
