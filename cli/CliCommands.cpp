@@ -178,7 +178,7 @@ int Split(const std::vector<std::string>& arguments) {
         return UsageError("N must be a number from 2 to " + std::to_string(kLargestSide) +
                           ", not " + arguments[1]);
     }
-    // Straight from the file a band of tiles at a time; a run-length stream through the image.
+    // Straight from the file, a band of tiles at a time.
     const CBmpFile reader(fs::path(arguments[0]), CBmpFile::Reading::Bands);
     if (!reader.IsLoaded()) {
         ReportRefusal(arguments[0], reader.GetRefusal());
@@ -223,7 +223,7 @@ int Split(const std::vector<std::string>& arguments) {
     const SplitProgress shownProgress = showProgress ? SplitProgress(report) : SplitProgress();
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     SplitResult result;
-    if (reader.CanConvertBands()) {
+    if (reader.CanConvertBands() || reader.IsRunLengthEncoded()) {
         result = SplitFileIntoTiles(reader, side, WideFromBytes(folder), shownProgress, threads);
     } else {
         const CBmpImage image = Open(arguments[0]);

@@ -74,6 +74,9 @@ public:
     std::unique_ptr<RunLengthRows, RunLengthRowsDeleter>
     StartRunLengthRows(std::int32_t bandRows) const;
     std::int32_t NextRunLengthRows(RunLengthRows& rows, const std::uint8_t*& start) const;
+    // The same, giving no more than most rows.
+    std::int32_t NextRunLengthRows(RunLengthRows& rows, const std::uint8_t*& start,
+                                   std::int32_t most) const;
     // The 54 bytes of headers that the converted 32-bpp file starts with.
     void WriteConvertedHeaders(std::uint8_t* target) const;
     // The whole converted image from a reader opened for bands: a few threads read and convert

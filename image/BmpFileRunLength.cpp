@@ -145,14 +145,20 @@ CBmpFile::StartRunLengthRows(std::int32_t bandRows) const {
 }
 
 std::int32_t CBmpFile::NextRunLengthRows(RunLengthRows& rows, const std::uint8_t*& start) const {
+    return NextRunLengthRows(rows, start, rows.bandRows);
+}
+
+std::int32_t CBmpFile::NextRunLengthRows(RunLengthRows& rows, const std::uint8_t*& start,
+                                         std::int32_t most) const {
+    most = std::clamp(most, 0, rows.bandRows);
     RunLengthWindow& window = rows.window;
     window.Take(rows.given);
     rows.given = 0;
     for (;;) {
         window.WritePending();
         const std::int32_t complete = window.CompleteRows();
-        if (complete >= rows.bandRows || (window.IsFull() && !window.HasPending())) {
-            rows.given = std::min(complete, rows.bandRows);
+        if (complete >= most || (window.IsFull() && !window.HasPending())) {
+            rows.given = std::min(complete, most);
             start = window.Rows();
             return rows.given;
         }

@@ -39,7 +39,9 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
                                unsigned threads) {
     SplitResult result;
     const std::int32_t width = reader.GetWidth(), height = reader.GetHeight();
-    if (!reader.CanConvertBands() || !IsAcceptedSide(side, LargestSide(width, height))) {
+    const bool runLength = reader.IsLoaded() && reader.IsRunLengthEncoded();
+    if ((!reader.CanConvertBands() && !runLength) ||
+        !IsAcceptedSide(side, LargestSide(width, height))) {
         return result;
     }
     result.total = std::int64_t{side} * side;
@@ -47,34 +49,58 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
     const std::size_t tileRowBytes = 4 * static_cast<std::size_t>(tileWidth);
     threads = std::max(1u, threads);
+    // A run-length stream gives its rows from the bottom: the rows below the lowest tiles (in no
+    // tile) first, then the tile rows from the bottom one up.
+    auto runLengths = runLength ? reader.StartRunLengthRows(tileHeight) : nullptr;
     std::vector<std::uint8_t> band;
     try {
-        band.resize(rowBytes * static_cast<std::size_t>(tileHeight));
+        if (!runLength) {
+            band.resize(rowBytes * static_cast<std::size_t>(tileHeight));
+        }
     } catch (const std::bad_alloc&) {
+    }
+    if ((runLength && !runLengths) || (!runLength && band.empty())) {
         result.failed = result.total;
         return result;
+    }
+    if (runLength) {
+        const std::uint8_t* skipped = nullptr;
+        for (std::int32_t below = height - side * tileHeight; below > 0;) {
+            const std::int32_t count = reader.NextRunLengthRows(*runLengths, skipped, below);
+            if (count <= 0) {
+                break;
+            }
+            below -= count;
+        }
     }
     std::atomic<std::int64_t> written{0}, failed{0};
     std::atomic<bool> stop{false};
     const std::thread::id caller = std::this_thread::get_id();
-    for (std::int32_t row = 0; row < side && !stop; ++row) {
+    for (std::int32_t step = 0; step < side && !stop; ++step) {
         // Tile row `row` counts from the top; the converted rows count from the bottom.
+        const std::int32_t row = runLength ? side - 1 - step : step;
         const std::int32_t first = height - (row + 1) * tileHeight;
-        std::atomic<std::int32_t> nextPart{0};
         std::atomic<bool> readFailed{false};
-        const std::int32_t parts = static_cast<std::int32_t>(std::min<unsigned>(threads, 16));
-        const std::int32_t partRows = (tileHeight + parts - 1) / parts;
-        OnThreads(threads, [&] {
-            ImageBlock scratch;
-            for (std::int32_t part = nextPart++; part < parts; part = nextPart++) {
-                const std::int32_t from = part * partRows;
-                const std::int32_t count = std::min(partRows, tileHeight - from);
-                if (count > 0 && !reader.ConvertRowsWith(first + from, count,
-                                                         band.data() + from * rowBytes, scratch)) {
-                    readFailed = true;
+        const std::uint8_t* rows = band.data();
+        if (runLength) {
+            readFailed = reader.NextRunLengthRows(*runLengths, rows) != tileHeight;
+        } else {
+            std::atomic<std::int32_t> nextPart{0};
+            const std::int32_t parts = static_cast<std::int32_t>(std::min<unsigned>(threads, 16));
+            const std::int32_t partRows = (tileHeight + parts - 1) / parts;
+            OnThreads(threads, [&] {
+                ImageBlock scratch;
+                for (std::int32_t part = nextPart++; part < parts; part = nextPart++) {
+                    const std::int32_t from = part * partRows;
+                    const std::int32_t count = std::min(partRows, tileHeight - from);
+                    if (count > 0 &&
+                        !reader.ConvertRowsWith(first + from, count, band.data() + from * rowBytes,
+                                                scratch)) {
+                        readFailed = true;
+                    }
                 }
-            }
-        });
+            });
+        }
         std::atomic<std::int32_t> nextColumn{0};
         OnThreads(std::min<unsigned>(threads, static_cast<unsigned>(side)), [&] {
             for (std::int32_t column = nextColumn++; column < side && !stop;
@@ -84,7 +110,7 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
                     if (ok) {
                         CBmpImage tile;
                         tile.CreateFromPixels(4, tileWidth, tileHeight,
-                                              band.data() + column * tileRowBytes, rowBytes);
+                                              rows + column * tileRowBytes, rowBytes);
                         WriteFailure failure;
                         ok = tile.HasImage() &&
                              tile.WriteToFile(

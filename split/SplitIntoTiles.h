@@ -58,10 +58,10 @@ std::wstring TileFileName(const std::wstring& folder, std::int32_t row, std::int
 SplitResult SplitIntoTiles(const CBmpImage& image, std::int32_t side, const std::wstring& folder,
                            const SplitProgress& progress = {}, unsigned threads = 1);
 
-// The same split, with the same files, straight from a reader opened for bands (see
-// CBmpFile::CanConvertBands): a band of tile rows is converted at a time, by the threads
-// together, and its tiles cut and written side by side; memory is one band, never the image. A
-// band that cannot be read (the file changed) counts its tiles as failed.
+// The same split, with the same files, straight from a reader opened for bands: a band of tile
+// rows is converted at a time, by the threads together (a run-length stream by its decoder, the
+// bottom tile row first), and its tiles cut and written side by side; memory is one band, never
+// the image. A band that cannot be read (the file changed) counts its tiles as failed.
 SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
                                const std::wstring& folder, const SplitProgress& progress = {},
                                unsigned threads = 1);

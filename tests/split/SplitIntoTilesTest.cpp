@@ -277,13 +277,19 @@ TEST(SplitFileIntoTiles, WritesTheSameFilesAsTheSplitOfTheImage) {
     const TempFolder source;
     std::vector<std::pair<std::string, Bytes>> files = SeedFixtures();
     files.emplace_back("coordinates-203x157.bmp", CoordinateFile(203, 157));
+    // A run-length stream of many rows: runs, a literal and an end of line on each.
+    Bytes stream;
+    for (int row = 0; row < 157; ++row) {
+        stream.insert(stream.end(), {100, static_cast<std::uint8_t>(row % 4), 0, 3, 1, 2, 3, 0,
+                                     static_cast<std::uint8_t>(50 + row % 50), 2, 0, 0});
+    }
+    stream.insert(stream.end(), {0, 1});
+    files.emplace_back("rle8-203x157.bmp", BuildBmp(Rle8Layout(203, 157, stream)));
     int compared = 0;
     for (const auto& [name, bytes] : files) {
         const fs::path in = source.Write(name, bytes);
         const CBmpFile reader(in, CBmpFile::Reading::Bands);
-        if (!reader.CanConvertBands()) {
-            continue;
-        }
+        ASSERT_TRUE(reader.IsLoaded()) << name;
         const CBmpImage image = CBmpImage::LoadFromFile(in);
         const std::int32_t largest = LargestSide(image.GetWidth(), image.GetHeight());
         for (const std::int32_t side : {2, 3, 7}) {
