@@ -4,6 +4,7 @@
 // tavrio-cli run as a whole process in a temporary folder.
 #include "BmpFixtures.h"
 #include "ManualPage.h"
+#include "Sanitizers.h"
 #include "SplitIntoTiles.h"
 #include "TempFolder.h"
 #include "Version.h"
@@ -17,14 +18,6 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TAVRIO_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TAVRIO_UNDER_ASAN 1
-#endif
-#endif
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "BmpFixtures.h"
 #include "LittleEndian.h"
 #include "PathText.h"
+#include "Sanitizers.h"
 #include "TempFolder.h"
 
 #include <fstream>
@@ -223,14 +224,6 @@ TEST(SplitIntoTiles, ThreadsStopTogether) {
     EXPECT_LT(result.written, 256);
     EXPECT_EQ(static_cast<std::int64_t>(FilesIn(folder.path()).size()), result.written);
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TAVRIO_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TAVRIO_UNDER_ASAN 1
-#endif
-#endif
 
 // The process's address space now, in bytes.
 std::size_t AddressSpaceInUse() {
