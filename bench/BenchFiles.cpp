@@ -62,8 +62,12 @@ Bytes Headers(std::int32_t side, std::uint16_t bitCount, std::uint32_t compressi
     return out;
 }
 
-// A row of 4-bit indices: runs of one index encoded, the rest in absolute runs of nibbles.
-void AppendRle4Row(Bytes& out, const std::uint8_t* row, std::int32_t width) {
+// A row of 8- or 4-bit indices: runs of three or more of one index encoded as runs, the rest in
+// absolute runs (of bytes, or of nibbles two to a byte), single pixels as runs of one.
+void AppendRunLengthRow(Bytes& out, const std::uint8_t* row, std::int32_t width, int bits) {
+    const auto both = [bits](std::uint8_t index) {
+        return static_cast<std::uint8_t>(bits == 8 ? index : index << 4 | index);
+    };
     std::int32_t x = 0;
     while (x < width) {
         std::int32_t run = 1;
@@ -72,55 +76,14 @@ void AppendRle4Row(Bytes& out, const std::uint8_t* row, std::int32_t width) {
         }
         if (run >= 3) {
             out.push_back(static_cast<std::uint8_t>(run));
-            out.push_back(static_cast<std::uint8_t>(row[x] << 4 | row[x]));
-            x += run;
-            continue;
-        }
-        std::int32_t literal = 0;
-        while (x + literal < width && literal < 254 &&
-               !(x + literal + 2 < width && row[x + literal] == row[x + literal + 1] &&
-                 row[x + literal] == row[x + literal + 2])) {
-            ++literal;
-        }
-        if (literal < 3) {
-            for (std::int32_t i = 0; i < literal; ++i) {
-                out.push_back(1);
-                out.push_back(static_cast<std::uint8_t>(row[x + i] << 4));
-            }
-        } else {
-            out.push_back(0);
-            out.push_back(static_cast<std::uint8_t>(literal));
-            const std::int32_t bytes = (literal + 1) / 2;
-            for (std::int32_t i = 0; i < bytes; ++i) {
-                const std::uint8_t low = 2 * i + 1 < literal ? row[x + 2 * i + 1] : 0;
-                out.push_back(static_cast<std::uint8_t>(row[x + 2 * i] << 4 | low));
-            }
-            if (bytes % 2 != 0) {
-                out.push_back(0);
-            }
-        }
-        x += literal;
-    }
-    out.push_back(0);
-    out.push_back(0); // end of line
-}
-
-void AppendRle8Row(Bytes& out, const std::uint8_t* row, std::int32_t width) {
-    std::int32_t x = 0;
-    while (x < width) {
-        std::int32_t run = 1;
-        while (x + run < width && run < 255 && row[x + run] == row[x]) {
-            ++run;
-        }
-        if (run >= 3) {
-            out.push_back(static_cast<std::uint8_t>(run));
-            out.push_back(row[x]);
+            out.push_back(both(row[x]));
             x += run;
             continue;
         }
         // Gather literals until a run of 3 begins.
+        const std::int32_t longest = bits == 8 ? 255 : 254;
         std::int32_t literal = 0;
-        while (x + literal < width && literal < 255 &&
+        while (x + literal < width && literal < longest &&
                !(x + literal + 2 < width && row[x + literal] == row[x + literal + 1] &&
                  row[x + literal] == row[x + literal + 2])) {
             ++literal;
@@ -128,13 +91,22 @@ void AppendRle8Row(Bytes& out, const std::uint8_t* row, std::int32_t width) {
         if (literal < 3) {
             for (std::int32_t i = 0; i < literal; ++i) {
                 out.push_back(1);
-                out.push_back(row[x + i]);
+                out.push_back(static_cast<std::uint8_t>(bits == 8 ? row[x + i] : row[x + i] << 4));
             }
         } else {
             out.push_back(0);
             out.push_back(static_cast<std::uint8_t>(literal));
-            out.insert(out.end(), row + x, row + x + literal);
-            if (literal % 2 != 0) {
+            std::int32_t bytes = literal;
+            if (bits == 8) {
+                out.insert(out.end(), row + x, row + x + literal);
+            } else {
+                bytes = (literal + 1) / 2;
+                for (std::int32_t i = 0; i < bytes; ++i) {
+                    const std::uint8_t low = 2 * i + 1 < literal ? row[x + 2 * i + 1] : 0;
+                    out.push_back(static_cast<std::uint8_t>(row[x + 2 * i] << 4 | low));
+                }
+            }
+            if (bytes % 2 != 0) {
                 out.push_back(0);
             }
         }
@@ -195,8 +167,8 @@ BenchFiles MakeBenchFiles(const fs::path& folder, std::int32_t side) {
                      static_cast<std::uint16_t>(((c >> 19) & 31) << 11 | ((c >> 10) & 63) << 5 |
                                                 ((c >> 3) & 31)));
         }
-        AppendRle8Row(rle8, row8, side);
-        AppendRle4Row(rle4, row16.data(), side);
+        AppendRunLengthRow(rle8, row8, side, 8);
+        AppendRunLengthRow(rle4, row16.data(), side, 4);
     }
     for (Bytes* stream : {&rle8, &rle4}) {
         stream->push_back(0);

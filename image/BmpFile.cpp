@@ -150,55 +150,6 @@ bool CBmpFile::ReadStoredRows(RowRange& range, ImageBlock& scratch) const {
     return true;
 }
 
-ImageBlock CBmpFile::ReadConvertedImage() const {
-    if (!CanConvertBands() || m_bHeadersOnly || m_nFd < 0) {
-        return {};
-    }
-    ImageBlock block = ImageBlock::Allocate(static_cast<std::size_t>(GetConvertedSize()));
-    if (!block) {
-        return block;
-    }
-    WriteConvertedHeaders(block.data());
-    std::uint8_t* pixels = block.data() + kHeadersSize;
-    const std::int32_t bandRows = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(kBandBytes / std::max<std::int64_t>(m_nStride, 1), 1, Height()));
-    std::atomic<std::int32_t> nextRow{0};
-    std::atomic<bool> failed{false};
-    const auto work = [&] {
-        ImageBlock scratch;
-        try {
-            for (std::int32_t first = nextRow.fetch_add(bandRows); first < Height() && !failed;
-                 first = nextRow.fetch_add(bandRows)) {
-                RowRange range{first, std::min(bandRows, Height() - first)};
-                if (!ReadStoredRows(range, scratch)) {
-                    failed = true;
-                    break;
-                }
-                ConvertPixels(pixels + std::int64_t{first} * Width() * 4, range);
-            }
-        } catch (const std::bad_alloc&) {
-            failed = true;
-        }
-    };
-    const std::int64_t count = std::int64_t{Width()} * Height();
-    const unsigned threads =
-        count < kPixelsWorthThreads
-            ? 1
-            : std::clamp(std::thread::hardware_concurrency(), 1u, kMostConversionThreads);
-    {
-        std::vector<std::jthread> helpers;
-        for (unsigned i = 1; i < threads; ++i) {
-            try {
-                helpers.emplace_back(work);
-            } catch (const std::system_error&) {
-                break; // the threads there are do the rest
-            }
-        }
-        work();
-    }
-    return failed ? ImageBlock() : std::move(block);
-}
-
 bool CBmpFile::ConvertRows(std::int32_t first, std::int32_t count, std::uint8_t* target) {
     return ConvertRowsWith(first, count, target, m_band);
 }
@@ -452,18 +403,14 @@ ImageBlock CBmpFile::CreateConvertedImage(std::string* why) const {
         }
         return ImageBlock();
     };
-    if (m_nFd >= 0) {
-        if (ImageBlock block = ReadConvertedImage()) {
-            return block;
-        }
-        return fail("out of memory, or the file changed while it was read");
-    }
     ImageBlock block = ImageBlock::Allocate(static_cast<std::size_t>(GetConvertedSize()));
     if (!block) {
         return fail("out of memory");
     }
     WriteConvertedHeaders(block.data());
-    ConvertAllRows(block.data() + kHeadersSize);
+    if (!ConvertAllRows(block.data() + kHeadersSize)) {
+        return fail("cannot be read whole: the file changed while it was read, or memory ran out");
+    }
     return block;
 }
 
@@ -499,30 +446,48 @@ void CBmpFile::ConvertPixels(std::uint8_t* target, RowRange range) const {
     }
 }
 
-void CBmpFile::ConvertAllRows(std::uint8_t* target) const {
+bool CBmpFile::ConvertAllRows(std::uint8_t* target) const {
+    if (IsRunLengthEncoded()) {
+        ConvertPixels(target, {0, Height()});
+        return true;
+    }
+    // Bands of rows, taken in turn by a few threads; each writes only its own rows (and, for a
+    // reader opened for bands, reads them from the file first).
+    const std::int32_t bandRows = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(kBandBytes / std::max<std::int64_t>(m_nStride, 1), 1, Height()));
+    std::atomic<std::int32_t> nextRow{0};
+    std::atomic<bool> failed{false};
+    const auto work = [&] {
+        ImageBlock scratch;
+        try {
+            for (std::int32_t first = nextRow.fetch_add(bandRows); first < Height() && !failed;
+                 first = nextRow.fetch_add(bandRows)) {
+                if (!ConvertRowsWith(first, std::min(bandRows, Height() - first),
+                                     target + std::int64_t{first} * Width() * 4, scratch)) {
+                    failed = true;
+                }
+            }
+        } catch (const std::bad_alloc&) {
+            failed = true;
+        }
+    };
     const std::int64_t pixels = std::int64_t{Width()} * Height();
     const unsigned threads =
-        IsRunLengthEncoded() || pixels < kPixelsWorthThreads
+        pixels < kPixelsWorthThreads
             ? 1
             : std::clamp(std::thread::hardware_concurrency(), 1u, kMostConversionThreads);
-    if (threads == 1) {
-        return ConvertPixels(target, {0, Height()});
-    }
-    // Bands of whole rows, one a thread; each thread writes only its own rows.
-    const std::int32_t rowsEach =
-        (Height() + static_cast<std::int32_t>(threads) - 1) / static_cast<std::int32_t>(threads);
-    std::vector<std::jthread> helpers;
-    for (std::int32_t first = rowsEach; first < Height(); first += rowsEach) {
-        const RowRange range{first, std::min(rowsEach, Height() - first)};
-        try {
-            helpers.emplace_back([this, target, range] {
-                ConvertPixels(target + std::int64_t{range.first} * Width() * 4, range);
-            });
-        } catch (const std::system_error&) {
-            ConvertPixels(target + std::int64_t{range.first} * Width() * 4, range);
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned i = 1; i < threads; ++i) {
+            try {
+                helpers.emplace_back(work);
+            } catch (const std::system_error&) {
+                break; // the threads there are do the rest
+            }
         }
+        work();
     }
-    ConvertPixels(target, {0, std::min(rowsEach, Height())});
+    return !failed;
 }
 
 void CBmpFile::WriteConvertedHeaders(std::uint8_t* target) const {

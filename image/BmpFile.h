@@ -79,10 +79,6 @@ public:
                                    std::int32_t most) const;
     // The 54 bytes of headers that the converted 32-bpp file starts with.
     void WriteConvertedHeaders(std::uint8_t* target) const;
-    // The whole converted image from a reader opened for bands: a few threads read and convert
-    // a band each at a time, so that the file's bytes are never held all at once. Empty when
-    // the memory cannot be had, the rows cannot be converted in bands, or the file changed.
-    ImageBlock ReadConvertedImage() const;
     // 4 x width x height + 54. Only for a loaded reader.
     std::int32_t GetConvertedSize() const;
     // "[WxH | Nbpp | Compressed | Flipped | Indexed]"; empty when not loaded.
@@ -128,8 +124,9 @@ private:
     // One conversion for each kind of pixel; ConvertPixels picks it from the header. The row
     // converters take the rows of a range; the run-length decoders always all of them.
     void ConvertPixels(std::uint8_t* target, RowRange range) const;
-    // The whole image, its rows shared out among a few threads where it is large.
-    void ConvertAllRows(std::uint8_t* target) const;
+    // The whole image, its rows (read from the file, for a reader opened for bands) shared out
+    // among a few threads where it is large; false when a band cannot be read.
+    bool ConvertAllRows(std::uint8_t* target) const;
     void CopyTrueColour(std::uint8_t* target, RowRange range) const;
     void ConvertBitFields(std::uint8_t* target, RowRange range) const;
     template <int Bits> void ConvertPackedIndices(std::uint8_t* target, RowRange range) const;

@@ -6,6 +6,7 @@
 // must not end the program.
 #include "AppFixture.h"
 #include "BmpFixtures.h"
+#include "FileSizeLimit.h"
 #include "MainFrame.h"
 #include "PathText.h"
 #include "ProcessRun.h"
@@ -182,16 +183,13 @@ TEST_F(Faults, FileSizeLimitIsAFailedSaveNotAKill) {
     const std::vector<std::string> environment = {
         "QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + (m_folder / "config").string(),
         "TAVRIO_CHECK_SAVE_AS=" + (m_folder / "out.bmp").string()};
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const ProcessRun run =
-        RunProgram(TAVRIO_OPEN_CHECK_PATH, {picture.string()}, environment, m_folder / "log");
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, handler);
+    ProcessRun run;
+    {
+        // The program starts with SIGXFSZ at its default action: only its own handling helps.
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsInForce());
+        run = RunProgram(TAVRIO_OPEN_CHECK_PATH, {picture.string()}, environment, m_folder / "log");
+    }
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("message: out.bmp: the bitmap could not be saved (File too large)."),
               std::string::npos)

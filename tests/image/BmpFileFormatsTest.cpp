@@ -33,17 +33,6 @@ struct IndexCase {
     std::vector<std::uint32_t> topFirst;
 };
 
-BmpLayout Packed(std::uint16_t bits, std::int32_t width, std::int32_t height,
-                 const std::vector<Bytes>& storedRows) {
-    BmpLayout layout;
-    layout.width = width;
-    layout.height = height;
-    layout.bitCount = bits;
-    layout.palette = kPalette4;
-    layout.pixels = PaddedRows(storedRows);
-    return layout;
-}
-
 BmpLayout WithPalette(BmpLayout layout, std::vector<std::uint32_t> palette) {
     layout.palette = std::move(palette);
     return layout;
@@ -52,22 +41,24 @@ BmpLayout WithPalette(BmpLayout layout, std::vector<std::uint32_t> palette) {
 TEST(BmpFileFormats, PackedIndicesReadFromTheMostSignificantBit) {
     const std::vector<IndexCase> cases = {
         {"1 bit, 9 wide: a last byte with one pixel",
-         Packed(1, 9, 2, {{0b01001101, 0b00000000}, {0b10110010, 0b10000000}}),
+         PackedRowsLayout(1, 9, 2, {{0b01001101, 0b00000000}, {0b10110010, 0b10000000}}),
          {1, 0, 1, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 1, 0, 1, 0}},
         {"1 bit, 8 wide, top-down",
-         Packed(1, 8, -2, {{0b11110000}, {0b00000001}}),
+         PackedRowsLayout(1, 8, -2, {{0b11110000}, {0b00000001}}),
          {1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
         {"1 bit with a one-colour palette: index 1 is black",
-         WithPalette(Packed(1, 3, 1, {{0b10100000}}), {kPalette4[2]}),
+         WithPalette(PackedRowsLayout(1, 3, 1, {{0b10100000}}), {kPalette4[2]}),
          {kBlack, 2, kBlack}},
-        {"2 bits, 5 wide", Packed(2, 5, 1, {{0b00011011, 0b01000000}}), {0, 1, 2, 3, 1}},
+        {"2 bits, 5 wide", PackedRowsLayout(2, 5, 1, {{0b00011011, 0b01000000}}), {0, 1, 2, 3, 1}},
         {"2 bits, 4 wide, bottom-up",
-         Packed(2, 4, 2, {{0b11100100}, {0b00011011}}),
+         PackedRowsLayout(2, 4, 2, {{0b11100100}, {0b00011011}}),
          {0, 1, 2, 3, 3, 2, 1, 0}},
-        {"4 bits, 3 wide", Packed(4, 3, 2, {{0x32, 0x10}, {0x12, 0x30}}), {1, 2, 3, 3, 2, 1}},
-        {"4 bits, top-down", Packed(4, 2, -2, {{0x01}, {0x23}}), {0, 1, 2, 3}},
+        {"4 bits, 3 wide",
+         PackedRowsLayout(4, 3, 2, {{0x32, 0x10}, {0x12, 0x30}}),
+         {1, 2, 3, 3, 2, 1}},
+        {"4 bits, top-down", PackedRowsLayout(4, 2, -2, {{0x01}, {0x23}}), {0, 1, 2, 3}},
         {"4 bits with a short palette: indices past it are black",
-         WithPalette(Packed(4, 4, 1, {{0x01, 0x2F}}), {kPalette4[0], kPalette4[1]}),
+         WithPalette(PackedRowsLayout(4, 4, 1, {{0x01, 0x2F}}), {kPalette4[0], kPalette4[1]}),
          {0, 1, kBlack, kBlack}},
     };
     for (const IndexCase& c : cases) {

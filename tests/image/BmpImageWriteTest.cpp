@@ -3,6 +3,7 @@
 
 // Saving: a complete file or none, never a half-written or emptied one.
 #include "BmpFixtures.h"
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 
 #include <csignal>
@@ -82,15 +83,12 @@ TEST(BmpImageWrite, ShortWriteLeavesTheOldFileAndNoTemporary) {
     const fs::path target = folder.Write("old.bmp", old);
     const CBmpImage image = LoadBytes(Picture3x2());
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 40;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = image.WriteToFile(target);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool written = true;
+    {
+        const FileSizeLimit limit(40);
+        ASSERT_TRUE(limit.IsInForce());
+        written = image.WriteToFile(target);
+    }
 
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadFile(target), old);

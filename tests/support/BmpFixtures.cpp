@@ -27,14 +27,19 @@ Bytes Picture32WithAlpha() {
     return BuildBmp(layout);
 }
 
-BmpLayout Indexed8Layout(std::int32_t width, std::int32_t height, const std::vector<Bytes>& rows) {
+BmpLayout PackedRowsLayout(std::uint16_t bits, std::int32_t width, std::int32_t height,
+                           const std::vector<Bytes>& storedRows) {
     BmpLayout layout;
     layout.width = width;
     layout.height = height;
-    layout.bitCount = 8;
+    layout.bitCount = bits;
     layout.palette = kPalette4;
-    layout.pixels = PaddedRows(rows);
+    layout.pixels = PaddedRows(storedRows);
     return layout;
+}
+
+BmpLayout Indexed8Layout(std::int32_t width, std::int32_t height, const std::vector<Bytes>& rows) {
+    return PackedRowsLayout(8, width, height, rows);
 }
 
 BmpLayout Rle8Layout(std::int32_t width, std::int32_t height, const Bytes& stream) {
@@ -72,13 +77,7 @@ BmpLayout PackedLayout(std::uint16_t bits, std::int32_t width, std::int32_t heig
         }
         packed.push_back(bytes);
     }
-    BmpLayout layout;
-    layout.width = width;
-    layout.height = height;
-    layout.bitCount = bits;
-    layout.palette = kPalette4;
-    layout.pixels = PaddedRows(packed);
-    return layout;
+    return PackedRowsLayout(bits, width, height, packed);
 }
 
 BmpLayout Rle4Layout(std::int32_t width, std::int32_t height, const Bytes& stream) {

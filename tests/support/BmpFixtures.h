@@ -25,6 +25,10 @@ Bytes Picture3x2(bool topDown = false);
 Bytes Picture32WithAlpha();
 
 // An 8-bpp file with a 4-entry palette and the given pixel rows (bottom row first).
+// An uncompressed palette file of bits-bit indices whose stored rows (bottom first) are given
+// already packed; each is padded to whole 32-bit words.
+BmpLayout PackedRowsLayout(std::uint16_t bits, std::int32_t width, std::int32_t height,
+                           const std::vector<Bytes>& storedRows);
 BmpLayout Indexed8Layout(std::int32_t width, std::int32_t height, const std::vector<Bytes>& rows);
 
 // The four colours of the indexed and RLE8 fixtures' palette, entry 0 first.
