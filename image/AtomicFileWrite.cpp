@@ -109,7 +109,7 @@ bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size, std::uint64_t
 }
 
 // size bytes from the source's chunks, each written once where it belongs.
-bool WriteChunks(int fd, std::uint64_t size, const ChunkSource& next) {
+bool WriteChunks(int fd, std::uint64_t size, const ChunkSource& next, bool startWriteback) {
     std::uint64_t done = 0;
     while (done < size) {
         const std::span<const std::uint8_t> chunk = next();
@@ -120,6 +120,13 @@ bool WriteChunks(int fd, std::uint64_t size, const ChunkSource& next) {
         if (!WriteAll(fd, chunk.data(), chunk.size(), done)) {
             return false;
         }
+#ifdef SYNC_FILE_RANGE_WRITE
+        // Only a start: an error it could report shows again in the sync that follows.
+        if (startWriteback) {
+            ::sync_file_range(fd, static_cast<off_t>(done), static_cast<off_t>(chunk.size()),
+                              SYNC_FILE_RANGE_WRITE);
+        }
+#endif
         done += chunk.size();
     }
     return true;
@@ -366,15 +373,16 @@ bool OverwriteInPlace(Target& target, Descriptor& temporary, std::string& tempor
 
 bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::size_t size,
                          WriteFailure* failure, const WriteOptions& options) {
-    bool given = false;
+    // In pieces when the disk may start on each while the next is copied; else in one.
+    const std::size_t piece =
+        options.durable || options.startWriteback ? std::size_t{8} << 20 : size;
+    std::size_t given = 0;
     return WriteFileAtomically(
         path, size,
         [&]() -> std::span<const std::uint8_t> {
-            if (given) {
-                return {};
-            }
-            given = true;
-            return {bytes, size};
+            const std::size_t at = given;
+            given += std::min(piece, size - at);
+            return {bytes + at, given - at};
         },
         failure, options);
 }
@@ -411,7 +419,7 @@ bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSo
         return abandon(LastError());
     }
     errno = 0;
-    if (!WriteChunks(temporary.get(), size, next)) {
+    if (!WriteChunks(temporary.get(), size, next, options.durable || options.startWriteback)) {
         return abandon(LastError());
     }
     if (inPlace) {

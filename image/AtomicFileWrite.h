@@ -17,6 +17,9 @@ struct WriteOptions {
     // leaves the old file or the new one. Off for files that can be made again (tiles): the
     // caller may sync their whole file system once at the end.
     bool durable = true;
+    // Hand each chunk to the disk as soon as it is written, so that the device works while the
+    // rest is made and a later sync has less to wait for. Implied by durable.
+    bool startWriteback = false;
 };
 
 // Why a write failed.

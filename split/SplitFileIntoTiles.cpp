@@ -115,7 +115,7 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
                         ok = tile.HasImage() &&
                              tile.WriteToFile(
                                  PathFromWide(TileFileName(folder, row + 1, column + 1)), failure,
-                                 {.durable = false});
+                                 {.durable = false, .startWriteback = true});
                     }
                 } catch (const std::bad_alloc&) {
                     ok = false;

@@ -59,9 +59,10 @@ bool WriteTile(const SplitWork& work, CBmpImage& tile, std::int32_t row, std::in
         const std::filesystem::path name =
             PathFromWide(TileFileName(work.folder, row + 1, column + 1));
         // Tiles can be cut again: each is not synced on its own (a sync a tile would multiply
-        // the split's time); the whole file system is synced once at the end.
+        // the split's time); each is handed to the disk at once, and the whole file system is
+        // synced once at the end.
         WriteFailure failure;
-        return tile.WriteToFile(name, failure, {.durable = false});
+        return tile.WriteToFile(name, failure, {.durable = false, .startWriteback = true});
     } catch (const std::bad_alloc&) {
         return false;
     }

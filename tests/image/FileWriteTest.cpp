@@ -178,6 +178,26 @@ TEST(FileWrite, AReplacementWritesEachByteOnce) {
     EXPECT_LT(written, data.size() + data.size() / 2);
 }
 
+// A durable write goes out in pieces so that the disk can start early: every byte must still
+// land where it belongs, at and around the pieces' edges, new or replacing.
+TEST(FileWrite, EveryByteLandsWhereItBelongsWhateverTheSize) {
+    const TempFolder folder;
+    constexpr std::size_t kPiece = std::size_t{8} << 20;
+    for (const std::size_t size :
+         {std::size_t{1}, kPiece - 1, kPiece, kPiece + 1, 2 * kPiece + 3}) {
+        Bytes data(size);
+        for (std::size_t i = 0; i < size; ++i) {
+            data[i] = static_cast<std::uint8_t>(i * 7 + i / 4093);
+        }
+        for (const bool durable : {true, false}) {
+            const fs::path target = folder / (std::to_string(size) + ".bmp");
+            ASSERT_TRUE(Write(target, data, nullptr, {.durable = durable}));
+            ASSERT_TRUE(Write(target, data, nullptr, {.durable = durable})); // and over itself
+            EXPECT_TRUE(ReadFile(target) == data) << size << " bytes, durable " << durable;
+        }
+    }
+}
+
 TEST(FileWrite, LongestNamesCanBeReplaced) {
     const TempFolder folder;
     const std::string name = std::string(251, 'n') + ".bmp"; // 255 bytes, the most a name has
