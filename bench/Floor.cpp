@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The tight floor of a convert of a 24-bpp file to 32 bits: map the input, widen a band of rows
-// into one reused buffer of a megabyte, write it, repeat; then the syncs Tavrio's save of a new
-// file makes (the data, then the folder). No checks beyond what keeps it in bounds: what any
-// tool must do at least.
+// into one reused buffer of a megabyte, write it and start its writeback, repeat; then the syncs
+// Tavrio's save of a new file makes (the data, then the folder). No checks beyond what keeps it in
+// bounds: what any tool must do at least.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto size = static_cast<std::size_t>(status.st_size);
-    auto* file =
-        static_cast<const std::uint8_t*>(::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, in, 0));
+    auto* file = static_cast<const std::uint8_t*>(
+        ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, in, 0));
     if (file == MAP_FAILED) {
         return 1;
     }
@@ -85,16 +85,26 @@ int main(int argc, char** argv) {
         std::uint8_t* target = band.data();
         for (std::int64_t y = first; y < first + rows; ++y) {
             const std::uint8_t* source = file + offset + y * stride;
-            for (std::int64_t x = 0; x < width; ++x, source += 3, target += 4) {
-                target[0] = source[0];
-                target[1] = source[1];
-                target[2] = source[2];
-                target[3] = 0;
+            // A pixel a word, read with the next pixel's first byte and masked; the row's last
+            // byte by byte, so as not to read past the file.
+            for (std::int64_t x = 0; x + 1 < width; ++x, source += 3, target += 4) {
+                std::uint32_t pixel;
+                std::memcpy(&pixel, source, 4);
+                pixel &= 0xFFFFFF;
+                std::memcpy(target, &pixel, 4);
             }
+            target[0] = source[0];
+            target[1] = source[1];
+            target[2] = source[2];
+            target[3] = 0;
+            target += 4;
         }
-        if (!WriteAll(out, band.data(), static_cast<std::size_t>(4 * width * rows))) {
+        const auto bytes = static_cast<std::size_t>(4 * width * rows);
+        if (!WriteAll(out, band.data(), bytes)) {
             return 1;
         }
+        ::sync_file_range(out, static_cast<off_t>(54 + 4 * width * first),
+                          static_cast<off_t>(bytes), SYNC_FILE_RANGE_WRITE);
     }
     const std::string path = argv[2];
     const std::size_t slash = path.rfind('/');
