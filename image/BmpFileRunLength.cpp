@@ -42,14 +42,15 @@ public:
     static constexpr std::int64_t kSlack = 512;
 
     RunLengthWindow(std::int64_t width, std::int64_t height, std::int32_t bandRows)
-        : m_width(width), m_total(width * height), m_bandRows(bandRows),
+        : m_width(width), m_total(width * height), m_bandPixels(bandRows * width),
           m_capacity((bandRows + 2) * width + 2 * kSlack),
           m_buffer(ImageBlock::Allocate(static_cast<std::size_t>(4 * m_capacity))) {}
 
     bool IsAllocated() const { return static_cast<bool>(m_buffer); }
     bool IsFull() const { return Logical() >= m_total; }
     bool WantsRowsTaken() const {
-        return m_pending > 0 || Room() < kSlack || CompleteRows() >= m_bandRows;
+        // Asked at every step: no division here.
+        return m_pending > 0 || Room() < kSlack || m_position - m_start >= m_bandPixels;
     }
     void WriteDword(std::uint32_t value) {
         if (Logical() < m_total && Room() > 0) {
@@ -86,7 +87,7 @@ public:
     std::int32_t CompleteRows() const {
         return static_cast<std::int32_t>((m_position - m_start) / m_width);
     }
-    const std::uint8_t* Rows() const { return m_buffer.data(); }
+    std::uint8_t* Rows() { return m_buffer.data(); }
     // The first rows are taken: what follows them moves to the window's start.
     void Take(std::int32_t rows) {
         const std::int64_t taken = rows * m_width;
@@ -105,7 +106,7 @@ private:
     std::int64_t Logical() const { return m_position + m_pending; }
     std::int64_t Room() const { return m_capacity - (m_position - m_start); }
 
-    std::int64_t m_width, m_total, m_bandRows, m_capacity;
+    std::int64_t m_width, m_total, m_bandPixels, m_capacity;
     ImageBlock m_buffer;
     std::int64_t m_start = 0;    // the pixel at the window's start: a row's first
     std::int64_t m_position = 0; // the next pixel to write
@@ -144,11 +145,11 @@ CBmpFile::StartRunLengthRows(std::int32_t bandRows) const {
     return rows;
 }
 
-std::int32_t CBmpFile::NextRunLengthRows(RunLengthRows& rows, const std::uint8_t*& start) const {
+std::int32_t CBmpFile::NextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start) const {
     return NextRunLengthRows(rows, start, rows.bandRows);
 }
 
-std::int32_t CBmpFile::NextRunLengthRows(RunLengthRows& rows, const std::uint8_t*& start,
+std::int32_t CBmpFile::NextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start,
                                          std::int32_t most) const {
     most = std::clamp(most, 0, rows.bandRows);
     RunLengthWindow& window = rows.window;

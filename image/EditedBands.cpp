@@ -74,18 +74,15 @@ bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesys
         failure = {std::make_error_code(std::errc::not_enough_memory), "out of memory", {}};
         return false;
     }
-    const auto convert = [&](std::int32_t count) {
+    // The band's rows, converted: the decoder's own for a run-length stream, else the buffer.
+    const auto convert = [&](std::int32_t count) -> std::uint8_t* {
         if (runLengths) {
-            const std::uint8_t* rows = nullptr;
-            if (reader.NextRunLengthRows(*runLengths, rows) != count) {
-                return false;
-            }
-            std::memcpy(buffer.data(), rows, static_cast<std::size_t>(rowBytes * count));
-            return true;
+            std::uint8_t* rows = nullptr;
+            return reader.NextRunLengthRows(*runLengths, rows) == count ? rows : nullptr;
         }
         // Flipped top to bottom, output rows k0 to k1 are the converted rows height - k1 on.
         const std::int32_t first = edits.flipY ? height - nextRow - count : nextRow;
-        return reader.ConvertRows(first, count, buffer.data());
+        return reader.ConvertRows(first, count, buffer.data()) ? buffer.data() : nullptr;
     };
     const auto next = [&]() -> std::span<const std::uint8_t> {
         if (!headersGiven) {
@@ -94,13 +91,14 @@ bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesys
             return {buffer.data(), static_cast<std::size_t>(kHeadersSize)};
         }
         const std::int32_t count = std::min(bandRows, height - nextRow);
-        if (count <= 0 || !convert(count)) {
+        std::uint8_t* rows = count > 0 ? convert(count) : nullptr;
+        if (rows == nullptr) {
             readFailed = true;
             return {};
         }
-        EditRows(buffer.data(), count, width, edits);
+        EditRows(rows, count, width, edits);
         nextRow += count;
-        return {buffer.data(), static_cast<std::size_t>(rowBytes * count)};
+        return {rows, static_cast<std::size_t>(rowBytes * count)};
     };
     const std::uint64_t size = static_cast<std::uint64_t>(reader.GetConvertedSize());
     if (WriteFileAtomically(path, size, next, &failure, options)) {

@@ -64,7 +64,7 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
         return result;
     }
     if (runLength) {
-        const std::uint8_t* skipped = nullptr;
+        std::uint8_t* skipped = nullptr;
         for (std::int32_t below = height - side * tileHeight; below > 0;) {
             const std::int32_t count = reader.NextRunLengthRows(*runLengths, skipped, below);
             if (count <= 0) {
@@ -81,7 +81,7 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
         const std::int32_t row = runLength ? side - 1 - step : step;
         const std::int32_t first = height - (row + 1) * tileHeight;
         std::atomic<bool> readFailed{false};
-        const std::uint8_t* rows = band.data();
+        std::uint8_t* rows = band.data();
         if (runLength) {
             readFailed = reader.NextRunLengthRows(*runLengths, rows) != tileHeight;
         } else {

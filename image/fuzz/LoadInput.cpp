@@ -46,7 +46,7 @@ void CheckBandsAgainstTheWhole(CBmpFile& reader) {
         }
     } else if (auto rows = reader.StartRunLengthRows(kBandRows)) {
         std::int32_t done = 0;
-        const std::uint8_t* start = nullptr;
+        std::uint8_t* start = nullptr;
         for (std::int32_t count; (count = reader.NextRunLengthRows(*rows, start)) > 0;
              done += count) {
             if (done + count > height ||

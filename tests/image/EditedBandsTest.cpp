@@ -10,7 +10,10 @@
 #include "BmpFixtures.h"
 #include "TempFolder.h"
 
+#include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -176,6 +179,47 @@ TEST(EditedBands, AWholeLoadFromAFileThatShrankGivesNoImageAndSaysWhy) {
     std::string why;
     EXPECT_FALSE(reader.CreateConvertedImage(&why));
     EXPECT_NE(why.find("changed while it was read"), std::string::npos) << why;
+}
+
+// Another thread cuts the file short at some moment of the read: each read gives a refusal that
+// says so or the whole picture as it was, never a crash, a hang or a picture with rows missing.
+TEST(EditedBands, AFileCutShortByAnotherThreadGivesARefusalOrTheWholePicture) {
+    const TempFolder folder;
+    const Bytes file = CoordinateFile(2500, 2000); // enough pixels for the threaded conversion
+    const fs::path in = folder.Write("cut.bmp", file);
+    const ImageBlock whole = CBmpFile(in, CBmpFile::Reading::Bands).CreateConvertedImage();
+    ASSERT_TRUE(whole);
+    const Bytes saved = SavedAfter(file, kEdits[0], folder);
+    for (int round = 0; round < 16; ++round) {
+        folder.Write("cut.bmp", file);
+        CBmpFile reader(in, CBmpFile::Reading::Bands);
+        ASSERT_TRUE(reader.CanConvertBands());
+        std::jthread cutter([&in, round] {
+            std::this_thread::sleep_for(std::chrono::microseconds(250 * round));
+            fs::resize_file(in, 54 + 7500 * 300);
+        });
+        std::string why;
+        if (round % 2 == 0) {
+            const ImageBlock image = reader.CreateConvertedImage(&why);
+            if (image) {
+                EXPECT_TRUE(image.size() == whole.size() &&
+                            std::equal(image.data(), image.data() + image.size(), whole.data()))
+                    << "round " << round;
+            }
+        } else {
+            const fs::path out = folder / "out.bmp";
+            WriteFailure failure;
+            if (WriteEditedBands(reader, EditSet{}, out, failure)) {
+                EXPECT_TRUE(ReadFile(out) == saved) << "round " << round;
+            } else {
+                why = failure.reason;
+            }
+            fs::remove(out);
+        }
+        if (!why.empty()) {
+            EXPECT_NE(why.find("changed while it was read"), std::string::npos) << why;
+        }
+    }
 }
 
 } // namespace
