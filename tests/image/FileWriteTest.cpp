@@ -185,10 +185,17 @@ TEST(FileWrite, EveryByteLandsWhereItBelongsWhateverTheSize) {
     constexpr std::size_t kPiece = std::size_t{8} << 20;
     for (const std::size_t size :
          {std::size_t{1}, kPiece - 1, kPiece, kPiece + 1, 2 * kPiece + 3}) {
-        Bytes data(size);
-        for (std::size_t i = 0; i < size; ++i) {
-            data[i] = static_cast<std::uint8_t>(i * 7 + i / 4093);
+        // A pattern of a prime length, so that no two pieces' bytes line up.
+        Bytes pattern(4099);
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            pattern[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
         }
+        Bytes data;
+        data.reserve(size + pattern.size());
+        while (data.size() < size) {
+            data.insert(data.end(), pattern.begin(), pattern.end());
+        }
+        data.resize(size);
         for (const bool durable : {true, false}) {
             const fs::path target = folder / (std::to_string(size) + ".bmp");
             ASSERT_TRUE(Write(target, data, nullptr, {.durable = durable}));
