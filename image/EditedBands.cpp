@@ -4,6 +4,7 @@
 #include "EditedBands.h"
 
 #include "BmpFile.h"
+#include "ChunksMadeAhead.h"
 #include "LittleEndian.h"
 
 #include <algorithm>
@@ -101,7 +102,16 @@ bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesys
         return {rows, static_cast<std::size_t>(rowBytes * count)};
     };
     const std::uint64_t size = static_cast<std::uint64_t>(reader.GetConvertedSize());
-    if (WriteFileAtomically(path, size, next, &failure, options)) {
+    bool written = false;
+    if (bandRows < height) {
+        // Each band is converted while the one before is written.
+        ChunksMadeAhead ahead(next);
+        written = WriteFileAtomically(
+            path, size, [&] { return ahead.Next(); }, &failure, options);
+    } else {
+        written = WriteFileAtomically(path, size, next, &failure, options);
+    }
+    if (written) {
         return true;
     }
     if (readFailed) {
