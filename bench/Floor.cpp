@@ -2,17 +2,19 @@
 // SPDX-License-Identifier: MIT
 
 // The tight floor of a convert of a 24-bpp file to 32 bits: map the input, widen a band of rows
-// into one reused buffer of a megabyte, write it and start its writeback, repeat; then the syncs
-// Tavrio's save of a new file makes (the data, then the folder). No checks beyond what keeps it in
-// bounds: what any tool must do at least.
+// of a megabyte on one thread while the band before is written and its writeback started on
+// another; then the syncs Tavrio's save of a new file makes (the data, then the folder). No
+// checks beyond what keeps it in bounds: what any tool must do at least.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <semaphore>
 #include <string>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -53,8 +55,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto size = static_cast<std::size_t>(status.st_size);
-    auto* file = static_cast<const std::uint8_t*>(
-        ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, in, 0));
+    auto* file =
+        static_cast<const std::uint8_t*>(::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, in, 0));
     if (file == MAP_FAILED) {
         return 1;
     }
@@ -79,10 +81,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::int64_t bandRows = std::max<std::int64_t>(1, (1 << 20) / (4 * width));
-    std::vector<std::uint8_t> band(static_cast<std::size_t>(4 * width * bandRows));
-    for (std::int64_t first = 0; first < height; first += bandRows) {
-        const std::int64_t rows = std::min(bandRows, height - first);
-        std::uint8_t* target = band.data();
+    const auto convertBand = [&](std::int64_t first, std::int64_t rows, std::uint8_t* target) {
         for (std::int64_t y = first; y < first + rows; ++y) {
             const std::uint8_t* source = file + offset + y * stride;
             // A pixel a word, read with the next pixel's first byte and masked; the row's last
@@ -99,12 +98,32 @@ int main(int argc, char** argv) {
             target[3] = 0;
             target += 4;
         }
-        const auto bytes = static_cast<std::size_t>(4 * width * rows);
-        if (!WriteAll(out, band.data(), bytes)) {
-            return 1;
+    };
+    // Two bands in turn: one converted on a thread of its own while the other is written.
+    std::vector<std::uint8_t> bands[2];
+    for (auto& band : bands) {
+        band.resize(static_cast<std::size_t>(4 * width * bandRows));
+    }
+    std::counting_semaphore<2> emptyBands(2), fullBands(0);
+    std::thread converter([&] {
+        for (std::int64_t first = 0, k = 0; first < height; first += bandRows, ++k) {
+            emptyBands.acquire();
+            convertBand(first, std::min(bandRows, height - first), bands[k % 2].data());
+            fullBands.release();
         }
+    });
+    bool written = true;
+    for (std::int64_t first = 0, k = 0; first < height; first += bandRows, ++k) {
+        fullBands.acquire();
+        const auto bytes = static_cast<std::size_t>(4 * width * std::min(bandRows, height - first));
+        written = written && WriteAll(out, bands[k % 2].data(), bytes);
         ::sync_file_range(out, static_cast<off_t>(54 + 4 * width * first),
                           static_cast<off_t>(bytes), SYNC_FILE_RANGE_WRITE);
+        emptyBands.release();
+    }
+    converter.join();
+    if (!written) {
+        return 1;
     }
     const std::string path = argv[2];
     const std::size_t slash = path.rfind('/');
