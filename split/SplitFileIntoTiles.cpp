@@ -5,6 +5,7 @@
 // the band, so that neither the file nor the whole image is ever held.
 #include "BmpFile.h"
 #include "PathText.h"
+#include "PixelRowsFile.h"
 #include "SplitIntoTiles.h"
 
 #include <algorithm>
@@ -108,14 +109,11 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
                 bool ok = !readFailed;
                 try {
                     if (ok) {
-                        CBmpImage tile;
-                        tile.CreateFromPixels(4, tileWidth, tileHeight,
-                                              rows + column * tileRowBytes, rowBytes);
                         WriteFailure failure;
-                        ok = tile.HasImage() &&
-                             tile.WriteToFile(
-                                 PathFromWide(TileFileName(folder, row + 1, column + 1)), failure,
-                                 {.durable = false, .startWriteback = true});
+                        ok = WritePixelRowsToFile(
+                            PathFromWide(TileFileName(folder, row + 1, column + 1)), tileWidth,
+                            tileHeight, rows + column * tileRowBytes, rowBytes, failure,
+                            {.durable = false, .startWriteback = true});
                     }
                 } catch (const std::bad_alloc&) {
                     ok = false;

@@ -4,6 +4,7 @@
 #include "SplitIntoTiles.h"
 
 #include "PathText.h"
+#include "PixelRowsFile.h"
 
 #include <algorithm>
 #include <atomic>
@@ -47,22 +48,22 @@ struct SplitWork {
     std::atomic<bool> stop{false};
 };
 
-// Cuts one tile and writes it; false when either fails, memory for the tile included.
-bool WriteTile(const SplitWork& work, CBmpImage& tile, std::int32_t row, std::int32_t column) {
+// Writes one tile straight from the picture's rows; false when that fails, for want of memory
+// too.
+bool WriteTile(const SplitWork& work, std::int32_t row, std::int32_t column) {
     try {
-        tile = CBmpImage();
-        work.image.CropTo(tile, work.tileWidth * column, work.tileHeight * row, work.tileWidth,
-                          work.tileHeight);
-        if (!tile.HasImage()) {
-            return false;
-        }
+        // Tile row `row` counts from the top; the picture's rows count from the bottom.
+        const std::int32_t bottomRow = work.image.GetHeight() - (row + 1) * work.tileHeight;
+        const std::uint8_t* rows = work.image.GetPixelAddress(work.tileWidth * column, bottomRow);
         const std::filesystem::path name =
             PathFromWide(TileFileName(work.folder, row + 1, column + 1));
         // Tiles can be cut again: each is not synced on its own (a sync a tile would multiply
         // the split's time); each is handed to the disk at once, and the whole file system is
         // synced once at the end.
         WriteFailure failure;
-        return tile.WriteToFile(name, failure, {.durable = false, .startWriteback = true});
+        return WritePixelRowsToFile(name, work.tileWidth, work.tileHeight, rows,
+                                    4 * static_cast<std::size_t>(work.image.GetWidth()), failure,
+                                    {.durable = false, .startWriteback = true});
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -70,10 +71,9 @@ bool WriteTile(const SplitWork& work, CBmpImage& tile, std::int32_t row, std::in
 
 // Takes rows of tiles until none is left; only the thread with a progress callback reports.
 void WriteRows(SplitWork& work, const SplitProgress* progress, std::int64_t total) {
-    CBmpImage tile;
     for (std::int32_t row = work.nextRow++; row < work.side && !work.stop; row = work.nextRow++) {
         for (std::int32_t column = 0; column < work.side && !work.stop; ++column) {
-            ++(WriteTile(work, tile, row, column) ? work.written : work.failed);
+            ++(WriteTile(work, row, column) ? work.written : work.failed);
             if (progress != nullptr && *progress &&
                 !(*progress)(SplitResult{total, work.written, work.failed, false})) {
                 work.stop = true;

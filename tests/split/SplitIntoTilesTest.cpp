@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <pthread.h>
 #include <set>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -241,17 +242,24 @@ TEST(SplitIntoTiles, NoMemoryForATileCountsAsAFailedTileInEveryThread) {
 #ifdef TAVRIO_UNDER_ASAN
     GTEST_SKIP() << "an address-space limit cannot work beside the sanitizer's reservations";
 #else
-    // In a child whose address space leaves room for a thread's stack but not for a 16 MB tile:
-    // every tile fails, and the split ends normally instead of taking the process down.
+    // In a child whose address space leaves room for a thread's stack but not for the megabyte
+    // through which a tile is written: every tile fails, and the split ends normally instead of
+    // taking the process down.
     const TempFolder folder;
     const CBmpImage image = CoordinateImage(4096, 4096);
+    pthread_attr_t defaults;
+    std::size_t stack = 0, guard = 0;
+    ASSERT_EQ(pthread_getattr_default_np(&defaults), 0);
+    pthread_attr_getstacksize(&defaults, &stack);
+    pthread_attr_getguardsize(&defaults, &guard);
+    pthread_attr_destroy(&defaults);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         // Large blocks always from fresh mappings, never from space freed earlier in this
         // process, so that the limit holds for them.
         mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-        const rlimit limit{AddressSpaceInUse() + (12 << 20), RLIM_INFINITY};
+        const rlimit limit{AddressSpaceInUse() + stack + guard + (512 << 10), RLIM_INFINITY};
         setrlimit(RLIMIT_AS, &limit);
         const SplitResult result = SplitIntoTiles(image, 2, folder.path().wstring() + L"/", {}, 2);
         _exit(result.failed == 4 && result.written == 0 ? 0 : 1);
