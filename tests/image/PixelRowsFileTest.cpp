@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+// A part of a picture written straight from its rows is the very file that cutting it out and
+// saving it gives, whether it fits one buffer or takes several.
+#include "PixelRowsFile.h"
+
+#include "BmpFixtures.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(PixelRowsFile, APartWrittenFromTheRowsIsTheFileItsCutOutCopySaves) {
+    const TempFolder folder;
+    const CBmpImage picture = CoordinateImage(1500, 900);
+    const struct {
+        const char* name;
+        std::int32_t x, y, width, height; // y from the top, as a crop takes it
+    } parts[] = {
+        {"one pixel", 7, 3, 1, 1},
+        {"the whole picture, several buffers", 0, 0, 1500, 900},
+        {"a corner", 1200, 700, 300, 200},
+        {"a tall strip of single-row buffers", 10, 0, 1, 900},
+        {"a buffer and a row over", 100, 50, 1000, 263},
+    };
+    for (const auto& part : parts) {
+        CBmpImage cut;
+        picture.CropTo(cut, part.x, part.y, part.width, part.height);
+        ASSERT_TRUE(cut.HasImage()) << part.name;
+        ASSERT_TRUE(cut.WriteToFile(folder / "cut.bmp")) << part.name;
+        const std::int32_t bottomRow = picture.GetHeight() - part.y - part.height;
+        WriteFailure failure;
+        ASSERT_TRUE(WritePixelRowsToFile(folder / "rows.bmp", part.width, part.height,
+                                         picture.GetPixelAddress(part.x, bottomRow),
+                                         4 * static_cast<std::size_t>(picture.GetWidth()), failure))
+            << part.name << ": " << failure.Describe();
+        EXPECT_TRUE(ReadFile(folder / "rows.bmp") == ReadFile(folder / "cut.bmp")) << part.name;
+    }
+}
+
+TEST(PixelRowsFile, NoPixelsIsARefusalAndWritesNothing) {
+    const TempFolder folder;
+    const std::uint8_t pixel[4] = {};
+    WriteFailure failure;
+    EXPECT_FALSE(WritePixelRowsToFile(folder / "none.bmp", 0, 1, pixel, 4, failure));
+    EXPECT_FALSE(failure.Describe().empty());
+    EXPECT_FALSE(fs::exists(folder / "none.bmp"));
+}
+
+} // namespace
