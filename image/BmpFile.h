@@ -70,8 +70,8 @@ public:
     std::int32_t GetHeight() const { return Height(); }
     // For a run-length file loaded whole: its rows in the order the stream holds them (from the
     // bottom), bandRows at a time. Start, then Next until it gives 0 rows; each call's rows
-    // (4 x width bytes each) stay valid, and the caller's to change, until the next. Null when
-    // the memory cannot be had.
+    // (4 x width bytes each) stay valid, and the caller's to change, until the call after next.
+    // Null when the memory cannot be had.
     std::unique_ptr<RunLengthRows, RunLengthRowsDeleter>
     StartRunLengthRows(std::int32_t bandRows) const;
     std::int32_t NextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start) const;

@@ -36,6 +36,8 @@ public:
 // are the pixel's index in the whole image. Rows before the one being written are complete: an
 // end of line moves back only within that row. A run longer than the window is kept as pending
 // and written as the window is emptied, so that a step of the stream never has to stop half way.
+// The window lives in two blocks by turns, so that rows taken stay where they are while the
+// next band is decoded.
 class RunLengthWindow {
 public:
     // Room for a step of the stream: the longest literal run and the eight-pixel store.
@@ -44,9 +46,10 @@ public:
     RunLengthWindow(std::int64_t width, std::int64_t height, std::int32_t bandRows)
         : m_width(width), m_total(width * height), m_bandPixels(bandRows * width),
           m_capacity((bandRows + 2) * width + 2 * kSlack),
-          m_buffer(ImageBlock::Allocate(static_cast<std::size_t>(4 * m_capacity))) {}
+          m_blocks{ImageBlock::Allocate(static_cast<std::size_t>(4 * m_capacity)),
+                   ImageBlock::Allocate(static_cast<std::size_t>(4 * m_capacity))} {}
 
-    bool IsAllocated() const { return static_cast<bool>(m_buffer); }
+    bool IsAllocated() const { return m_blocks[0] && m_blocks[1]; }
     bool IsFull() const { return Logical() >= m_total; }
     bool WantsRowsTaken() const {
         // Asked at every step: no division here.
@@ -74,7 +77,7 @@ public:
     std::int32_t GetRemaining() const {
         return static_cast<std::int32_t>(4 * std::min(Room(), m_total - m_position));
     }
-    std::uint8_t* GetCurrent() { return m_buffer.data() + 4 * (m_position - m_start); }
+    std::uint8_t* GetCurrent() { return Rows() + 4 * (m_position - m_start); }
     void Skip(std::int32_t bytes) { m_position += std::min<std::int64_t>(bytes / 4, Room()); }
     std::int64_t GetDwordCount() const { return Logical(); }
     void RewindToDword(std::int64_t index) {
@@ -87,12 +90,17 @@ public:
     std::int32_t CompleteRows() const {
         return static_cast<std::int32_t>((m_position - m_start) / m_width);
     }
-    std::uint8_t* Rows() { return m_buffer.data(); }
-    // The first rows are taken: what follows them moves to the window's start.
+    std::uint8_t* Rows() { return m_blocks[m_current].data(); }
+    // The first rows are taken: what follows them moves to the start of the other block, and
+    // they stay as they are until the next Take.
     void Take(std::int32_t rows) {
+        if (rows <= 0) {
+            return;
+        }
         const std::int64_t taken = rows * m_width;
-        std::memmove(m_buffer.data(), m_buffer.data() + 4 * taken,
-                     static_cast<std::size_t>(4 * (m_position - m_start - taken)));
+        std::memcpy(m_blocks[1 - m_current].data(), Rows() + 4 * taken,
+                    static_cast<std::size_t>(4 * (m_position - m_start - taken)));
+        m_current = 1 - m_current;
         m_start += taken;
     }
     void WritePending() {
@@ -107,7 +115,8 @@ private:
     std::int64_t Room() const { return m_capacity - (m_position - m_start); }
 
     std::int64_t m_width, m_total, m_bandPixels, m_capacity;
-    ImageBlock m_buffer;
+    ImageBlock m_blocks[2];
+    int m_current = 0;           // the block the window is in
     std::int64_t m_start = 0;    // the pixel at the window's start: a row's first
     std::int64_t m_position = 0; // the next pixel to write
     std::int64_t m_pending = 0;  // pixels of a run still to write after it

@@ -3,7 +3,6 @@
 
 #include "ChunksMadeAhead.h"
 
-#include <algorithm>
 #include <new>
 #include <system_error>
 #include <utility>
@@ -29,16 +28,17 @@ ChunksMadeAhead::~ChunksMadeAhead() {
 
 std::span<const std::uint8_t> ChunksMadeAhead::Next() {
     if (!m_thread.joinable()) {
-        return m_ended ? std::span<const std::uint8_t>() : MakeOne(m_taken++);
+        return !m_ended && MakeOne(m_taken) ? m_chunks[m_taken++ % 2]
+                                            : std::span<const std::uint8_t>();
     }
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_made > m_taken || m_ended; });
     if (m_made == m_taken) {
         return {};
     }
-    // Taking this chunk is being done with the one before: its buffer may be made again.
-    const std::size_t turn = m_taken++ % 2;
-    const std::span<const std::uint8_t> chunk(m_buffers[turn].data(), m_sizes[turn]);
+    // Taking this chunk is being done with the one before: the source may be asked for the
+    // next, and may reuse what that one was in.
+    const std::span<const std::uint8_t> chunk = m_chunks[m_taken++ % 2];
     lock.unlock();
     m_changed.notify_all();
     return chunk;
@@ -47,15 +47,15 @@ std::span<const std::uint8_t> ChunksMadeAhead::Next() {
 void ChunksMadeAhead::MakeChunks() {
     for (std::size_t index = 0;; ++index) {
         {
-            // Chunk index goes where chunk index - 2 was: wait until the caller has taken the
-            // one between.
+            // Chunk index may reuse what chunk index - 2 was in: wait until the caller has
+            // taken the one between.
             std::unique_lock lock(m_mutex);
             m_changed.wait(lock, [&] { return m_stopping || index <= m_taken; });
             if (m_stopping) {
                 return;
             }
         }
-        const bool made = !MakeOne(index).empty();
+        const bool made = MakeOne(index);
         {
             const std::lock_guard lock(m_mutex);
             if (made) {
@@ -69,24 +69,19 @@ void ChunksMadeAhead::MakeChunks() {
     }
 }
 
-// Chunk index from the source into its buffer; empty, and the chunks ended, when there is none.
-std::span<const std::uint8_t> ChunksMadeAhead::MakeOne(std::size_t index) {
+// Chunk index from the source; false, and the chunks ended, when there is none.
+bool ChunksMadeAhead::MakeOne(std::size_t index) {
     std::span<const std::uint8_t> chunk;
-    std::vector<std::uint8_t>& buffer = m_buffers[index % 2];
     try {
         chunk = m_source();
-        if (buffer.size() < chunk.size()) {
-            buffer.resize(chunk.size());
-        }
     } catch (const std::bad_alloc&) {
         chunk = {};
     }
+    const std::lock_guard lock(m_mutex);
     if (chunk.empty()) {
-        const std::lock_guard lock(m_mutex);
         m_ended = true;
-        return {};
+        return false;
     }
-    std::copy(chunk.begin(), chunk.end(), buffer.begin());
-    m_sizes[index % 2] = chunk.size();
-    return {buffer.data(), chunk.size()};
+    m_chunks[index % 2] = chunk;
+    return true;
 }

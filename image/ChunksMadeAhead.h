@@ -11,12 +11,12 @@
 #include <mutex>
 #include <span>
 #include <thread>
-#include <vector>
 
 // The chunks of a source, each made on a thread of its own while the caller writes the one
-// before, so that making the data and writing it overlap. Each chunk is copied into one of two
-// buffers that take turns; the source is called on that thread only, never after the
-// destructor has returned, and what it shares with the caller may be read once this is gone.
+// before, so that making the data and writing it overlap. So that nothing is copied, the source
+// must keep each chunk it gives valid until its call after next (two buffers taking turns, say).
+// The source is called on that thread only, never after the destructor has returned; what it
+// shares with the caller may be read once this is gone.
 class ChunksMadeAhead {
 public:
     explicit ChunksMadeAhead(ChunkSource source);
@@ -32,14 +32,13 @@ public:
 
 private:
     void MakeChunks();
-    std::span<const std::uint8_t> MakeOne(std::size_t index);
+    bool MakeOne(std::size_t index);
 
     ChunkSource m_source;
-    std::vector<std::uint8_t> m_buffers[2];
-    std::size_t m_sizes[2] = {0, 0};
+    std::span<const std::uint8_t> m_chunks[2]; // chunk i in m_chunks[i % 2]
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::size_t m_made = 0;  // chunks ready, in the buffers by turns
+    std::size_t m_made = 0;  // chunks ready
     std::size_t m_taken = 0; // chunks given to the caller; all but the last are done with
     bool m_ended = false;    // the source gave its last chunk or failed
     bool m_stopping = false;

@@ -63,19 +63,27 @@ bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesys
     const std::int64_t rowBytes = 4 * std::int64_t{width};
     const std::int32_t bandRows =
         static_cast<std::int32_t>(std::clamp<std::int64_t>(kBandBytes / rowBytes, 1, height));
-    std::vector<std::uint8_t> buffer(
-        static_cast<std::size_t>(std::max<std::int64_t>(kHeadersSize, rowBytes * bandRows)));
-    // The headers first, then the rows as the file stores them, bottom first.
-    bool headersGiven = false;
-    bool readFailed = false;
-    std::int32_t nextRow = 0;
     // A run-length stream is decoded in its order, its state kept from band to band.
     auto runLengths = reader.CanConvertBands() ? nullptr : reader.StartRunLengthRows(bandRows);
     if (!reader.CanConvertBands() && !runLengths) {
         failure = {std::make_error_code(std::errc::not_enough_memory), "out of memory", {}};
         return false;
     }
-    // The band's rows, converted: the decoder's own for a run-length stream, else the buffer.
+    // Two buffers by turns, so that a band stays whole while the next is converted; the
+    // decoder of a run-length stream keeps its own.
+    std::uint8_t headers[kHeadersSize];
+    std::vector<std::uint8_t> buffers[2];
+    if (!runLengths) {
+        for (auto& buffer : buffers) {
+            buffer.resize(static_cast<std::size_t>(rowBytes * bandRows));
+        }
+    }
+    // The headers first, then the rows as the file stores them, bottom first.
+    bool headersGiven = false;
+    bool readFailed = false;
+    std::int32_t nextRow = 0;
+    std::size_t bands = 0;
+    // The band's rows, converted: the decoder's own for a run-length stream, else a buffer.
     const auto convert = [&](std::int32_t count) -> std::uint8_t* {
         if (runLengths) {
             std::uint8_t* rows = nullptr;
@@ -83,13 +91,14 @@ bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesys
         }
         // Flipped top to bottom, output rows k0 to k1 are the converted rows height - k1 on.
         const std::int32_t first = edits.flipY ? height - nextRow - count : nextRow;
-        return reader.ConvertRows(first, count, buffer.data()) ? buffer.data() : nullptr;
+        std::uint8_t* buffer = buffers[bands++ % 2].data();
+        return reader.ConvertRows(first, count, buffer) ? buffer : nullptr;
     };
     const auto next = [&]() -> std::span<const std::uint8_t> {
         if (!headersGiven) {
             headersGiven = true;
-            reader.WriteConvertedHeaders(buffer.data());
-            return {buffer.data(), static_cast<std::size_t>(kHeadersSize)};
+            reader.WriteConvertedHeaders(headers);
+            return {headers, sizeof headers};
         }
         const std::int32_t count = std::min(bandRows, height - nextRow);
         std::uint8_t* rows = count > 0 ? convert(count) : nullptr;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Chunks made on a thread of their own arrive whole and in order, from a source that reuses its
-// one buffer as the real ones do; the source is never run more than a chunk ahead, never after
-// it failed, and never after the chunks are dropped.
+// two buffers by turns as the real ones do; the source is never run more than a chunk ahead,
+// never after it failed, and never after the chunks are dropped.
 #include "ChunksMadeAhead.h"
 
 #include <atomic>
@@ -18,8 +18,8 @@ namespace {
 
 using Chunk = std::vector<std::uint8_t>;
 
-// A source that gives chunks of the given sizes, each filled from its index, from one buffer it
-// overwrites at every call; then nothing. Counts the calls it has begun and finished.
+// A source that gives chunks of the given sizes, each filled from its index, from two buffers it
+// overwrites by turns; then nothing. Counts the calls it has begun and finished.
 struct CountingSource {
     explicit CountingSource(std::vector<std::size_t> chunkSizes, std::size_t failingCall = SIZE_MAX,
                             bool throws = false)
@@ -29,7 +29,7 @@ struct CountingSource {
     std::size_t failAt; // the call that fails (gives nothing) instead
     bool throwInstead;  // and fails by running out of memory
     std::atomic<std::size_t> calls{0}, finished{0};
-    Chunk buffer;
+    Chunk buffers[2];
 
     static Chunk Expected(std::size_t index, std::size_t size) {
         Chunk chunk(size);
@@ -55,14 +55,14 @@ struct CountingSource {
             if (index >= sizes.size()) {
                 return {};
             }
-            buffer = Expected(index, sizes[index]);
-            return buffer;
+            buffers[index % 2] = Expected(index, sizes[index]);
+            return buffers[index % 2];
         };
     }
 };
 
-// Every chunk, each looked at only once the source has been called for the next (and so has
-// overwritten its own buffer), or a second has passed.
+// Every chunk, each looked at only once the source has made the next (so that a chunk given
+// while its buffer is being made again shows), or a second has passed.
 std::vector<Chunk> TakeAll(ChunksMadeAhead& ahead, const CountingSource& source) {
     std::vector<Chunk> taken;
     for (std::span<const std::uint8_t> chunk; !(chunk = ahead.Next()).empty();) {

@@ -155,6 +155,44 @@ TEST(EditedBands, RunLengthStreamsAcrossManyBandsGiveTheBytesSaveGives) {
     }
 }
 
+// A band is written while the next is decoded: the rows a call gives must stay as they are
+// through the call after it.
+TEST(EditedBands, RunLengthRowsStayWholeUntilTheCallAfterNext) {
+    const std::int32_t width = 1000, height = 1300;
+    for (const int bits : {8, 4}) {
+        const Bytes stream = LongRunLengthStream(bits, width, height);
+        const Bytes file = BuildBmp(bits == 8 ? Rle8Layout(width, height, stream)
+                                              : Rle4Layout(width, height, stream));
+        const CBmpImage whole = LoadBytes(file);
+        const CBmpFile reader(ToBlock(file));
+        auto rows = reader.StartRunLengthRows(97);
+        ASSERT_TRUE(rows);
+        const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
+        const auto same = [&](const std::uint8_t* band, std::int32_t first, std::int32_t count) {
+            return std::equal(band, band + count * rowBytes, whole.GetPixelAddress(0, first));
+        };
+        std::uint8_t* before = nullptr;
+        std::int32_t beforeFirst = 0, beforeCount = 0, done = 0;
+        for (;;) {
+            std::uint8_t* band = nullptr;
+            const std::int32_t count = reader.NextRunLengthRows(*rows, band);
+            if (before != nullptr) {
+                EXPECT_TRUE(same(before, beforeFirst, beforeCount))
+                    << bits << " bits: rows from " << beforeFirst << " changed by the next call";
+            }
+            if (count == 0) {
+                break;
+            }
+            EXPECT_TRUE(same(band, done, count)) << bits << " bits: rows from " << done;
+            before = band;
+            beforeFirst = done;
+            beforeCount = count;
+            done += count;
+        }
+        EXPECT_EQ(done, height);
+    }
+}
+
 TEST(EditedBands, AFileThatShrinksUnderTheReadFailsTheWriteAndKeepsTheOldFile) {
     const TempFolder folder;
     const fs::path in = folder.Write("big.bmp", CoordinateFile(1000, 1000));
