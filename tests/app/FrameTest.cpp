@@ -23,17 +23,6 @@ namespace {
 
 using MainWindow = AppFixture;
 
-QStringList MenuTexts(QMenu* menu, const QString& indent = {}) {
-    QStringList texts;
-    for (QAction* action : menu->actions()) {
-        texts << indent + (action->isSeparator() ? QStringLiteral("-") : action->text());
-        if (action->menu() != nullptr) {
-            texts << MenuTexts(action->menu(), indent + "  ");
-        }
-    }
-    return texts;
-}
-
 // What a command visibly did: the picture's pixels, the zoom, and the file dialogs asked for.
 struct Effect {
     std::vector<std::uint32_t> pixels;

@@ -226,6 +226,7 @@ TEST(SplitIntoTiles, ThreadsStopTogether) {
     EXPECT_EQ(static_cast<std::int64_t>(FilesIn(folder.path()).size()), result.written);
 }
 
+#ifndef TAVRIO_UNDER_ASAN
 // The process's address space now, in bytes.
 std::size_t AddressSpaceInUse() {
     std::ifstream status("/proc/self/status");
@@ -237,6 +238,7 @@ std::size_t AddressSpaceInUse() {
     }
     return 0;
 }
+#endif
 
 TEST(SplitIntoTiles, NoMemoryForATileCountsAsAFailedTileInEveryThread) {
 #ifdef TAVRIO_UNDER_ASAN
