@@ -102,20 +102,6 @@ void CBmpImage::CreateFromPixels(std::int32_t bytesPerPixel, std::int32_t width,
     Adopt(std::move(block), width, height);
 }
 
-void CBmpImage::CreateFromPixels(std::int32_t bytesPerPixel, std::int32_t width,
-                                 std::int32_t height, const std::uint8_t* rows,
-                                 std::size_t stride) {
-    ImageBlock block = AllocateBlock(bytesPerPixel, width, height);
-    if (!block) {
-        return;
-    }
-    const std::size_t rowBytes = (block.size() - kHeadersSize) / static_cast<std::size_t>(height);
-    for (std::int32_t y = 0; y < height; ++y) {
-        std::memcpy(block.data() + kHeadersSize + y * rowBytes, rows + y * stride, rowBytes);
-    }
-    Adopt(std::move(block), width, height);
-}
-
 void CBmpImage::Attach(ImageBlock block) {
     if (block.size() < static_cast<std::size_t>(kHeadersSize)) {
         return;

@@ -51,9 +51,6 @@ public:
     // allocation throws std::bad_alloc and also leaves the record as it was.
     void CreateFromPixels(std::int32_t bytesPerPixel, std::int32_t width, std::int32_t height,
                           const std::uint8_t* rows);
-    // The same from rows that lie stride bytes apart, each as long as a row of the block.
-    void CreateFromPixels(std::int32_t bytesPerPixel, std::int32_t width, std::int32_t height,
-                          const std::uint8_t* rows, std::size_t stride);
 
     // True only when every byte of the block reached the file, which is replaced whole or not at
     // all (see WriteFileAtomically). An empty record writes nothing and gives false.

@@ -8,7 +8,6 @@
 #include "LittleEndian.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace {
