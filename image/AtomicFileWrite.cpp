@@ -46,13 +46,17 @@ std::error_code LastError() {
     return {errno != 0 ? errno : EIO, std::generic_category()};
 }
 
-// A name that no file of the user's has, short enough for any folder.
-std::string TemporaryName() {
+// A name that no file of the user's has: ".<target>.tavrio-<hex>.tmp", so that a person who
+// finds it knows what it belongs to, or without the target's name where that would make it too
+// long for the folder.
+std::string TemporaryName(const std::string& target) {
     static thread_local std::mt19937_64 random{std::random_device{}()};
-    char name[32];
-    std::snprintf(name, sizeof name, ".tavrio-%016llx.tmp",
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".tavrio-%016llx.tmp",
                   static_cast<unsigned long long>(random()));
-    return name;
+    constexpr std::size_t kLongestName = 255;
+    const std::size_t length = 1 + target.size() + std::char_traits<char>::length(suffix);
+    return length <= kLongestName && !target.empty() ? "." + target + suffix : suffix;
 }
 
 } // namespace
@@ -196,8 +200,10 @@ struct Target {
     Descriptor folder;
     fs::path folderPath;
     std::string name;
-    Descriptor existing; // not open: a new name
+    Descriptor existing; // not open: a new name, or a link to replace
     struct stat existingStat {};
+    bool replacesLink = false; // a symbolic link stands at the name, to be replaced itself
+    bool Replaces() const { return existing.IsOpen() || replacesLink; }
 };
 
 // The real file behind an open descriptor, as the kernel names it.
@@ -218,9 +224,53 @@ bool OpenFolder(Target& target, WriteFailure* failure) {
     return target.folder.IsOpen() || Fail(failure, LastError());
 }
 
-bool OpenTarget(const fs::path& path, Target& target, WriteFailure* failure) {
+std::error_code NotARegularFile() {
+    return std::make_error_code(std::errc::invalid_argument);
+}
+
+// The name in its folder as it stands, never through a link: a regular file is opened for
+// writing (which decides whether it may be replaced), a link is marked to be replaced itself,
+// anything else is refused.
+bool OpenNameOnly(const fs::path& path, Target& target, WriteFailure* failure) {
+    target.folderPath = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    target.name = path.filename();
+    if (!OpenFolder(target, failure)) {
+        return false;
+    }
+    errno = 0;
+    target.existing =
+        Descriptor(::openat(target.folder.get(), target.name.c_str(),
+                            O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (target.existing.IsOpen()) {
+        if (::fstat(target.existing.get(), &target.existingStat) != 0) {
+            return Fail(failure, LastError());
+        }
+        return S_ISREG(target.existingStat.st_mode) ||
+               Fail(failure, NotARegularFile(), "not a regular file");
+    }
+    const std::error_code error = LastError();
+    if (errno == ENOENT) {
+        return true;
+    }
+    struct stat named {};
+    if (::fstatat(target.folder.get(), target.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+        return Fail(failure, error);
+    }
+    if (S_ISLNK(named.st_mode)) {
+        target.replacesLink = true;
+        return true;
+    }
+    return S_ISREG(named.st_mode) ? Fail(failure, error)
+                                  : Fail(failure, NotARegularFile(), "not a regular file");
+}
+
+bool OpenTarget(const fs::path& path, Target& target, WriteFailure* failure,
+                const WriteOptions& options) {
     if (!path.has_filename()) {
         return Fail(failure, std::make_error_code(std::errc::is_a_directory));
+    }
+    if (options.replaceNameOnly) {
+        return OpenNameOnly(path, target, failure);
     }
     // Opening for writing is what decides whether the file may be changed at all, with the
     // kernel's own rules for links in shared folders; O_NONBLOCK keeps a FIFO from hanging.
@@ -244,8 +294,7 @@ bool OpenTarget(const fs::path& path, Target& target, WriteFailure* failure) {
         return Fail(failure, LastError());
     }
     if (!S_ISREG(target.existingStat.st_mode)) {
-        return Fail(failure, std::make_error_code(std::errc::invalid_argument),
-                    "not a regular file");
+        return Fail(failure, NotARegularFile(), "not a regular file");
     }
     // The replacement goes beside the real file, found from the descriptor rather than by
     // resolving the name once more.
@@ -284,7 +333,7 @@ Descriptor CreateTemporary(const Target& target, std::string& name) {
     }
 #endif
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::string candidate = TemporaryName();
+        const std::string candidate = TemporaryName(target.name);
         Descriptor named(::openat(target.folder.get(), candidate.c_str(),
                                   O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600));
         if (named.IsOpen()) {
@@ -319,7 +368,7 @@ bool NameTemporary(int fd, const Target& target, std::string& name) {
         return true;
     }
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::string candidate = TemporaryName();
+        const std::string candidate = TemporaryName(target.name);
         if (LinkUnnamed(fd, target, candidate)) {
             name = candidate;
             return true;
@@ -329,6 +378,26 @@ bool NameTemporary(int fd, const Target& target, std::string& name) {
         }
     }
     return false;
+}
+
+// Makes sure the file has room for size bytes before any of it is overwritten, so that the copy
+// cannot run out of room half way; the content and size stay. A file system that cannot
+// reserve room is taken as it is.
+bool Reserve(int fd, std::uint64_t size) {
+#ifdef FALLOC_FL_KEEP_SIZE
+    for (;;) {
+        if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) {
+            return true;
+        }
+        if (errno != EINTR) {
+            return errno == EOPNOTSUPP || errno == ENOSYS;
+        }
+    }
+#else
+    (void)fd;
+    (void)size;
+    return true;
+#endif
 }
 
 // Whether the new file can have the old one's owner and group.
@@ -354,6 +423,16 @@ bool OverwriteInPlace(Target& target, Descriptor& temporary, std::string& tempor
         return Fail(failure, error);
     }
     const int fd = target.existing.get();
+    if (!Reserve(fd, size)) {
+        const std::error_code error = LastError();
+        ::unlinkat(target.folder.get(), temporaryName.c_str(), 0);
+        const bool full = error == std::errc::no_space_on_device || error.value() == EDQUOT ||
+                          error == std::errc::file_too_large;
+        return Fail(failure, error,
+                    (full ? "there is not enough room for the new picture ("
+                          : "room for the new picture could not be reserved (") +
+                        error.message() + "); the file is unchanged");
+    }
     errno = 0;
     if (!CopyContents(temporary.get(), fd, size) ||
         ::ftruncate(fd, static_cast<off_t>(size)) != 0 || !SyncData(fd) ||
@@ -361,8 +440,8 @@ bool OverwriteInPlace(Target& target, Descriptor& temporary, std::string& tempor
         const std::error_code error = LastError();
         const fs::path kept = target.folderPath / temporaryName;
         return Fail(failure, error,
-                    "the new picture could not be copied over the file; it is complete in " +
-                        kept.string(),
+                    "the new picture could not be copied over the file (" + error.message() +
+                        "); it is complete in " + kept.string(),
                     kept);
     }
     ::unlinkat(target.folder.get(), temporaryName.c_str(), 0);
@@ -390,10 +469,10 @@ bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::s
 bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSource& next,
                          WriteFailure* failure, const WriteOptions& options) {
     Target target;
-    if (!OpenTarget(path, target, failure)) {
+    if (!OpenTarget(path, target, failure, options)) {
         return false;
     }
-    const bool replacing = target.existing.IsOpen();
+    const bool replacing = target.Replaces();
     std::string temporaryName;
     errno = 0;
     Descriptor temporary = CreateTemporary(target, temporaryName);
@@ -409,12 +488,17 @@ bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSo
         return Fail(failure, error, std::move(reason));
     };
     // Private from the first byte: the target's bits, without setuid, setgid or sticky.
-    const mode_t mode = replacing ? (target.existingStat.st_mode & 0777) : mode_t{0600};
+    const bool replacingFile = target.existing.IsOpen();
+    // A file of the program's name planted by someone else lends the new one nothing.
+    const bool keepsMode =
+        replacingFile && (!options.replaceNameOnly || target.existingStat.st_uid == ::geteuid());
+    const mode_t mode = keepsMode ? (target.existingStat.st_mode & 0777) : mode_t{0600};
     if (::fchmod(temporary.get(), mode) != 0) {
         return abandon(LastError());
     }
-    const bool inPlace = replacing && (target.existingStat.st_nlink > 1 ||
-                                       !TakeOwner(temporary.get(), target.existingStat));
+    const bool inPlace =
+        replacingFile && !options.replaceNameOnly &&
+        (target.existingStat.st_nlink > 1 || !TakeOwner(temporary.get(), target.existingStat));
     if (inPlace && ::fchmod(temporary.get(), mode) != 0) {
         return abandon(LastError());
     }
@@ -426,7 +510,7 @@ bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSo
         return OverwriteInPlace(target, temporary, temporaryName, size, failure);
     }
     target.existing = Descriptor();
-    if (!replacing && ::fchmod(temporary.get(), NewFileMode()) != 0) {
+    if (!keepsMode && ::fchmod(temporary.get(), NewFileMode()) != 0) {
         return abandon(LastError());
     }
     if (options.durable && !SyncData(temporary.get())) {
@@ -467,7 +551,7 @@ bool SyncFileSystemOf(const fs::path& folder) {
 
 bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::size_t size,
                          WriteFailure* failure, const WriteOptions& /*options*/) {
-    const fs::path temporary = path.parent_path() / TemporaryName();
+    const fs::path temporary = path.parent_path() / TemporaryName(path.filename().string());
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));

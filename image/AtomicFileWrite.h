@@ -20,6 +20,10 @@ struct WriteOptions {
     // Hand each chunk to the disk as soon as it is written, so that the device works while the
     // rest is made and a later sync has less to wait for. Implied by durable.
     bool startWriteback = false;
+    // The name is the program's choice, not the user's (a tile's): whatever stands there is
+    // never written through or followed. A file or a symbolic link there is replaced by the new
+    // file, whatever its links and owner; anything else is left and the write fails.
+    bool replaceNameOnly = false;
 };
 
 // Why a write failed.
@@ -40,8 +44,10 @@ struct WriteFailure {
 // and setgid never) or 0600 from the start, and is renamed over the target only when complete;
 // a temporary name exists just for the instant before the rename. A target with several hard
 // links, or whose owner or group cannot be kept, is instead overwritten in place after the data
-// is complete and synced in a temporary file, so that its links and owner stay. A new file gets
-// the usual permissions of a new file.
+// is complete and synced in a temporary file beside it, so that its links and owner stay: its
+// new size is reserved first, so that a full disk leaves it as it was, but a crash during the
+// copy leaves it torn, with the complete new data in the temporary. A new file gets the usual
+// permissions of a new file.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::uint8_t* bytes,
                          std::size_t size, WriteFailure* failure = nullptr,
                          const WriteOptions& options = {});

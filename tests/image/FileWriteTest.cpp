@@ -4,6 +4,7 @@
 // Saving over what is there: links, owners, permissions, syncs, kills, and another user looking.
 #include "AtomicFileWrite.h"
 #include "BmpBuilder.h"
+#include "SmallFileSystem.h"
 #include "TempFolder.h"
 
 #include <algorithm>
@@ -64,6 +65,34 @@ std::optional<int> AsNobody(const std::function<int()>& work) {
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+
+// Runs save in a child process that is killed when the save is about to make its count-th
+// sync of data; false when it never got there.
+bool KilledAtSync(int count, const std::function<void()>& save) {
+    int ready[2];
+    if (::pipe(ready) != 0) {
+        return false;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int syncs = 0;
+        SetSyncObserver([&](const char* what) {
+            if (std::string(what) == "data" && ++syncs == count) {
+                (void)!::write(ready[1], "s", 1);
+                ::pause();
+            }
+        });
+        save();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char signal = 0;
+    const bool reached = ::read(ready[0], &signal, 1) == 1;
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    return reached;
 }
 
 // A folder anyone may write in, as a shared folder is.
@@ -234,25 +263,9 @@ TEST(FileWrite, AKilledSaveLeavesNoTemporary) {
     const Bytes oldData(8 << 20, 0x11), newData((8 << 20) + 4, 0x22);
     const fs::path target = folder.Write("picture.bmp", oldData);
     for (const bool newName : {false, true}) {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            SetSyncObserver([&](const char* what) {
-                if (std::string(what) == "data") {
-                    (void)!::write(ready[1], "s", 1);
-                    ::pause(); // until killed, with every byte written and none synced
-                }
-            });
-            Write(newName ? folder / "new.bmp" : target, newData);
-            ::_exit(0);
-        }
-        char signal = 0;
-        ASSERT_EQ(::read(ready[0], &signal, 1), 1);
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        ::close(ready[0]);
-        ::close(ready[1]);
+        // Killed with every byte written and none synced.
+        ASSERT_TRUE(
+            KilledAtSync(1, [&] { Write(newName ? folder / "new.bmp" : target, newData); }));
         EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"picture.bmp"});
         EXPECT_EQ(ReadFile(target), oldData);
     }
@@ -365,3 +378,108 @@ TEST(FileWrite, OwnerAndGroupAreKept) {
 }
 
 } // namespace
+
+namespace {
+
+// The names in folder that a write would have made for its temporary.
+std::vector<std::string> Temporaries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const std::string& name : Entries(folder)) {
+        if (name.find(".tavrio-") != std::string::npos) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// A file with a second link, so that a save must write it in place.
+fs::path TwiceLinked(const TempFolder& folder, const std::string& name, const Bytes& bytes) {
+    const fs::path first = folder.Write(name, bytes);
+    fs::create_hard_link(first, folder / ("other-" + name));
+    return first;
+}
+
+} // namespace
+
+// A file written in place on a disk that has room for the new picture's temporary but not for
+// the file to grow as well is left exactly as it was, with nothing beside it, and the message
+// says so.
+TEST(FileWrite, AnInPlaceSaveThatDoesNotFitLeavesTheFileAsItWas) {
+    const TempFolder folder;
+    const Bytes oldData(300 << 10, 0x11), newData(600 << 10, 0x22);
+    const std::optional<std::string> report = OnSmallFileSystem(folder.path(), 1 << 20, [&] {
+        const fs::path target = TwiceLinked(folder, "picture.bmp", oldData);
+        WriteFailure failure;
+        if (Write(target, newData, &failure)) {
+            return std::string("written");
+        }
+        std::string text = failure.Describe();
+        if (ReadFile(target) != oldData || ReadFile(folder / "other-picture.bmp") != oldData) {
+            text += "; the file changed";
+        }
+        for (const std::string& name : Temporaries(folder.path())) {
+            text += "; left " + name;
+        }
+        return text;
+    });
+    if (!report) {
+        GTEST_SKIP() << "no small file system can be mounted here";
+    }
+    EXPECT_EQ(*report, "there is not enough room for the new picture (No space left on device); "
+                       "the file is unchanged");
+}
+
+// Killed in the middle of a copy in place, a save leaves the file torn but the whole new picture
+// beside it, under a name that says whose it is.
+TEST(FileWrite, AKilledInPlaceCopyLeavesTheNewPictureBesideTheFile) {
+    const TempFolder folder;
+    const Bytes oldData(1 << 20, 0x11), newData((1 << 20) + 4, 0x22);
+    const fs::path target = TwiceLinked(folder, "picture.bmp", oldData);
+    // The temporary's data is synced, then its folder, then the copy over the file: killed
+    // before that last sync.
+    ASSERT_TRUE(KilledAtSync(2, [&] { Write(target, newData); }));
+    const std::vector<std::string> kept = Temporaries(folder.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept[0].starts_with(".picture.bmp.tavrio-")) << kept[0];
+    EXPECT_TRUE(ReadFile(folder / kept[0]) == newData);
+}
+
+// A name the program chose (a tile's) is never written through: whatever another user left
+// there is replaced, or left alone when it cannot be, and the file it led to stays as it was.
+TEST(FileWrite, AProgramsNameIsNeverWrittenThrough) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& name, const fs::path& victim)> plant;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"a symbolic link", [](auto& name, auto& victim) { fs::create_symlink(victim, name); },
+         true},
+        {"a dangling link", [](auto& name, auto&) { fs::create_symlink("nowhere.bmp", name); },
+         true},
+        {"a hard link", [](auto& name, auto& victim) { fs::create_hard_link(victim, name); }, true},
+        {"an older tile", [](auto& name, auto&) { std::ofstream(name) << "old"; }, true},
+        {"a FIFO", [](auto& name, auto&) { ::mkfifo(name.c_str(), 0666); }, false},
+        {"a folder", [](auto& name, auto&) { fs::create_directory(name); }, false},
+    };
+    const Bytes victimData(100, 0x11), tile(200, 0x22);
+    for (const Case& c : cases) {
+        const TempFolder folder;
+        const fs::path victim = folder.Write("victim.bmp", victimData);
+        const fs::path name = folder / "[splitted]Y1X1.bmp";
+        c.plant(name, victim);
+        WriteFailure failure;
+        EXPECT_EQ(Write(name, tile, &failure, {.durable = false, .replaceNameOnly = true}),
+                  c.written)
+            << c.what;
+        EXPECT_TRUE(ReadFile(victim) == victimData) << c.what;
+        EXPECT_EQ(Stat(victim).st_nlink, 1u) << c.what;
+        if (c.written) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(name))) << c.what;
+            EXPECT_TRUE(ReadFile(name) == tile) << c.what;
+        } else {
+            EXPECT_EQ(failure.Describe(), "not a regular file") << c.what;
+        }
+        EXPECT_EQ(Temporaries(folder.path()), std::vector<std::string>{}) << c.what;
+    }
+}
