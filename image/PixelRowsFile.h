@@ -9,6 +9,13 @@
 #include <cstdint>
 #include <filesystem>
 
+// How a tile is written. Its name is the program's choice, so nothing that stands there is
+// written through. It can be cut again, so it is not synced on its own (a sync a tile would
+// multiply a split's time), but handed to the disk at once; the split syncs its file system
+// once at the end.
+inline constexpr WriteOptions kTileWriteOptions{
+    .durable = false, .startWriteback = true, .replaceNameOnly = true};
+
 // Writes the 32-bpp picture of width x height whose rows, bottom first, lie stride bytes apart
 // from rows, as the very file a CBmpImage of those pixels writes; through a buffer of at most
 // about a megabyte instead of a copy of the whole picture (a tile of a larger one, say).

@@ -4,6 +4,7 @@
 // The split straight from a file: one band of tile rows converted at a time, its tiles cut from
 // the band, so that neither the file nor the whole image is ever held.
 #include "BmpFile.h"
+#include "FirstTileFailure.h"
 #include "PathText.h"
 #include "PixelRowsFile.h"
 #include "SplitIntoTiles.h"
@@ -61,6 +62,7 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
     }
     if ((runLength && !runLengths) || (!runLength && band.empty())) {
         result.failed = result.total;
+        result.firstFailure = "not enough memory for a band of tiles";
         return result;
     }
     if (runLength) {
@@ -75,6 +77,7 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
     }
     std::atomic<std::int64_t> written{0}, failed{0};
     std::atomic<bool> stop{false};
+    FirstTileFailure firstFailure;
     const std::thread::id caller = std::this_thread::get_id();
     for (std::int32_t step = 0; step < side && !stop; ++step) {
         // Tile row `row` counts from the top; the converted rows count from the bottom.
@@ -105,17 +108,23 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
         OnThreads(std::min<unsigned>(threads, static_cast<unsigned>(side)), [&] {
             for (std::int32_t column = nextColumn++; column < side && !stop;
                  column = nextColumn++) {
-                bool ok = !readFailed;
+                const std::filesystem::path name =
+                    PathFromWide(TileFileName(folder, row + 1, column + 1));
+                bool ok = false;
                 try {
-                    if (ok) {
-                        WriteFailure failure;
-                        ok = WritePixelRowsToFile(
-                            PathFromWide(TileFileName(folder, row + 1, column + 1)), tileWidth,
-                            tileHeight, rows + column * tileRowBytes, rowBytes, failure,
-                            {.durable = false, .startWriteback = true});
+                    WriteFailure failure;
+                    if (readFailed) {
+                        firstFailure.Note(name, "the picture could not be read whole: " +
+                                                    reader.GetReadFailure());
+                    } else if (WritePixelRowsToFile(name, tileWidth, tileHeight,
+                                                    rows + column * tileRowBytes, rowBytes, failure,
+                                                    kTileWriteOptions)) {
+                        ok = true;
+                    } else {
+                        firstFailure.Note(name, failure.Describe());
                     }
                 } catch (const std::bad_alloc&) {
-                    ok = false;
+                    firstFailure.Note(name, "out of memory");
                 }
                 ++(ok ? written : failed);
                 if (std::this_thread::get_id() == caller && progress &&
@@ -128,6 +137,7 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
     result.written = written;
     result.failed = failed;
     result.stopped = stop;
+    result.firstFailure = firstFailure.Text();
     if (result.written > 0) {
         SyncFileSystemOf(PathFromWide(folder.empty() ? L"." : folder));
     }

@@ -3,6 +3,7 @@
 
 #include "SplitIntoTiles.h"
 
+#include "FirstTileFailure.h"
 #include "PathText.h"
 #include "PixelRowsFile.h"
 
@@ -46,27 +47,28 @@ struct SplitWork {
     std::atomic<std::int64_t> written{0};
     std::atomic<std::int64_t> failed{0};
     std::atomic<bool> stop{false};
+    FirstTileFailure firstFailure{};
 };
 
 // Writes one tile straight from the picture's rows; false when that fails, for want of memory
 // too.
-bool WriteTile(const SplitWork& work, std::int32_t row, std::int32_t column) {
+bool WriteTile(SplitWork& work, std::int32_t row, std::int32_t column) {
+    const std::filesystem::path name = PathFromWide(TileFileName(work.folder, row + 1, column + 1));
     try {
         // Tile row `row` counts from the top; the picture's rows count from the bottom.
         const std::int32_t bottomRow = work.image.GetHeight() - (row + 1) * work.tileHeight;
         const std::uint8_t* rows = work.image.GetPixelAddress(work.tileWidth * column, bottomRow);
-        const std::filesystem::path name =
-            PathFromWide(TileFileName(work.folder, row + 1, column + 1));
-        // Tiles can be cut again: each is not synced on its own (a sync a tile would multiply
-        // the split's time); each is handed to the disk at once, and the whole file system is
-        // synced once at the end.
         WriteFailure failure;
-        return WritePixelRowsToFile(name, work.tileWidth, work.tileHeight, rows,
-                                    4 * static_cast<std::size_t>(work.image.GetWidth()), failure,
-                                    {.durable = false, .startWriteback = true});
+        if (WritePixelRowsToFile(name, work.tileWidth, work.tileHeight, rows,
+                                 4 * static_cast<std::size_t>(work.image.GetWidth()), failure,
+                                 kTileWriteOptions)) {
+            return true;
+        }
+        work.firstFailure.Note(name, failure.Describe());
     } catch (const std::bad_alloc&) {
-        return false;
+        work.firstFailure.Note(name, "out of memory");
     }
+    return false;
 }
 
 // Takes rows of tiles until none is left; only the thread with a progress callback reports.
@@ -110,6 +112,7 @@ SplitResult SplitIntoTiles(const CBmpImage& image, std::int32_t side, const std:
     result.written = work.written;
     result.failed = work.failed;
     result.stopped = work.stop;
+    result.firstFailure = work.firstFailure.Text();
     if (result.written > 0) {
         SyncFileSystemOf(PathFromWide(folder.empty() ? L"." : folder));
     }

@@ -27,10 +27,11 @@ inline bool IsAcceptedSide(std::int32_t side, std::int32_t largestSide) {
 
 // What a split did.
 struct SplitResult {
-    std::int64_t total = 0;   // N x N
-    std::int64_t written = 0; // tiles whose file was written whole
-    std::int64_t failed = 0;  // tiles whose file could not be written
-    bool stopped = false;     // the progress callback asked to stop
+    std::int64_t total = 0;        // N x N
+    std::int64_t written = 0;      // tiles whose file was written whole
+    std::int64_t failed = 0;       // tiles whose file could not be written
+    bool stopped = false;          // the progress callback asked to stop
+    std::string firstFailure = {}; // the first tile that could not be written, and why
 };
 
 // "k of n tiles written", and ", m failed" when any did: never more written than were.

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+// The first tile of a split that could not be written, and why, from whichever of the split's
+// threads met it first: "<tile>: <reason>".
+class FirstTileFailure {
+public:
+    void Note(const std::filesystem::path& tile, const std::string& reason) {
+        const std::lock_guard lock(m_lock);
+        if (m_text.empty()) {
+            m_text = tile.string() + ": " + reason;
+        }
+    }
+    std::string Text() {
+        const std::lock_guard lock(m_lock);
+        return m_text;
+    }
+
+private:
+    std::mutex m_lock;
+    std::string m_text;
+};
