@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <memory>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -71,29 +72,30 @@ CBmpFile::CBmpFile(ImageBlock fileBytes) {
 }
 
 void CBmpFile::Open(const std::filesystem::path& path, Reading reading) {
-    // Devices and pipes have no length to read up to; only a plain file can be taken.
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (error && error != std::errc::no_such_file_or_directory &&
-        error != std::errc::not_a_directory) {
-        return Refuse("cannot be opened: " + error.message());
+    // Opened without waiting, and checked through the descriptor: whatever is swapped in under
+    // the name (a FIFO, a device), nothing blocks, and only a plain file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return Refuse(errno == ENOENT || errno == ENOTDIR
+                          ? std::string("no such file")
+                          : std::string("cannot be opened: ") + std::strerror(errno));
     }
-    if (!std::filesystem::exists(status)) {
-        return Refuse("no such file");
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        return Refuse("not a regular file");
-    }
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               &std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(::fdopen(fd, "rb"), &std::fclose);
     if (!file) {
+        ::close(fd);
         return Refuse(std::string("cannot be opened: ") + std::strerror(errno));
     }
-    long length = -1;
-    if (std::fseek(file.get(), 0, SEEK_END) != 0 || (length = std::ftell(file.get())) < 0) {
-        return Refuse("cannot be read");
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        return Refuse(std::string("cannot be read: ") + std::strerror(errno));
     }
-    m_nFileSize = static_cast<std::size_t>(length);
+    if (!S_ISREG(status.st_mode)) {
+        return Refuse("not a regular file");
+    }
+    // Reads wait for the disk as usual from here on.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    m_nFileSize = static_cast<std::size_t>(status.st_size);
+    m_opened = {status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
     std::setvbuf(file.get(), nullptr, _IONBF, 0); // reads straight into the blocks
     // The headers first; then, for a picture they accept, only the bytes it is made of.
     m_bHeadersOnly = true;
@@ -106,12 +108,13 @@ void CBmpFile::Open(const std::filesystem::path& path, Reading reading) {
     }
     m_bLoaded = false;
     m_bHeadersOnly = false;
-    if (reading == Reading::Bands && !IsRunLengthEncoded()) {
-        // Only the headers and the colour table now; the rows when a band asks for them.
+    if (reading == Reading::Bands) {
+        // Only the headers and the colour table now; the rows, or the run-length stream, when
+        // they are converted.
         if (!ReadFrom(file.get(), std::min<std::size_t>(m_fileHeader.bfOffBits, kBytesForTable))) {
             return;
         }
-        m_nFd = ::dup(::fileno(file.get()));
+        m_nFd = ::dup(fd);
         if (m_nFd < 0) {
             return Refuse(std::string("cannot be read: ") + std::strerror(errno));
         }
@@ -129,25 +132,53 @@ bool CBmpFile::ReadStoredRows(RowRange& range, ImageBlock& scratch) const {
     if (scratch.size() < bytes) {
         scratch = ImageBlock::Allocate(static_cast<std::size_t>(bytes));
         if (!scratch) {
+            NoteReadFailure(kNoMemory);
             return false;
         }
     }
-    const std::uint64_t offset = m_fileHeader.bfOffBits + std::uint64_t(m_nStride) * low;
-    std::uint64_t done = 0;
-    while (done < bytes) {
-        const ssize_t n =
-            ::pread(m_nFd, scratch.data() + done, bytes - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false; // the rows are not there any more
-        }
-        done += static_cast<std::uint64_t>(n);
+    if (!ReadFileBytes(m_fileHeader.bfOffBits + std::uint64_t(m_nStride) * low, scratch.data(),
+                       bytes)) {
+        return false;
     }
     range.rows = scratch.data();
     range.firstStored = low;
     return true;
+}
+
+bool CBmpFile::ReadFileBytes(std::uint64_t offset, std::uint8_t* into, std::uint64_t count) const {
+    std::uint64_t done = 0;
+    while (done < count) {
+        const ssize_t n =
+            ::pread(m_nFd, into + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            NoteReadFailure(n == 0 ? kShortRead : errno); // at 0, the bytes are not there any more
+            return false;
+        }
+        done += static_cast<std::uint64_t>(n);
+    }
+    return true;
+}
+
+void CBmpFile::NoteReadFailure(int failure) const {
+    m_readFailure = failure;
+}
+
+std::string CBmpFile::GetReadFailure() const {
+    const int failure = m_readFailure;
+    if (failure == kNoMemory) {
+        return Text("not enough memory to hold %d x %d pixels", Width(), Height());
+    }
+    struct stat now {};
+    const bool changed = failure == kShortRead || (m_nFd >= 0 && ::fstat(m_nFd, &now) == 0 &&
+                                                   FileStamp{now.st_size, now.st_mtim.tv_sec,
+                                                             now.st_mtim.tv_nsec} != m_opened);
+    if (changed) {
+        return "the file changed while it was read";
+    }
+    return std::string("cannot be read: ") + std::strerror(failure > 0 ? failure : EIO);
 }
 
 bool CBmpFile::ConvertRows(std::int32_t first, std::int32_t count, std::uint8_t* target) {
@@ -333,7 +364,9 @@ std::string CBmpFile::CheckDimensions() const {
         return Text("height %d", height);
     }
     if (!BlockSizeFor(4, width, height < 0 ? -std::int64_t{height} : height)) {
-        return Text("too large: %d x %d pixels", width, height < 0 ? -height : height);
+        return Text("too large: %d x %d pixels (the largest picture Tavrio holds is 2 GiB, "
+                    "%s pixels)",
+                    width, height < 0 ? -height : height, kLargestPixelCountText);
     }
     return {};
 }
@@ -397,19 +430,19 @@ ImageBlock CBmpFile::CreateConvertedImage(std::string* why) const {
     if (!m_bLoaded || m_bHeadersOnly) {
         return {};
     }
-    const auto fail = [why](const char* reason) {
+    const auto fail = [why](std::string reason) {
         if (why != nullptr) {
-            *why = reason;
+            *why = std::move(reason);
         }
         return ImageBlock();
     };
     ImageBlock block = ImageBlock::Allocate(static_cast<std::size_t>(GetConvertedSize()));
     if (!block) {
-        return fail("out of memory");
+        return fail(Text("not enough memory to hold %d x %d pixels", Width(), Height()));
     }
     WriteConvertedHeaders(block.data());
     if (!ConvertAllRows(block.data() + kHeadersSize)) {
-        return fail("cannot be read whole: the file changed while it was read, or memory ran out");
+        return fail("cannot be read whole: " + GetReadFailure());
     }
     return block;
 }
@@ -426,30 +459,27 @@ std::uint8_t* CBmpFile::GetTargetRow(std::uint8_t* target, RowRange range,
 }
 
 void CBmpFile::ConvertPixels(std::uint8_t* target, RowRange range) const {
-    const std::uint32_t compression = m_infoHeader.biCompression;
     switch (m_infoHeader.biBitCount) {
     case 1:
         return ConvertPackedIndices<1>(target, range);
     case 2:
         return ConvertPackedIndices<2>(target, range);
     case 4:
-        return compression == BI_RLE4 ? DecodeRunLengths<4>(target)
-                                      : ConvertPackedIndices<4>(target, range);
+        return ConvertPackedIndices<4>(target, range);
     case 8:
-        return compression == BI_RLE8 ? DecodeRunLengths<8>(target)
-                                      : ConvertPackedIndices<8>(target, range);
+        return ConvertPackedIndices<8>(target, range);
     case 16:
         return ConvertBitFields(target, range);
     default:
-        return compression == BI_RGB ? CopyTrueColour(target, range)
-                                     : ConvertBitFields(target, range);
+        return m_infoHeader.biCompression == BI_RGB ? CopyTrueColour(target, range)
+                                                    : ConvertBitFields(target, range);
     }
 }
 
 bool CBmpFile::ConvertAllRows(std::uint8_t* target) const {
     if (IsRunLengthEncoded()) {
-        ConvertPixels(target, {0, Height()});
-        return true;
+        return m_infoHeader.biCompression == BI_RLE4 ? DecodeRunLengths<4>(target)
+                                                     : DecodeRunLengths<8>(target);
     }
     // Bands of rows, taken in turn by a few threads; each writes only its own rows (and, for a
     // reader opened for bands, reads them from the file first).
@@ -468,6 +498,7 @@ bool CBmpFile::ConvertAllRows(std::uint8_t* target) const {
                 }
             }
         } catch (const std::bad_alloc&) {
+            NoteReadFailure(kNoMemory);
             failed = true;
         }
     };

@@ -7,6 +7,7 @@
 #include "ImageBlock.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +25,7 @@
 // hold every row, and the converted image must fit a signed 32-bit size. Anything else is
 // refused, with the reason of the first check that fails.
 class CByteCursor;
+class RunLengthInput;
 class RunLengthWindow;
 struct RunLengthRows; // a run-length stream being decoded a band at a time
 struct RunLengthRowsDeleter {
@@ -49,8 +51,12 @@ public:
     const std::string& GetRefusal() const { return m_strRefusal; }
 
     // The complete converted image of GetConvertedSize() bytes; a reader opened for bands reads
-    // its rows now. Empty, with why set, when the memory cannot be had or the file changed.
+    // its rows now. Empty, with why set, when the memory cannot be had or the file cannot be
+    // read whole.
     ImageBlock CreateConvertedImage(std::string* why = nullptr) const;
+    // Why the last conversion that read from the file failed: "the file changed while it was
+    // read" when rows were missing or its size or time changed, else the system's error.
+    std::string GetReadFailure() const;
     bool IsRunLengthEncoded() const {
         return m_infoHeader.biCompression == BI_RLE8 || m_infoHeader.biCompression == BI_RLE4;
     }
@@ -68,10 +74,12 @@ public:
                          ImageBlock& scratch) const;
     std::int32_t GetWidth() const { return Width(); }
     std::int32_t GetHeight() const { return Height(); }
-    // For a run-length file loaded whole: its rows in the order the stream holds them (from the
-    // bottom), bandRows at a time. Start, then Next until it gives 0 rows; each call's rows
-    // (4 x width bytes each) stay valid, and the caller's to change, until the call after next.
-    // Null when the memory cannot be had.
+    // For a run-length file: its rows in the order the stream holds them (from the bottom),
+    // bandRows at a time. Start, then Next until it gives 0 rows; each call's rows (4 x width
+    // bytes each) stay valid, and the caller's to change, until the call after next. A reader
+    // opened for bands reads the stream from the file as it is decoded, a megabyte at a time;
+    // Next gives fewer rows than asked when it cannot be read. Null when the memory cannot be
+    // had.
     std::unique_ptr<RunLengthRows, RunLengthRowsDeleter>
     StartRunLengthRows(std::int32_t bandRows) const;
     std::int32_t NextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start) const;
@@ -86,6 +94,19 @@ public:
     std::wstring GetDescription() const;
 
 private:
+    friend class RunLengthInput;
+
+    // When the file was opened, to tell later whether it changed under the read.
+    struct FileStamp {
+        std::int64_t size = 0;
+        std::int64_t seconds = 0;
+        std::int64_t nanoseconds = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    // What made a read from the file fail: an errno, or one of these.
+    static constexpr int kShortRead = -1;
+    static constexpr int kNoMemory = -2;
+
     // Rows of converted pixels, counted from the bottom: from first, count of them.
     // Where their stored rows are: from firstStored on at rows, or, when rows is null, in the
     // file's bytes held in memory.
@@ -99,6 +120,9 @@ private:
     void Open(const std::filesystem::path& path, Reading reading);
     // Reads the stored rows of range from the file into scratch and says so in range.
     bool ReadStoredRows(RowRange& range, ImageBlock& scratch) const;
+    // count bytes of the file from offset, all of them, or false with the failure noted.
+    bool ReadFileBytes(std::uint64_t offset, std::uint8_t* into, std::uint64_t count) const;
+    void NoteReadFailure(int failure) const;
     bool ReadFrom(std::FILE* file, std::size_t size);
     std::size_t GetBytesUsed() const;
     void Refuse(std::string reason);
@@ -122,8 +146,8 @@ private:
     std::uint8_t* GetTargetRow(std::uint8_t* target, RowRange range,
                                std::int32_t convertedRow) const;
 
-    // One conversion for each kind of pixel; ConvertPixels picks it from the header. The row
-    // converters take the rows of a range; the run-length decoders always all of them.
+    // One conversion for each kind of rows; ConvertPixels picks it from the header. The
+    // run-length decoders always make the whole image.
     void ConvertPixels(std::uint8_t* target, RowRange range) const;
     // The whole image, its rows (read from the file, for a reader opened for bands) shared out
     // among a few threads where it is large; false when a band cannot be read.
@@ -131,10 +155,14 @@ private:
     void CopyTrueColour(std::uint8_t* target, RowRange range) const;
     void ConvertBitFields(std::uint8_t* target, RowRange range) const;
     template <int Bits> void ConvertPackedIndices(std::uint8_t* target, RowRange range) const;
-    template <int Bits> void DecodeRunLengths(std::uint8_t* target) const;
+    // False when the stream cannot be read from the file.
+    template <int Bits> bool DecodeRunLengths(std::uint8_t* target) const;
+    // Steps of the stream until the writer is full or asks for its rows to be taken, or fewer
+    // than guard bytes of the reader are left (0: the reader holds the rest of the stream).
     template <int Bits, class Writer>
-    void DecodeRunLengthSteps(CByteCursor& reader, Writer& writer, std::int64_t& lineRow) const;
-    CByteCursor StreamCursor() const;
+    void DecodeRunLengthSteps(CByteCursor& reader, Writer& writer, std::int64_t& lineRow,
+                              std::int32_t guard) const;
+    RunLengthInput OpenRunLengthInput() const;
     std::uint32_t GetPaletteColour(std::uint32_t index) const;
 
     bool m_bLoaded = false;
@@ -144,6 +172,8 @@ private:
     ImageBlock m_band;           // the stored rows of the band last read by ConvertRows
     int m_nFd = -1;              // the file, for a reader opened for bands
     std::size_t m_nFileSize = 0; // of the whole file
+    FileStamp m_opened;
+    mutable std::atomic<int> m_readFailure{0};
     bool m_bIndexed = false;
     bool m_bFlipped = false;
     std::int64_t m_nStride = 0;

@@ -123,22 +123,79 @@ private:
     std::uint32_t m_pendingValue = 0;
 };
 
+// The stream as the decoder reads it: all of it in memory, or, for a reader opened for bands,
+// read from the file a chunk at a time as the decoder moves on, so that memory is one chunk
+// whatever the file's size.
+class RunLengthInput {
+public:
+    // The most bytes one step of the stream reads: a count, a code, 255 pixels and a pad byte.
+    static constexpr std::int32_t kLongestStep = 258;
+    static constexpr std::int64_t kChunkBytes = std::int64_t{1} << 20;
+
+    // The stream held in memory, from bytes on.
+    RunLengthInput(const std::uint8_t* bytes, std::size_t length)
+        : m_cursor(bytes, static_cast<std::int32_t>(std::min<std::size_t>(
+                              length, std::numeric_limits<std::int32_t>::max()))) {}
+    // The stream in file's file, from offset on.
+    RunLengthInput(const CBmpFile& file, std::uint64_t offset, std::uint64_t length)
+        : m_file(&file), m_next(offset), m_end(offset + length),
+          m_chunk(ImageBlock::Allocate(
+              static_cast<std::size_t>(std::min<std::uint64_t>(length, kChunkBytes)))),
+          m_cursor(m_chunk.data(), 0) {}
+
+    bool IsAllocated() const { return m_file == nullptr || m_chunk || m_next == m_end; }
+    CByteCursor& Cursor() { return m_cursor; }
+    // How few bytes the decoder may leave before it must come back for more; 0 once the cursor
+    // holds the rest of the stream.
+    std::int32_t Guard() const { return m_next < m_end ? kLongestStep : 0; }
+
+    // Makes sure the cursor holds a whole step, or the rest of the stream: what is left moves to
+    // the chunk's start and the file fills the rest. False when the file cannot be read (the
+    // reader notes why).
+    bool Refill() {
+        const std::int32_t left = m_cursor.GetRemaining();
+        if (m_file == nullptr || left >= kLongestStep || m_next == m_end) {
+            return true;
+        }
+        std::memmove(m_chunk.data(), m_cursor.GetCurrent(), static_cast<std::size_t>(left));
+        const std::uint64_t count = std::min<std::uint64_t>(
+            m_chunk.size() - static_cast<std::size_t>(left), m_end - m_next);
+        if (!m_file->ReadFileBytes(m_next, m_chunk.data() + left, count)) {
+            return false;
+        }
+        m_next += count;
+        m_cursor = CByteCursor(m_chunk.data(), left + static_cast<std::int32_t>(count));
+        return true;
+    }
+
+private:
+    const CBmpFile* m_file = nullptr;
+    std::uint64_t m_next = 0; // the file's next byte to read
+    std::uint64_t m_end = 0;  // the file's offset after the stream's last byte
+    ImageBlock m_chunk;
+    CByteCursor m_cursor;
+};
+
 struct RunLengthRows {
-    CByteCursor reader;
+    RunLengthInput input;
     RunLengthWindow window;
     std::int64_t lineRow = 0;
     std::int32_t bandRows;
     std::int32_t given = 0;
+    bool failed = false; // the stream could not be read: no more rows
 };
 
 void RunLengthRowsDeleter::operator()(RunLengthRows* rows) const {
     delete rows;
 }
 
-CByteCursor CBmpFile::StreamCursor() const {
-    const std::size_t streamLength = m_data.size() - m_fileHeader.bfOffBits;
-    return CByteCursor(PixelData(), static_cast<std::int32_t>(std::min<std::size_t>(
-                                        streamLength, std::numeric_limits<std::int32_t>::max())));
+RunLengthInput CBmpFile::OpenRunLengthInput() const {
+    const std::size_t streamLength = GetBytesUsed() - m_fileHeader.bfOffBits;
+    if (m_nFd >= 0) {
+        return RunLengthInput(*this, m_fileHeader.bfOffBits, streamLength);
+    }
+    return RunLengthInput(PixelData(),
+                          std::min(streamLength, m_data.size() - m_fileHeader.bfOffBits));
 }
 
 std::unique_ptr<RunLengthRows, RunLengthRowsDeleter>
@@ -147,8 +204,8 @@ CBmpFile::StartRunLengthRows(std::int32_t bandRows) const {
         return nullptr;
     }
     std::unique_ptr<RunLengthRows, RunLengthRowsDeleter> rows(new RunLengthRows{
-        StreamCursor(), RunLengthWindow(Width(), Height(), bandRows), 0, bandRows, 0});
-    if (!rows->window.IsAllocated()) {
+        OpenRunLengthInput(), RunLengthWindow(Width(), Height(), bandRows), 0, bandRows, 0});
+    if (!rows->window.IsAllocated() || !rows->input.IsAllocated()) {
         return nullptr;
     }
     return rows;
@@ -164,6 +221,9 @@ std::int32_t CBmpFile::NextRunLengthRows(RunLengthRows& rows, std::uint8_t*& sta
     RunLengthWindow& window = rows.window;
     window.Take(rows.given);
     rows.given = 0;
+    if (rows.failed) {
+        return 0;
+    }
     for (;;) {
         window.WritePending();
         const std::int32_t complete = window.CompleteRows();
@@ -172,23 +232,27 @@ std::int32_t CBmpFile::NextRunLengthRows(RunLengthRows& rows, std::uint8_t*& sta
             start = window.Rows();
             return rows.given;
         }
+        if (!rows.input.Refill()) {
+            rows.failed = true;
+            return 0;
+        }
         if (m_infoHeader.biCompression == BI_RLE4) {
-            DecodeRunLengthSteps<4>(rows.reader, window, rows.lineRow);
+            DecodeRunLengthSteps<4>(rows.input.Cursor(), window, rows.lineRow, rows.input.Guard());
         } else {
-            DecodeRunLengthSteps<8>(rows.reader, window, rows.lineRow);
+            DecodeRunLengthSteps<8>(rows.input.Cursor(), window, rows.lineRow, rows.input.Guard());
         }
     }
 }
 
 // One step of the stream at a time, until the image is complete or, for a writer that holds a
-// window of rows, until it asks for its rows to be taken.
+// window of rows, until it asks for its rows to be taken, or until the reader needs more.
 template <int Bits, class Writer>
-void CBmpFile::DecodeRunLengthSteps(CByteCursor& reader, Writer& writer,
-                                    std::int64_t& lineRow) const {
+void CBmpFile::DecodeRunLengthSteps(CByteCursor& reader, Writer& writer, std::int64_t& lineRow,
+                                    std::int32_t guard) const {
     const std::int64_t width = Width();
     const std::uint32_t background = GetPaletteColour(0);
     const auto fillToEnd = [&] { writer.WriteDwordRun(background, kAllTheRest); };
-    while (!writer.IsFull() && !writer.WantsRowsTaken()) {
+    while (!writer.IsFull() && !writer.WantsRowsTaken() && reader.GetRemaining() >= guard) {
         if (reader.IsExhausted()) {
             fillToEnd();
             return;
@@ -285,17 +349,27 @@ void CBmpFile::DecodeRunLengthSteps(CByteCursor& reader, Writer& writer,
     }
 }
 
-template <int Bits> void CBmpFile::DecodeRunLengths(std::uint8_t* target) const {
+template <int Bits> bool CBmpFile::DecodeRunLengths(std::uint8_t* target) const {
     static_assert(Bits == 4 || Bits == 8);
-    CByteCursor reader = StreamCursor();
+    RunLengthInput input = OpenRunLengthInput();
+    if (!input.IsAllocated()) {
+        NoteReadFailure(kNoMemory);
+        return false;
+    }
     WholeImageWriter writer(target, GetConvertedSize() - kHeadersSize);
     std::int64_t lineRow = 0;
-    DecodeRunLengthSteps<Bits>(reader, writer, lineRow);
+    while (!writer.IsFull()) {
+        if (!input.Refill()) {
+            return false;
+        }
+        DecodeRunLengthSteps<Bits>(input.Cursor(), writer, lineRow, input.Guard());
+    }
+    return true;
 }
 
-template void CBmpFile::DecodeRunLengthSteps<4>(CByteCursor&, RunLengthWindow&,
-                                                std::int64_t&) const;
-template void CBmpFile::DecodeRunLengthSteps<8>(CByteCursor&, RunLengthWindow&,
-                                                std::int64_t&) const;
-template void CBmpFile::DecodeRunLengths<4>(std::uint8_t*) const;
-template void CBmpFile::DecodeRunLengths<8>(std::uint8_t*) const;
+template void CBmpFile::DecodeRunLengthSteps<4>(CByteCursor&, RunLengthWindow&, std::int64_t&,
+                                                std::int32_t) const;
+template void CBmpFile::DecodeRunLengthSteps<8>(CByteCursor&, RunLengthWindow&, std::int64_t&,
+                                                std::int32_t) const;
+template bool CBmpFile::DecodeRunLengths<4>(std::uint8_t*) const;
+template bool CBmpFile::DecodeRunLengths<8>(std::uint8_t*) const;

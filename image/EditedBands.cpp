@@ -100,7 +100,10 @@ bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesys
             return {headers, sizeof headers};
         }
         const std::int32_t count = std::min(bandRows, height - nextRow);
-        std::uint8_t* rows = count > 0 ? convert(count) : nullptr;
+        if (count <= 0) {
+            return {}; // asked ahead past the last band: nothing failed
+        }
+        std::uint8_t* rows = convert(count);
         if (rows == nullptr) {
             readFailed = true;
             return {};
@@ -123,7 +126,7 @@ bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesys
         return true;
     }
     if (readFailed) {
-        failure.reason = "the picture could not be read whole: the file changed while it was read";
+        failure.reason = "the picture could not be read whole: " + reader.GetReadFailure();
     }
     return false;
 }

@@ -35,6 +35,11 @@ inline std::optional<std::int32_t> BlockSizeFor(std::int64_t bytesPerPixel, std:
     return static_cast<std::int32_t>(size);
 }
 
+// The most pixels a block can hold, for people: (2^31 - 1 - 54) / 4, with its thousands marked.
+constexpr std::int64_t kLargestPixelCount = (kMaxBlockSize - kHeadersSize) / 4;
+constexpr const char* kLargestPixelCountText = "536,870,898";
+static_assert(kLargestPixelCount == 536'870'898);
+
 // The format's row stride of an uncompressed file: rows padded to whole 32-bit words.
 inline std::int64_t RowStride(std::int64_t width, std::int64_t bitCount) {
     return (width * bitCount + 31) / 32 * 4;

@@ -274,10 +274,12 @@ std::vector<Refusal> Refusals() {
          "height -2147483648"},
         {"converted size beyond 32 bits",
          With(base, [](BmpLayout& s) { s.width = 40000, s.height = 40000; }),
-         "too large: 40000 x 40000 pixels"},
+         "too large: 40000 x 40000 pixels (the largest picture Tavrio holds is 2 GiB, "
+         "536,870,898 pixels)"},
         {"converted size just beyond 32 bits",
          With(base, [](BmpLayout& s) { s.width = 536870899, s.height = 1; }),
-         "too large: 536870899 x 1 pixels"},
+         "too large: 536870899 x 1 pixels (the largest picture Tavrio holds is 2 GiB, "
+         "536,870,898 pixels)"},
         {"pixel data offset beyond the end", offsetBeyondEnd(Picture3x2()),
          "pixel data beyond the end of the file (offset " +
              std::to_string(Picture3x2().size() + 1) + ", " + size(Picture3x2()) + " bytes)"},

@@ -208,6 +208,27 @@ TEST(EditedBands, AFileThatShrinksUnderTheReadFailsTheWriteAndKeepsTheOldFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 }
 
+// A write that fails after every band was read says why it failed, not that the file changed.
+TEST(EditedBands, AFailedWriteIsNotBlamedOnTheInput) {
+    const TempFolder folder;
+    const fs::path in = folder.Write("big.bmp", CoordinateFile(1000, 1000)); // several bands
+    const fs::path out = folder / "out.bmp";
+    // Another writer takes the name while this one syncs its complete data.
+    SetSyncObserver([&](const char* what) {
+        if (std::string(what) == "data") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            folder.Write("out.bmp", Bytes{'o', 't', 'h', 'e', 'r'});
+        }
+    });
+    CBmpFile reader(in, CBmpFile::Reading::Bands);
+    WriteFailure failure;
+    const bool written = WriteEditedBands(reader, EditSet{}, out, failure);
+    SetSyncObserver({});
+    EXPECT_FALSE(written);
+    EXPECT_EQ(failure.Describe(), std::make_error_code(std::errc::file_exists).message());
+    EXPECT_EQ(ReadFile(out), (Bytes{'o', 't', 'h', 'e', 'r'}));
+}
+
 TEST(EditedBands, AWholeLoadFromAFileThatShrankGivesNoImageAndSaysWhy) {
     const TempFolder folder;
     const fs::path in = folder.Write("big.bmp", CoordinateFile(2000, 1500));

@@ -1,0 +1,189 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+// Reading a picture from its file: never blocked by what stands at the name, a run-length
+// stream read a chunk at a time, and refusals that say what went wrong.
+#include "BmpFile.h"
+#include "BmpFixtures.h"
+#include "Sanitizers.h"
+#include "TempFolder.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SameBytes(const ImageBlock& a, const ImageBlock& b) {
+    return a && b && a.size() == b.size() && std::equal(a.data(), a.data() + a.size(), b.data());
+}
+
+// A run-length stream of several megabytes, of runs, literals, deltas and ends of line in a
+// random mix, so that its steps straddle every kind of boundary between chunks of the file.
+Bytes MixedRunLengthStream(int bits, std::int32_t width, std::int32_t height) {
+    std::mt19937 random(bits * 1000 + width);
+    Bytes stream;
+    for (std::int32_t row = 0; row < height; ++row) {
+        for (std::int32_t x = 0; x < width;) {
+            const int kind = static_cast<int>(random() % 8);
+            if (kind < 3) { // a run
+                const int count = 1 + static_cast<int>(random() % 255);
+                stream.insert(stream.end(), {static_cast<std::uint8_t>(count),
+                                             static_cast<std::uint8_t>(random())});
+                x += count;
+            } else if (kind < 7) { // a literal, padded to whole words
+                const int count = 3 + static_cast<int>(random() % 253);
+                stream.insert(stream.end(), {0, static_cast<std::uint8_t>(count)});
+                const int bytes = bits == 8 ? count : (count + 1) / 2;
+                for (int i = 0; i < bytes; ++i) {
+                    stream.push_back(static_cast<std::uint8_t>(random()));
+                }
+                if (bytes % 2 != 0) {
+                    stream.push_back(0);
+                }
+                x += count;
+            } else { // a delta along the row
+                const int dx = static_cast<int>(random() % 20);
+                stream.insert(stream.end(), {0, 2, static_cast<std::uint8_t>(dx), 0});
+                x += dx;
+            }
+        }
+        stream.insert(stream.end(), {0, 0});
+    }
+    stream.insert(stream.end(), {0, 1});
+    return stream;
+}
+
+// Read from the file a megabyte at a time, whole or a band at a time, a stream decodes to the
+// very pixels it decodes to when it is all in memory.
+TEST(BmpFileReading, RunLengthStreamsReadInChunksDecodeAsInMemory) {
+    const TempFolder folder;
+    for (const int bits : {8, 4}) {
+        const std::int32_t width = 1500, height = 6000;
+        const Bytes stream = MixedRunLengthStream(bits, width, height);
+        ASSERT_GT(stream.size(), 2u << 20); // chunks of a megabyte
+        const Bytes file = BuildBmp(bits == 8 ? Rle8Layout(width, height, stream)
+                                              : Rle4Layout(width, height, stream));
+        const fs::path in = folder.Write("mixed.bmp", file);
+        const ImageBlock inMemory = CBmpFile(ToBlock(file)).CreateConvertedImage();
+        ASSERT_TRUE(inMemory);
+        const CBmpFile reader(in, CBmpFile::Reading::Bands);
+        ASSERT_TRUE(reader.IsLoaded()) << reader.GetRefusal();
+        EXPECT_TRUE(SameBytes(reader.CreateConvertedImage(), inMemory)) << bits << " bits whole";
+        auto rows = reader.StartRunLengthRows(97);
+        ASSERT_TRUE(rows);
+        std::int32_t done = 0;
+        bool same = true;
+        const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
+        for (std::uint8_t* band = nullptr;;) {
+            const std::int32_t count = reader.NextRunLengthRows(*rows, band);
+            if (count == 0) {
+                break;
+            }
+            same = same && std::equal(band, band + count * rowBytes,
+                                      inMemory.data() + 54 + done * rowBytes);
+            done += count;
+        }
+        EXPECT_EQ(done, height) << bits << " bits";
+        EXPECT_TRUE(same) << bits << " bits in bands";
+    }
+}
+
+// A run-length file cut short after it was opened gives no picture, and says the file changed.
+TEST(BmpFileReading, ARunLengthFileCutShortUnderTheReadSaysItChanged) {
+    const TempFolder folder;
+    const Bytes stream = MixedRunLengthStream(8, 1500, 6000);
+    const fs::path in = folder.Write("cut.bmp", BuildBmp(Rle8Layout(1500, 6000, stream)));
+    const CBmpFile reader(in, CBmpFile::Reading::Bands);
+    ASSERT_TRUE(reader.IsLoaded());
+    fs::resize_file(in, (1 << 20) + 1000);
+    std::string why;
+    EXPECT_FALSE(reader.CreateConvertedImage(&why));
+    EXPECT_EQ(why, "cannot be read whole: the file changed while it was read");
+    auto rows = reader.StartRunLengthRows(100);
+    ASSERT_TRUE(rows);
+    std::int32_t done = 0;
+    for (std::uint8_t* band = nullptr; reader.NextRunLengthRows(*rows, band) == 100;) {
+        done += 100;
+    }
+    EXPECT_LT(done, 6000);
+}
+
+// Another process swaps a FIFO and a picture under one name as fast as it can: every read of
+// that name ends at once, with the picture or with a refusal.
+TEST(BmpFileReading, NothingSwappedInUnderTheNameBlocksTheOpen) {
+    const TempFolder folder;
+    const Bytes picture = Picture3x2();
+    const pid_t reader = ::fork();
+    if (reader == 0) {
+        ::alarm(20); // a blocked open ends the child, and fails the test
+        std::atomic<bool> done{false};
+        std::jthread swapper([&] {
+            const fs::path name = folder / "swapped.bmp", fifo = folder / "fifo",
+                           file = folder / "file";
+            while (!done) {
+                ::mkfifo(fifo.c_str(), 0600);
+                ::rename(fifo.c_str(), name.c_str());
+                if (std::FILE* out = std::fopen(file.c_str(), "wb")) {
+                    std::fwrite(picture.data(), 1, picture.size(), out);
+                    std::fclose(out);
+                }
+                ::rename(file.c_str(), name.c_str());
+            }
+        });
+        int pictures = 0, refusals = 0;
+        for (int i = 0; i < 3000; ++i) {
+            for (const auto reading : {CBmpFile::Reading::Whole, CBmpFile::Reading::HeadersOnly,
+                                       CBmpFile::Reading::Bands}) {
+                const CBmpFile file(folder / "swapped.bmp", reading);
+                ++(file.IsLoaded() ? pictures : refusals);
+            }
+        }
+        done = true;
+        ::_exit(pictures > 0 && refusals > 0 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(reader, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "never saw one of the two";
+}
+
+// A picture that does not fit the memory there is says how large it is.
+TEST(BmpFileReading, NoMemoryForThePictureSaysHowMuchItNeeds) {
+#ifdef TAVRIO_UNDER_ASAN
+    GTEST_SKIP() << "a limit on address space stops the sanitizer itself";
+#endif
+    const TempFolder folder;
+    // 16000 x 16000 pixels in a file of a few bytes a row: a gigabyte once converted.
+    const Bytes stream = {0, 1};
+    const fs::path in = folder.Write("huge.bmp", BuildBmp(Rle8Layout(16000, 16000, stream)));
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit limit{512u << 20, 512u << 20};
+        ::setrlimit(RLIMIT_AS, &limit);
+        std::string refusal;
+        CBmpImage::LoadFromFile(in, refusal);
+        (void)!::write(report[1], refusal.data(), refusal.size());
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    char text[256] = {};
+    const ssize_t n = ::read(report[0], text, sizeof text - 1);
+    ::close(report[0]);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(std::string(text, n > 0 ? static_cast<std::size_t>(n) : 0),
+              "not enough memory to hold 16000 x 16000 pixels");
+}
+
+} // namespace
