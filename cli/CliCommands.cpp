@@ -6,6 +6,7 @@
 #include "BmpFile.h"
 #include "BmpImage.h"
 #include "EditedBands.h"
+#include "EscapedName.h"
 #include "PathText.h"
 #include "SplitIntoTiles.h"
 #include "Version.h"
@@ -45,7 +46,7 @@ constexpr const char* kHelp =
     "Exit status: 0 done, 1 a file was refused or could not be written, 2 a usage error.\n";
 
 int UsageError(const std::string& problem) {
-    std::cerr << "tavrio-cli: " << problem << "\n" << kUsage;
+    std::cerr << "tavrio-cli: " << EscapedName(problem) << "\n" << kUsage;
     return kExitUsage;
 }
 
@@ -54,8 +55,9 @@ std::string Narrow(const std::wstring& text) {
     return BytesFromWide(text);
 }
 
+// The file's own name, as it may be shown.
 std::string BareName(const std::string& path) {
-    return fs::path(path).filename().string();
+    return EscapedName(fs::path(path).filename().string());
 }
 
 // What is wrong with the file, in the reader's words.
@@ -151,7 +153,8 @@ int Convert(const std::vector<std::string>& arguments) {
         written = image.WriteToFile(fs::path(files[1]), failure);
     }
     if (!written) {
-        std::cerr << files[1] << ": could not be written: " << failure.Describe() << "\n";
+        std::cerr << EscapedName(files[1])
+                  << ": could not be written: " << EscapedName(failure.Describe()) << "\n";
         return kExitFailure;
     }
     return 0;
@@ -205,7 +208,7 @@ int Split(const std::vector<std::string>& arguments) {
     }
     std::error_code error;
     if (!fs::is_directory(folder, error)) {
-        std::cerr << folder
+        std::cerr << EscapedName(folder)
                   << (fs::exists(folder, error) ? ": not a folder\n" : ": no such folder\n");
         return kExitFailure;
     }
@@ -236,7 +239,10 @@ int Split(const std::vector<std::string>& arguments) {
         std::cerr << "\r" << Narrow(SplitProgressText(result)) << "\n";
     }
     if (result.failed > 0) {
-        std::cerr << Narrow(SplitFailureText(result, WideFromBytes(folder))) << "\n";
+        std::cerr << EscapedName(Narrow(SplitFailureText(result, WideFromBytes(folder)))) << "\n";
+        if (!result.firstFailure.empty()) {
+            std::cerr << EscapedName(result.firstFailure) << "\n";
+        }
         return kExitFailure;
     }
     return 0;

@@ -3,8 +3,10 @@
 
 // tavrio-cli run as a whole process in a temporary folder.
 #include "BmpFixtures.h"
+#include "FileSizeLimit.h"
 #include "ManualPage.h"
 #include "Sanitizers.h"
+#include "SmallFileSystem.h"
 #include "SplitIntoTiles.h"
 #include "TempFolder.h"
 #include "Version.h"
@@ -36,8 +38,9 @@ std::string Quoted(const std::string& argument) {
 }
 
 // The largest resident memory, in MiB, of tavrio-cli run in folder with the arguments; its
-// output is dropped. -1 when it did not exit with 0.
-long PeakMemoryMiB(const fs::path& folder, const std::vector<std::string>& arguments) {
+// output is dropped. -1 when it did not exit with expectedStatus.
+long PeakMemoryMiB(const fs::path& folder, const std::vector<std::string>& arguments,
+                   int expectedStatus = 0) {
     const pid_t child = fork();
     if (child == 0) {
         if (chdir(folder.c_str()) != 0) {
@@ -57,7 +60,7 @@ long PeakMemoryMiB(const fs::path& folder, const std::vector<std::string>& argum
     int status = 0;
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
+        WEXITSTATUS(status) != expectedStatus) {
         return -1;
     }
     return usage.ru_maxrss / 1024;
@@ -362,6 +365,82 @@ TEST_F(Cli, ConvertAndSplitStreamWithoutTheWholeImage) {
     ASSERT_TRUE(image.WriteToFile(m_folder / "saved.bmp"));
     EXPECT_EQ(ReadFile(m_folder / "out.bmp"), ReadFile(m_folder / "saved.bmp"));
     EXPECT_EQ(CBmpImage::LoadFromFile(m_folder / "tiles" / "[splitted]Y4X4.bmp").GetWidth(), 1000);
+}
+
+// A name is one line of the output whatever it holds, and nothing in it reaches the terminal as
+// a command.
+TEST_F(Cli, NamesAreShownEscaped) {
+    const std::string name = "two\nlines \x1b[31mred\\.bmp";
+    Write(name, Picture3x2());
+    const ProcessResult info = Tavrio({"info", name, "gone\x1b]0;title\a.bmp"});
+    EXPECT_EQ(info.status, 1);
+    EXPECT_EQ(info.out, "two\\nlines \\x1b[31mred\\\\.bmp"
+                        "[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]\n");
+    EXPECT_EQ(info.err, "gone\\x1b]0;title\\a.bmp: no such file\n");
+    const ProcessResult split = Tavrio({"split", name, "2", "no\tfolder"});
+    EXPECT_EQ(split.err, "no\\tfolder/: no such folder\n");
+}
+
+// A run-length stream is read a chunk at a time as it is decoded: a file that claims a picture
+// of 1.6 GB inside 64 GiB of (sparse) stream costs a few megabytes. Its deltas fill the picture
+// at once; the converted file is cut short by a size limit, and the tiles go where none can be
+// written, to keep the test small.
+TEST_F(Cli, ARunLengthFileIsNeverReadWhole) {
+    Bytes stream;
+    for (int delta = 0; delta < 80; ++delta) {
+        stream.insert(stream.end(), {0, 2, 0, 255});
+    }
+    const std::string huge = Write("huge.bmp", BuildBmp(Rle8Layout(20000, 20000, stream)));
+    fs::resize_file(huge, std::uintmax_t{64} << 30);
+    const FileSizeLimit limit(std::uintmax_t{32} << 20);
+    ASSERT_TRUE(limit.IsInForce());
+    const long converted = PeakMemoryMiB(m_folder.path(), {"convert", "huge.bmp", "out.bmp"}, 1);
+    const long split = PeakMemoryMiB(m_folder.path(), {"split", "huge.bmp", "200", "/proc"}, 1);
+    EXPECT_GE(converted, 0);
+    EXPECT_GE(split, 0);
+#ifndef TAVRIO_UNDER_ASAN
+    EXPECT_LT(converted, 64);
+    EXPECT_LT(split, 64);
+#endif
+}
+
+// Written in place (it has a second link) on a disk without room for the file to grow, a file
+// is left exactly as it was, and the message says there was no room.
+TEST_F(Cli, AnInPlaceConvertWithoutRoomLeavesTheFileAsItWas) {
+    const Bytes big = CoordinateFile(500, 300), old(200 << 10, 0x11);
+    Write("big.bmp", big);
+    fs::create_directory(m_folder / "small");
+    const std::optional<std::string> report =
+        OnSmallFileSystem(m_folder / "small", 1 << 20, [&]() -> std::string {
+            const std::string target = Write("small/picture.bmp", old);
+            fs::create_hard_link(target, m_folder / "small" / "link.bmp");
+            const ProcessResult run = Tavrio({"convert", "big.bmp", "small/picture.bmp"});
+            std::string text = std::to_string(run.status) + " " + run.err;
+            if (ReadFile(target) != old || ReadFile(m_folder / "small" / "link.bmp") != old) {
+                text += "changed ";
+            }
+            for (const auto& entry : fs::directory_iterator(m_folder / "small")) {
+                text += entry.path().filename().string() + " ";
+            }
+            return text;
+        });
+    if (!report) {
+        GTEST_SKIP() << "no small file system can be mounted here";
+    }
+    EXPECT_EQ(*report, "1 small/picture.bmp: could not be written: there is not enough room for "
+                       "the new picture (No space left on device); the file is unchanged\n"
+                       "link.bmp picture.bmp ");
+}
+
+// A tile that cannot be written is counted, and the first one says why.
+TEST_F(Cli, ASplitSaysWhyATileCouldNotBeWritten) {
+    Write("picture.bmp", CoordinateFile(20, 10));
+    fs::create_directory(m_folder / "tiles");
+    ASSERT_EQ(mkfifo((m_folder / "tiles" / "[splitted]Y1X2.bmp").c_str(), 0600), 0);
+    const ProcessResult run = Tavrio({"split", "picture.bmp", "2", "tiles"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "1 of 4 tiles could not be written to tiles/.\n"
+                       "tiles/[splitted]Y1X2.bmp: not a regular file\n");
 }
 
 } // namespace
