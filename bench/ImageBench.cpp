@@ -130,6 +130,14 @@ void BM_InvertChannel(benchmark::State& state) {
     EditInPlace(state, [](CBmpImage& i) { i.InvertChannel(Channel::Red); });
 }
 
+// A quarter turn makes a new block of the turned size; the old one is freed.
+void BM_RotateClockwise(benchmark::State& state) {
+    EditInPlace(state, [](CBmpImage& i) { i.RotateClockwise(); });
+}
+void BM_RotateCounterClockwise(benchmark::State& state) {
+    EditInPlace(state, [](CBmpImage& i) { i.RotateCounterClockwise(); });
+}
+
 // The whole picture cropped into a fresh record, as the largest tile a split can make.
 void BM_CropTo(benchmark::State& state) {
     const CBmpImage& image = Working();
@@ -193,6 +201,8 @@ BENCHMARK(BM_CopyOfTheBlock)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_FlipX)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_FlipY)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_InvertChannel)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_RotateClockwise)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(BM_RotateCounterClockwise)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_CropTo)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Save_NewName)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_Save_NewName_NoSync)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();

@@ -4,6 +4,7 @@
 #include "BmpFile.h"
 
 #include "LittleEndian.h"
+#include "OnThreads.h"
 #include "SizeLimits.h"
 
 #include <algorithm>
@@ -507,17 +508,7 @@ bool CBmpFile::ConvertAllRows(std::uint8_t* target) const {
         pixels < kPixelsWorthThreads
             ? 1
             : std::clamp(std::thread::hardware_concurrency(), 1u, kMostConversionThreads);
-    {
-        std::vector<std::jthread> helpers;
-        for (unsigned i = 1; i < threads; ++i) {
-            try {
-                helpers.emplace_back(work);
-            } catch (const std::system_error&) {
-                break; // the threads there are do the rest
-            }
-        }
-        work();
-    }
+    RunOnThreads(threads, work);
     return !failed;
 }
 

@@ -19,6 +19,8 @@ constexpr int kInfoWidthOffset = 4;
 constexpr int kInfoHeightOffset = 8;
 constexpr int kInfoBitCountOffset = 14;
 constexpr int kInfoCompressionOffset = 16;
+constexpr int kInfoXResolutionOffset = 24;
+constexpr int kInfoYResolutionOffset = 28;
 
 constexpr std::uint16_t kBmpSignature = 0x4D42; // "BM"
 constexpr std::uint32_t BI_RGB = 0;

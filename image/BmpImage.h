@@ -84,6 +84,10 @@ public:
     void FlipY();
     // Every pixel's value of one channel becomes 255 minus it.
     void InvertChannel(Channel channel);
+    // A quarter turn: width and height swap, and so do the two resolutions. A failed allocation
+    // throws std::bad_alloc and leaves the record as it was.
+    void RotateClockwise();
+    void RotateCounterClockwise();
     // Makes target a copy of the rectangle whose top-left pixel is at column x and row y counted
     // from the top, clamped so that it lies inside the picture and is at least 1 x 1. target may
     // be this record; its description is kept. A source without a picture changes nothing.
@@ -106,6 +110,7 @@ private:
     static ImageBlock AllocateBlock(std::int32_t bytesPerPixel, std::int32_t width,
                                     std::int32_t height);
     void Adopt(ImageBlock block, std::int32_t width, std::int32_t height);
+    void Rotate(bool clockwise);
 
     ImageBlock m_block;
     std::int32_t m_nBufferSize = 0;

@@ -5,6 +5,7 @@
 // the band, so that neither the file nor the whole image is ever held.
 #include "BmpFile.h"
 #include "FirstTileFailure.h"
+#include "OnThreads.h"
 #include "PathText.h"
 #include "PixelRowsFile.h"
 #include "SplitIntoTiles.h"
@@ -16,24 +17,6 @@
 #include <system_error>
 #include <thread>
 #include <vector>
-
-namespace {
-
-// Runs work on count threads at most (this one among them), each until work says there is no
-// more; a thread that cannot be started leaves its share to the others.
-void OnThreads(unsigned count, const std::function<void()>& work) {
-    std::vector<std::jthread> helpers;
-    for (unsigned i = 1; i < count; ++i) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
-    work();
-}
-
-} // namespace
 
 SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
                                const std::wstring& folder, const SplitProgress& progress,
@@ -91,7 +74,7 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
             std::atomic<std::int32_t> nextPart{0};
             const std::int32_t parts = static_cast<std::int32_t>(std::min<unsigned>(threads, 16));
             const std::int32_t partRows = (tileHeight + parts - 1) / parts;
-            OnThreads(threads, [&] {
+            RunOnThreads(threads, [&] {
                 ImageBlock scratch;
                 for (std::int32_t part = nextPart++; part < parts; part = nextPart++) {
                     const std::int32_t from = part * partRows;
@@ -105,7 +88,7 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
             });
         }
         std::atomic<std::int32_t> nextColumn{0};
-        OnThreads(std::min<unsigned>(threads, static_cast<unsigned>(side)), [&] {
+        RunOnThreads(std::min<unsigned>(threads, static_cast<unsigned>(side)), [&] {
             for (std::int32_t column = nextColumn++; column < side && !stop;
                  column = nextColumn++) {
                 const std::filesystem::path name =

@@ -166,3 +166,57 @@ TEST(BmpImageOperations, CropOfAnEmptySourceLeavesTheTargetAlone) {
 }
 
 } // namespace
+
+namespace {
+
+// Every pixel where a quarter turn puts it, in pictures of one pixel, odd sizes, sizes that
+// cross the turn's blocks of 64, and one large enough to be turned on several threads.
+TEST(BmpImageOperations, QuarterTurnsPutEveryPixelWhereItBelongs) {
+    const std::pair<std::int32_t, std::int32_t> sizes[] = {{1, 1}, {1, 5},    {5, 1},      {3, 2},
+                                                           {7, 4}, {130, 70}, {1100, 1000}};
+    for (const auto& [width, height] : sizes) {
+        for (const bool clockwise : {true, false}) {
+            CBmpImage image = CoordinateImage(width, height);
+            clockwise ? image.RotateClockwise() : image.RotateCounterClockwise();
+            ASSERT_EQ(image.GetWidth(), height);
+            ASSERT_EQ(image.GetHeight(), width);
+            int wrong = 0;
+            for (std::int32_t r = 0; r < width; ++r) {
+                for (std::int32_t x = 0; x < height; ++x) {
+                    const std::uint32_t expected = clockwise ? CoordinateColour(r, height - 1 - x)
+                                                             : CoordinateColour(width - 1 - r, x);
+                    wrong += PixelAt(image, x, r) != expected;
+                }
+            }
+            EXPECT_EQ(wrong, 0) << width << " x " << height << (clockwise ? " cw" : " ccw");
+        }
+    }
+}
+
+// The turned block is a complete picture of the new size, its resolutions swapped; turns undo
+// each other, and four make the picture again.
+TEST(BmpImageOperations, QuarterTurnsSwapTheHeaderFieldsAndUndoEachOther) {
+    BmpLayout layout = Picture3x2Layout();
+    layout.xPelsPerMeter = 2835;
+    layout.yPelsPerMeter = 1000;
+    CBmpImage image = LoadBytes(BuildBmp(layout));
+    const Bytes original = BlockBytes(image);
+    image.RotateClockwise();
+    const std::uint8_t* info = image.GetBitmapInfo();
+    EXPECT_EQ(LoadI32(info + kInfoWidthOffset), 2);
+    EXPECT_EQ(LoadI32(info + kInfoHeightOffset), 3);
+    EXPECT_EQ(LoadI32(info + kInfoXResolutionOffset), 1000);
+    EXPECT_EQ(LoadI32(info + kInfoYResolutionOffset), 2835);
+    EXPECT_EQ(image.GetBufferSize(), static_cast<std::int32_t>(original.size()));
+    image.RotateCounterClockwise();
+    EXPECT_EQ(BlockBytes(image), original);
+    for (int turn = 0; turn < 4; ++turn) {
+        image.RotateCounterClockwise();
+    }
+    EXPECT_EQ(BlockBytes(image), original);
+    CBmpImage empty;
+    empty.RotateClockwise();
+    EXPECT_FALSE(empty.HasImage());
+}
+
+} // namespace
