@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <unistd.h>
@@ -26,7 +27,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: tavrio-cli info FILE...\n"
     "       tavrio-cli convert IN OUT [--flip-x] [--flip-y] [--invert-red] [--invert-green] "
-    "[--invert-blue]\n"
+    "[--invert-blue] [--rotate-cw] [--rotate-ccw]\n"
     "       tavrio-cli split IN N FOLDER\n"
     "       tavrio-cli --help | --version\n";
 
@@ -37,7 +38,8 @@ constexpr const char* kHelp =
     "                   shows them\n"
     "  convert IN OUT   writes IN as the 32-bpp BMP that Save bitmap writes, after the edits in\n"
     "                   the order given: --flip-x (left-right), --flip-y (top-bottom),\n"
-    "                   --invert-red, --invert-green, --invert-blue\n"
+    "                   --invert-red, --invert-green, --invert-blue, --rotate-cw (a quarter\n"
+    "                   turn clockwise), --rotate-ccw (counter-clockwise)\n"
     "  split IN N FOLDER\n"
     "                   cuts IN into N x N tiles (N from 2 to 1000, and at most the picture's\n"
     "                   width and height) and writes them into FOLDER\n"
@@ -94,16 +96,49 @@ int Info(const std::vector<std::string>& files) {
     return status;
 }
 
+// The edits convert takes, each as the window's command of that name does it.
+const std::pair<std::string_view, void (*)(CBmpImage&)> kEdits[] = {
+    {"--flip-x", [](CBmpImage& image) { image.FlipX(); }},
+    {"--flip-y", [](CBmpImage& image) { image.FlipY(); }},
+    {"--invert-red", [](CBmpImage& image) { image.InvertChannel(Channel::Red); }},
+    {"--invert-green", [](CBmpImage& image) { image.InvertChannel(Channel::Green); }},
+    {"--invert-blue", [](CBmpImage& image) { image.InvertChannel(Channel::Blue); }},
+    {"--rotate-cw", [](CBmpImage& image) { image.RotateClockwise(); }},
+    {"--rotate-ccw", [](CBmpImage& image) { image.RotateCounterClockwise(); }},
+};
+
+// The flips and inverts commute, so they reduce to one set that a band at a time can take;
+// nothing when a quarter turn is among them.
+std::optional<EditSet> AsEditSet(const std::vector<std::string_view>& edits) {
+    EditSet set;
+    for (const std::string_view name : edits) {
+        if (name == "--flip-x") {
+            set.FlipX();
+        } else if (name == "--flip-y") {
+            set.FlipY();
+        } else if (name.starts_with("--invert-")) {
+            set.InvertChannel(name == "--invert-red"     ? Channel::Red
+                              : name == "--invert-green" ? Channel::Green
+                                                         : Channel::Blue);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return set;
+}
+
 int Convert(const std::vector<std::string>& arguments) {
     std::vector<std::string> files;
     std::vector<std::string_view> edits;
     for (const std::string& argument : arguments) {
         if (argument.rfind("--", 0) == 0) {
-            if (argument != "--flip-x" && argument != "--flip-y" && argument != "--invert-red" &&
-                argument != "--invert-green" && argument != "--invert-blue") {
+            const auto known =
+                std::find_if(std::begin(kEdits), std::end(kEdits),
+                             [&](const auto& edit) { return edit.first == argument; });
+            if (known == std::end(kEdits)) {
                 return UsageError("unknown edit " + argument);
             }
-            edits.push_back(argument);
+            edits.push_back(known->first);
         } else {
             files.push_back(argument);
         }
@@ -111,44 +146,27 @@ int Convert(const std::vector<std::string>& arguments) {
     if (files.size() != 2) {
         return UsageError("convert needs IN and OUT");
     }
-    EditSet edit;
-    for (const std::string_view name : edits) {
-        if (name == "--flip-x") {
-            edit.FlipX();
-        } else if (name == "--flip-y") {
-            edit.FlipY();
-        } else {
-            edit.InvertChannel(name == "--invert-red"     ? Channel::Red
-                               : name == "--invert-green" ? Channel::Green
-                                                          : Channel::Blue);
-        }
-    }
     WriteFailure failure;
     bool written = false;
     // Straight from the file to the new one, a band at a time; a run-length stream flipped top to
-    // bottom, whose rows come only from its start, through the whole image.
+    // bottom, whose rows come only from its start, and quarter turns through the whole image.
     CBmpFile reader(fs::path(files[0]), CBmpFile::Reading::Bands);
     if (!reader.IsLoaded()) {
         ReportRefusal(files[0], reader.GetRefusal());
         return kExitFailure;
     }
-    if (CanWriteEditedBands(reader, edit)) {
-        written = WriteEditedBands(reader, edit, fs::path(files[1]), failure);
+    const std::optional<EditSet> set = AsEditSet(edits);
+    if (set && CanWriteEditedBands(reader, *set)) {
+        written = WriteEditedBands(reader, *set, fs::path(files[1]), failure);
     } else {
         CBmpImage image = Open(files[0]);
         if (!image.HasImage()) {
             return kExitFailure;
         }
-        if (edit.flipX) {
-            image.FlipX();
-        }
-        if (edit.flipY) {
-            image.FlipY();
-        }
-        for (const Channel channel : {Channel::Blue, Channel::Green, Channel::Red}) {
-            if (edit.invertMask & (0xFFu << (8 * static_cast<int>(channel)))) {
-                image.InvertChannel(channel);
-            }
+        for (const std::string_view name : edits) {
+            std::find_if(std::begin(kEdits), std::end(kEdits), [&](const auto& edit) {
+                return edit.first == name;
+            })->second(image);
         }
         written = image.WriteToFile(fs::path(files[1]), failure);
     }

@@ -146,6 +146,20 @@ TEST_F(Cli, ConvertWritesWhatTheLibraryWrites) {
          }},
         {{"--invert-green", "--invert-blue", "--invert-green"},
          [](CBmpImage& i) { i.InvertChannel(Channel::Blue); }},
+        // Turns do not commute with flips: the order given is the order done.
+        {{"--flip-x", "--rotate-cw"},
+         [](CBmpImage& i) {
+             i.FlipX();
+             i.RotateClockwise();
+         }},
+        {{"--rotate-cw", "--flip-x", "--invert-red", "--rotate-ccw", "--rotate-ccw"},
+         [](CBmpImage& i) {
+             i.RotateClockwise();
+             i.FlipX();
+             i.InvertChannel(Channel::Red);
+             i.RotateCounterClockwise();
+             i.RotateCounterClockwise();
+         }},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {"convert", "in.bmp", "out.bmp"};
@@ -327,7 +341,8 @@ TEST_F(Cli, ManualPageSaysWhatHelpSays) {
     EXPECT_EQ(OptionsIn(page), OptionsIn(help));
     EXPECT_EQ(OptionsIn(help),
               (std::set<std::string>{"--flip-x", "--flip-y", "--invert-red", "--invert-green",
-                                     "--invert-blue", "--help", "--version"}));
+                                     "--invert-blue", "--rotate-cw", "--rotate-ccw", "--help",
+                                     "--version"}));
     for (const char* command : {"info FILE", "convert IN OUT", "split IN N FOLDER"}) {
         EXPECT_NE(help.find(command), std::string::npos) << command;
     }
