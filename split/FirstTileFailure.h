@@ -8,13 +8,17 @@
 #include <string>
 
 // The first tile of a split that could not be written, and why, from whichever of the split's
-// threads met it first: "<tile>: <reason>".
+// threads met it first: "<tile>: <reason>". Noting never throws: a failure for want of memory
+// must not take the split down, even when the text cannot be had.
 class FirstTileFailure {
 public:
-    void Note(const std::filesystem::path& tile, const std::string& reason) {
+    void Note(const std::filesystem::path& tile, const char* reason) noexcept {
         const std::lock_guard lock(m_lock);
-        if (m_text.empty()) {
-            m_text = tile.string() + ": " + reason;
+        try {
+            if (m_text.empty()) {
+                m_text = tile.empty() ? reason : tile.string() + ": " + reason;
+            }
+        } catch (...) {
         }
     }
     std::string Text() {

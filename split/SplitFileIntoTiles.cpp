@@ -34,8 +34,10 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
     const std::size_t tileRowBytes = 4 * static_cast<std::size_t>(tileWidth);
     threads = std::max(1u, threads);
     // A run-length stream gives its rows from the bottom: the rows below the lowest tiles (in no
-    // tile) first, then the tile rows from the bottom one up.
+    // tile) first, then the tile rows from the bottom one up. One that holds them from the top
+    // gives the tile rows from the top one down, and the rows below them are never read.
     auto runLengths = runLength ? reader.StartRunLengthRows(tileHeight) : nullptr;
+    const bool fromTheTop = reader.RunLengthRowsComeFromTheTop();
     std::vector<std::uint8_t> band;
     try {
         if (!runLength) {
@@ -48,7 +50,7 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
         result.firstFailure = "not enough memory for a band of tiles";
         return result;
     }
-    if (runLength) {
+    if (runLength && !fromTheTop) {
         std::uint8_t* skipped = nullptr;
         for (std::int32_t below = height - side * tileHeight; below > 0;) {
             const std::int32_t count = reader.NextRunLengthRows(*runLengths, skipped, below);
@@ -64,12 +66,19 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
     const std::thread::id caller = std::this_thread::get_id();
     for (std::int32_t step = 0; step < side && !stop; ++step) {
         // Tile row `row` counts from the top; the converted rows count from the bottom.
-        const std::int32_t row = runLength ? side - 1 - step : step;
+        const std::int32_t row = runLength && !fromTheTop ? side - 1 - step : step;
         const std::int32_t first = height - (row + 1) * tileHeight;
         std::atomic<bool> readFailed{false};
         std::uint8_t* rows = band.data();
         if (runLength) {
             readFailed = reader.NextRunLengthRows(*runLengths, rows) != tileHeight;
+            if (fromTheTop && !readFailed) {
+                // Tiles are written bottom row first.
+                for (std::int32_t y = 0; y < tileHeight / 2; ++y) {
+                    std::swap_ranges(rows + y * rowBytes, rows + (y + 1) * rowBytes,
+                                     rows + (tileHeight - 1 - y) * rowBytes);
+                }
+            }
         } else {
             std::atomic<std::int32_t> nextPart{0};
             const std::int32_t parts = static_cast<std::int32_t>(std::min<unsigned>(threads, 16));
@@ -91,20 +100,21 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
         RunOnThreads(std::min<unsigned>(threads, static_cast<unsigned>(side)), [&] {
             for (std::int32_t column = nextColumn++; column < side && !stop;
                  column = nextColumn++) {
-                const std::filesystem::path name =
-                    PathFromWide(TileFileName(folder, row + 1, column + 1));
+                std::filesystem::path name;
                 bool ok = false;
                 try {
+                    name = PathFromWide(TileFileName(folder, row + 1, column + 1));
                     WriteFailure failure;
                     if (readFailed) {
-                        firstFailure.Note(name, "the picture could not be read whole: " +
-                                                    reader.GetReadFailure());
+                        firstFailure.Note(name, ("the picture could not be read whole: " +
+                                                 reader.GetReadFailure())
+                                                    .c_str());
                     } else if (WritePixelRowsToFile(name, tileWidth, tileHeight,
                                                     rows + column * tileRowBytes, rowBytes, failure,
                                                     kTileWriteOptions)) {
                         ok = true;
                     } else {
-                        firstFailure.Note(name, failure.Describe());
+                        firstFailure.Note(name, failure.Describe().c_str());
                     }
                 } catch (const std::bad_alloc&) {
                     firstFailure.Note(name, "out of memory");

@@ -53,8 +53,9 @@ struct SplitWork {
 // Writes one tile straight from the picture's rows; false when that fails, for want of memory
 // too.
 bool WriteTile(SplitWork& work, std::int32_t row, std::int32_t column) {
-    const std::filesystem::path name = PathFromWide(TileFileName(work.folder, row + 1, column + 1));
+    std::filesystem::path name;
     try {
+        name = PathFromWide(TileFileName(work.folder, row + 1, column + 1));
         // Tile row `row` counts from the top; the picture's rows count from the bottom.
         const std::int32_t bottomRow = work.image.GetHeight() - (row + 1) * work.tileHeight;
         const std::uint8_t* rows = work.image.GetPixelAddress(work.tileWidth * column, bottomRow);
@@ -64,7 +65,7 @@ bool WriteTile(SplitWork& work, std::int32_t row, std::int32_t column) {
                                  kTileWriteOptions)) {
             return true;
         }
-        work.firstFailure.Note(name, failure.Describe());
+        work.firstFailure.Note(name, failure.Describe().c_str());
     } catch (const std::bad_alloc&) {
         work.firstFailure.Note(name, "out of memory");
     }
