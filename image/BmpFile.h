@@ -27,6 +27,7 @@
 class CByteCursor;
 class RunLengthInput;
 class RunLengthWindow;
+struct RunLengthLine; // where the line being decoded began
 struct RunLengthRows; // a run-length stream being decoded a band at a time
 struct RunLengthRowsDeleter {
     void operator()(RunLengthRows* rows) const;
@@ -74,12 +75,14 @@ public:
                          ImageBlock& scratch) const;
     std::int32_t GetWidth() const { return Width(); }
     std::int32_t GetHeight() const { return Height(); }
-    // For a run-length file: its rows in the order the stream holds them (from the bottom),
-    // bandRows at a time. Start, then Next until it gives 0 rows; each call's rows (4 x width
-    // bytes each) stay valid, and the caller's to change, until the call after next. A reader
-    // opened for bands reads the stream from the file as it is decoded, a megabyte at a time;
-    // Next gives fewer rows than asked when it cannot be read. Null when the memory cannot be
-    // had.
+    // Whether a run-length file's stream holds its rows from the top (its height is negative).
+    bool RunLengthRowsComeFromTheTop() const { return IsRunLengthEncoded() && m_bFlipped; }
+    // For a run-length file: its rows in the order the stream holds them (from the bottom, or
+    // from the top, as RunLengthRowsComeFromTheTop says), bandRows at a time. Start, then Next
+    // until it gives 0 rows; each call's rows (4 x width bytes each) stay valid, and the caller's
+    // to change, until the call after next. A reader opened for bands reads the stream from the
+    // file as it is decoded, a megabyte at a time; Next gives fewer rows than asked when it cannot
+    // be read. Null when the memory cannot be had.
     std::unique_ptr<RunLengthRows, RunLengthRowsDeleter>
     StartRunLengthRows(std::int32_t bandRows) const;
     std::int32_t NextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start) const;
@@ -160,7 +163,7 @@ private:
     // Steps of the stream until the writer is full or asks for its rows to be taken, or fewer
     // than guard bytes of the reader are left (0: the reader holds the rest of the stream).
     template <int Bits, class Writer>
-    void DecodeRunLengthSteps(CByteCursor& reader, Writer& writer, std::int64_t& lineRow,
+    void DecodeRunLengthSteps(CByteCursor& reader, Writer& writer, RunLengthLine& line,
                               std::int32_t guard) const;
     RunLengthInput OpenRunLengthInput() const;
     std::uint32_t GetPaletteColour(std::uint32_t index) const;

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The run-length decoder of RLE8 and RLE4 files. The output is one flat run of width x height
-// pixels from the bottom-left one on; runs flow on across row ends, and the stream's first row is
-// the bottom row whatever the sign of the height. Whatever the stream does not describe is
-// palette colour 0.
+// pixels from the first stored row's first pixel on; runs flow on across row ends. The first
+// stored row is the bottom one, or the top one when the height is negative (invalid, but some
+// writers make such files). Whatever the stream does not describe is palette colour 0.
 #include "BmpFile.h"
 #include "ByteCursor.h"
 #include "LittleEndian.h"
@@ -176,10 +176,15 @@ private:
     CByteCursor m_cursor;
 };
 
+struct RunLengthLine {
+    std::int64_t row = 0;   // the row on which it began
+    std::int64_t start = 0; // the pixel where it began: after an end of line, a delta or at 0
+};
+
 struct RunLengthRows {
     RunLengthInput input;
     RunLengthWindow window;
-    std::int64_t lineRow = 0;
+    RunLengthLine line;
     std::int32_t bandRows;
     std::int32_t given = 0;
     bool failed = false; // the stream could not be read: no more rows
@@ -204,7 +209,7 @@ CBmpFile::StartRunLengthRows(std::int32_t bandRows) const {
         return nullptr;
     }
     std::unique_ptr<RunLengthRows, RunLengthRowsDeleter> rows(new RunLengthRows{
-        OpenRunLengthInput(), RunLengthWindow(Width(), Height(), bandRows), 0, bandRows, 0});
+        OpenRunLengthInput(), RunLengthWindow(Width(), Height(), bandRows), {}, bandRows, 0});
     if (!rows->window.IsAllocated() || !rows->input.IsAllocated()) {
         return nullptr;
     }
@@ -237,9 +242,9 @@ std::int32_t CBmpFile::NextRunLengthRows(RunLengthRows& rows, std::uint8_t*& sta
             return 0;
         }
         if (m_infoHeader.biCompression == BI_RLE4) {
-            DecodeRunLengthSteps<4>(rows.input.Cursor(), window, rows.lineRow, rows.input.Guard());
+            DecodeRunLengthSteps<4>(rows.input.Cursor(), window, rows.line, rows.input.Guard());
         } else {
-            DecodeRunLengthSteps<8>(rows.input.Cursor(), window, rows.lineRow, rows.input.Guard());
+            DecodeRunLengthSteps<8>(rows.input.Cursor(), window, rows.line, rows.input.Guard());
         }
     }
 }
@@ -247,7 +252,7 @@ std::int32_t CBmpFile::NextRunLengthRows(RunLengthRows& rows, std::uint8_t*& sta
 // One step of the stream at a time, until the image is complete or, for a writer that holds a
 // window of rows, until it asks for its rows to be taken, or until the reader needs more.
 template <int Bits, class Writer>
-void CBmpFile::DecodeRunLengthSteps(CByteCursor& reader, Writer& writer, std::int64_t& lineRow,
+void CBmpFile::DecodeRunLengthSteps(CByteCursor& reader, Writer& writer, RunLengthLine& line,
                                     std::int32_t guard) const {
     const std::int64_t width = Width();
     const std::uint32_t background = GetPaletteColour(0);
@@ -294,16 +299,20 @@ void CBmpFile::DecodeRunLengthSteps(CByteCursor& reader, Writer& writer, std::in
         switch (code) {
         case kEndOfLine: {
             // A row encoded with its padding pixels has carried the position past the end of
-            // its row by less than a row: the next row starts where it should, over them.
-            // Otherwise the rest of the row is colour 0 (nothing at a row's start).
+            // its row by less than a row: the next row starts where it should, over them. A line
+            // with nothing in it, at a row's start, is an empty row. Otherwise the rest of the
+            // row is colour 0 (nothing when a line filled its row exactly).
             const std::int64_t position = writer.GetDwordCount();
-            const std::int64_t rowEnd = (lineRow + 1) * width;
+            const std::int64_t rowEnd = (line.row + 1) * width;
             if (position > rowEnd && position - rowEnd < width) {
                 writer.RewindToDword(rowEnd);
+            } else if (position == line.start && position % width == 0) {
+                writer.WriteDwordRun(background, width);
             } else {
                 writer.WriteDwordRun(background, (width - position % width) % width);
             }
-            lineRow = writer.GetDwordCount() / width;
+            line.start = writer.GetDwordCount();
+            line.row = line.start / width;
             break;
         }
         case kEndOfBitmap:
@@ -313,7 +322,8 @@ void CBmpFile::DecodeRunLengthSteps(CByteCursor& reader, Writer& writer, std::in
             const std::int64_t dx = reader.ReadByte();
             const std::int64_t dy = reader.ReadByte();
             writer.WriteDwordRun(background, dy * width + dx);
-            lineRow = writer.GetDwordCount() / width;
+            line.start = writer.GetDwordCount();
+            line.row = line.start / width;
             break;
         }
         default: { // an absolute run of code pixels, padded to an even number of bytes
@@ -357,19 +367,27 @@ template <int Bits> bool CBmpFile::DecodeRunLengths(std::uint8_t* target) const 
         return false;
     }
     WholeImageWriter writer(target, GetConvertedSize() - kHeadersSize);
-    std::int64_t lineRow = 0;
+    RunLengthLine line;
     while (!writer.IsFull()) {
         if (!input.Refill()) {
             return false;
         }
-        DecodeRunLengthSteps<Bits>(input.Cursor(), writer, lineRow, input.Guard());
+        DecodeRunLengthSteps<Bits>(input.Cursor(), writer, line, input.Guard());
+    }
+    if (m_bFlipped) {
+        // Stored from the top: the block holds its rows from the bottom.
+        const std::size_t rowBytes = 4 * static_cast<std::size_t>(Width());
+        for (std::int32_t y = 0; y < Height() / 2; ++y) {
+            std::swap_ranges(target + y * rowBytes, target + (y + 1) * rowBytes,
+                             target + (Height() - 1 - y) * rowBytes);
+        }
     }
     return true;
 }
 
-template void CBmpFile::DecodeRunLengthSteps<4>(CByteCursor&, RunLengthWindow&, std::int64_t&,
+template void CBmpFile::DecodeRunLengthSteps<4>(CByteCursor&, RunLengthWindow&, RunLengthLine&,
                                                 std::int32_t) const;
-template void CBmpFile::DecodeRunLengthSteps<8>(CByteCursor&, RunLengthWindow&, std::int64_t&,
+template void CBmpFile::DecodeRunLengthSteps<8>(CByteCursor&, RunLengthWindow&, RunLengthLine&,
                                                 std::int32_t) const;
 template bool CBmpFile::DecodeRunLengths<4>(std::uint8_t*) const;
 template bool CBmpFile::DecodeRunLengths<8>(std::uint8_t*) const;

@@ -16,9 +16,12 @@ namespace {
 // enough to stay in the caches.
 constexpr std::int64_t kBandBytes = 1 << 20;
 
-void EditRows(std::uint8_t* rows, std::int32_t count, std::int32_t width, const EditSet& edits) {
+// flipBand: the band's rows go out in the other order (a flipped picture converted bottom
+// first).
+void EditRows(std::uint8_t* rows, std::int32_t count, std::int32_t width, const EditSet& edits,
+              bool flipBand) {
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
-    if (edits.flipY) {
+    if (flipBand) {
         // Converted bottom to top, the band's rows go out top to bottom.
         for (std::int32_t i = 0; i < count / 2; ++i) {
             std::swap_ranges(rows + i * rowBytes, rows + (i + 1) * rowBytes,
@@ -46,8 +49,10 @@ void EditRows(std::uint8_t* rows, std::int32_t count, std::int32_t width, const 
 } // namespace
 
 bool CanWriteEditedBands(const CBmpFile& reader, const EditSet& edits) {
-    return reader.CanConvertBands() ||
-           (reader.IsLoaded() && reader.IsRunLengthEncoded() && !edits.flipY);
+    // The file is written bottom row first: a stream that holds its rows from the top gives
+    // them in that order only when the picture is flipped top to bottom.
+    return reader.CanConvertBands() || (reader.IsLoaded() && reader.IsRunLengthEncoded() &&
+                                        edits.flipY == reader.RunLengthRowsComeFromTheTop());
 }
 
 bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesystem::path& path,
@@ -108,7 +113,7 @@ bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesys
             readFailed = true;
             return {};
         }
-        EditRows(rows, count, width, edits);
+        EditRows(rows, count, width, edits, edits.flipY && !runLengths);
         nextRow += count;
         return {rows, static_cast<std::size_t>(rowBytes * count)};
     };

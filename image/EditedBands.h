@@ -24,7 +24,8 @@ struct EditSet {
 };
 
 // Whether reader's picture can be written by WriteEditedBands with these edits: every form, but a
-// run-length stream only in its own order (not flipped top to bottom).
+// run-length stream only in its own order (flipped top to bottom just when it holds its rows
+// from the top).
 bool CanWriteEditedBands(const CBmpFile& reader, const EditSet& edits);
 
 // Writes what the picture of reader becomes after edits to path, as the 32-bpp BMP file that

@@ -45,7 +45,22 @@ TEST(BmpFileRle8, StreamsDecodeToTheirPixels) {
         {"index byte is the last byte of the file", 4, 2, {0x04, 0x01}, {1, 1, 1, 1, 0, 0, 0, 0}},
         {"run longer than the image is cut", 2, 1, {0x05, 0x01, 0x00, 0x01}, {1, 1}},
         {"run flows into the next row", 4, 2, {0x06, 0x02, 0x00, 0x01}, {2, 2, 2, 2, 2, 2, 0, 0}},
-        {"end of line at the start adds nothing", 2, 2, {0x00, 0x00, 0x02, 0x03}, {3, 3, 0, 0}},
+        {"end of line at the start is an empty row", 2, 2, {0x00, 0x00, 0x02, 0x03}, {0, 0, 3, 3}},
+        {"bare end of line between lines is an empty row",
+         2,
+         3,
+         {0x02, 0x01, 0x00, 0x00, 0x00, 0x00, 0x02, 0x03},
+         {1, 1, 0, 0, 3, 3}},
+        {"end of line after a delta to a row's start is an empty row",
+         2,
+         3,
+         {0x00, 0x02, 0x00, 0x01, 0x00, 0x00, 0x02, 0x03},
+         {0, 0, 0, 0, 3, 3}},
+        {"end of line after a delta inside a row ends that row",
+         3,
+         2,
+         {0x00, 0x02, 0x01, 0x00, 0x00, 0x00, 0x02, 0x03},
+         {0, 0, 0, 3, 3, 0}},
         {"end of line after a full row adds nothing",
          2,
          2,
@@ -79,14 +94,20 @@ TEST(BmpFileRle8, IndexBeyondTheTableIsBlackNotAnotherColour) {
     EXPECT_EQ(PixelAt(image, 0, 0), 0u);
 }
 
-// The height's sign is reported but does not change the order of decoding.
-TEST(BmpFileRle8, TopDownStreamIsDecodedInStoredOrder) {
-    const CBmpImage topDown = LoadBytes(BuildBmp(Rle8Layout(4, -2, {0x06, 0x02, 0x00, 0x01})));
-    const CBmpImage bottomUp = LoadBytes(BuildBmp(Rle8Layout(4, 2, {0x06, 0x02, 0x00, 0x01})));
+// A negative height means the stream's first row is the top one: the picture is upright, and
+// described as flipped.
+TEST(BmpFileRle8, TopDownStreamIsUpright) {
+    const Bytes stream = {0x06, 0x02, 0x00, 0x00, 0x01, 0x03, 0x00, 0x01};
+    const CBmpImage topDown = LoadBytes(BuildBmp(Rle8Layout(4, -3, stream)));
+    const CBmpImage bottomUp = LoadBytes(BuildBmp(Rle8Layout(4, 3, stream)));
     ASSERT_TRUE(topDown.HasImage());
-    EXPECT_EQ(BlockBytes(topDown), BlockBytes(bottomUp));
-    EXPECT_EQ(topDown.GetDescription(), L"[4x2 | 8bpp | Compressed | Flipped | Indexed]");
-    EXPECT_EQ(bottomUp.GetDescription(), L"[4x2 | 8bpp | Compressed | Not flipped | Indexed]");
+    for (std::int32_t y = 0; y < 3; ++y) {
+        for (std::int32_t x = 0; x < 4; ++x) {
+            EXPECT_EQ(PixelAt(topDown, x, y), PixelAt(bottomUp, x, 2 - y)) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(topDown.GetDescription(), L"[4x3 | 8bpp | Compressed | Flipped | Indexed]");
+    EXPECT_EQ(bottomUp.GetDescription(), L"[4x3 | 8bpp | Compressed | Not flipped | Indexed]");
 }
 
 TEST(BmpFileRle8, UndescribedPixelsTakePaletteColourZero) {

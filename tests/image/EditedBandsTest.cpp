@@ -68,8 +68,11 @@ TEST(EditedBands, EveryFormAndEditGivesTheBytesSaveGives) {
                 set.InvertChannel(channel);
             }
             if (!CanWriteEditedBands(reader, set)) {
-                EXPECT_TRUE(reader.IsRunLengthEncoded() && set.flipY) << name;
-                continue; // a run-length stream flipped top to bottom goes through the image
+                // A run-length stream against its order goes through the image.
+                EXPECT_TRUE(reader.IsRunLengthEncoded() &&
+                            set.flipY != reader.RunLengthRowsComeFromTheTop())
+                    << name;
+                continue;
             }
             const fs::path out = folder / "streamed.bmp";
             WriteFailure failure;

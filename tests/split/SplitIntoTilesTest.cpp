@@ -288,6 +288,7 @@ TEST(SplitFileIntoTiles, WritesTheSameFilesAsTheSplitOfTheImage) {
     }
     stream.insert(stream.end(), {0, 1});
     files.emplace_back("rle8-203x157.bmp", BuildBmp(Rle8Layout(203, 157, stream)));
+    files.emplace_back("rle8-topdown-203x157.bmp", BuildBmp(Rle8Layout(203, -157, stream)));
     int compared = 0;
     for (const auto& [name, bytes] : files) {
         const fs::path in = source.Write(name, bytes);
