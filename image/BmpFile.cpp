@@ -3,6 +3,7 @@
 
 #include "BmpFile.h"
 
+#include "FileSignature.h"
 #include "LittleEndian.h"
 #include "OnThreads.h"
 #include "SizeLimits.h"
@@ -248,7 +249,11 @@ void CBmpFile::Refuse(std::string reason) {
 
 void CBmpFile::ReadHeaders() {
     if (m_nFileSize < static_cast<std::size_t>(kHeadersSize)) {
-        return Refuse(Text("too short for a BMP file (%zu bytes)", m_nFileSize));
+        // Too short to tell what it is, an empty file is only that.
+        const std::string notABmp =
+            m_data.size() >= 2 ? NotABmpReason(m_data.data(), m_data.size()) : std::string();
+        return Refuse(notABmp.empty() ? Text("too short for a BMP file (%zu bytes)", m_nFileSize)
+                                      : notABmp);
     }
     m_fileHeader = ReadFileHeader(m_data.data());
     m_infoHeader.biSize = LoadU32(m_data.data() + kFileHeaderSize);
@@ -256,6 +261,9 @@ void CBmpFile::ReadHeaders() {
     if (why.empty()) {
         m_infoHeader = ReadAnyInfoHeader(m_data.data() + kFileHeaderSize, m_infoHeader.biSize);
         why = CheckPixelFormat();
+    }
+    if (why.empty()) {
+        WorkOutPixelOffset();
     }
     if (why.empty()) {
         why = ReadMasks();
@@ -274,7 +282,9 @@ void CBmpFile::ReadHeaders() {
         why = CheckRowsPresent();
     }
     if (!why.empty()) {
-        return Refuse(why);
+        // Read from what is not a BMP file at all, the fields would only mislead.
+        const std::string notABmp = NotABmpReason(m_data.data(), m_data.size());
+        return Refuse(notABmp.empty() ? why : notABmp);
     }
     if (!m_bHeadersOnly) {
         ReadPalette();
@@ -327,6 +337,28 @@ std::string CBmpFile::CheckPixelFormat() const {
         return Text("unsupported bit count %u with compression %u", unsigned{bits}, compression);
     }
     return {};
+}
+
+// A pixel offset inside the headers (0, say) cannot be where the pixels are: they follow the
+// headers, the masks after a 40-byte header and a colour table of the entries the header
+// declares (all that the bits can index, for a palette picture that declares none).
+void CBmpFile::WorkOutPixelOffset() {
+    const std::uint64_t headersEnd = std::uint64_t{kFileHeaderSize} + m_infoHeader.biSize;
+    if (m_fileHeader.bfOffBits >= headersEnd) {
+        return;
+    }
+    const std::uint32_t compression = m_infoHeader.biCompression;
+    std::uint64_t offset = headersEnd;
+    if (m_infoHeader.biSize == kInfoHeaderSize) {
+        offset += compression == BI_BITFIELDS ? 12 : compression == BI_ALPHABITFIELDS ? 16 : 0;
+    }
+    std::uint64_t entries = m_infoHeader.biClrUsed;
+    if (entries == 0 && m_infoHeader.biBitCount <= 8) {
+        entries = std::uint64_t{1} << m_infoHeader.biBitCount;
+    }
+    offset += entries * (m_infoHeader.biSize == kCoreHeaderSize ? 3 : 4);
+    m_fileHeader.bfOffBits = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(offset, std::numeric_limits<std::uint32_t>::max()));
 }
 
 // Bit-field masks lie at offsets 54, 58 and 62 (and the unused alpha one at 66), right after a

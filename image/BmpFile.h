@@ -133,6 +133,7 @@ private:
     // The reading stages in order; each gives the reason of a refusal, or an empty text.
     std::string CheckHeaderSize() const;
     std::string CheckPixelFormat() const;
+    void WorkOutPixelOffset();
     std::string ReadMasks();
     std::string CheckDimensions() const;
     std::string CheckPixelOffset() const;

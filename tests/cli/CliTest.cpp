@@ -178,7 +178,7 @@ TEST_F(Cli, ConvertOfARefusedFileWritesNothing) {
     Write("junk.bmp", Bytes(30, 0x42));
     const ProcessResult run = Tavrio({"convert", "junk.bmp", "out.bmp"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "junk.bmp: too short for a BMP file (30 bytes)\n");
+    EXPECT_EQ(run.err, "junk.bmp: not a BMP file\n");
     EXPECT_FALSE(fs::exists(m_folder / "out.bmp"));
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // 8-bpp files: where the colour table lies, how many entries it holds, and indices beyond it.
+#include "BmpFile.h"
 #include "BmpFixtures.h"
 
 #include <gtest/gtest.h>
@@ -93,15 +94,17 @@ TEST(BmpFilePalette, FileWithoutATableGivesBlack) {
     EXPECT_EQ(AllPixels(image), (std::vector<std::uint32_t>{0, 0, 0, 0}));
 }
 
-// A header that claims to be longer than the space before the pixels leaves no table either.
-TEST(BmpFilePalette, HeaderOverlappingThePixelsGivesNoTable) {
+// A header that claims to run past the pixel offset puts the pixels after itself and its table:
+// past the end of this file, which is refused for it.
+TEST(BmpFilePalette, HeaderOverlappingThePixelsPutsThemAfterIt) {
     BmpLayout layout = Indexed8Layout(4, 1, {{0, 1, 2, 3}});
     const Bytes file = BuildBmp(layout);
     Bytes longHeader = file;
     longHeader[14] = 0xFF; // biSize 255 runs past bfOffBits
-    const CBmpImage image = LoadBytes(longHeader);
-    ASSERT_TRUE(image.HasImage());
-    EXPECT_EQ(AllPixels(image), (std::vector<std::uint32_t>{0, 0, 0, 0}));
+    const CBmpFile reader(ToBlock(longHeader));
+    EXPECT_FALSE(reader.IsLoaded());
+    EXPECT_EQ(reader.GetRefusal(), "pixel data beyond the end of the file (offset 1293, " +
+                                       std::to_string(file.size()) + " bytes)");
 }
 
 } // namespace

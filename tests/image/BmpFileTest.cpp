@@ -294,6 +294,91 @@ std::vector<Refusal> Refusals() {
     };
 }
 
+// A file of another kind is named for what it is, short or long, instead of by fields read from
+// it as if it were a BMP file; one whose headers are those of a BMP file opens whatever its
+// first two bytes are.
+TEST(BmpFile, WhatIsNotABmpFileIsNamed) {
+    using namespace std::literals;
+    const auto startingWith = [](std::string_view start, std::size_t size) {
+        Bytes file(size, 0);
+        std::copy(start.begin(), start.end(), file.begin());
+        return file;
+    };
+    const struct {
+        const char* name;
+        Bytes file;
+        std::string reason;
+    } cases[] = {
+        {"PNG", startingWith("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv, 120),
+         "not a BMP file: it starts like a PNG image"},
+        {"JPEG", startingWith("\xff\xd8\xff\xe0\0\x10JFIF"sv, 120),
+         "not a BMP file: it starts like a JPEG image"},
+        {"short GIF", startingWith("GIF89a"sv, 30), "not a BMP file: it starts like a GIF image"},
+        {"TIFF, Intel order", startingWith("II*\0"sv, 120),
+         "not a BMP file: it starts like a TIFF image"},
+        {"TIFF, Motorola order", startingWith("MM\0*"sv, 120),
+         "not a BMP file: it starts like a TIFF image"},
+        {"WebP", startingWith("RIFF\x24\0\0\0WEBPVP8 "sv, 120),
+         "not a BMP file: it starts like a WebP image"},
+        {"RIFF that is not WebP", startingWith("RIFF\x24\0\0\0WAVEfmt "sv, 120), "not a BMP file"},
+        {"OS/2 bitmap array", startingWith("BA\x5c\0\0\0\0\0\0\0\0\0\0\0CI"sv, 120),
+         "not a BMP file: it starts like an OS/2 bitmap array"},
+        {"OS/2 icon", startingWith("IC"sv, 120), "not a BMP file: it starts like an OS/2 icon"},
+        {"text", startingWith("Hello, this is a text file and not a picture."sv, 200),
+         "not a BMP file"},
+        {"one byte", startingWith("B"sv, 1), "too short for a BMP file (1 bytes)"},
+        {"short BMP", startingWith("BM"sv, 30), "too short for a BMP file (30 bytes)"},
+    };
+    for (const auto& c : cases) {
+        const CBmpFile reader(ToBlock(c.file));
+        EXPECT_FALSE(reader.IsLoaded()) << c.name;
+        EXPECT_EQ(reader.GetRefusal(), c.reason) << c.name;
+    }
+    BmpLayout wrongSignature = Picture3x2Layout();
+    wrongSignature.signature = 0x4142; // "BA"
+    EXPECT_TRUE(CBmpFile(ToBlock(BuildBmp(wrongSignature))).IsLoaded());
+}
+
+// A pixel offset that points into the headers is worked out from them: the pixels follow the
+// headers, the masks and the colour table the header declares. Offsets from the headers' end on
+// are taken as they are.
+TEST(BmpFile, APixelOffsetInsideTheHeadersIsWorkedOut) {
+    BmpLayout palette = Indexed8Layout(3, 2, {{1, 2, 3, 0}, {3, 2, 1, 0}});
+    palette.clrUsed = 4;
+    BmpLayout fullTable = palette;
+    fullTable.clrUsed = 0;
+    fullTable.palette.resize(256, 0x808080);
+    BmpLayout core = fullTable;
+    core.infoSize = 12;
+    const BmpLayout fields = ::BitFieldsLayout(16, {0xF800, 0x07E0, 0x001F}, {0xF800, 0x07E0});
+    const struct {
+        const char* name;
+        BmpLayout layout;
+    } cases[] = {{"24 bpp", Picture3x2Layout()},
+                 {"a declared table", palette},
+                 {"a full table", fullTable},
+                 {"an OS/2 table", core},
+                 {"bit fields", fields}};
+    for (const auto& c : cases) {
+        const Bytes expected = BlockBytes(LoadBytes(BuildBmp(c.layout)));
+        ASSERT_FALSE(expected.empty()) << c.name;
+        for (const std::uint32_t offset : {0u, 14u}) {
+            BmpLayout layout = c.layout;
+            layout.offBits = offset;
+            EXPECT_EQ(BlockBytes(LoadBytes(BuildBmp(layout))), expected)
+                << c.name << ", offset " << offset;
+        }
+    }
+    // At the headers' end, as it says, even with a table the header does not count.
+    BmpLayout atEnd = palette;
+    atEnd.offBits = 54;
+    atEnd.clrUsed = 0;
+    atEnd.pixels.insert(atEnd.pixels.begin(), 16, 0);
+    const CBmpImage image = LoadBytes(BuildBmp(atEnd));
+    ASSERT_TRUE(image.HasImage());
+    EXPECT_EQ(PixelAt(image, 0, 0), 0u); // the table's bytes read as pixels of colour 0
+}
+
 TEST(BmpFile, RefusedFilesLeaveNothingLoadedAndSayWhy) {
     for (const Refusal& r : Refusals()) {
         const CBmpFile reader(ToBlock(r.file));
