@@ -117,3 +117,46 @@ std::wstring ReadableText(std::wstring_view text) {
     }
     return readable;
 }
+
+std::u16string Utf16FromBytes(std::string_view bytes) {
+    std::u16string text;
+    text.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        char32_t code = 0;
+        const std::size_t length = DecodeOne(bytes, at, code);
+        if (length == 0) {
+            text += static_cast<char16_t>(kEscapeBase + static_cast<std::uint8_t>(bytes[at]));
+            ++at;
+            continue;
+        }
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            text += static_cast<char16_t>(0xD800 + (code >> 10));
+            text += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+        } else {
+            text += static_cast<char16_t>(code);
+        }
+        at += length;
+    }
+    return text;
+}
+
+std::string BytesFromUtf16(std::u16string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char32_t unit = text[at];
+        const bool pair = unit >= 0xD800 && unit <= 0xDBFF && at + 1 < text.size() &&
+                          text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF;
+        if (pair) {
+            AppendUtf8(bytes, 0x10000 + ((unit - 0xD800) << 10) + (text[++at] - 0xDC00));
+        } else if (IsEscapedByte(unit)) {
+            bytes += static_cast<char>(unit - kEscapeBase);
+        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+            AppendUtf8(bytes, kReplacement); // no name can hold it
+        } else {
+            AppendUtf8(bytes, unit);
+        }
+    }
+    return bytes;
+}

@@ -5,9 +5,9 @@
 // lets a file's name start with '-'.
 #include "AppFixture.h"
 #include "CommandLineHelp.h"
+#include "ImageDocument.h"
 #include "ManualPage.h"
 #include "ProcessRun.h"
-#include "TavrioDoc.h"
 #include "Version.h"
 
 #include <gtest/gtest.h>
@@ -51,11 +51,11 @@ TEST_F(CommandLine, ManualPageNamesTheOptionsHelpNames) {
 TEST_F(CommandLine, AfterTwoDashesANameMayStartWithADash) {
     const fs::path file = WriteBmp("-dash.bmp", MarkedPicture(4, 3));
     ASSERT_TRUE(Start({L"--", L"-dash.bmp"}));
-    EXPECT_TRUE(Document().HasImage());
+    EXPECT_TRUE(Document().hasImage());
     EXPECT_TRUE(m_seam.messages.empty());
     Stop();
     ASSERT_TRUE(Start({L"-dash.bmp"})); // an option to Qt or to nobody, not a file
-    EXPECT_FALSE(Document().HasImage());
+    EXPECT_FALSE(Document().hasImage());
 }
 
 } // namespace

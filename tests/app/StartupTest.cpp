@@ -1,15 +1,13 @@
 // SPDX-FileCopyrightText: The Tavrio authors
 // SPDX-License-Identifier: MIT
 
-// Start-up: the command line, the settings file, the OLE step and the window icon.
+// Start-up: the command line, the settings file and the window icon.
 #include "AppFixture.h"
 #include "BmpFixtures.h"
-#include "EmbeddedFiles.h"
-#include "MainFrame.h"
-#include "ResourceIds.h"
-#include "TavrioApp.h"
-#include "TavrioDoc.h"
-#include "TavrioView.h"
+#include "ImageDocument.h"
+#include "ImageView.h"
+#include "MainWindow.h"
+#include "Program.h"
 
 #include <QFile>
 #include <QIcon>
@@ -25,8 +23,8 @@ using Startup = AppFixture;
 TEST_F(Startup, FileOnTheCommandLineIsOpenedAndShown) {
     const fs::path file = WriteBmp("start.bmp", Picture3x2());
     ASSERT_TRUE(Start({file.wstring()}));
-    ASSERT_TRUE(Document().HasImage());
-    EXPECT_EQ(Frame().GetWindowText(),
+    ASSERT_TRUE(Document().hasImage());
+    EXPECT_EQ(WindowTitle(),
               L"start.bmp[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed] - Tavrio");
     EXPECT_TRUE(m_seam.messages.empty());
 }
@@ -34,10 +32,10 @@ TEST_F(Startup, FileOnTheCommandLineIsOpenedAndShown) {
 TEST_F(Startup, MissingFileOnTheCommandLineIsRefusedAndTheWindowStays) {
     ASSERT_TRUE(Start({(m_folder / "gone.bmp").wstring()}));
     ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(m_seam.messages[0].text, CTavrioDoc::RefusalMessage(L"gone.bmp"));
-    EXPECT_TRUE(Frame().GetSafeHwnd()->isVisible());
-    EXPECT_FALSE(Document().HasImage());
-    EXPECT_EQ(Frame().GetWindowText(), L"Untitled - Tavrio");
+    EXPECT_EQ(m_seam.messages[0].text, ImageDocument::refusalMessage("gone.bmp").toStdWString());
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_FALSE(Document().hasImage());
+    EXPECT_EQ(WindowTitle(), L"Untitled - Tavrio");
 }
 
 TEST_F(Startup, OpenedFilesEnterTheRecentListInTheSettingsFile) {
@@ -49,8 +47,7 @@ TEST_F(Startup, OpenedFilesEnterTheRecentListInTheSettingsFile) {
     EXPECT_EQ(RecentFiles(), (std::vector<std::wstring>{missing.wstring(), first.wstring()}));
     Stop();
 
-    const fs::path ini =
-        m_folder / "config" / "Local AppWizard-Generated Applications" / "Tavrio.ini";
+    const fs::path ini = SettingsFile();
     ASSERT_TRUE(fs::exists(ini));
     const std::string text(reinterpret_cast<const char*>(ReadFile(ini).data()),
                            ReadFile(ini).size());
@@ -65,23 +62,12 @@ TEST_F(Startup, RecentListKeepsFourEntries) {
         std::string name = "f";
         name += std::to_string(i);
         name += ".bmp";
-        m_app->AddToRecentFileList((m_folder / name).wstring());
+        AddToRecentFiles((m_folder / name).wstring());
     }
     const auto recent = RecentFiles();
     ASSERT_EQ(recent.size(), 4u);
     EXPECT_EQ(recent.front(), (m_folder / "f6.bmp").wstring());
     EXPECT_EQ(recent.back(), (m_folder / "f3.bmp").wstring());
-}
-
-TEST_F(Startup, FailedOleStepShowsItsMessageAndNothingElse) {
-    AfxSetOleInitFailsForTest(true);
-    EXPECT_FALSE(Start());
-    ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(
-        m_seam.messages[0].text,
-        L"OLE initialization failed.  Make sure that the OLE libraries are the correct version.");
-    EXPECT_EQ(m_seam.messages[0].caption, L"Tavrio");
-    EXPECT_EQ(m_app->m_pMainWnd, nullptr);
 }
 
 QRgb IconPixel(const QIcon& icon, int size, QPoint at) {
@@ -95,16 +81,15 @@ TEST_F(Startup, IconFileInTheWorkingFolderIsTheWindowIcon) {
     ASSERT_TRUE(
         magenta.save(QString::fromStdString((m_folder / "res" / "Tavrio.ico").string()), "ICO"));
     ASSERT_TRUE(Start());
-    EXPECT_EQ(IconPixel(Frame().GetSafeHwnd()->windowIcon(), 32, {16, 16}), qRgb(255, 0, 255));
+    EXPECT_EQ(IconPixel(Window().windowIcon(), 32, {16, 16}), qRgb(255, 0, 255));
 }
 
 TEST_F(Startup, BuiltInIconWithoutAnIconFile) {
     ASSERT_TRUE(Start());
-    const QIcon icon = Frame().GetSafeHwnd()->windowIcon();
+    const QIcon icon = Window().windowIcon();
     ASSERT_FALSE(icon.isNull());
     QImage builtIn;
-    ASSERT_TRUE(
-        builtIn.loadFromData(IconFile().data(), static_cast<int>(IconFile().size()), "ICO"));
+    ASSERT_TRUE(builtIn.load(":/Tavrio.ico", "ICO"));
     // The first image of the group is 48 x 48; its middle is the picture's.
     EXPECT_EQ(IconPixel(icon, 48, {24, 24}),
               builtIn.convertToFormat(QImage::Format_ARGB32).pixel(24, 24));
