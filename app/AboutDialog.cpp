@@ -23,5 +23,6 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(ok, 1, 1);
     layout->setColumnStretch(0, 1);
     layout->setColumnMinimumWidth(0, 40 * fontMetrics().averageCharWidth());
+    layout->setRowMinimumHeight(0, 2 * fontMetrics().height()); // room for a second line
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -30,9 +30,11 @@ SplitDialog::SplitDialog(std::int32_t largestSide, const std::filesystem::path& 
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     // About as wide as the boxes of the old dialog's layout, in the font's own characters.
     const int character = fontMetrics().averageCharWidth();
-    m_sideEdit->setMinimumWidth(12 * character);
+    m_sideEdit->setMinimumWidth(10 * character);
     m_folderButton->setMinimumWidth(56 * character);
     m_folderButton->setStyleSheet(QStringLiteral("text-align: left; padding-left: 4px;"));
+    // The style sheet would make it lower than its neighbours.
+    m_folderButton->setMinimumHeight(m_okButton->sizeHint().height());
     m_okButton->setDefault(true);
     for (QPushButton* button : {m_okButton, cancel, m_folderButton}) {
         button->setAutoDefault(false);

@@ -107,7 +107,7 @@ struct Effect {
 
 TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
     ASSERT_TRUE(Start());
-    QTest::qWaitForWindowExposed(&Window());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
     const std::filesystem::path file = WriteBmp("m.bmp", MarkedPicture(30, 20));
     WriteBmp("n.bmp", MarkedPicture(20, 30)); // for Next and Previous File to go to
     std::size_t dialogsBefore = 0;
