@@ -40,7 +40,7 @@ const QList<CommandRow>& CommandTable() {
         {Command::Open, file, nullptr, TEXT("&Open..."), Keys{kCtrl | Qt::Key_O},
          TEXT("Open an existing image"), TEXT("Open"), 0, &MainWindow::openFile},
         {Command::SaveBitmap, file, nullptr, TEXT("&Save bitmap"), Keys{kCtrl | Qt::Key_S},
-         TEXT("Stores the bitmap"), TEXT("Save bitmap"), 0, &MainWindow::saveBitmap},
+         TEXT("Stores the bitmap"), TEXT("Save bitmap"), 0, &MainWindow::saveBitmapAs},
         {Command::NextFile, file, nullptr, TEXT("&Next File"), Keys{Qt::Key_Space},
          TEXT("Open the next BMP file of the picture's folder"), nullptr, 0,
          [](MainWindow& w) { w.openNeighbour(true); }},

@@ -32,7 +32,7 @@ enum class Command {
     ScrollTop,
     ScrollBottom,
     ScrollTopLeft,
-    ScrollBottomRight,
+    ScrollBottomRight
 };
 
 // How a command shows itself.

@@ -5,13 +5,13 @@
 
 #include "ImageDocument.h"
 #include "RowPainter.h"
-#include "Settings.h"
 #include "ViewGeometry.h"
 
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStyle>
 #include <QWheelEvent>
 #include <cmath>
@@ -35,7 +35,7 @@ const char ImageView::kHint[] =
 
 ImageView::ImageView(const ImageDocument& document, QWidget* parent)
     : QAbstractScrollArea(parent), m_document(document),
-      m_fitToWindow(Settings().value(kFitKey, 0).toInt() != 0) {
+      m_fitToWindow(QSettings().value(kFitKey, 0).toInt() != 0) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -88,9 +88,7 @@ void ImageView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setClipRegion(event->region());
     if (!imageSize().isEmpty()) {
-        m_painting = true;
         drawImage(painter);
-        m_painting = false;
         return;
     }
     // The hint, centred with its baseline on the middle.
@@ -178,7 +176,7 @@ void ImageView::setFitToWindow(bool on) {
     if (!on) {
         m_zoom = shown; // what was fitted stays, until the user picks another zoom
     }
-    Settings().setValue(kFitKey, on ? 1 : 0);
+    QSettings().setValue(kFitKey, on ? 1 : 0);
     viewport()->update();
     emit zoomChanged();
 }
@@ -265,26 +263,4 @@ void ImageView::updateBars() {
 
 QPoint ImageView::scrollPosition() const {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
-}
-
-void ImageView::scrollContentsBy(int /*dx*/, int /*dy*/) {
-    scrollTo(scrollPosition());
-}
-
-// Outside a paint the pixels on screen move and only the exposed strip repaints; during a paint
-// (the range changed under it) the whole view repaints instead.
-void ImageView::scrollTo(QPoint position) {
-    const QPoint moved = m_shown - position;
-    m_shown = position;
-    // Pixels move only by whole logical pixels: on a screen that scales, a move that is not one
-    // repaints instead.
-    const qreal ratio = viewport()->devicePixelRatio();
-    const bool whole = ratio == 1.0 || (std::fmod(moved.x() / ratio, 1.0) == 0.0 &&
-                                        std::fmod(moved.y() / ratio, 1.0) == 0.0);
-    if (m_painting || !whole) {
-        viewport()->update();
-    } else if (!moved.isNull()) {
-        viewport()->scroll(static_cast<int>(moved.x() / ratio),
-                           static_cast<int>(moved.y() / ratio));
-    }
 }

@@ -49,7 +49,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void imageChanged(bool replaced);
@@ -66,7 +65,6 @@ private:
     // changes, so that a paint may call it.
     void setScrollSize(QSize total);
     void updateBars();
-    void scrollTo(QPoint position);
     QPoint scrollPosition() const;
 
     const ImageDocument& m_document;

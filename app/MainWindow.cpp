@@ -8,7 +8,6 @@
 #include "ImageView.h"
 #include "NeighbourFiles.h"
 #include "PathString.h"
-#include "Settings.h"
 #include "SplitDialog.h"
 #include "UiSeam.h"
 #include "ViewGeometry.h"
@@ -22,6 +21,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -67,7 +67,7 @@ std::vector<fs::path> LocalFiles(const QMimeData* data) {
 }
 
 fs::path SettingsPath(const QString& key) {
-    return PathFromQString(Settings().value(key).toString());
+    return PathFromQString(QSettings().value(key).toString());
 }
 
 FileRequest BitmapRequest(bool open, const fs::path& folder) {
@@ -277,16 +277,12 @@ void MainWindow::openFile() {
     if (!chosen) {
         return;
     }
-    Settings().setValue(kOpenFolderKey, QStringFromPath(FolderOfFile(AbsolutePath(*chosen))));
+    QSettings().setValue(kOpenFolderKey, QStringFromPath(FolderOfFile(AbsolutePath(*chosen))));
     openPath(*chosen);
 }
 
 void MainWindow::openPath(const fs::path& path) {
     m_document.open(path, QStringFromPath(path.filename()));
-}
-
-void MainWindow::saveBitmap() {
-    saveBitmapAs();
 }
 
 bool MainWindow::saveBitmapAs() {
@@ -347,7 +343,7 @@ void MainWindow::splitImage() {
         return;
     }
     if (dialog.isFolderChosen()) {
-        Settings().setValue(kSplitFolderKey, QStringFromPath(dialog.folder()));
+        QSettings().setValue(kSplitFolderKey, QStringFromPath(dialog.folder()));
     }
     const std::int32_t side = dialog.side();
     ProgressWindow progress(this, tr("Writing the tiles"), std::int64_t{side} * side);
@@ -374,7 +370,7 @@ void MainWindow::about() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    Settings settings;
+    QSettings settings;
     settings.setValue(kGeometryKey, QString::fromLatin1(saveGeometry().toBase64()));
     settings.setValue(kStateKey, QString::fromLatin1(saveState().toBase64()));
     QMainWindow::closeEvent(event);
@@ -382,7 +378,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // Qt's own restore: it keeps the window on a screen that is still there.
 void MainWindow::restoreWindowState() {
-    const Settings settings;
+    const QSettings settings;
     const auto read = [&settings](const QString& key) {
         return QByteArray::fromBase64(settings.value(key).toString().toLatin1());
     };

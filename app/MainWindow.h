@@ -34,7 +34,8 @@ public:
     void openPath(const std::filesystem::path& path);
 
     void openFile();
-    void saveBitmap();
+    // Save bitmap's dialog and save; true when the image was saved.
+    bool saveBitmapAs();
     void openNeighbour(bool forward);
     void splitImage();
     void toggleBar(Command bar);
@@ -57,7 +58,6 @@ private:
     void showZoom();
     void setMessage(const QString& text);
     void showMessage(const QString& text);
-    bool saveBitmapAs();
     // Before an edited image is replaced: asks to save it; false when the user cancels or the
     // save does not happen.
     bool saveModifiedImage();

@@ -7,8 +7,9 @@
 #include "GuardedApplication.h"
 #include "MainWindow.h"
 #include "PathString.h"
-#include "Settings.h"
 
+#include <QFileInfo>
+#include <QSettings>
 #include <QStringList>
 #include <csignal>
 
@@ -17,10 +18,33 @@ namespace {
 const QString kRecentFiles = QStringLiteral("Recent File List/File%1");
 constexpr int kRecentCount = 4;
 
+// At the first start without the settings file, every key of the one of the program's earlier
+// versions is copied into it at once; that file stays as it is.
+void TakeOverEarlierSettings() {
+    QSettings settings;
+    if (QFileInfo::exists(settings.fileName())) {
+        return;
+    }
+    const QSettings earlier(QSettings::IniFormat, QSettings::UserScope,
+                            QStringLiteral("Local AppWizard-Generated Applications"),
+                            QStringLiteral("Tavrio"));
+    for (const QString& key : earlier.allKeys()) {
+        settings.setValue(key, earlier.value(key));
+    }
+}
+
 } // namespace
 
+void UseProgramSettings() {
+    // $XDG_CONFIG_HOME/tavrio/tavrio.conf (~/.config when XDG_CONFIG_HOME is not set), where
+    // Linux programs keep theirs.
+    QCoreApplication::setOrganizationName(QStringLiteral("tavrio"));
+    QCoreApplication::setApplicationName(QStringLiteral("tavrio"));
+    TakeOverEarlierSettings();
+}
+
 void AddToRecentFiles(const std::filesystem::path& path) {
-    Settings settings;
+    QSettings settings;
     QStringList files{QStringFromPath(AbsolutePath(path))};
     for (int i = 1; i <= kRecentCount; ++i) {
         const QString file = settings.value(kRecentFiles.arg(i)).toString();
@@ -35,7 +59,7 @@ void AddToRecentFiles(const std::filesystem::path& path) {
 }
 
 std::unique_ptr<MainWindow> StartProgram(const std::vector<std::string>& arguments) {
-    Settings::takeOverEarlierSettings();
+    UseProgramSettings();
     auto window = std::make_unique<MainWindow>();
     window->show();
     bool optionsEnded = false; // after "--" a name may start with '-'

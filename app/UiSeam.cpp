@@ -90,10 +90,7 @@ QMessageBox::StandardButton AskToSaveChanges(QWidget* owner, const QString& text
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
-    const int answer = box.exec();
-    return answer == QMessageBox::Save || answer == QMessageBox::Discard
-               ? static_cast<QMessageBox::StandardButton>(answer)
-               : QMessageBox::Cancel;
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 int RunDialog(QDialog& dialog) {

@@ -44,8 +44,10 @@ TEST_F(CommandLine, ManualPageNamesTheOptionsHelpNames) {
     }
     EXPECT_NE(std::string(kTavrioHelp).find("tavrio -- FILE"), std::string::npos);
     EXPECT_NE(page.find(".B tavrio --"), std::string::npos);
-    EXPECT_NE(page.find("Tavrio.ini"), std::string::npos);
-    EXPECT_NE(std::string(kTavrioHelp).find("Tavrio.ini"), std::string::npos);
+    for (const char* file : {"tavrio/tavrio.conf", "Tavrio.ini"}) {
+        EXPECT_NE(page.find(file), std::string::npos) << file;
+        EXPECT_NE(std::string(kTavrioHelp).find(file), std::string::npos) << file;
+    }
 }
 
 TEST_F(CommandLine, AfterTwoDashesANameMayStartWithADash) {

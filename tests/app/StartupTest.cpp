@@ -97,3 +97,32 @@ TEST_F(Startup, BuiltInIconWithoutAnIconFile) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Startup, TheFirstStartTakesOverTheEarlierSettingsOnce) {
+    const fs::path earlier =
+        m_folder / "config" / "Local AppWizard-Generated Applications" / "Tavrio.ini";
+    fs::create_directories(earlier.parent_path());
+    const fs::path pictures = m_folder / "Bilder";
+    fs::create_directories(pictures);
+    const std::string old =
+        "[View]\nFitToWindow=1\n\n[File%20Dialogs]\nOpenFolder=" + pictures.string() + "/\n";
+    m_folder.Write(earlier, Bytes(old.begin(), old.end()));
+    ASSERT_FALSE(fs::exists(SettingsFile()));
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(View().isFitToWindow());
+    Run(Command::Open);
+    ASSERT_EQ(m_seam.fileRequests.size(), 1u);
+    EXPECT_EQ(m_seam.fileRequests[0].initialFolder, pictures.wstring() + L"/");
+    Stop();
+    EXPECT_TRUE(fs::exists(SettingsFile()));
+    EXPECT_EQ(ReadFile(earlier), Bytes(old.begin(), old.end())); // left as it was
+    // Later starts read their own file only.
+    const std::string changed = "[View]\nFitToWindow=0\n";
+    m_folder.Write(earlier, Bytes(changed.begin(), changed.end()));
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(View().isFitToWindow());
+}
+
+} // namespace
