@@ -54,13 +54,13 @@ struct Program {
                            QString::fromStdString((BenchFolder() / "config").string()));
         window = StartProgram({});
     }
-    ImageDocument& Document() const { return window->document(); }
-    ImageView& View() const { return window->view(); }
-    void Run(Command command) const { window->action(command)->trigger(); }
+    ImageDocument& document() const { return window->document(); }
+    ImageView& view() const { return window->view(); }
+    void run(Command command) const { window->action(command)->trigger(); }
 
     // Makes the view's client area width x height.
-    void SetViewSize(int width, int height) {
-        QWidget* viewport = View().viewport();
+    void setViewSize(int width, int height) {
+        QWidget* viewport = view().viewport();
         for (int attempt = 0; attempt < 4 && viewport->size() != QSize(width, height); ++attempt) {
             const QSize extra = window->size() - viewport->size();
             window->resize(width + extra.width(), height + extra.height());
@@ -77,9 +77,9 @@ Program& TheProgram() {
 // The 8000 x 8000 image open in a 1920 x 1080 view, painted once; its viewport.
 QWidget* ShowLargeImage() {
     Program& p = TheProgram();
-    p.Document().open(LargeBenchFiles().trueColour24, "big.bmp");
-    p.SetViewSize(1920, 1080);
-    QWidget* viewport = p.View().viewport();
+    p.document().open(LargeBenchFiles().trueColour24, "big.bmp");
+    p.setViewSize(1920, 1080);
+    QWidget* viewport = p.view().viewport();
     viewport->repaint();
     return viewport;
 }
@@ -109,12 +109,12 @@ constexpr int kZooms[][2] = {{1, 32}, {1, 12}, {1, 4}, {1, 3}, {1, 2}, {2, 3},
 // Steps the view to zoom by its own commands, from the natural size.
 void ZoomViewTo(double zoom) {
     Program& p = TheProgram();
-    p.Run(Command::ActualSize);
-    while (p.View().zoom() < zoom) {
-        p.Run(Command::ZoomIn);
+    p.run(Command::ActualSize);
+    while (p.view().zoom() < zoom) {
+        p.run(Command::ZoomIn);
     }
-    while (p.View().zoom() > zoom) {
-        p.Run(Command::ZoomOut);
+    while (p.view().zoom() > zoom) {
+        p.run(Command::ZoomOut);
     }
 }
 
@@ -130,13 +130,13 @@ void BM_FullRepaint_AtZoom(benchmark::State& state) {
     state.SetLabel(std::to_string(kZooms[state.range(0)][0]) + "/" +
                    std::to_string(kZooms[state.range(0)][1]));
     state.counters["zoom_percent"] = zoom * 100;
-    TheProgram().Run(Command::ActualSize);
+    TheProgram().run(Command::ActualSize);
 }
 
 // Making every halved copy of the 8000 x 8000 image, and the memory they take beside it.
 void BM_BuildPyramid(benchmark::State& state) {
     ShowLargeImage();
-    const CBmpImage& image = TheProgram().Document().image();
+    const CBmpImage& image = TheProgram().document().image();
     std::size_t held = 0;
     for (auto _ : state) {
         ImagePyramid pyramid(&image);
@@ -159,20 +159,20 @@ void BM_LoadFromFile_24bpp(benchmark::State& state) {
 // growth of resident memory over the open is reported beside the file and image sizes.
 void BM_OpenImageToFirstPaint_24bpp(benchmark::State& state) {
     Program& p = TheProgram();
-    p.SetViewSize(1920, 1080);
+    p.setViewSize(1920, 1080);
     WarmPageCache(LargeBenchFiles().trueColour24);
     double growthMiB = 0;
     for (auto _ : state) {
         state.PauseTiming();
         p.window = std::make_unique<MainWindow>(); // each open starts from an empty window
-        p.SetViewSize(1920, 1080);
-        p.View().viewport()->repaint();
+        p.setViewSize(1920, 1080);
+        p.view().viewport()->repaint();
         ResetPeakResident();
         const long before = StatusKilobytes("VmRSS:");
         state.ResumeTiming();
 
-        p.Document().open(LargeBenchFiles().trueColour24, "big.bmp");
-        p.View().viewport()->repaint();
+        p.document().open(LargeBenchFiles().trueColour24, "big.bmp");
+        p.view().viewport()->repaint();
 
         state.PauseTiming();
         growthMiB = std::max(growthMiB, (StatusKilobytes("VmHWM:") - before) / 1024.0);

@@ -89,12 +89,12 @@ AppFixture::AppFixture() : m_previousDirectory(fs::current_path()) {
 }
 
 AppFixture::~AppFixture() {
-    Stop();
+    stop();
     UiSeam::install(nullptr);
     fs::current_path(m_previousDirectory);
 }
 
-bool AppFixture::Start(const std::vector<std::wstring>& arguments) {
+bool AppFixture::start(const std::vector<std::wstring>& arguments) {
     std::vector<std::string> bytes;
     for (const std::wstring& argument : arguments) {
         bytes.push_back(BytesFromWide(argument));
@@ -104,41 +104,41 @@ bool AppFixture::Start(const std::vector<std::wstring>& arguments) {
     return m_window != nullptr;
 }
 
-void AppFixture::Stop() {
+void AppFixture::stop() {
     m_window.reset();
 }
 
-MainWindow& AppFixture::Window() const {
+MainWindow& AppFixture::mainWindow() const {
     return *m_window;
 }
 
-ImageDocument& AppFixture::Document() const {
+ImageDocument& AppFixture::document() const {
     return m_window->document();
 }
 
-ImageView& AppFixture::View() const {
+ImageView& AppFixture::imageView() const {
     return m_window->view();
 }
 
-void AppFixture::Run(Command command) const {
+void AppFixture::run(Command command) const {
     m_window->action(command)->trigger();
 }
 
-std::wstring AppFixture::WindowTitle() const {
+std::wstring AppFixture::windowTitle() const {
     return m_window->windowTitle().toStdWString();
 }
 
-std::wstring AppFixture::Pane(const char* name) const {
+std::wstring AppFixture::pane(const char* name) const {
     return m_window->findChild<QLabel*>(name)->text().toStdWString();
 }
 
-QImage AppFixture::GrabView() const {
+QImage AppFixture::grabView() const {
     QApplication::processEvents();
-    return View().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return imageView().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-void AppFixture::SetViewSize(int width, int height) const {
-    QWidget* viewport = View().viewport();
+void AppFixture::setViewSize(int width, int height) const {
+    QWidget* viewport = imageView().viewport();
     for (int attempt = 0; attempt < 4; ++attempt) {
         QApplication::processEvents();
         const QSize extra = m_window->size() - viewport->size();
@@ -150,12 +150,12 @@ void AppFixture::SetViewSize(int width, int height) const {
     }
 }
 
-fs::path AppFixture::SettingsFile() const {
+fs::path AppFixture::settingsFile() const {
     return m_folder / "config" / "tavrio" / "tavrio.conf";
 }
 
-std::vector<std::wstring> AppFixture::RecentFiles() const {
-    const QSettings settings(QString::fromStdString(SettingsFile().string()), QSettings::IniFormat);
+std::vector<std::wstring> AppFixture::recentFiles() const {
+    const QSettings settings(QString::fromStdString(settingsFile().string()), QSettings::IniFormat);
     std::vector<std::wstring> files;
     for (int i = 1;; ++i) {
         const QString file =
@@ -167,7 +167,7 @@ std::vector<std::wstring> AppFixture::RecentFiles() const {
     }
 }
 
-fs::path AppFixture::WriteBmp(const std::string& name, const Bytes& bytes) const {
+fs::path AppFixture::writeBmp(const std::string& name, const Bytes& bytes) const {
     return m_folder.Write(name, bytes);
 }
 

@@ -74,25 +74,25 @@ protected:
     ~AppFixture() override;
 
     // Starts the program as its own start-up does, with the given command-line arguments.
-    bool Start(const std::vector<std::wstring>& arguments = {});
-    void Stop();
+    bool start(const std::vector<std::wstring>& arguments = {});
+    void stop();
 
-    MainWindow& Window() const;
-    ImageDocument& Document() const;
-    ImageView& View() const;
+    MainWindow& mainWindow() const;
+    ImageDocument& document() const;
+    ImageView& imageView() const;
     // What the user gets from a menu item, key or button of the command.
-    void Run(Command command) const;
-    std::wstring WindowTitle() const;
+    void run(Command command) const;
+    std::wstring windowTitle() const;
     // The text of the status bar's pane of that name: message, zoom, cap, num or scrl.
-    std::wstring Pane(const char* name) const;
+    std::wstring pane(const char* name) const;
     // The viewport painted afresh, as an image.
-    QImage GrabView() const;
+    QImage grabView() const;
     // Resizes the window so that the view's client area is width x height with no scroll bars.
-    void SetViewSize(int width, int height) const;
+    void setViewSize(int width, int height) const;
     // The recent-file list as the settings file holds it, newest first.
-    std::vector<std::wstring> RecentFiles() const;
-    std::filesystem::path SettingsFile() const;
-    std::filesystem::path WriteBmp(const std::string& name, const Bytes& bytes) const;
+    std::vector<std::wstring> recentFiles() const;
+    std::filesystem::path settingsFile() const;
+    std::filesystem::path writeBmp(const std::string& name, const Bytes& bytes) const;
 
     TempFolder m_folder;
     RecordingSeam m_seam;

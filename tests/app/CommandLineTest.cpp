@@ -51,13 +51,13 @@ TEST_F(CommandLine, ManualPageNamesTheOptionsHelpNames) {
 }
 
 TEST_F(CommandLine, AfterTwoDashesANameMayStartWithADash) {
-    const fs::path file = WriteBmp("-dash.bmp", MarkedPicture(4, 3));
-    ASSERT_TRUE(Start({L"--", L"-dash.bmp"}));
-    EXPECT_TRUE(Document().hasImage());
+    const fs::path file = writeBmp("-dash.bmp", MarkedPicture(4, 3));
+    ASSERT_TRUE(start({L"--", L"-dash.bmp"}));
+    EXPECT_TRUE(document().hasImage());
     EXPECT_TRUE(m_seam.messages.empty());
-    Stop();
-    ASSERT_TRUE(Start({L"-dash.bmp"})); // an option to Qt or to nobody, not a file
-    EXPECT_FALSE(Document().hasImage());
+    stop();
+    ASSERT_TRUE(start({L"-dash.bmp"})); // an option to Qt or to nobody, not a file
+    EXPECT_FALSE(document().hasImage());
 }
 
 } // namespace

@@ -73,13 +73,13 @@ std::wstring Title(const MainWindow& window) {
 
 TEST_F(Desktop, NextAndPreviousGoThroughTheFolderAndOnFromARefusedFile) {
     for (const char* name : {"photo1.bmp", "photo2.bmp", "Photo3.BMP", "photo10.bmp"}) {
-        WriteBmp(name, MarkedPicture(4, 3));
+        writeBmp(name, MarkedPicture(4, 3));
     }
-    WriteBmp("photo5.bmp", Bytes{'B', 'M', 1, 2, 3}); // refused
-    ASSERT_TRUE(Start());
-    Run(Command::NextFile); // nothing open: nothing to go on from
-    EXPECT_FALSE(Document().hasImage());
-    Document().open((m_folder / "photo1.bmp"), "photo1.bmp");
+    writeBmp("photo5.bmp", Bytes{'B', 'M', 1, 2, 3}); // refused
+    ASSERT_TRUE(start());
+    run(Command::NextFile); // nothing open: nothing to go on from
+    EXPECT_FALSE(document().hasImage());
+    document().open((m_folder / "photo1.bmp"), "photo1.bmp");
     struct Step {
         Command command;
         const wchar_t* title;
@@ -90,43 +90,43 @@ TEST_F(Desktop, NextAndPreviousGoThroughTheFolderAndOnFromARefusedFile) {
           Step{Command::NextFile, L"Photo3.BMP", 1}, // photo5 refused, Photo3 kept
           Step{Command::NextFile, L"photo10.bmp", 1}, Step{Command::NextFile, L"photo1.bmp", 1},
           Step{Command::PreviousFile, L"photo10.bmp", 1}}) {
-        Run(step.command);
-        EXPECT_EQ(Title(Window()), step.title);
-        EXPECT_EQ(m_seam.messages.size(), step.messages) << Title(Window()).size();
+        run(step.command);
+        EXPECT_EQ(Title(mainWindow()), step.title);
+        EXPECT_EQ(m_seam.messages.size(), step.messages) << Title(mainWindow()).size();
     }
     EXPECT_EQ(m_seam.messages.back().text,
               ImageDocument::refusalMessage("photo5.bmp").toStdWString());
-    WriteBmp("photo11.bmp", MarkedPicture(4, 3)); // added between presses
-    Run(Command::NextFile);
-    EXPECT_EQ(Title(Window()), L"photo11.bmp");
+    writeBmp("photo11.bmp", MarkedPicture(4, 3)); // added between presses
+    run(Command::NextFile);
+    EXPECT_EQ(Title(mainWindow()), L"photo11.bmp");
     EXPECT_TRUE(m_seam.saveChangesAsked.empty()); // nothing was edited
 }
 
 TEST_F(Desktop, AnEditedPictureIsOfferedForSavingBeforeItIsReplaced) {
-    WriteBmp("a.bmp", MarkedPicture(4, 3));
-    WriteBmp("b.bmp", MarkedPicture(5, 3));
-    ASSERT_TRUE(Start());
+    writeBmp("a.bmp", MarkedPicture(4, 3));
+    writeBmp("b.bmp", MarkedPicture(5, 3));
+    ASSERT_TRUE(start());
     const auto openEdited = [&] {
-        Document().open((m_folder / "a.bmp"), "a.bmp");
-        Run(Command::FlipX);
+        document().open((m_folder / "a.bmp"), "a.bmp");
+        run(Command::FlipX);
     };
     // Cancel: nothing moves and the edit stays.
     openEdited();
     m_seam.saveChangesAnswers = {QMessageBox::Cancel};
-    Run(Command::NextFile);
-    EXPECT_EQ(Title(Window()), L"a.bmp");
-    EXPECT_TRUE(Document().isModified());
+    run(Command::NextFile);
+    EXPECT_EQ(Title(mainWindow()), L"a.bmp");
+    EXPECT_TRUE(document().isModified());
     ASSERT_EQ(m_seam.saveChangesAsked.size(), 1u);
     EXPECT_EQ(m_seam.saveChangesAsked[0], L"Save the changes to a.bmp?");
     // Save, but its dialog is cancelled: nothing moves either.
     m_seam.saveChangesAnswers = {QMessageBox::Save};
-    Run(Command::NextFile);
-    EXPECT_EQ(Title(Window()), L"a.bmp");
+    run(Command::NextFile);
+    EXPECT_EQ(Title(mainWindow()), L"a.bmp");
     // Discard: on to the next picture, a.bmp untouched.
     const Bytes before = ReadFile(m_folder / "a.bmp");
     m_seam.saveChangesAnswers = {QMessageBox::Discard};
-    Run(Command::NextFile);
-    EXPECT_EQ(Title(Window()), L"b.bmp");
+    run(Command::NextFile);
+    EXPECT_EQ(Title(mainWindow()), L"b.bmp");
     EXPECT_EQ(ReadFile(m_folder / "a.bmp"), before);
     // Save: the edited picture is written where the dialog says, then the move happens.
     openEdited();
@@ -134,20 +134,20 @@ TEST_F(Desktop, AnEditedPictureIsOfferedForSavingBeforeItIsReplaced) {
     fs::create_directory(saved.parent_path());
     m_seam.saveChangesAnswers = {QMessageBox::Save};
     m_seam.fileAnswers = {saved.wstring()};
-    Run(Command::PreviousFile);
-    EXPECT_EQ(Title(Window()), L"b.bmp");
+    run(Command::PreviousFile);
+    EXPECT_EQ(Title(mainWindow()), L"b.bmp");
     EXPECT_EQ(CBmpImage::LoadFromFile(saved).GetWidth(), 4);
     // A save that fails keeps the picture.
     openEdited();
     m_seam.saveChangesAnswers = {QMessageBox::Save};
     m_seam.fileAnswers = {(m_folder / "no-such-folder" / "x.bmp").wstring()};
-    Run(Command::NextFile);
-    EXPECT_EQ(Title(Window()), L"a.bmp");
+    run(Command::NextFile);
+    EXPECT_EQ(Title(mainWindow()), L"a.bmp");
     // Open and Exit never ask, as before.
     const std::size_t asked = m_seam.saveChangesAsked.size();
     m_seam.fileAnswers = {(m_folder / "b.bmp").wstring()};
-    Run(Command::Open);
-    EXPECT_EQ(Title(Window()), L"b.bmp");
+    run(Command::Open);
+    EXPECT_EQ(Title(mainWindow()), L"b.bmp");
     EXPECT_EQ(m_seam.saveChangesAsked.size(), asked);
 }
 
@@ -166,10 +166,10 @@ bool Drop(QWidget* window, QMimeData* data) {
 }
 
 TEST_F(Desktop, DroppedFilesOpenTheFirstAndOtherDropsAreRefused) {
-    const fs::path first = WriteBmp("first é.bmp", MarkedPicture(4, 3));
-    const fs::path second = WriteBmp("second.bmp", MarkedPicture(5, 3));
-    ASSERT_TRUE(Start());
-    QWidget* window = &Window();
+    const fs::path first = writeBmp("first é.bmp", MarkedPicture(4, 3));
+    const fs::path second = writeBmp("second.bmp", MarkedPicture(5, 3));
+    ASSERT_TRUE(start());
+    QWidget* window = &mainWindow();
     EXPECT_TRUE(window->acceptDrops());
 
     QMimeData text;
@@ -178,37 +178,37 @@ TEST_F(Desktop, DroppedFilesOpenTheFirstAndOtherDropsAreRefused) {
     QMimeData web;
     web.setUrls({QUrl("https://example.org/picture.bmp")});
     EXPECT_FALSE(Drop(window, &web));
-    EXPECT_FALSE(Document().hasImage());
+    EXPECT_FALSE(document().hasImage());
 
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(QString::fromStdString(first.string())),
                    QUrl::fromLocalFile(QString::fromStdString(second.string()))});
     EXPECT_TRUE(Drop(window, &files));
-    EXPECT_EQ(Title(Window()), L"first é.bmp");
+    EXPECT_EQ(Title(mainWindow()), L"first é.bmp");
 
     // A refused file: the usual box, the picture kept; an edited one is offered for saving first.
-    const fs::path bad = WriteBmp("bad.bmp", Bytes{1, 2, 3});
+    const fs::path bad = writeBmp("bad.bmp", Bytes{1, 2, 3});
     QMimeData refused;
     refused.setUrls({QUrl::fromLocalFile(QString::fromStdString(bad.string()))});
-    Run(Command::InvertRed);
+    run(Command::InvertRed);
     m_seam.saveChangesAnswers = {QMessageBox::Discard};
     EXPECT_TRUE(Drop(window, &refused));
     EXPECT_EQ(m_seam.saveChangesAsked.size(), 1u);
     ASSERT_EQ(m_seam.messages.size(), 1u);
     EXPECT_EQ(m_seam.messages[0].text, ImageDocument::refusalMessage("bad.bmp").toStdWString());
-    EXPECT_EQ(Title(Window()), L"first é.bmp");
+    EXPECT_EQ(Title(mainWindow()), L"first é.bmp");
 }
 
 TEST_F(Desktop, HomeEndAndCtrlQ) {
-    ASSERT_TRUE(Start());
-    QWidget* window = &Window();
+    ASSERT_TRUE(start());
+    QWidget* window = &mainWindow();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    Document().open(WriteBmp("big.bmp", MarkedPicture(1500, 1200)), "big.bmp");
-    SetViewSize(400, 300);
-    GrabView();
-    QScrollBar* across = View().horizontalScrollBar();
-    QScrollBar* down = View().verticalScrollBar();
+    document().open(writeBmp("big.bmp", MarkedPicture(1500, 1200)), "big.bmp");
+    setViewSize(400, 300);
+    grabView();
+    QScrollBar* across = imageView().horizontalScrollBar();
+    QScrollBar* down = imageView().verticalScrollBar();
     across->setValue(300);
     down->setValue(200);
     struct Key {
@@ -227,8 +227,8 @@ TEST_F(Desktop, HomeEndAndCtrlQ) {
     // A newly opened picture starts at its top-left corner.
     across->setValue(500);
     down->setValue(400);
-    Document().open(WriteBmp("other.bmp", MarkedPicture(1400, 1100)), "other.bmp");
-    GrabView();
+    document().open(writeBmp("other.bmp", MarkedPicture(1400, 1100)), "other.bmp");
+    grabView();
     EXPECT_EQ(across->value(), 0);
     EXPECT_EQ(down->value(), 0);
 
@@ -241,31 +241,31 @@ TEST_F(Desktop, FileDialogsStartWhereThePictureIsOrWhereTheUserLastWas) {
     const fs::path pictures = m_folder / "Bilder";
     fs::create_directories(pictures);
     const fs::path picture = pictures / "p.bmp";
-    WriteBmp("Bilder/p.bmp", MarkedPicture(4, 3));
-    ASSERT_TRUE(Start());
-    Run(Command::Open); // no picture, no setting: the pictures folder or home
+    writeBmp("Bilder/p.bmp", MarkedPicture(4, 3));
+    ASSERT_TRUE(start());
+    run(Command::Open); // no picture, no setting: the pictures folder or home
     ASSERT_EQ(m_seam.fileRequests.size(), 1u);
     EXPECT_FALSE(m_seam.fileRequests[0].initialFolder.empty());
     EXPECT_TRUE(fs::is_directory(m_seam.fileRequests[0].initialFolder));
     m_seam.fileAnswers = {picture.wstring()};
-    Run(Command::Open);
-    Run(Command::Open); // now where the picture is
-    Run(Command::SaveBitmap);
+    run(Command::Open);
+    run(Command::Open); // now where the picture is
+    run(Command::SaveBitmap);
     ASSERT_EQ(m_seam.fileRequests.size(), 4u);
     EXPECT_EQ(m_seam.fileRequests[2].initialFolder, pictures.wstring() + L"/");
     EXPECT_FALSE(m_seam.fileRequests[3].open);
     EXPECT_EQ(m_seam.fileRequests[3].initialFolder, pictures.wstring() + L"/");
     EXPECT_EQ(m_seam.fileRequests[3].initialName, L".bmp");
     // The next start, with no picture, remembers the folder of the last open.
-    Stop();
-    ASSERT_TRUE(Start());
-    Run(Command::Open);
+    stop();
+    ASSERT_TRUE(start());
+    run(Command::Open);
     EXPECT_EQ(m_seam.fileRequests.back().initialFolder, pictures.wstring() + L"/");
 }
 
 TEST_F(Desktop, TheWindowComesBackAsItWasLeft) {
-    ASSERT_TRUE(Start());
-    auto* window = &Window();
+    ASSERT_TRUE(start());
+    auto* window = &mainWindow();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->setGeometry(40, 50, 700, 500);
@@ -274,10 +274,10 @@ TEST_F(Desktop, TheWindowComesBackAsItWasLeft) {
     QApplication::processEvents();
     const QRect geometry = window->geometry();
     window->close();
-    Stop();
+    stop();
 
-    ASSERT_TRUE(Start());
-    auto* again = &Window();
+    ASSERT_TRUE(start());
+    auto* again = &mainWindow();
     again->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(again));
     EXPECT_EQ(again->geometry().size(), geometry.size());

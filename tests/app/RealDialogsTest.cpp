@@ -24,7 +24,7 @@ namespace {
 using RealDialogs = AppFixture;
 
 TEST_F(RealDialogs, AboutBoxShowsItsTextAndClosesWithEnter) {
-    ASSERT_TRUE(Start());
+    ASSERT_TRUE(start());
     QString caption, text;
     QSize size;
     WhenModalShows([&](QWidget* modal) {
@@ -35,7 +35,7 @@ TEST_F(RealDialogs, AboutBoxShowsItsTextAndClosesWithEnter) {
         }
         QTest::keyClick(modal, Qt::Key_Return);
     });
-    Run(Command::About);
+    run(Command::About);
     EXPECT_EQ(caption, "About author");
     EXPECT_EQ(text, QString("Tavrio. The Tavrio authors <tavrio@example.org>\nVersion ") +
                         kTavrioVersion + "\n");
@@ -44,9 +44,9 @@ TEST_F(RealDialogs, AboutBoxShowsItsTextAndClosesWithEnter) {
 }
 
 TEST_F(RealDialogs, OpenDialogTakesAPathAndReturn) {
-    ASSERT_TRUE(Start());
+    ASSERT_TRUE(start());
     UiSeam::install(nullptr); // the real file dialog
-    const auto file = WriteBmp("typed.bmp", Picture3x2());
+    const auto file = writeBmp("typed.bmp", Picture3x2());
     QString filters;
     WhenModalShows([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -58,15 +58,15 @@ TEST_F(RealDialogs, OpenDialogTakesAPathAndReturn) {
         name->setText(QString::fromStdString(file.string()));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    Run(Command::Open);
+    run(Command::Open);
     UiSeam::install(&m_seam);
     EXPECT_EQ(filters, "Bitmap Files (*.bmp *.BMP)");
-    EXPECT_EQ(Document().title().toStdWString(),
+    EXPECT_EQ(document().title().toStdWString(),
               L"typed.bmp[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
 }
 
 TEST_F(RealDialogs, RefusalMessageBoxNamesTheFile) {
-    ASSERT_TRUE(Start());
+    ASSERT_TRUE(start());
     UiSeam::install(nullptr);
     QString caption, text;
     WhenModalShows([&](QWidget* modal) {
@@ -76,7 +76,7 @@ TEST_F(RealDialogs, RefusalMessageBoxNamesTheFile) {
         text = box->text();
         QTest::keyClick(box, Qt::Key_Return);
     });
-    Document().open((m_folder / "nothing.bmp"), "nothing.bmp");
+    document().open((m_folder / "nothing.bmp"), "nothing.bmp");
     UiSeam::install(&m_seam);
     EXPECT_EQ(caption, "Tavrio");
     EXPECT_EQ(text.toStdWString(), ImageDocument::refusalMessage("nothing.bmp").toStdWString());

@@ -45,16 +45,16 @@ void Wheel(QWidget* viewport, QPoint at, int delta, Qt::KeyboardModifiers keys) 
 }
 
 TEST_F(Zoom, ZoomingInDrawsEachPixelAsASharpSquare) {
-    ASSERT_TRUE(Start());
-    Window().show();
-    Document().open(WriteBmp("c.bmp", Checkerboard(40, 30)), "c.bmp");
-    SetViewSize(400, 300);
+    ASSERT_TRUE(start());
+    mainWindow().show();
+    document().open(writeBmp("c.bmp", Checkerboard(40, 30)), "c.bmp");
+    setViewSize(400, 300);
     for (const int zoom : {2, 3, 4}) {
-        while (View().zoom() < zoom) {
-            Run(Command::ZoomIn);
+        while (imageView().zoom() < zoom) {
+            run(Command::ZoomIn);
         }
-        ASSERT_EQ(View().zoom(), zoom);
-        const QImage shot = GrabView();
+        ASSERT_EQ(imageView().zoom(), zoom);
+        const QImage shot = grabView();
         const QPoint origin((400 - 40 * zoom) / 2, (300 - 30 * zoom) / 2);
         int wrong = 0;
         for (int y = 0; y < 30 * zoom; ++y) {
@@ -69,29 +69,29 @@ TEST_F(Zoom, ZoomingInDrawsEachPixelAsASharpSquare) {
 }
 
 TEST_F(Zoom, ZoomingOutAveragesEveryPixelInsteadOfSkippingSome) {
-    ASSERT_TRUE(Start());
-    Window().show();
-    Document().open(WriteBmp("c.bmp", Checkerboard(400, 300)), "c.bmp");
-    SetViewSize(500, 400);
-    Run(Command::ZoomOut); // 2/3
-    Run(Command::ZoomOut); // 1/2
-    ASSERT_EQ(View().zoom(), 0.5);
-    QImage shot = GrabView();
+    ASSERT_TRUE(start());
+    mainWindow().show();
+    document().open(writeBmp("c.bmp", Checkerboard(400, 300)), "c.bmp");
+    setViewSize(500, 400);
+    run(Command::ZoomOut); // 2/3
+    run(Command::ZoomOut); // 1/2
+    ASSERT_EQ(imageView().zoom(), 0.5);
+    QImage shot = grabView();
     for (const QPoint at :
          {QPoint(150, 125), QPoint(151, 126), QPoint(250, 200), QPoint(349, 274)}) {
         EXPECT_NEAR(qGray(shot.pixel(at)), 128, 1) << at.x() << "," << at.y();
     }
     // A line one pixel wide stays visible at a quarter, as a quarter of its darkness.
-    Document().open(WriteBmp("l.bmp", PictureOf(400, 300,
+    document().open(writeBmp("l.bmp", PictureOf(400, 300,
                                                 [](std::int32_t x, std::int32_t) {
                                                     return x == 201 ? 0u : 0xFFFFFFu;
                                                 })),
                     "l.bmp");
     for (int i = 0; i < 4; ++i) {
-        Run(Command::ZoomOut); // 2/3, 1/2, 1/3, 1/4
+        run(Command::ZoomOut); // 2/3, 1/2, 1/3, 1/4
     }
-    ASSERT_EQ(View().zoom(), 0.25);
-    shot = GrabView();
+    ASSERT_EQ(imageView().zoom(), 0.25);
+    shot = grabView();
     int darkest = 255;
     for (int x = 0; x < 500; ++x) {
         darkest = std::min(darkest, qGray(shot.pixel(x, 200)));
@@ -101,15 +101,15 @@ TEST_F(Zoom, ZoomingOutAveragesEveryPixelInsteadOfSkippingSome) {
 }
 
 TEST_F(Zoom, MenuZoomKeepsTheCentreAndTheStepsShowInThePane) {
-    ASSERT_TRUE(Start());
-    Window().show();
-    Document().open(WriteBmp("p.bmp", CoordinateFile(2000, 1500)), "p.bmp");
-    SetViewSize(400, 300);
-    View().horizontalScrollBar()->setValue(700);
-    View().verticalScrollBar()->setValue(500);
-    EXPECT_EQ(Pane("zoom"), L"100%");
+    ASSERT_TRUE(start());
+    mainWindow().show();
+    document().open(writeBmp("p.bmp", CoordinateFile(2000, 1500)), "p.bmp");
+    setViewSize(400, 300);
+    imageView().horizontalScrollBar()->setValue(700);
+    imageView().verticalScrollBar()->setValue(500);
+    EXPECT_EQ(pane("zoom"), L"100%");
     const QPoint centre(200, 150);
-    const QPoint before = CoordinateOf(GrabView().pixel(centre));
+    const QPoint before = CoordinateOf(grabView().pixel(centre));
     EXPECT_EQ(before, QPoint(900, 650));
     struct Step {
         Command command;
@@ -119,50 +119,50 @@ TEST_F(Zoom, MenuZoomKeepsTheCentreAndTheStepsShowInThePane) {
                              Step{Command::ZoomOut, L"150%"}, Step{Command::ZoomOut, L"100%"},
                              Step{Command::ZoomOut, L"67%"}, Step{Command::ZoomIn, L"100%"},
                              Step{Command::ZoomIn, L"150%"}, Step{Command::ActualSize, L"100%"}}) {
-        Run(step.command);
-        const QPoint now = CoordinateOf(GrabView().pixel(centre));
-        EXPECT_EQ(Pane("zoom"), step.pane);
-        EXPECT_LE(std::abs(now.x() - before.x()), 2) << Pane("zoom").size();
+        run(step.command);
+        const QPoint now = CoordinateOf(grabView().pixel(centre));
+        EXPECT_EQ(pane("zoom"), step.pane);
+        EXPECT_LE(std::abs(now.x() - before.x()), 2) << pane("zoom").size();
         EXPECT_LE(std::abs(now.y() - before.y()), 2);
     }
 }
 
 TEST_F(Zoom, CtrlWheelZoomsAboutThePointerAndTheWheelScrolls) {
-    ASSERT_TRUE(Start());
-    Window().show();
-    Document().open(WriteBmp("p.bmp", CoordinateFile(2000, 1500)), "p.bmp");
-    SetViewSize(400, 300);
-    View().horizontalScrollBar()->setValue(300);
-    View().verticalScrollBar()->setValue(200);
-    QWidget* viewport = View().viewport();
+    ASSERT_TRUE(start());
+    mainWindow().show();
+    document().open(writeBmp("p.bmp", CoordinateFile(2000, 1500)), "p.bmp");
+    setViewSize(400, 300);
+    imageView().horizontalScrollBar()->setValue(300);
+    imageView().verticalScrollBar()->setValue(200);
+    QWidget* viewport = imageView().viewport();
     const QPoint pointer(123, 77);
-    const QPoint under = CoordinateOf(GrabView().pixel(pointer));
+    const QPoint under = CoordinateOf(grabView().pixel(pointer));
     ASSERT_EQ(under, QPoint(423, 277));
     for (const int delta : {120, 120, -120, -120, -120}) {
         Wheel(viewport, pointer, delta, Qt::ControlModifier);
-        const QPoint now = CoordinateOf(GrabView().pixel(pointer));
-        EXPECT_LE(std::abs(now.x() - under.x()), 1) << View().zoom();
-        EXPECT_LE(std::abs(now.y() - under.y()), 1) << View().zoom();
+        const QPoint now = CoordinateOf(grabView().pixel(pointer));
+        EXPECT_LE(std::abs(now.x() - under.x()), 1) << imageView().zoom();
+        EXPECT_LE(std::abs(now.y() - under.y()), 1) << imageView().zoom();
     }
-    EXPECT_EQ(View().zoom(), 2.0 / 3);
+    EXPECT_EQ(imageView().zoom(), 2.0 / 3);
 
-    Run(Command::ActualSize);
-    const int x = View().horizontalScrollBar()->value();
-    const int y = View().verticalScrollBar()->value();
+    run(Command::ActualSize);
+    const int x = imageView().horizontalScrollBar()->value();
+    const int y = imageView().verticalScrollBar()->value();
     Wheel(viewport, pointer, -120, Qt::NoModifier);
-    EXPECT_GT(View().verticalScrollBar()->value(), y);
-    EXPECT_EQ(View().horizontalScrollBar()->value(), x);
+    EXPECT_GT(imageView().verticalScrollBar()->value(), y);
+    EXPECT_EQ(imageView().horizontalScrollBar()->value(), x);
     Wheel(viewport, pointer, -120, Qt::ShiftModifier);
-    EXPECT_GT(View().horizontalScrollBar()->value(), x);
-    EXPECT_EQ(View().zoom(), 1);
+    EXPECT_GT(imageView().horizontalScrollBar()->value(), x);
+    EXPECT_EQ(imageView().zoom(), 1);
 }
 
 TEST_F(Zoom, KeysZoomAsTheMenuSays) {
-    ASSERT_TRUE(Start());
-    QWidget* window = &Window();
+    ASSERT_TRUE(start());
+    QWidget* window = &mainWindow();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    Document().open(WriteBmp("c.bmp", Checkerboard(40, 30)), "c.bmp");
+    document().open(writeBmp("c.bmp", Checkerboard(40, 30)), "c.bmp");
     struct Key {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -176,25 +176,25 @@ TEST_F(Zoom, KeysZoomAsTheMenuSays) {
           Key{Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 1.5},
           Key{Qt::Key_0, Qt::ControlModifier, 1}}) {
         QTest::keyClick(window, k.key, k.modifiers);
-        EXPECT_EQ(View().zoom(), k.zoom) << k.key << " " << k.modifiers.toInt();
+        EXPECT_EQ(imageView().zoom(), k.zoom) << k.key << " " << k.modifiers.toInt();
     }
     QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
-    EXPECT_TRUE(View().isFitToWindow());
+    EXPECT_TRUE(imageView().isFitToWindow());
 }
 
 TEST_F(Zoom, FitToWindowFitsFollowsResizesAndIsRemembered) {
-    ASSERT_TRUE(Start());
-    Window().show();
+    ASSERT_TRUE(start());
+    mainWindow().show();
     const Bytes green = PictureOf(1600, 1200, [](std::int32_t, std::int32_t) { return 0x00C000u; });
-    Document().open(WriteBmp("big.bmp", green), "big.bmp");
-    Run(Command::FitToWindow);
-    ASSERT_TRUE(View().isFitToWindow());
-    SetViewSize(400, 400);
+    document().open(writeBmp("big.bmp", green), "big.bmp");
+    run(Command::FitToWindow);
+    ASSERT_TRUE(imageView().isFitToWindow());
+    setViewSize(400, 400);
     // Where the image ends on each side: it covers exactly the fitted rectangle.
     const auto expectCovers = [&](const QRect& image) {
-        const QImage shot = GrabView();
-        EXPECT_FALSE(View().horizontalScrollBar()->isVisible());
-        EXPECT_FALSE(View().verticalScrollBar()->isVisible());
+        const QImage shot = grabView();
+        EXPECT_FALSE(imageView().horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(imageView().verticalScrollBar()->isVisible());
         for (const QPoint corner : {image.topLeft(), image.bottomRight()}) {
             EXPECT_EQ(shot.pixel(corner), 0xFF00C000u) << corner.x() << "," << corner.y();
         }
@@ -202,58 +202,58 @@ TEST_F(Zoom, FitToWindowFitsFollowsResizesAndIsRemembered) {
         EXPECT_NE(shot.pixel(image.center().x(), image.bottom() + 1), 0xFF00C000u);
     };
     expectCovers(QRect(0, 50, 400, 300));
-    EXPECT_EQ(Pane("zoom"), L"25%");
-    SetViewSize(800, 700);
+    EXPECT_EQ(pane("zoom"), L"25%");
+    setViewSize(800, 700);
     expectCovers(QRect(0, 50, 800, 600));
-    EXPECT_EQ(Pane("zoom"), L"50%");
+    EXPECT_EQ(pane("zoom"), L"50%");
 
     // A small image stays at its natural size; another large one is fitted too.
-    Document().open(WriteBmp("s.bmp", MarkedPicture(60, 40)), "s.bmp");
-    EXPECT_EQ(View().zoom(), 1);
-    Document().open(WriteBmp("w.bmp", MarkedPicture(3200, 700)), "w.bmp");
-    EXPECT_DOUBLE_EQ(View().zoom(), 0.25);
+    document().open(writeBmp("s.bmp", MarkedPicture(60, 40)), "s.bmp");
+    EXPECT_EQ(imageView().zoom(), 1);
+    document().open(writeBmp("w.bmp", MarkedPicture(3200, 700)), "w.bmp");
+    EXPECT_DOUBLE_EQ(imageView().zoom(), 0.25);
     // Edits keep it.
-    Run(Command::FlipX);
-    EXPECT_DOUBLE_EQ(View().zoom(), 0.25);
-    EXPECT_TRUE(View().isFitToWindow());
+    run(Command::FlipX);
+    EXPECT_DOUBLE_EQ(imageView().zoom(), 0.25);
+    EXPECT_TRUE(imageView().isFitToWindow());
 
     // The next start fits too; picking a zoom leaves the mode, and that is remembered as well.
-    Stop();
-    ASSERT_TRUE(Start());
-    EXPECT_TRUE(View().isFitToWindow());
-    Window().show();
-    Document().open(WriteBmp("big.bmp", MarkedPicture(1600, 1200)), "big.bmp");
-    SetViewSize(400, 400);
-    EXPECT_DOUBLE_EQ(View().zoom(), 0.25);
-    Run(Command::ZoomIn);
-    EXPECT_FALSE(View().isFitToWindow());
-    EXPECT_DOUBLE_EQ(View().zoom(), 1.0 / 3);
-    QAction* fit = Window().action(Command::FitToWindow);
+    stop();
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(imageView().isFitToWindow());
+    mainWindow().show();
+    document().open(writeBmp("big.bmp", MarkedPicture(1600, 1200)), "big.bmp");
+    setViewSize(400, 400);
+    EXPECT_DOUBLE_EQ(imageView().zoom(), 0.25);
+    run(Command::ZoomIn);
+    EXPECT_FALSE(imageView().isFitToWindow());
+    EXPECT_DOUBLE_EQ(imageView().zoom(), 1.0 / 3);
+    QAction* fit = mainWindow().action(Command::FitToWindow);
     ASSERT_NE(fit, nullptr);
     EXPECT_FALSE(fit->isChecked());
-    Stop();
-    ASSERT_TRUE(Start());
-    EXPECT_FALSE(View().isFitToWindow());
+    stop();
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(imageView().isFitToWindow());
 }
 
 TEST_F(Zoom, EditsKeepTheZoomAndANewImageStartsAtItsNaturalSize) {
-    ASSERT_TRUE(Start());
-    Window().show();
-    Document().open(WriteBmp("m.bmp", MarkedPicture(300, 200)), "m.bmp");
-    SetViewSize(800, 600);
-    Run(Command::ZoomIn);
-    Run(Command::ZoomIn);
-    Run(Command::FlipY);
-    Run(Command::InvertRed);
-    EXPECT_EQ(View().zoom(), 2);
-    const QImage shot = GrabView();
+    ASSERT_TRUE(start());
+    mainWindow().show();
+    document().open(writeBmp("m.bmp", MarkedPicture(300, 200)), "m.bmp");
+    setViewSize(800, 600);
+    run(Command::ZoomIn);
+    run(Command::ZoomIn);
+    run(Command::FlipY);
+    run(Command::InvertRed);
+    EXPECT_EQ(imageView().zoom(), 2);
+    const QImage shot = grabView();
     // Flipped: the bottom row (blue, its red inverted) is now at the top of the 600 x 400 image.
     EXPECT_EQ(shot.pixel(400, 100), 0xFFFF00FFu);
     EXPECT_EQ(shot.pixel(400, 101), 0xFFFF00FFu);
     EXPECT_EQ(shot.pixel(400, 102), 0xFFFFC000u);
-    Document().open(WriteBmp("n.bmp", MarkedPicture(30, 20)), "n.bmp");
-    EXPECT_EQ(View().zoom(), 1);
-    EXPECT_EQ(Pane("zoom"), L"100%");
+    document().open(writeBmp("n.bmp", MarkedPicture(30, 20)), "n.bmp");
+    EXPECT_EQ(imageView().zoom(), 1);
+    EXPECT_EQ(pane("zoom"), L"100%");
 }
 
 // Run by their own ctest entries under QT_SCALE_FACTOR; skipped in the ordinary run.
@@ -270,12 +270,12 @@ protected:
 };
 
 TEST_F(HiDpi, EachImagePixelCoversOneDevicePixelCentred) {
-    ASSERT_TRUE(Start());
-    Window().show();
-    Document().open(WriteBmp("c.bmp", Checkerboard(300, 200)), "c.bmp");
-    SetViewSize(400, 300);
-    const QImage shot = GrabView();
-    ASSERT_EQ(View().viewport()->devicePixelRatio(), m_ratio);
+    ASSERT_TRUE(start());
+    mainWindow().show();
+    document().open(writeBmp("c.bmp", Checkerboard(300, 200)), "c.bmp");
+    setViewSize(400, 300);
+    const QImage shot = grabView();
+    ASSERT_EQ(imageView().viewport()->devicePixelRatio(), m_ratio);
     const QSize device(static_cast<int>(std::lround(400 * m_ratio)),
                        static_cast<int>(std::lround(300 * m_ratio)));
     ASSERT_EQ(shot.size(), device);
@@ -293,25 +293,25 @@ TEST_F(HiDpi, EachImagePixelCoversOneDevicePixelCentred) {
         }
     }
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(Pane("zoom"), L"100%");
+    EXPECT_EQ(pane("zoom"), L"100%");
 }
 
 TEST_F(HiDpi, ScrollRangesAndZoomBlocksAreInDevicePixels) {
-    ASSERT_TRUE(Start());
-    Window().show();
-    Document().open(WriteBmp("c.bmp", Checkerboard(1000, 800)), "c.bmp");
-    SetViewSize(300, 200);
-    GrabView();
-    const QSize view = View().viewSizeInDevicePixels();
-    EXPECT_EQ(View().horizontalScrollBar()->maximum(), 1000 - view.width());
-    EXPECT_EQ(View().verticalScrollBar()->maximum(), 800 - view.height());
-    View().horizontalScrollBar()->setValue(3);
-    Run(Command::ZoomIn);
-    Run(Command::ZoomIn);
-    ASSERT_EQ(View().zoom(), 2);
-    View().horizontalScrollBar()->setValue(10);
-    View().verticalScrollBar()->setValue(20);
-    const QImage shot = GrabView();
+    ASSERT_TRUE(start());
+    mainWindow().show();
+    document().open(writeBmp("c.bmp", Checkerboard(1000, 800)), "c.bmp");
+    setViewSize(300, 200);
+    grabView();
+    const QSize view = imageView().viewSizeInDevicePixels();
+    EXPECT_EQ(imageView().horizontalScrollBar()->maximum(), 1000 - view.width());
+    EXPECT_EQ(imageView().verticalScrollBar()->maximum(), 800 - view.height());
+    imageView().horizontalScrollBar()->setValue(3);
+    run(Command::ZoomIn);
+    run(Command::ZoomIn);
+    ASSERT_EQ(imageView().zoom(), 2);
+    imageView().horizontalScrollBar()->setValue(10);
+    imageView().verticalScrollBar()->setValue(20);
+    const QImage shot = grabView();
     int wrong = 0;
     for (int y = 0; y < 100; ++y) {
         for (int x = 0; x < 100; ++x) {
