@@ -19,7 +19,16 @@
 
 namespace {
 
-using Zoom = AppFixture;
+class Zoom : public AppFixture {
+protected:
+    // A 2000 x 1500 picture whose every pixel tells its place, in a 400 x 300 view scrolled.
+    void openScrolledCoordinates(QPoint scroll) {
+        document().open(writeBmp("p.bmp", CoordinateFile(2000, 1500)), "p.bmp");
+        setViewSize(400, 300);
+        imageView().horizontalScrollBar()->setValue(scroll.x());
+        imageView().verticalScrollBar()->setValue(scroll.y());
+    }
+};
 
 // Black and white single pixels.
 Bytes Checkerboard(std::int32_t width, std::int32_t height) {
@@ -103,10 +112,7 @@ TEST_F(Zoom, ZoomingOutAveragesEveryPixelInsteadOfSkippingSome) {
 TEST_F(Zoom, MenuZoomKeepsTheCentreAndTheStepsShowInThePane) {
     ASSERT_TRUE(start());
     mainWindow().show();
-    document().open(writeBmp("p.bmp", CoordinateFile(2000, 1500)), "p.bmp");
-    setViewSize(400, 300);
-    imageView().horizontalScrollBar()->setValue(700);
-    imageView().verticalScrollBar()->setValue(500);
+    openScrolledCoordinates({700, 500});
     EXPECT_EQ(pane("zoom"), L"100%");
     const QPoint centre(200, 150);
     const QPoint before = CoordinateOf(grabView().pixel(centre));
@@ -130,10 +136,7 @@ TEST_F(Zoom, MenuZoomKeepsTheCentreAndTheStepsShowInThePane) {
 TEST_F(Zoom, CtrlWheelZoomsAboutThePointerAndTheWheelScrolls) {
     ASSERT_TRUE(start());
     mainWindow().show();
-    document().open(writeBmp("p.bmp", CoordinateFile(2000, 1500)), "p.bmp");
-    setViewSize(400, 300);
-    imageView().horizontalScrollBar()->setValue(300);
-    imageView().verticalScrollBar()->setValue(200);
+    openScrolledCoordinates({300, 200});
     QWidget* viewport = imageView().viewport();
     const QPoint pointer(123, 77);
     const QPoint under = CoordinateOf(grabView().pixel(pointer));
