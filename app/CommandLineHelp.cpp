@@ -21,8 +21,8 @@ const char kTavrioHelp[] =
     "  --version  prints the version and ends\n"
     "\n"
     "Qt's own options (-platform, -display, -style, ...) are taken too.\n"
-    "Settings: $XDG_CONFIG_HOME/Local AppWizard-Generated Applications/Tavrio.ini\n"
-    "(~/.config when XDG_CONFIG_HOME is not set).\n";
+    "Settings: $XDG_CONFIG_HOME/tavrio/tavrio.conf (~/.config when XDG_CONFIG_HOME is not\n"
+    "set); the first start copies those of Local AppWizard-Generated Applications/Tavrio.ini.\n";
 
 std::optional<int> AnswerHelpOrVersion(int argc, char** argv, std::ostream& out) {
     if (argc != 2) {

@@ -4,6 +4,7 @@
 #include "NeighbourFiles.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -19,48 +20,36 @@ char Folded(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// The run of digits at text[at], without its leading zeros; at moves past it.
+std::string_view DigitRun(const std::string& text, std::size_t& at) {
+    while (at < text.size() && text[at] == '0') {
+        ++at;
+    }
+    const std::size_t first = at;
+    while (at < text.size() && IsDigit(text[at])) {
+        ++at;
+    }
+    return std::string_view(text).substr(first, at - first);
+}
+
 // -1, 0 or 1 as a runs before, with or after b in natural order, ignoring case.
 int CompareNaturally(const std::string& a, const std::string& b) {
     std::size_t i = 0, j = 0;
     while (i < a.size() && j < b.size()) {
         if (IsDigit(a[i]) && IsDigit(b[j])) {
-            // Compare the values of the two runs: without leading zeros, the longer is larger.
-            std::size_t runA = i, runB = j;
-            while (runA < a.size() && a[runA] == '0') {
-                ++runA;
+            // Without leading zeros, the longer run is the larger value.
+            const std::string_view x = DigitRun(a, i), y = DigitRun(b, j);
+            if (x.size() != y.size() || x != y) {
+                return x.size() != y.size() ? (x.size() < y.size() ? -1 : 1) : (x < y ? -1 : 1);
             }
-            while (runB < b.size() && b[runB] == '0') {
-                ++runB;
-            }
-            std::size_t endA = runA, endB = runB;
-            while (endA < a.size() && IsDigit(a[endA])) {
-                ++endA;
-            }
-            while (endB < b.size() && IsDigit(b[endB])) {
-                ++endB;
-            }
-            if (endA - runA != endB - runB) {
-                return endA - runA < endB - runB ? -1 : 1;
-            }
-            const int digits = a.compare(runA, endA - runA, b, runB, endB - runB);
-            if (digits != 0) {
-                return digits < 0 ? -1 : 1;
-            }
-            i = endA;
-            j = endB;
             continue;
         }
-        const char x = Folded(a[i]), y = Folded(b[j]);
+        const char x = Folded(a[i++]), y = Folded(b[j++]);
         if (x != y) {
             return static_cast<unsigned char>(x) < static_cast<unsigned char>(y) ? -1 : 1;
         }
-        ++i;
-        ++j;
     }
-    if (i < a.size() || j < b.size()) {
-        return i < a.size() ? 1 : -1;
-    }
-    return 0;
+    return i < a.size() ? 1 : j < b.size() ? -1 : 0;
 }
 
 bool HasBmpName(const fs::path& path) {

@@ -86,37 +86,39 @@ double NextZoomOut(double zoom) {
     return kSteps.front();
 }
 
-double FitZoom(CSize image, CSize view) {
-    if (image.cx < 1 || image.cy < 1 || view.cx < 1 || view.cy < 1) {
+double FitZoom(QSize image, QSize view) {
+    if (image.width() < 1 || image.height() < 1 || view.width() < 1 || view.height() < 1) {
         return 1;
     }
-    const double zoom = std::min(
-        {1.0, static_cast<double>(view.cx) / image.cx, static_cast<double>(view.cy) / image.cy});
+    const double zoom = std::min({1.0, static_cast<double>(view.width()) / image.width(),
+                                  static_cast<double>(view.height()) / image.height()});
     // Rounding must not make the fitted size one pixel too large.
-    return ZoomedLength(image.cx, zoom) > view.cx || ZoomedLength(image.cy, zoom) > view.cy
+    return ZoomedLength(image.width(), zoom) > view.width() ||
+                   ZoomedLength(image.height(), zoom) > view.height()
                ? zoom * (1 - 1e-9)
                : zoom;
 }
 
-std::wstring ZoomText(double zoom) {
-    return std::to_wstring(std::llround(zoom * 100)) + L"%";
+QString ZoomText(double zoom) {
+    return QString::number(std::llround(zoom * 100)) + '%';
 }
 
-CSize ZoomedSize(CSize image, double zoom) {
-    return {ZoomedLength(image.cx, zoom), ZoomedLength(image.cy, zoom)};
+QSize ZoomedSize(QSize image, double zoom) {
+    return {ZoomedLength(image.width(), zoom), ZoomedLength(image.height(), zoom)};
 }
 
-ImagePlacement PlaceImage(CSize image, double zoom, CSize view, CPoint scroll, CSize drawnFrom) {
+ImagePlacement PlaceImage(QSize image, double zoom, QSize view, QPoint scroll, QSize drawnFrom) {
     ImagePlacement placement;
-    if (image.cx < 1 || image.cy < 1) {
+    if (image.width() < 1 || image.height() < 1) {
         return placement;
     }
-    if (drawnFrom.cx < 1 || drawnFrom.cy < 1) {
+    if (drawnFrom.width() < 1 || drawnFrom.height() < 1) {
         drawnFrom = image;
     }
     placement.zoomed = ZoomedSize(image, zoom);
-    const Axis x = PlaceAxis(drawnFrom.cx, placement.zoomed.cx, view.cx, scroll.x);
-    const Axis y = PlaceAxis(drawnFrom.cy, placement.zoomed.cy, view.cy, scroll.y);
+    const Axis x = PlaceAxis(drawnFrom.width(), placement.zoomed.width(), view.width(), scroll.x());
+    const Axis y =
+        PlaceAxis(drawnFrom.height(), placement.zoomed.height(), view.height(), scroll.y());
     placement.origin = {x.origin, y.origin};
     placement.visible = {x.visibleBegin, y.visibleBegin, x.visibleEnd, y.visibleEnd};
     placement.source = {x.sourceBegin, y.sourceBegin, x.sourceEnd, y.sourceEnd};
@@ -127,8 +129,8 @@ ImagePlacement PlaceImage(CSize image, double zoom, CSize view, CPoint scroll, C
     return placement;
 }
 
-CPoint ScrollKeepingPoint(CSize image, double from, double to, CSize view, CPoint scroll,
-                          CPoint anchor) {
-    return {KeepPoint(image.cx, from, to, view.cx, scroll.x, anchor.x),
-            KeepPoint(image.cy, from, to, view.cy, scroll.y, anchor.y)};
+QPoint ScrollKeepingPoint(QSize image, double from, double to, QSize view, QPoint scroll,
+                          QPoint anchor) {
+    return {KeepPoint(image.width(), from, to, view.width(), scroll.x(), anchor.x()),
+            KeepPoint(image.height(), from, to, view.height(), scroll.y(), anchor.y())};
 }

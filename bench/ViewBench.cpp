@@ -5,14 +5,13 @@
 // paint, offscreen.
 #include "BenchFiles.h"
 #include "BmpImage.h"
+#include "ImageDocument.h"
 #include "ImagePyramid.h"
-#include "MainFrame.h"
-#include "PathText.h"
-#include "ResourceIds.h"
-#include "TavrioApp.h"
-#include "TavrioDoc.h"
-#include "TavrioView.h"
+#include "ImageView.h"
+#include "MainWindow.h"
+#include "Program.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMainWindow>
 #include <QSettings>
@@ -48,25 +47,20 @@ void ResetPeakResident() {
 }
 
 struct Program {
-    std::unique_ptr<CTavrioApp> app;
-    CMainFrame* frame = nullptr;
-    CTavrioDoc* document = nullptr;
-    CTavrioView* view = nullptr;
+    std::unique_ptr<MainWindow> window;
 
     Program() {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QString::fromStdString((BenchFolder() / "config").string()));
-        app = std::make_unique<CTavrioApp>();
-        app->InitInstance();
-        frame = static_cast<CMainFrame*>(app->m_pMainWnd);
-        document = static_cast<CTavrioDoc*>(frame->GetActiveDocument());
-        view = static_cast<CTavrioView*>(frame->GetActiveView());
+        window = StartProgram({});
     }
+    ImageDocument& document() const { return window->document(); }
+    ImageView& view() const { return window->view(); }
+    void run(Command command) const { window->action(command)->trigger(); }
 
     // Makes the view's client area width x height.
-    void SetViewSize(int width, int height) {
-        QWidget* window = frame->GetSafeHwnd();
-        QWidget* viewport = view->GetClientWidget();
+    void setViewSize(int width, int height) {
+        QWidget* viewport = view().viewport();
         for (int attempt = 0; attempt < 4 && viewport->size() != QSize(width, height); ++attempt) {
             const QSize extra = window->size() - viewport->size();
             window->resize(width + extra.width(), height + extra.height());
@@ -83,9 +77,9 @@ Program& TheProgram() {
 // The 8000 x 8000 image open in a 1920 x 1080 view, painted once; its viewport.
 QWidget* ShowLargeImage() {
     Program& p = TheProgram();
-    p.document->OpenImage(WideFromPath(LargeBenchFiles().trueColour24), L"big.bmp");
-    p.SetViewSize(1920, 1080);
-    QWidget* viewport = p.view->GetClientWidget();
+    p.document().open(LargeBenchFiles().trueColour24, "big.bmp");
+    p.setViewSize(1920, 1080);
+    QWidget* viewport = p.view().viewport();
     viewport->repaint();
     return viewport;
 }
@@ -115,12 +109,12 @@ constexpr int kZooms[][2] = {{1, 32}, {1, 12}, {1, 4}, {1, 3}, {1, 2}, {2, 3},
 // Steps the view to zoom by its own commands, from the natural size.
 void ZoomViewTo(double zoom) {
     Program& p = TheProgram();
-    p.frame->OnCmdMsg(ID_ZOOM_ACTUAL_SIZE);
-    while (p.view->GetZoom() < zoom) {
-        p.frame->OnCmdMsg(ID_ZOOM_IN);
+    p.run(Command::ActualSize);
+    while (p.view().zoom() < zoom) {
+        p.run(Command::ZoomIn);
     }
-    while (p.view->GetZoom() > zoom) {
-        p.frame->OnCmdMsg(ID_ZOOM_OUT);
+    while (p.view().zoom() > zoom) {
+        p.run(Command::ZoomOut);
     }
 }
 
@@ -136,13 +130,13 @@ void BM_FullRepaint_AtZoom(benchmark::State& state) {
     state.SetLabel(std::to_string(kZooms[state.range(0)][0]) + "/" +
                    std::to_string(kZooms[state.range(0)][1]));
     state.counters["zoom_percent"] = zoom * 100;
-    TheProgram().frame->OnCmdMsg(ID_ZOOM_ACTUAL_SIZE);
+    TheProgram().run(Command::ActualSize);
 }
 
 // Making every halved copy of the 8000 x 8000 image, and the memory they take beside it.
 void BM_BuildPyramid(benchmark::State& state) {
     ShowLargeImage();
-    const CBmpImage& image = TheProgram().document->m_image;
+    const CBmpImage& image = TheProgram().document().image();
     std::size_t held = 0;
     for (auto _ : state) {
         ImagePyramid pyramid(&image);
@@ -165,19 +159,20 @@ void BM_LoadFromFile_24bpp(benchmark::State& state) {
 // growth of resident memory over the open is reported beside the file and image sizes.
 void BM_OpenImageToFirstPaint_24bpp(benchmark::State& state) {
     Program& p = TheProgram();
-    p.SetViewSize(1920, 1080);
+    p.setViewSize(1920, 1080);
     WarmPageCache(LargeBenchFiles().trueColour24);
     double growthMiB = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        p.document->m_image = CBmpImage(); // each open starts from an empty window
-        p.view->GetClientWidget()->repaint();
+        p.window = std::make_unique<MainWindow>(); // each open starts from an empty window
+        p.setViewSize(1920, 1080);
+        p.view().viewport()->repaint();
         ResetPeakResident();
         const long before = StatusKilobytes("VmRSS:");
         state.ResumeTiming();
 
-        p.document->OpenImage(WideFromPath(LargeBenchFiles().trueColour24), L"big.bmp");
-        p.view->GetClientWidget()->repaint();
+        p.document().open(LargeBenchFiles().trueColour24, "big.bmp");
+        p.view().viewport()->repaint();
 
         state.PauseTiming();
         growthMiB = std::max(growthMiB, (StatusKilobytes("VmHWM:") - before) / 1024.0);
@@ -207,6 +202,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    TheProgram().app.reset();
+    TheProgram().window.reset();
     return 0;
 }

@@ -15,9 +15,14 @@
 #include <thread>
 #include <vector>
 
+std::filesystem::path TilePath(const std::filesystem::path& folder, std::int32_t row,
+                               std::int32_t column) {
+    return folder.native() + "[splitted]Y" + std::to_string(row) + "X" + std::to_string(column) +
+           ".bmp";
+}
+
 std::wstring TileFileName(const std::wstring& folder, std::int32_t row, std::int32_t column) {
-    return folder + L"[splitted]Y" + std::to_wstring(row) + L"X" + std::to_wstring(column) +
-           L".bmp";
+    return WideFromPath(TilePath(PathFromWide(folder), row, column));
 }
 
 std::wstring SplitProgressText(const SplitResult& sofar) {
@@ -42,7 +47,7 @@ struct SplitWork {
     std::int32_t side;
     std::int32_t tileWidth;
     std::int32_t tileHeight;
-    const std::wstring& folder;
+    const std::filesystem::path& folder;
     std::atomic<std::int32_t> nextRow{0};
     std::atomic<std::int64_t> written{0};
     std::atomic<std::int64_t> failed{0};
@@ -55,7 +60,7 @@ struct SplitWork {
 bool WriteTile(SplitWork& work, std::int32_t row, std::int32_t column) {
     std::filesystem::path name;
     try {
-        name = PathFromWide(TileFileName(work.folder, row + 1, column + 1));
+        name = TilePath(work.folder, row + 1, column + 1);
         // Tile row `row` counts from the top; the picture's rows count from the bottom.
         const std::int32_t bottomRow = work.image.GetHeight() - (row + 1) * work.tileHeight;
         const std::uint8_t* rows = work.image.GetPixelAddress(work.tileWidth * column, bottomRow);
@@ -89,6 +94,12 @@ void WriteRows(SplitWork& work, const SplitProgress* progress, std::int64_t tota
 
 SplitResult SplitIntoTiles(const CBmpImage& image, std::int32_t side, const std::wstring& folder,
                            const SplitProgress& progress, unsigned threads) {
+    return SplitIntoTiles(image, side, PathFromWide(folder), progress, threads);
+}
+
+SplitResult SplitIntoTiles(const CBmpImage& image, std::int32_t side,
+                           const std::filesystem::path& folder, const SplitProgress& progress,
+                           unsigned threads) {
     SplitResult result;
     if (!image.HasImage() ||
         !IsAcceptedSide(side, LargestSide(image.GetWidth(), image.GetHeight()))) {
@@ -115,7 +126,7 @@ SplitResult SplitIntoTiles(const CBmpImage& image, std::int32_t side, const std:
     result.stopped = work.stop;
     result.firstFailure = work.firstFailure.Text();
     if (result.written > 0) {
-        SyncFileSystemOf(PathFromWide(folder.empty() ? L"." : folder));
+        SyncFileSystemOf(folder.empty() ? std::filesystem::path(".") : folder);
     }
     return result;
 }

@@ -9,6 +9,7 @@ class CBmpFile;
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -46,6 +47,8 @@ using SplitProgress = std::function<bool(const SplitResult& sofar)>;
 
 // The name of the tile in row and column (both from 1): the folder text, then
 // "[splitted]Y<row>X<column>.bmp".
+std::filesystem::path TilePath(const std::filesystem::path& folder, std::int32_t row,
+                               std::int32_t column);
 std::wstring TileFileName(const std::wstring& folder, std::int32_t row, std::int32_t column);
 
 // Cuts image into side x side tiles of (width / side) x (height / side) pixels, row by row from
@@ -56,6 +59,9 @@ std::wstring TileFileName(const std::wstring& folder, std::int32_t row, std::int
 // With more than one thread, rows of tiles are written side by side (the files are the same);
 // progress is then told from the calling thread only, and a stop ends every thread after its
 // current tile.
+SplitResult SplitIntoTiles(const CBmpImage& image, std::int32_t side,
+                           const std::filesystem::path& folder, const SplitProgress& progress = {},
+                           unsigned threads = 1);
 SplitResult SplitIntoTiles(const CBmpImage& image, std::int32_t side, const std::wstring& folder,
                            const SplitProgress& progress = {}, unsigned threads = 1);
 

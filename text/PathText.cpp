@@ -73,22 +73,33 @@ void AppendUtf8(std::string& out, char32_t code) {
     }
 }
 
+// Calls add with each character of bytes, or with U+DC80 + byte for a byte that is not UTF-8.
+template <typename Add> void DecodeBytes(std::string_view bytes, Add add) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        char32_t code = 0;
+        const std::size_t length = DecodeOne(bytes, at, code);
+        add(length == 0 ? kEscapeBase + static_cast<std::uint8_t>(bytes[at]) : code);
+        at += length == 0 ? 1 : length;
+    }
+}
+
+// The bytes of one character, or the byte it carries.
+void EncodeOne(std::string& bytes, char32_t code) {
+    if (IsEscapedByte(code)) {
+        bytes += static_cast<char>(code - kEscapeBase);
+    } else if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        AppendUtf8(bytes, kReplacement); // no name can hold it
+    } else {
+        AppendUtf8(bytes, code);
+    }
+}
+
 } // namespace
 
 std::wstring WideFromBytes(std::string_view bytes) {
     std::wstring text;
     text.reserve(bytes.size());
-    for (std::size_t at = 0; at < bytes.size();) {
-        char32_t code = 0;
-        const std::size_t length = DecodeOne(bytes, at, code);
-        if (length == 0) {
-            text += static_cast<wchar_t>(kEscapeBase + static_cast<std::uint8_t>(bytes[at]));
-            ++at;
-        } else {
-            text += static_cast<wchar_t>(code);
-            at += length;
-        }
-    }
+    DecodeBytes(bytes, [&text](char32_t code) { text += static_cast<wchar_t>(code); });
     return text;
 }
 
@@ -96,24 +107,33 @@ std::string BytesFromWide(std::wstring_view text) {
     std::string bytes;
     bytes.reserve(text.size());
     for (const wchar_t character : text) {
-        const auto code = static_cast<char32_t>(character);
-        if (IsEscapedByte(code)) {
-            bytes += static_cast<char>(code - kEscapeBase);
-        } else if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            AppendUtf8(bytes, kReplacement); // no name can hold it
-        } else {
-            AppendUtf8(bytes, code);
-        }
+        EncodeOne(bytes, static_cast<char32_t>(character));
     }
     return bytes;
 }
 
-std::wstring ReadableText(std::wstring_view text) {
-    std::wstring readable(text);
-    for (wchar_t& character : readable) {
-        if (IsEscapedByte(static_cast<char32_t>(character))) {
-            character = static_cast<wchar_t>(kReplacement);
+std::u16string Utf16FromBytes(std::string_view bytes) {
+    std::u16string text;
+    text.reserve(bytes.size());
+    DecodeBytes(bytes, [&text](char32_t code) {
+        if (code >= 0x10000) {
+            text += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+            text += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            text += static_cast<char16_t>(code);
         }
+    });
+    return text;
+}
+
+std::string BytesFromUtf16(std::u16string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char32_t unit = text[at];
+        const bool pair = unit >= 0xD800 && unit <= 0xDBFF && at + 1 < text.size() &&
+                          text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF;
+        EncodeOne(bytes, pair ? 0x10000 + ((unit - 0xD800) << 10) + (text[++at] - 0xDC00) : unit);
     }
-    return readable;
+    return bytes;
 }

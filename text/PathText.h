@@ -22,5 +22,6 @@ inline std::wstring WideFromPath(const std::filesystem::path& path) {
     return WideFromBytes(path.native());
 }
 
-// The text for showing to a person: each carried byte becomes U+FFFD, the replacement character.
-std::wstring ReadableText(std::wstring_view text);
+// The same mapping for UTF-16 texts (Qt's strings), each carried byte one lone U+DC80 + byte unit.
+std::u16string Utf16FromBytes(std::string_view bytes);
+std::string BytesFromUtf16(std::u16string_view text);

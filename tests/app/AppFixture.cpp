@@ -3,19 +3,17 @@
 
 #include "AppFixture.h"
 
-#include "MainFrame.h"
-#include "TavrioApp.h"
-#include "TavrioDoc.h"
-#include "TavrioView.h"
+#include "ImageDocument.h"
+#include "ImageView.h"
+#include "MainWindow.h"
+#include "PathText.h"
+#include "Program.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QScrollBar>
+#include <QLabel>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
@@ -23,118 +21,128 @@
 
 namespace fs = std::filesystem;
 
-std::optional<std::wstring> RecordingSeam::AnswerFileDialog(const FileDialogRequest& request) {
-    fileRequests.push_back(request);
-    if (fileAnswers.empty()) {
+namespace {
+
+template <typename T> std::optional<T> Next(std::deque<std::optional<T>>& answers) {
+    if (answers.empty()) {
         return std::nullopt;
     }
-    auto answer = fileAnswers.front();
-    fileAnswers.pop_front();
+    std::optional<T> answer = answers.front();
+    answers.pop_front();
     return answer;
 }
 
-std::optional<std::wstring> RecordingSeam::AnswerFolderChooser(const std::wstring& /*title*/) {
-    if (folderAnswers.empty()) {
-        return std::nullopt;
-    }
-    auto answer = folderAnswers.front();
-    folderAnswers.pop_front();
-    return answer;
+std::optional<QString> AsQString(const std::optional<std::wstring>& answer) {
+    return answer ? std::optional<QString>(QString::fromStdWString(*answer)) : std::nullopt;
 }
 
-void RecordingSeam::MessageBoxShown(const std::wstring& text, const std::wstring& caption,
-                                    const CWnd* owner) {
-    messages.push_back({text, caption, owner});
+} // namespace
+
+std::optional<QString> RecordingSeam::answerFile(const FileRequest& request) {
+    fileRequests.push_back({request.open, request.folder.toStdWString(),
+                            request.name.toStdWString(), request.suffix.toStdWString(),
+                            request.filters});
+    return AsQString(Next(fileAnswers));
 }
 
-int RecordingSeam::AnswerSaveChanges(const std::wstring& text) {
-    saveChangesAsked.push_back(text);
+std::optional<QString> RecordingSeam::answerFolder() {
+    return AsQString(Next(folderAnswers));
+}
+
+void RecordingSeam::messageShown(const QString& text, const QString& caption,
+                                 const QWidget* owner) {
+    messages.push_back({text.toStdWString(), caption.toStdWString(), owner});
+}
+
+QMessageBox::StandardButton RecordingSeam::answerSaveChanges(const QString& text) {
+    saveChangesAsked.push_back(text.toStdWString());
     if (saveChangesAnswers.empty()) {
-        return IDCANCEL;
+        return QMessageBox::Cancel;
     }
-    const int answer = saveChangesAnswers.front();
+    const QMessageBox::StandardButton answer = saveChangesAnswers.front();
     saveChangesAnswers.pop_front();
     return answer;
 }
 
-std::optional<int> RecordingSeam::AnswerDialog(UINT templateId, CDialog& /*dialog*/) {
-    dialogsShown.push_back(templateId);
-    if (dialogAnswers.empty()) {
-        return std::nullopt;
-    }
-    const int answer = dialogAnswers.front();
-    dialogAnswers.pop_front();
-    return answer;
+std::optional<int> RecordingSeam::answerDialog(QDialog& dialog) {
+    dialogsShown.push_back(dialog.windowTitle());
+    return std::nullopt;
 }
 
-bool RecordingSeam::CancelProgress(std::int64_t done, std::int64_t /*total*/,
-                                   const std::wstring& text) {
-    progressTexts.push_back(text);
+bool RecordingSeam::stopProgress(std::int64_t done, std::int64_t /*total*/, const QString& text) {
+    progressTexts.push_back(text.toStdWString());
     return cancelProgressAt != 0 && done >= cancelProgressAt;
 }
 
-void RecordingSeam::ProgressClosed() {
+void RecordingSeam::progressClosed() {
     messagesBeforeProgressClosed = messages.size();
 }
 
 AppFixture::AppFixture() : m_previousDirectory(fs::current_path()) {
     fs::current_path(m_folder.path());
     fs::create_directories(m_folder / "config");
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QString::fromStdString((m_folder / "config").string()));
-    AfxSetUiSeam(&m_seam);
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope,
+                           QString::fromStdString((m_folder / "config").string()));
+    }
+    UiSeam::install(&m_seam);
 }
 
 AppFixture::~AppFixture() {
-    Stop();
-    AfxSetUiSeam(nullptr);
-    AfxSetOleInitFailsForTest(false);
+    stop();
+    UiSeam::install(nullptr);
     fs::current_path(m_previousDirectory);
 }
 
-bool AppFixture::Start(std::vector<std::wstring> arguments) {
-    m_app = std::make_unique<CTavrioApp>();
-    m_app->SetArguments(std::move(arguments));
-    const bool started = m_app->InitInstance();
-    QApplication::processEvents();
-    return started;
-}
-
-void AppFixture::Stop() {
-    if (m_app) {
-        m_app->ExitInstance();
-        m_app.reset();
+bool AppFixture::start(const std::vector<std::wstring>& arguments) {
+    std::vector<std::string> bytes;
+    for (const std::wstring& argument : arguments) {
+        bytes.push_back(BytesFromWide(argument));
     }
-}
-
-CMainFrame& AppFixture::Frame() const {
-    return *static_cast<CMainFrame*>(m_app->m_pMainWnd);
-}
-
-CTavrioDoc& AppFixture::Document() const {
-    return *static_cast<CTavrioDoc*>(Frame().GetActiveDocument());
-}
-
-CTavrioView& AppFixture::View() const {
-    return *static_cast<CTavrioView*>(Frame().GetActiveView());
-}
-
-void AppFixture::Command(unsigned id) const {
-    Frame().OnCmdMsg(id);
-}
-
-QImage AppFixture::GrabView() const {
+    m_window = StartProgram(bytes);
     QApplication::processEvents();
-    return View().GetClientWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return m_window != nullptr;
 }
 
-void AppFixture::SetViewSize(int width, int height) const {
-    QWidget* window = Frame().GetSafeHwnd();
-    QWidget* viewport = View().GetClientWidget();
+void AppFixture::stop() {
+    m_window.reset();
+}
+
+MainWindow& AppFixture::mainWindow() const {
+    return *m_window;
+}
+
+ImageDocument& AppFixture::document() const {
+    return m_window->document();
+}
+
+ImageView& AppFixture::imageView() const {
+    return m_window->view();
+}
+
+void AppFixture::run(Command command) const {
+    m_window->action(command)->trigger();
+}
+
+std::wstring AppFixture::windowTitle() const {
+    return m_window->windowTitle().toStdWString();
+}
+
+std::wstring AppFixture::pane(const char* name) const {
+    return m_window->findChild<QLabel*>(name)->text().toStdWString();
+}
+
+QImage AppFixture::grabView() const {
+    QApplication::processEvents();
+    return imageView().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void AppFixture::setViewSize(int width, int height) const {
+    QWidget* viewport = imageView().viewport();
     for (int attempt = 0; attempt < 4; ++attempt) {
         QApplication::processEvents();
-        const QSize extra = window->size() - viewport->size();
-        window->resize(width + extra.width(), height + extra.height());
+        const QSize extra = m_window->size() - viewport->size();
+        m_window->resize(width + extra.width(), height + extra.height());
         QApplication::processEvents();
         if (viewport->size() == QSize(width, height)) {
             return;
@@ -142,10 +150,12 @@ void AppFixture::SetViewSize(int width, int height) const {
     }
 }
 
-std::vector<std::wstring> AppFixture::RecentFiles() const {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       QStringLiteral("Local AppWizard-Generated Applications"),
-                       QStringLiteral("Tavrio"));
+fs::path AppFixture::settingsFile() const {
+    return m_folder / "config" / "tavrio" / "tavrio.conf";
+}
+
+std::vector<std::wstring> AppFixture::recentFiles() const {
+    const QSettings settings(QString::fromStdString(settingsFile().string()), QSettings::IniFormat);
     std::vector<std::wstring> files;
     for (int i = 1;; ++i) {
         const QString file =
@@ -157,28 +167,7 @@ std::vector<std::wstring> AppFixture::RecentFiles() const {
     }
 }
 
-QAction* AppFixture::MenuAction(unsigned id) const {
-    std::function<QAction*(QMenu*)> find = [&](QMenu* menu) -> QAction* {
-        for (QAction* action : menu->actions()) {
-            if (action->menu() != nullptr) {
-                if (QAction* inner = find(action->menu())) {
-                    return inner;
-                }
-            } else if (!action->isSeparator() && action->data().toUInt() == id) {
-                return action;
-            }
-        }
-        return nullptr;
-    };
-    for (QAction* top : static_cast<QMainWindow*>(Frame().GetSafeHwnd())->menuBar()->actions()) {
-        if (QAction* action = find(top->menu())) {
-            return action;
-        }
-    }
-    return nullptr;
-}
-
-fs::path AppFixture::WriteBmp(const std::string& name, const Bytes& bytes) const {
+fs::path AppFixture::writeBmp(const std::string& name, const Bytes& bytes) const {
     return m_folder.Write(name, bytes);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BmpBuilder.h"
+#include "CommandTable.h"
 #include "TempFolder.h"
 #include "UiSeam.h"
 
@@ -18,44 +19,47 @@
 #include <string>
 #include <vector>
 
-class CTavrioApp;
-class CMainFrame;
-class CTavrioDoc;
-class CTavrioView;
+class ImageDocument;
+class ImageView;
+class MainWindow;
 class QAction;
 class QWidget;
 
 // Answers the file dialogs and records every message box, in place of a person.
-class RecordingSeam : public CUiSeam {
+class RecordingSeam : public UiSeam {
 public:
     struct Message {
         std::wstring text;
         std::wstring caption;
-        const CWnd* owner;
+        const QWidget* owner;
+    };
+    struct Request {
+        bool open;
+        std::wstring initialFolder;
+        std::wstring initialName;
+        std::wstring defaultExtension;
+        QStringList filters;
     };
 
-    std::optional<std::wstring> AnswerFileDialog(const FileDialogRequest& request) override;
-    std::optional<std::wstring> AnswerFolderChooser(const std::wstring& title) override;
-    void MessageBoxShown(const std::wstring& text, const std::wstring& caption,
-                         const CWnd* owner) override;
-    std::optional<int> AnswerDialog(UINT templateId, CDialog& dialog) override;
-    int AnswerSaveChanges(const std::wstring& text) override;
-    bool CancelProgress(std::int64_t done, std::int64_t total, const std::wstring& text) override;
-    void ProgressClosed() override;
+    std::optional<QString> answerFile(const FileRequest& request) override;
+    std::optional<QString> answerFolder() override;
+    void messageShown(const QString& text, const QString& caption, const QWidget* owner) override;
+    std::optional<int> answerDialog(QDialog& dialog) override;
+    QMessageBox::StandardButton answerSaveChanges(const QString& text) override;
+    bool stopProgress(std::int64_t done, std::int64_t total, const QString& text) override;
+    void progressClosed() override;
 
     // Answers for the next file dialogs, in order; nullopt is Cancel.
     std::deque<std::optional<std::wstring>> fileAnswers;
     std::deque<std::optional<std::wstring>> folderAnswers;
     // Answers to "Save the changes to ...?"; none queued is Cancel.
-    std::deque<int> saveChangesAnswers;
+    std::deque<QMessageBox::StandardButton> saveChangesAnswers;
     std::vector<std::wstring> saveChangesAsked;
-    // Answers for template dialogs; none queued runs the real dialog.
-    std::deque<int> dialogAnswers;
     // A long command is stopped once this many steps are done; 0: never.
     std::int64_t cancelProgressAt = 0;
 
-    std::vector<FileDialogRequest> fileRequests;
-    std::vector<UINT> dialogsShown;
+    std::vector<Request> fileRequests;
+    std::vector<QString> dialogsShown; // their captions; each then runs for real
     std::vector<Message> messages;
     std::vector<std::wstring> progressTexts;
     // How many message boxes had been shown when the progress display was taken down.
@@ -63,33 +67,36 @@ public:
 };
 
 // Each test gets a fresh temporary folder as its working directory, a fresh settings folder, the
-// seam installed, and an application it starts itself.
+// seam installed, and a program it starts itself.
 class AppFixture : public ::testing::Test {
 protected:
     AppFixture();
     ~AppFixture() override;
 
-    // Builds the program's objects as start-up does, with the given command-line arguments.
-    bool Start(std::vector<std::wstring> arguments = {});
-    void Stop();
+    // Starts the program as its own start-up does, with the given command-line arguments.
+    bool start(const std::vector<std::wstring>& arguments = {});
+    void stop();
 
-    CMainFrame& Frame() const;
-    CTavrioDoc& Document() const;
-    CTavrioView& View() const;
-    // The program's own handling of a command, as a menu item, key or button gives it.
-    void Command(unsigned id) const;
+    MainWindow& mainWindow() const;
+    ImageDocument& document() const;
+    ImageView& imageView() const;
+    // What the user gets from a menu item, key or button of the command.
+    void run(Command command) const;
+    std::wstring windowTitle() const;
+    // The text of the status bar's pane of that name: message, zoom, cap, num or scrl.
+    std::wstring pane(const char* name) const;
     // The viewport painted afresh, as an image.
-    QImage GrabView() const;
+    QImage grabView() const;
     // Resizes the window so that the view's client area is width x height with no scroll bars.
-    void SetViewSize(int width, int height) const;
-    QAction* MenuAction(unsigned id) const;
+    void setViewSize(int width, int height) const;
     // The recent-file list as the settings file holds it, newest first.
-    std::vector<std::wstring> RecentFiles() const;
-    std::filesystem::path WriteBmp(const std::string& name, const Bytes& bytes) const;
+    std::vector<std::wstring> recentFiles() const;
+    std::filesystem::path settingsFile() const;
+    std::filesystem::path writeBmp(const std::string& name, const Bytes& bytes) const;
 
     TempFolder m_folder;
     RecordingSeam m_seam;
-    std::unique_ptr<CTavrioApp> m_app;
+    std::unique_ptr<MainWindow> m_window;
 
 private:
     std::filesystem::path m_previousDirectory;

@@ -5,9 +5,9 @@
 // lets a file's name start with '-'.
 #include "AppFixture.h"
 #include "CommandLineHelp.h"
+#include "ImageDocument.h"
 #include "ManualPage.h"
 #include "ProcessRun.h"
-#include "TavrioDoc.h"
 #include "Version.h"
 
 #include <gtest/gtest.h>
@@ -44,18 +44,20 @@ TEST_F(CommandLine, ManualPageNamesTheOptionsHelpNames) {
     }
     EXPECT_NE(std::string(kTavrioHelp).find("tavrio -- FILE"), std::string::npos);
     EXPECT_NE(page.find(".B tavrio --"), std::string::npos);
-    EXPECT_NE(page.find("Tavrio.ini"), std::string::npos);
-    EXPECT_NE(std::string(kTavrioHelp).find("Tavrio.ini"), std::string::npos);
+    for (const char* file : {"tavrio/tavrio.conf", "Tavrio.ini"}) {
+        EXPECT_NE(page.find(file), std::string::npos) << file;
+        EXPECT_NE(std::string(kTavrioHelp).find(file), std::string::npos) << file;
+    }
 }
 
 TEST_F(CommandLine, AfterTwoDashesANameMayStartWithADash) {
-    const fs::path file = WriteBmp("-dash.bmp", MarkedPicture(4, 3));
-    ASSERT_TRUE(Start({L"--", L"-dash.bmp"}));
-    EXPECT_TRUE(Document().HasImage());
+    const fs::path file = writeBmp("-dash.bmp", MarkedPicture(4, 3));
+    ASSERT_TRUE(start({L"--", L"-dash.bmp"}));
+    EXPECT_TRUE(document().hasImage());
     EXPECT_TRUE(m_seam.messages.empty());
-    Stop();
-    ASSERT_TRUE(Start({L"-dash.bmp"})); // an option to Qt or to nobody, not a file
-    EXPECT_FALSE(Document().HasImage());
+    stop();
+    ASSERT_TRUE(start({L"-dash.bmp"})); // an option to Qt or to nobody, not a file
+    EXPECT_FALSE(document().hasImage());
 }
 
 } // namespace

@@ -5,12 +5,10 @@
 // an edited picture is replaced, the keys, file dialogs that remember, the window's state.
 #include "AppFixture.h"
 #include "BmpFixtures.h"
-#include "MainFrame.h"
+#include "ImageDocument.h"
+#include "ImageView.h"
+#include "MainWindow.h"
 #include "NeighbourFiles.h"
-#include "ResourceIds.h"
-#include "TavrioApp.h"
-#include "TavrioDoc.h"
-#include "TavrioView.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -68,87 +66,88 @@ TEST(NeighbourFiles, WrapAroundOnlyBmpNamesAndReadTheFolderAfresh) {
 
 using Desktop = AppFixture;
 
-std::wstring Title(CMainFrame& frame) {
-    const std::wstring title = frame.GetWindowText();
+std::wstring Title(const MainWindow& window) {
+    const std::wstring title = window.windowTitle().toStdWString();
     return title.substr(0, title.find(L'['));
 }
 
 TEST_F(Desktop, NextAndPreviousGoThroughTheFolderAndOnFromARefusedFile) {
     for (const char* name : {"photo1.bmp", "photo2.bmp", "Photo3.BMP", "photo10.bmp"}) {
-        WriteBmp(name, MarkedPicture(4, 3));
+        writeBmp(name, MarkedPicture(4, 3));
     }
-    WriteBmp("photo5.bmp", Bytes{'B', 'M', 1, 2, 3}); // refused
-    ASSERT_TRUE(Start());
-    Command(ID_FILE_NEXT); // nothing open: nothing to go on from
-    EXPECT_FALSE(Document().HasImage());
-    Document().OpenImage((m_folder / "photo1.bmp").wstring(), L"photo1.bmp");
+    writeBmp("photo5.bmp", Bytes{'B', 'M', 1, 2, 3}); // refused
+    ASSERT_TRUE(start());
+    run(Command::NextFile); // nothing open: nothing to go on from
+    EXPECT_FALSE(document().hasImage());
+    document().open((m_folder / "photo1.bmp"), "photo1.bmp");
     struct Step {
-        unsigned command;
+        Command command;
         const wchar_t* title;
         std::size_t messages;
     };
     for (const Step& step :
-         {Step{ID_FILE_NEXT, L"photo2.bmp", 0}, Step{ID_FILE_NEXT, L"Photo3.BMP", 0},
-          Step{ID_FILE_NEXT, L"Photo3.BMP", 1}, // photo5 refused, Photo3 kept
-          Step{ID_FILE_NEXT, L"photo10.bmp", 1}, Step{ID_FILE_NEXT, L"photo1.bmp", 1},
-          Step{ID_FILE_PREVIOUS, L"photo10.bmp", 1}}) {
-        Command(step.command);
-        EXPECT_EQ(Title(Frame()), step.title);
-        EXPECT_EQ(m_seam.messages.size(), step.messages) << Title(Frame()).size();
+         {Step{Command::NextFile, L"photo2.bmp", 0}, Step{Command::NextFile, L"Photo3.BMP", 0},
+          Step{Command::NextFile, L"Photo3.BMP", 1}, // photo5 refused, Photo3 kept
+          Step{Command::NextFile, L"photo10.bmp", 1}, Step{Command::NextFile, L"photo1.bmp", 1},
+          Step{Command::PreviousFile, L"photo10.bmp", 1}}) {
+        run(step.command);
+        EXPECT_EQ(Title(mainWindow()), step.title);
+        EXPECT_EQ(m_seam.messages.size(), step.messages) << Title(mainWindow()).size();
     }
-    EXPECT_EQ(m_seam.messages.back().text, CTavrioDoc::RefusalMessage(L"photo5.bmp"));
-    WriteBmp("photo11.bmp", MarkedPicture(4, 3)); // added between presses
-    Command(ID_FILE_NEXT);
-    EXPECT_EQ(Title(Frame()), L"photo11.bmp");
+    EXPECT_EQ(m_seam.messages.back().text,
+              ImageDocument::refusalMessage("photo5.bmp").toStdWString());
+    writeBmp("photo11.bmp", MarkedPicture(4, 3)); // added between presses
+    run(Command::NextFile);
+    EXPECT_EQ(Title(mainWindow()), L"photo11.bmp");
     EXPECT_TRUE(m_seam.saveChangesAsked.empty()); // nothing was edited
 }
 
 TEST_F(Desktop, AnEditedPictureIsOfferedForSavingBeforeItIsReplaced) {
-    WriteBmp("a.bmp", MarkedPicture(4, 3));
-    WriteBmp("b.bmp", MarkedPicture(5, 3));
-    ASSERT_TRUE(Start());
+    writeBmp("a.bmp", MarkedPicture(4, 3));
+    writeBmp("b.bmp", MarkedPicture(5, 3));
+    ASSERT_TRUE(start());
     const auto openEdited = [&] {
-        Document().OpenImage((m_folder / "a.bmp").wstring(), L"a.bmp");
-        Command(ID_FLIP_X);
+        document().open((m_folder / "a.bmp"), "a.bmp");
+        run(Command::FlipX);
     };
     // Cancel: nothing moves and the edit stays.
     openEdited();
-    m_seam.saveChangesAnswers = {IDCANCEL};
-    Command(ID_FILE_NEXT);
-    EXPECT_EQ(Title(Frame()), L"a.bmp");
-    EXPECT_TRUE(Document().IsModified());
+    m_seam.saveChangesAnswers = {QMessageBox::Cancel};
+    run(Command::NextFile);
+    EXPECT_EQ(Title(mainWindow()), L"a.bmp");
+    EXPECT_TRUE(document().isModified());
     ASSERT_EQ(m_seam.saveChangesAsked.size(), 1u);
     EXPECT_EQ(m_seam.saveChangesAsked[0], L"Save the changes to a.bmp?");
     // Save, but its dialog is cancelled: nothing moves either.
-    m_seam.saveChangesAnswers = {IDYES};
-    Command(ID_FILE_NEXT);
-    EXPECT_EQ(Title(Frame()), L"a.bmp");
+    m_seam.saveChangesAnswers = {QMessageBox::Save};
+    run(Command::NextFile);
+    EXPECT_EQ(Title(mainWindow()), L"a.bmp");
     // Discard: on to the next picture, a.bmp untouched.
     const Bytes before = ReadFile(m_folder / "a.bmp");
-    m_seam.saveChangesAnswers = {IDNO};
-    Command(ID_FILE_NEXT);
-    EXPECT_EQ(Title(Frame()), L"b.bmp");
+    m_seam.saveChangesAnswers = {QMessageBox::Discard};
+    run(Command::NextFile);
+    EXPECT_EQ(Title(mainWindow()), L"b.bmp");
     EXPECT_EQ(ReadFile(m_folder / "a.bmp"), before);
     // Save: the edited picture is written where the dialog says, then the move happens.
     openEdited();
     const fs::path saved = m_folder / "saved" / "a-flipped.bmp";
     fs::create_directory(saved.parent_path());
-    m_seam.saveChangesAnswers = {IDYES};
+    m_seam.saveChangesAnswers = {QMessageBox::Save};
     m_seam.fileAnswers = {saved.wstring()};
-    Command(ID_FILE_PREVIOUS);
-    EXPECT_EQ(Title(Frame()), L"b.bmp");
+    run(Command::PreviousFile);
+    EXPECT_EQ(Title(mainWindow()), L"b.bmp");
     EXPECT_EQ(CBmpImage::LoadFromFile(saved).GetWidth(), 4);
     // A save that fails keeps the picture.
     openEdited();
-    m_seam.saveChangesAnswers = {IDYES};
+    m_seam.saveChangesAnswers = {QMessageBox::Save};
     m_seam.fileAnswers = {(m_folder / "no-such-folder" / "x.bmp").wstring()};
-    Command(ID_FILE_NEXT);
-    EXPECT_EQ(Title(Frame()), L"a.bmp");
+    run(Command::NextFile);
+    EXPECT_EQ(Title(mainWindow()), L"a.bmp");
     // Open and Exit never ask, as before.
     const std::size_t asked = m_seam.saveChangesAsked.size();
     m_seam.fileAnswers = {(m_folder / "b.bmp").wstring()};
-    Command(ID_FILE_OPEN);
-    EXPECT_EQ(Title(Frame()), L"b.bmp");
+    run(Command::Open);
+    EXPECT_EQ(Title(mainWindow()), L"b.bmp");
     EXPECT_EQ(m_seam.saveChangesAsked.size(), asked);
 }
 
@@ -167,10 +166,10 @@ bool Drop(QWidget* window, QMimeData* data) {
 }
 
 TEST_F(Desktop, DroppedFilesOpenTheFirstAndOtherDropsAreRefused) {
-    const fs::path first = WriteBmp("first é.bmp", MarkedPicture(4, 3));
-    const fs::path second = WriteBmp("second.bmp", MarkedPicture(5, 3));
-    ASSERT_TRUE(Start());
-    QWidget* window = Frame().GetSafeHwnd();
+    const fs::path first = writeBmp("first é.bmp", MarkedPicture(4, 3));
+    const fs::path second = writeBmp("second.bmp", MarkedPicture(5, 3));
+    ASSERT_TRUE(start());
+    QWidget* window = &mainWindow();
     EXPECT_TRUE(window->acceptDrops());
 
     QMimeData text;
@@ -179,41 +178,37 @@ TEST_F(Desktop, DroppedFilesOpenTheFirstAndOtherDropsAreRefused) {
     QMimeData web;
     web.setUrls({QUrl("https://example.org/picture.bmp")});
     EXPECT_FALSE(Drop(window, &web));
-    EXPECT_FALSE(Document().HasImage());
+    EXPECT_FALSE(document().hasImage());
 
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(QString::fromStdString(first.string())),
                    QUrl::fromLocalFile(QString::fromStdString(second.string()))});
     EXPECT_TRUE(Drop(window, &files));
-    EXPECT_EQ(Title(Frame()), L"first é.bmp");
+    EXPECT_EQ(Title(mainWindow()), L"first é.bmp");
 
     // A refused file: the usual box, the picture kept; an edited one is offered for saving first.
-    const fs::path bad = WriteBmp("bad.bmp", Bytes{1, 2, 3});
+    const fs::path bad = writeBmp("bad.bmp", Bytes{1, 2, 3});
     QMimeData refused;
     refused.setUrls({QUrl::fromLocalFile(QString::fromStdString(bad.string()))});
-    Command(ID_INVERT_RED);
-    m_seam.saveChangesAnswers = {IDNO};
+    run(Command::InvertRed);
+    m_seam.saveChangesAnswers = {QMessageBox::Discard};
     EXPECT_TRUE(Drop(window, &refused));
     EXPECT_EQ(m_seam.saveChangesAsked.size(), 1u);
     ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(m_seam.messages[0].text, CTavrioDoc::RefusalMessage(L"bad.bmp"));
-    EXPECT_EQ(Title(Frame()), L"first é.bmp");
-}
-
-QAbstractScrollArea* Area(CTavrioView& view) {
-    return static_cast<QAbstractScrollArea*>(view.GetSafeHwnd());
+    EXPECT_EQ(m_seam.messages[0].text, ImageDocument::refusalMessage("bad.bmp").toStdWString());
+    EXPECT_EQ(Title(mainWindow()), L"first é.bmp");
 }
 
 TEST_F(Desktop, HomeEndAndCtrlQ) {
-    ASSERT_TRUE(Start());
-    QWidget* window = Frame().GetSafeHwnd();
+    ASSERT_TRUE(start());
+    QWidget* window = &mainWindow();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    Document().OpenImage(WriteBmp("big.bmp", MarkedPicture(1500, 1200)).wstring(), L"big.bmp");
-    SetViewSize(400, 300);
-    GrabView();
-    QScrollBar* across = Area(View())->horizontalScrollBar();
-    QScrollBar* down = Area(View())->verticalScrollBar();
+    document().open(writeBmp("big.bmp", MarkedPicture(1500, 1200)), "big.bmp");
+    setViewSize(400, 300);
+    grabView();
+    QScrollBar* across = imageView().horizontalScrollBar();
+    QScrollBar* down = imageView().verticalScrollBar();
     across->setValue(300);
     down->setValue(200);
     struct Key {
@@ -232,8 +227,8 @@ TEST_F(Desktop, HomeEndAndCtrlQ) {
     // A newly opened picture starts at its top-left corner.
     across->setValue(500);
     down->setValue(400);
-    Document().OpenImage(WriteBmp("other.bmp", MarkedPicture(1400, 1100)).wstring(), L"other.bmp");
-    GrabView();
+    document().open(writeBmp("other.bmp", MarkedPicture(1400, 1100)), "other.bmp");
+    grabView();
     EXPECT_EQ(across->value(), 0);
     EXPECT_EQ(down->value(), 0);
 
@@ -246,31 +241,31 @@ TEST_F(Desktop, FileDialogsStartWhereThePictureIsOrWhereTheUserLastWas) {
     const fs::path pictures = m_folder / "Bilder";
     fs::create_directories(pictures);
     const fs::path picture = pictures / "p.bmp";
-    WriteBmp("Bilder/p.bmp", MarkedPicture(4, 3));
-    ASSERT_TRUE(Start());
-    Command(ID_FILE_OPEN); // no picture, no setting: the pictures folder or home
+    writeBmp("Bilder/p.bmp", MarkedPicture(4, 3));
+    ASSERT_TRUE(start());
+    run(Command::Open); // no picture, no setting: the pictures folder or home
     ASSERT_EQ(m_seam.fileRequests.size(), 1u);
     EXPECT_FALSE(m_seam.fileRequests[0].initialFolder.empty());
     EXPECT_TRUE(fs::is_directory(m_seam.fileRequests[0].initialFolder));
     m_seam.fileAnswers = {picture.wstring()};
-    Command(ID_FILE_OPEN);
-    Command(ID_FILE_OPEN); // now where the picture is
-    Command(ID_SAVE_BITMAP);
+    run(Command::Open);
+    run(Command::Open); // now where the picture is
+    run(Command::SaveBitmap);
     ASSERT_EQ(m_seam.fileRequests.size(), 4u);
     EXPECT_EQ(m_seam.fileRequests[2].initialFolder, pictures.wstring() + L"/");
     EXPECT_FALSE(m_seam.fileRequests[3].open);
     EXPECT_EQ(m_seam.fileRequests[3].initialFolder, pictures.wstring() + L"/");
     EXPECT_EQ(m_seam.fileRequests[3].initialName, L".bmp");
     // The next start, with no picture, remembers the folder of the last open.
-    Stop();
-    ASSERT_TRUE(Start());
-    Command(ID_FILE_OPEN);
+    stop();
+    ASSERT_TRUE(start());
+    run(Command::Open);
     EXPECT_EQ(m_seam.fileRequests.back().initialFolder, pictures.wstring() + L"/");
 }
 
 TEST_F(Desktop, TheWindowComesBackAsItWasLeft) {
-    ASSERT_TRUE(Start());
-    auto* window = static_cast<QMainWindow*>(Frame().GetSafeHwnd());
+    ASSERT_TRUE(start());
+    auto* window = &mainWindow();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->setGeometry(40, 50, 700, 500);
@@ -279,10 +274,10 @@ TEST_F(Desktop, TheWindowComesBackAsItWasLeft) {
     QApplication::processEvents();
     const QRect geometry = window->geometry();
     window->close();
-    Stop();
+    stop();
 
-    ASSERT_TRUE(Start());
-    auto* again = static_cast<QMainWindow*>(Frame().GetSafeHwnd());
+    ASSERT_TRUE(start());
+    auto* again = &mainWindow();
     again->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(again));
     EXPECT_EQ(again->geometry().size(), geometry.size());

@@ -4,11 +4,9 @@
 // Opening, titles, refusals, edits and saving, through the program's own objects.
 #include "AppFixture.h"
 #include "BmpFixtures.h"
-#include "MainFrame.h"
-#include "ResourceIds.h"
-#include "TavrioApp.h"
-#include "TavrioDoc.h"
-#include "TavrioView.h"
+#include "ImageDocument.h"
+#include "ImageView.h"
+#include "MainWindow.h"
 
 #include <QWidget>
 
@@ -22,170 +20,171 @@ const std::wstring kRefusal =
 using DocumentCommands = AppFixture;
 
 TEST_F(DocumentCommands, StartsUntitledWithNoImage) {
-    ASSERT_TRUE(Start());
-    EXPECT_EQ(Frame().GetWindowText(), L"Untitled - Tavrio");
-    EXPECT_FALSE(Document().HasImage());
-    EXPECT_TRUE(Frame().GetSafeHwnd()->isVisible());
+    ASSERT_TRUE(start());
+    EXPECT_EQ(windowTitle(), L"Untitled - Tavrio");
+    EXPECT_FALSE(document().hasImage());
+    EXPECT_TRUE(mainWindow().isVisible());
 }
 
 TEST_F(DocumentCommands, OpeningTitlesTheWindowWithNameAndDescription) {
-    ASSERT_TRUE(Start());
-    const fs::path file = WriteBmp("photo.bmp", Picture3x2());
-    Document().OpenImage(file.wstring(), L"photo.bmp");
-    ASSERT_TRUE(Document().HasImage());
-    EXPECT_EQ(Document().GetTitle(),
+    ASSERT_TRUE(start());
+    const fs::path file = writeBmp("photo.bmp", Picture3x2());
+    document().open(file, "photo.bmp");
+    ASSERT_TRUE(document().hasImage());
+    EXPECT_EQ(document().title().toStdWString(),
               L"photo.bmp[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
-    EXPECT_EQ(Frame().GetWindowText(),
+    EXPECT_EQ(windowTitle(),
               L"photo.bmp[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed] - Tavrio");
     EXPECT_TRUE(m_seam.messages.empty());
 }
 
 TEST_F(DocumentCommands, RefusalKeepsImageAndTitleAndNamesTheFile) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("good.bmp", Picture3x2()).wstring(), L"good.bmp");
-    const std::wstring title = Frame().GetWindowText();
-    const Bytes before = BlockBytes(Document().m_image);
+    ASSERT_TRUE(start());
+    document().open(writeBmp("good.bmp", Picture3x2()), "good.bmp");
+    const std::wstring title = windowTitle();
+    const Bytes before = BlockBytes(document().image());
 
     BmpLayout twelveBit = Picture3x2Layout();
     twelveBit.bitCount = 12;
     const std::vector<std::pair<std::wstring, fs::path>> refused = {
-        {L"twelve.bmp", WriteBmp("twelve.bmp", BuildBmp(twelveBit))},
+        {L"twelve.bmp", writeBmp("twelve.bmp", BuildBmp(twelveBit))},
         {L"missing.bmp", m_folder / "missing.bmp"},
-        {L"short.bmp", WriteBmp("short.bmp", Bytes(20, 0x42))},
+        {L"short.bmp", writeBmp("short.bmp", Bytes(20, 0x42))},
     };
     for (const auto& [name, path] : refused) {
         m_seam.messages.clear();
-        Document().OpenImage(path.wstring(), name);
+        document().open(path, QString::fromStdWString(name));
         ASSERT_EQ(m_seam.messages.size(), 1u) << path;
         EXPECT_EQ(m_seam.messages[0].text, name + kRefusal);
         EXPECT_EQ(m_seam.messages[0].caption, L"Tavrio");
-        EXPECT_EQ(m_seam.messages[0].owner, &View());
-        EXPECT_EQ(Frame().GetWindowText(), title);
-        EXPECT_EQ(BlockBytes(Document().m_image), before);
+        EXPECT_EQ(m_seam.messages[0].owner, &imageView());
+        EXPECT_EQ(windowTitle(), title);
+        EXPECT_EQ(BlockBytes(document().image()), before);
     }
 }
 
 TEST_F(DocumentCommands, RefusalBeforeAnyImageKeepsTheDefaultTitle) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage((m_folder / "none.bmp").wstring(), L"none.bmp");
+    ASSERT_TRUE(start());
+    document().open((m_folder / "none.bmp"), "none.bmp");
     ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(Frame().GetWindowText(), L"Untitled - Tavrio");
-    EXPECT_FALSE(Document().HasImage());
+    EXPECT_EQ(windowTitle(), L"Untitled - Tavrio");
+    EXPECT_FALSE(document().hasImage());
 }
 
 TEST_F(DocumentCommands, FlipAndInvertCommandsEditTheImageAndUndoThemselves) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("p.bmp", Picture3x2()).wstring(), L"p.bmp");
-    const Bytes original = BlockBytes(Document().m_image);
-    for (const UINT id : {ID_FLIP_X, ID_FLIP_Y, ID_INVERT_RED, ID_INVERT_GREEN, ID_INVERT_BLUE}) {
-        Command(id);
-        EXPECT_NE(BlockBytes(Document().m_image), original) << id;
-        Command(id);
-        EXPECT_EQ(BlockBytes(Document().m_image), original) << id;
+    ASSERT_TRUE(start());
+    document().open(writeBmp("p.bmp", Picture3x2()), "p.bmp");
+    const Bytes original = BlockBytes(document().image());
+    for (const Command id : {Command::FlipX, Command::FlipY, Command::InvertRed,
+                             Command::InvertGreen, Command::InvertBlue}) {
+        run(id);
+        EXPECT_NE(BlockBytes(document().image()), original) << static_cast<int>(id);
+        run(id);
+        EXPECT_EQ(BlockBytes(document().image()), original) << static_cast<int>(id);
     }
     EXPECT_TRUE(m_seam.messages.empty());
 }
 
 TEST_F(DocumentCommands, EditsChangeTheRightPixels) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("p.bmp", Picture3x2()).wstring(), L"p.bmp");
-    Command(ID_FLIP_X);
-    EXPECT_EQ(PixelAt(Document().m_image, 0, 0), kPicture3x2[0][2]);
-    Command(ID_FLIP_Y);
-    EXPECT_EQ(PixelAt(Document().m_image, 0, 0), kPicture3x2[1][2]);
-    Command(ID_INVERT_RED);
-    EXPECT_EQ(PixelAt(Document().m_image, 0, 0), kPicture3x2[1][2] ^ 0xFF0000);
+    ASSERT_TRUE(start());
+    document().open(writeBmp("p.bmp", Picture3x2()), "p.bmp");
+    run(Command::FlipX);
+    EXPECT_EQ(PixelAt(document().image(), 0, 0), kPicture3x2[0][2]);
+    run(Command::FlipY);
+    EXPECT_EQ(PixelAt(document().image(), 0, 0), kPicture3x2[1][2]);
+    run(Command::InvertRed);
+    EXPECT_EQ(PixelAt(document().image(), 0, 0), kPicture3x2[1][2] ^ 0xFF0000);
 }
 
 // Without an image the edits and zooms are silent: no box, the same title, the hint still shown.
 TEST_F(DocumentCommands, CommandsWithoutAnImageChangeNothing) {
-    ASSERT_TRUE(Start());
-    SetViewSize(400, 300);
-    const std::wstring title = Frame().GetWindowText();
-    const QImage hint = GrabView();
-    for (const UINT id : {ID_FLIP_X, ID_FLIP_Y, ID_INVERT_RED, ID_INVERT_GREEN, ID_INVERT_BLUE,
-                          ID_ZOOM_IN, ID_ZOOM_OUT, ID_ZOOM_ACTUAL_SIZE}) {
-        Command(id);
+    ASSERT_TRUE(start());
+    setViewSize(400, 300);
+    const std::wstring title = windowTitle();
+    const QImage hint = grabView();
+    for (const Command id :
+         {Command::FlipX, Command::FlipY, Command::InvertRed, Command::InvertGreen,
+          Command::InvertBlue, Command::ZoomIn, Command::ZoomOut, Command::ActualSize}) {
+        run(id);
     }
-    EXPECT_FALSE(Document().HasImage());
+    EXPECT_FALSE(document().hasImage());
     EXPECT_TRUE(m_seam.messages.empty());
-    EXPECT_EQ(Frame().GetWindowText(), title);
-    EXPECT_EQ(GrabView(), hint);
+    EXPECT_EQ(windowTitle(), title);
+    EXPECT_EQ(grabView(), hint);
 }
 
 TEST_F(DocumentCommands, SaveBitmapWritesTheEditedImage) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("p.bmp", Picture3x2()).wstring(), L"p.bmp");
-    Command(ID_INVERT_GREEN);
+    ASSERT_TRUE(start());
+    document().open(writeBmp("p.bmp", Picture3x2()), "p.bmp");
+    run(Command::InvertGreen);
     const fs::path out = m_folder / "out.bmp";
-    fs::path existing = WriteBmp("existing.bmp", Bytes(5, 1));
+    fs::path existing = writeBmp("existing.bmp", Bytes(5, 1));
     m_seam.fileAnswers = {out.wstring(), existing.wstring()};
-    Command(ID_SAVE_BITMAP);
-    Command(ID_SAVE_BITMAP); // an existing file is replaced without a question
-    EXPECT_EQ(ReadFile(out), BlockBytes(Document().m_image));
-    EXPECT_EQ(ReadFile(existing), BlockBytes(Document().m_image));
+    run(Command::SaveBitmap);
+    run(Command::SaveBitmap); // an existing file is replaced without a question
+    EXPECT_EQ(ReadFile(out), BlockBytes(document().image()));
+    EXPECT_EQ(ReadFile(existing), BlockBytes(document().image()));
     EXPECT_TRUE(m_seam.messages.empty());
     ASSERT_EQ(m_seam.fileRequests.size(), 2u);
     EXPECT_FALSE(m_seam.fileRequests[0].open);
     EXPECT_EQ(m_seam.fileRequests[0].defaultExtension, L"bmp");
     EXPECT_EQ(m_seam.fileRequests[0].initialName, L".bmp");
-    EXPECT_EQ(m_seam.fileRequests[0].filter, L"Bitmap Files (*.bmp)|*.bmp||");
+    EXPECT_EQ(m_seam.fileRequests[0].filters, QStringList{"Bitmap Files (*.bmp *.BMP)"});
 }
 
 TEST_F(DocumentCommands, FailedSaveIsReported) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("p.bmp", Picture3x2()).wstring(), L"p.bmp");
+    ASSERT_TRUE(start());
+    document().open(writeBmp("p.bmp", Picture3x2()), "p.bmp");
     m_seam.fileAnswers = {(m_folder / "no-such-folder" / "out.bmp").wstring()};
-    Command(ID_SAVE_BITMAP);
+    run(Command::SaveBitmap);
     ASSERT_EQ(m_seam.messages.size(), 1u);
     EXPECT_EQ(m_seam.messages[0].text,
               L"out.bmp: the bitmap could not be saved (No such file or directory).");
-    EXPECT_EQ(m_seam.messages[0].owner, &View());
+    EXPECT_EQ(m_seam.messages[0].owner, &imageView());
     EXPECT_FALSE(fs::exists(m_folder / "no-such-folder"));
 }
 
 TEST_F(DocumentCommands, SavingWithNoImageWritesNothing) {
-    ASSERT_TRUE(Start());
-    const fs::path existing = WriteBmp("keep.bmp", Picture3x2());
+    ASSERT_TRUE(start());
+    const fs::path existing = writeBmp("keep.bmp", Picture3x2());
     m_seam.fileAnswers = {existing.wstring()};
-    Command(ID_SAVE_BITMAP);
+    run(Command::SaveBitmap);
     EXPECT_EQ(ReadFile(existing), Picture3x2());
     ASSERT_EQ(m_seam.messages.size(), 1u);
     EXPECT_EQ(m_seam.messages[0].text, L"keep.bmp: the bitmap could not be saved.");
 }
 
 TEST_F(DocumentCommands, CancelledDialogsChangeNothing) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("p.bmp", Picture3x2()).wstring(), L"p.bmp");
-    const std::wstring title = Frame().GetWindowText();
+    ASSERT_TRUE(start());
+    document().open(writeBmp("p.bmp", Picture3x2()), "p.bmp");
+    const std::wstring title = windowTitle();
     m_seam.fileAnswers = {std::nullopt, std::nullopt};
-    Command(ID_FILE_OPEN);
-    Command(ID_SAVE_BITMAP);
-    EXPECT_EQ(Frame().GetWindowText(), title);
+    run(Command::Open);
+    run(Command::SaveBitmap);
+    EXPECT_EQ(windowTitle(), title);
     EXPECT_EQ(m_seam.fileRequests.size(), 2u);
     EXPECT_TRUE(m_seam.messages.empty());
 }
 
 TEST_F(DocumentCommands, FileOpenHandsPathAndNameToTheDocument) {
-    ASSERT_TRUE(Start());
-    const fs::path file = WriteBmp("chosen.bmp", Picture3x2(true));
+    ASSERT_TRUE(start());
+    const fs::path file = writeBmp("chosen.bmp", Picture3x2(true));
     m_seam.fileAnswers = {file.wstring()};
-    Command(ID_FILE_OPEN);
+    run(Command::Open);
     ASSERT_EQ(m_seam.fileRequests.size(), 1u);
     EXPECT_TRUE(m_seam.fileRequests[0].open);
-    EXPECT_EQ(m_seam.fileRequests[0].flags, 0x1004u);
-    EXPECT_EQ(Document().GetTitle(),
+    EXPECT_EQ(document().title().toStdWString(),
               L"chosen.bmp[3x2 | 24bpp | Not compressed | Flipped | Not Indexed]");
 }
 
 TEST_F(DocumentCommands, ReopeningDiscardsEdits) {
-    ASSERT_TRUE(Start());
-    const fs::path file = WriteBmp("p.bmp", Picture3x2());
-    Document().OpenImage(file.wstring(), L"p.bmp");
-    const Bytes original = BlockBytes(Document().m_image);
-    Command(ID_INVERT_BLUE);
-    Document().OpenImage(file.wstring(), L"p.bmp");
-    EXPECT_EQ(BlockBytes(Document().m_image), original);
+    ASSERT_TRUE(start());
+    const fs::path file = writeBmp("p.bmp", Picture3x2());
+    document().open(file, "p.bmp");
+    const Bytes original = BlockBytes(document().image());
+    run(Command::InvertBlue);
+    document().open(file, "p.bmp");
+    EXPECT_EQ(BlockBytes(document().image()), original);
     EXPECT_TRUE(m_seam.messages.empty());
 }
 

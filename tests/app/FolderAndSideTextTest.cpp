@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The split dialog's texts: the folder of a path, and the side as the edit box reads it.
-#include "FolderPaths.h"
-#include "SideText.h"
+#include "FolderText.h"
+#include "SplitDialog.h"
+#include "SplitIntoTiles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,54 +12,66 @@ namespace {
 
 TEST(ExtractFolder, TakesTheTextBeforeTheLastSlash) {
     struct Case {
-        std::wstring path;
+        std::string path;
         bool found;
-        std::wstring folder;
+        std::string folder;
     };
     for (const Case& c : {
-             Case{L"/usr/local/bin/tavrio", true, L"/usr/local/bin"},
-             Case{L"/opt/tavrio", true, L"/opt"},
-             Case{L"  /opt/tavrio  ", true, L"/opt"},
-             Case{L"build/app/tavrio", true, L"build/app"},
-             Case{L"/opt\\odd/tavrio", true, L"/opt\\odd"}, // a backslash is part of a name
-             Case{L"C:\\Tools\\app.exe", false, L"unchanged"},
-             Case{L"tavrio", false, L"unchanged"},
-             Case{L"/tavrio", false, L"unchanged"},
-             Case{L"", false, L"unchanged"},
-             Case{L"   ", false, L"unchanged"},
+             Case{"/usr/local/bin/tavrio", true, "/usr/local/bin"},
+             Case{"/opt/tavrio", true, "/opt"},
+             Case{"  /opt/tavrio  ", true, "/opt"},
+             Case{"build/app/tavrio", true, "build/app"},
+             Case{"/opt\\odd/tavrio", true, "/opt\\odd"}, // a backslash is part of a name
+             Case{"C:\\Tools\\app.exe", false, "unchanged"},
+             Case{"tavrio", false, "unchanged"},
+             Case{"/tavrio", false, "unchanged"},
+             Case{"", false, "unchanged"},
+             Case{"   ", false, "unchanged"},
          }) {
-        std::wstring folder = L"unchanged";
-        EXPECT_EQ(ExtractFolder(c.path, folder), c.found)
-            << std::string(c.path.begin(), c.path.end());
-        EXPECT_EQ(folder, c.folder) << std::string(c.path.begin(), c.path.end());
+        std::string folder = "unchanged";
+        EXPECT_EQ(ExtractFolder(c.path, folder), c.found) << c.path;
+        EXPECT_EQ(folder, c.folder) << c.path;
     }
+}
+
+TEST(FolderText, AChosenFolderEndsWithOneSlash) {
+    struct Case {
+        const char* chosen;
+        const char* text;
+    };
+    for (const Case& c : {Case{"/pics", "/pics/"}, Case{" /pics/ ", "/pics/"}, Case{"/", "/"},
+                          Case{"  ", ""}, Case{"Bilder-\xC3\xA4", "Bilder-\xC3\xA4/"}}) {
+        EXPECT_EQ(AsFolderText(c.chosen).native(), c.text) << c.chosen;
+    }
+    EXPECT_EQ(FolderOfFile("/pics/p.bmp").native(), "/pics/");
+    EXPECT_EQ(FolderOfFile("/p.bmp").native(), "/");
+    EXPECT_EQ(FolderOfFile("p.bmp").native(), "");
 }
 
 TEST(SideText, ReadsLikeWtoiWithoutOverflow) {
     struct Case {
-        std::wstring text;
+        const char* text;
         std::int32_t value;
         bool accepted;
     };
     for (const Case& c : {
-             Case{L"2", 2, true},
-             Case{L"12", 12, true},
-             Case{L"007", 7, true},
-             Case{L"1000", 1000, true},
-             Case{L"  5", 5, true},
-             Case{L"+4", 4, true},
-             Case{L"12abc", 12, true},
-             Case{L"1", 1, false},
-             Case{L"0", 0, false},
-             Case{L"", 0, false},
-             Case{L"abc", 0, false},
-             Case{L"-3", -3, false},
-             Case{L"1001", 1001, false},
-             Case{L"99999999999999999999999", 1001, false},
+             Case{"2", 2, true},
+             Case{"12", 12, true},
+             Case{"007", 7, true},
+             Case{"1000", 1000, true},
+             Case{"  5", 5, true},
+             Case{"+4", 4, true},
+             Case{"12abc", 12, true},
+             Case{"1", 1, false},
+             Case{"0", 0, false},
+             Case{"", 0, false},
+             Case{"abc", 0, false},
+             Case{"-3", -3, false},
+             Case{"1001", 1001, false},
+             Case{"99999999999999999999999", 1001, false},
          }) {
-        EXPECT_EQ(ReadSideText(c.text), c.value) << std::string(c.text.begin(), c.text.end());
-        EXPECT_EQ(IsAcceptedSide(ReadSideText(c.text), kLargestSide), c.accepted)
-            << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(ReadSideText(c.text), c.value) << c.text;
+        EXPECT_EQ(IsAcceptedSide(ReadSideText(c.text), kLargestSide), c.accepted) << c.text;
     }
 }
 

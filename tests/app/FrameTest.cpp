@@ -1,27 +1,100 @@
 // SPDX-FileCopyrightText: The Tavrio authors
 // SPDX-License-Identifier: MIT
 
-// The main window: menu, bars, prompts and tooltips.
+// The main window: menus, keys, bars, prompts, tooltips, the lock panes and where it first opens.
 #include "AppFixture.h"
-#include "MainFrame.h"
-#include "ResourceIds.h"
-#include "TavrioApp.h"
-#include "TavrioDoc.h"
-#include "TavrioView.h"
+#include "BmpFixtures.h"
+#include "ImageDocument.h"
+#include "ImageView.h"
+#include "MainWindow.h"
 
 #include <QAction>
-#include <QMainWindow>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <functional>
 #include <map>
 
 namespace {
 
-using MainWindow = AppFixture;
+using MainWindowTest = AppFixture;
+
+// The menus as a person reads them: each menu's title, then its items with their keys, a
+// submenu's items after its title, "-" for a separator.
+std::vector<QString> MenuTexts(const MainWindow& window) {
+    std::vector<QString> texts;
+    std::function<void(QMenu*, const QString&)> read = [&](QMenu* menu, const QString& indent) {
+        texts.push_back(indent + menu->title());
+        for (QAction* item : menu->actions()) {
+            if (item->menu() != nullptr) {
+                read(item->menu(), indent + "  ");
+            } else if (item->isSeparator()) {
+                texts.push_back(indent + "  -");
+            } else {
+                const QString keys = item->shortcut().toString(QKeySequence::NativeText);
+                texts.push_back(indent + "  " + item->text() + (keys.isEmpty() ? "" : "\t" + keys));
+            }
+        }
+    };
+    for (QAction* top : window.menuBar()->actions()) {
+        read(top->menu(), "");
+    }
+    return texts;
+}
+
+// Every item of every menu, submenus' included.
+std::vector<QAction*> MenuItems(const MainWindow& window) {
+    std::vector<QAction*> items;
+    std::function<void(QMenu*)> collect = [&](QMenu* menu) {
+        for (QAction* item : menu->actions()) {
+            if (item->menu() != nullptr) {
+                collect(item->menu());
+            } else if (!item->isSeparator()) {
+                items.push_back(item);
+            }
+        }
+    };
+    for (QAction* top : window.menuBar()->actions()) {
+        collect(top->menu());
+    }
+    return items;
+}
+
+TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithMnemonicsAndKeys) {
+    ASSERT_TRUE(start());
+    const std::vector<QString> expected = {"&File",
+                                           "  &Open...\tCtrl+O",
+                                           "  &Save bitmap\tCtrl+S",
+                                           "  &Next File\tSpace",
+                                           "  &Previous File\tBackspace",
+                                           "  -",
+                                           "  Exit",
+                                           "&Edit",
+                                           "  Flip",
+                                           "    &X\tCtrl+X",
+                                           "    &Y\tCtrl+Y",
+                                           "  Invert",
+                                           "    &Red\tCtrl+R",
+                                           "    &Green\tCtrl+G",
+                                           "    &Blue\tCtrl+B",
+                                           "  Split...",
+                                           "&View",
+                                           "  Toolbar",
+                                           "  Status Bar",
+                                           "  -",
+                                           "  Zoom &In\tCtrl++",
+                                           "  Zoom &Out\tCtrl+-",
+                                           "  &Actual Size\tCtrl+0",
+                                           "  &Fit to Window\tCtrl+F",
+                                           "&Help",
+                                           "  About Tavrio..."};
+    EXPECT_EQ(MenuTexts(mainWindow()), expected);
+}
 
 // What a command visibly did: the picture's pixels, the zoom, and the file dialogs asked for.
 struct Effect {
@@ -32,212 +105,265 @@ struct Effect {
     friend bool operator==(const Effect&, const Effect&) = default;
 };
 
-TEST_F(MainWindow, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
-    ASSERT_TRUE(Start());
-    QWidget* window = Frame().GetSafeHwnd();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    const std::filesystem::path file = WriteBmp("m.bmp", MarkedPicture(30, 20));
-    WriteBmp("n.bmp", MarkedPicture(20, 30)); // for Next and Previous File to go to
+TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
+    const std::filesystem::path file = writeBmp("m.bmp", MarkedPicture(30, 20));
+    writeBmp("n.bmp", MarkedPicture(20, 30)); // for Next and Previous File to go to
     std::size_t dialogsBefore = 0;
     const auto reset = [&] {
         dialogsBefore = m_seam.fileRequests.size();
-        Document().OpenImage(file.wstring(), L"m.bmp");
-        if (View().IsFitToWindow()) {
-            Command(ID_ZOOM_FIT);
+        document().open(file, "m.bmp");
+        if (imageView().isFitToWindow()) {
+            run(Command::FitToWindow);
         }
-        Command(ID_ZOOM_IN); // so that Actual Size has something to do
+        run(Command::ZoomIn); // so that Actual Size has something to do
     };
     const auto effect = [&] {
-        return Effect{AllPixels(Document().m_image), View().GetZoom(), View().IsFitToWindow(),
-                      m_seam.fileRequests.size() - dialogsBefore};
+        return Effect{AllPixels(document().image()), imageView().zoom(),
+                      imageView().isFitToWindow(), m_seam.fileRequests.size() - dialogsBefore};
     };
     int shortcuts = 0;
-    for (QAction* action : window->findChildren<QAction*>()) {
-        const QString text = action->text();
-        if (action->menu() != nullptr || !text.contains('\t') ||
-            qobject_cast<QMenu*>(action->parent()) == nullptr) {
+    for (QAction* item : MenuItems(mainWindow())) {
+        const QKeySequence keys = item->shortcut();
+        if (keys.isEmpty()) {
             continue;
         }
         ++shortcuts;
-        const QKeySequence keys = QKeySequence::fromString(text.section('\t', 1));
-        ASSERT_EQ(keys.count(), 1) << text.toStdString();
         reset();
         const Effect before = effect();
-        QTest::keySequence(window, keys);
+        QTest::keySequence(&mainWindow(), keys);
         QApplication::processEvents();
         const Effect byKey = effect();
         reset();
-        emit qobject_cast<QMenu*>(action->parent())->aboutToShow(); // as opening the menu does
-        action->trigger();
+        item->trigger();
         QApplication::processEvents();
-        EXPECT_FALSE(byKey == before) << text.toStdString() << ": the key did nothing";
-        EXPECT_TRUE(byKey == effect()) << text.toStdString();
+        EXPECT_FALSE(byKey == before) << item->text().toStdString() << ": the key did nothing";
+        EXPECT_TRUE(byKey == effect()) << item->text().toStdString();
     }
     // Open, Save, Next, Previous, the two flips, the three inverts, the four zooms.
     EXPECT_EQ(shortcuts, 13);
 }
 
-// Only Next and Previous File need an image; they are enabled once one is open.
-TEST_F(MainWindow, EveryCommandButNextAndPreviousIsEnabledWithoutAnImage) {
-    ASSERT_TRUE(Start());
-    const auto browsing = [](QAction* action) {
-        const unsigned id = action->data().toUInt();
-        return id == ID_FILE_NEXT || id == ID_FILE_PREVIOUS;
+TEST_F(MainWindowTest, CtrlXFlipsTheImage) {
+    ASSERT_TRUE(start());
+    document().open(writeBmp("marked.bmp", MarkedPicture(5, 3)), "marked.bmp");
+    mainWindow().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
+    const std::uint8_t leftBefore = *document().image().GetPixelAddress(0, 1);
+    QTest::keyClick(&mainWindow(), Qt::Key_X, Qt::ControlModifier);
+    QApplication::processEvents();
+    // The white left column is now the right one.
+    EXPECT_EQ(*document().image().GetPixelAddress(4, 1), leftBefore);
+    EXPECT_NE(*document().image().GetPixelAddress(0, 1), leftBefore);
+}
+
+// Only Next and Previous File need an image; they are enabled as soon as one is open.
+TEST_F(MainWindowTest, EveryCommandButNextAndPreviousIsEnabledWithoutAnImage) {
+    ASSERT_TRUE(start());
+    const auto browsing = [&](QAction* action) {
+        return action == mainWindow().action(Command::NextFile) ||
+               action == mainWindow().action(Command::PreviousFile);
     };
-    for (QAction* action : Frame().GetSafeHwnd()->findChildren<QAction*>()) {
+    for (QAction* action : mainWindow().findChildren<QAction*>()) {
         EXPECT_EQ(action->isEnabled(), !browsing(action)) << action->text().toStdString();
     }
-    Document().OpenImage(WriteBmp("m.bmp", MarkedPicture(3, 3)).wstring(), L"m.bmp");
-    Frame().UpdateCmdUI();
-    for (QAction* action : Frame().GetSafeHwnd()->findChildren<QAction*>()) {
+    document().open(writeBmp("m.bmp", MarkedPicture(3, 3)), "m.bmp");
+    for (QAction* action : mainWindow().findChildren<QAction*>()) {
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
     }
 }
 
-TEST_F(MainWindow, OnlyTheBarTogglesAndFitToWindowCarryCheckMarks) {
-    ASSERT_TRUE(Start());
-    for (QAction* action : Frame().GetSafeHwnd()->findChildren<QAction*>()) {
-        const unsigned id = action->data().toUInt();
-        const bool viewItem =
-            id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR || id == ID_ZOOM_FIT;
-        if (action->menu() == nullptr && !action->isSeparator() && action->parent() != nullptr &&
-            qobject_cast<QMenu*>(action->parent()) != nullptr) {
-            EXPECT_EQ(action->isCheckable(), viewItem) << action->text().toStdString();
-        }
+TEST_F(MainWindowTest, OnlyTheBarTogglesAndFitToWindowCarryCheckMarks) {
+    ASSERT_TRUE(start());
+    const std::vector<QAction*> checked = {mainWindow().action(Command::Toolbar),
+                                           mainWindow().action(Command::StatusBar),
+                                           mainWindow().action(Command::FitToWindow)};
+    for (QAction* item : MenuItems(mainWindow())) {
+        EXPECT_EQ(item->isCheckable(), std::ranges::count(checked, item) == 1)
+            << item->text().toStdString();
     }
+    run(Command::FitToWindow);
+    EXPECT_TRUE(mainWindow().action(Command::FitToWindow)->isChecked());
+    QTest::keyClick(&mainWindow(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_FALSE(mainWindow().action(Command::FitToWindow)->isChecked());
 }
 
-TEST_F(MainWindow, ViewItemsHideAndShowTheBarsWithTheirCheckMarks) {
-    ASSERT_TRUE(Start());
-    auto* window = static_cast<QMainWindow*>(Frame().GetSafeHwnd());
+TEST_F(MainWindowTest, ViewItemsHideAndShowTheBarsWithTheirCheckMarks) {
+    ASSERT_TRUE(start());
     struct Bar {
-        unsigned id;
+        Command command;
         QWidget* widget;
     };
-    for (const Bar& bar : {Bar{ID_VIEW_TOOLBAR, window->findChild<QToolBar*>()},
-                           Bar{ID_VIEW_STATUS_BAR, window->statusBar()}}) {
+    for (const Bar& bar : {Bar{Command::Toolbar, mainWindow().findChild<QToolBar*>()},
+                           Bar{Command::StatusBar, mainWindow().statusBar()}}) {
         ASSERT_NE(bar.widget, nullptr);
-        QAction* item = MenuAction(bar.id);
-        ASSERT_NE(item, nullptr);
-        QMenu* viewMenu = qobject_cast<QMenu*>(item->parent());
-        emit viewMenu->aboutToShow();
+        QAction* item = mainWindow().action(bar.command);
         EXPECT_TRUE(item->isChecked());
-        EXPECT_TRUE(bar.widget->isVisibleTo(window));
-
+        EXPECT_TRUE(bar.widget->isVisibleTo(&mainWindow()));
         item->trigger();
-        emit viewMenu->aboutToShow();
-        EXPECT_FALSE(bar.widget->isVisibleTo(window));
+        EXPECT_FALSE(bar.widget->isVisibleTo(&mainWindow()));
         EXPECT_FALSE(item->isChecked());
-
         item->trigger();
-        emit viewMenu->aboutToShow();
-        EXPECT_TRUE(bar.widget->isVisibleTo(window));
+        EXPECT_TRUE(bar.widget->isVisibleTo(&mainWindow()));
         EXPECT_TRUE(item->isChecked());
     }
+    // Hidden from the toolbar area's own menu, the toolbar's item loses its mark too.
+    mainWindow().findChild<QToolBar*>()->toggleViewAction()->trigger();
+    EXPECT_FALSE(mainWindow().action(Command::Toolbar)->isChecked());
 }
 
-std::wstring MessagePane(CMainFrame& frame) {
-    return frame.m_wndStatusBar.GetPaneText(0);
-}
-
-TEST_F(MainWindow, HighlightedItemShowsItsPromptThenReady) {
-    ASSERT_TRUE(Start());
-    EXPECT_EQ(MessagePane(Frame()), L"Ready");
+TEST_F(MainWindowTest, HighlightedItemShowsItsPromptThenReady) {
+    ASSERT_TRUE(start());
+    EXPECT_EQ(pane("message"), L"Ready");
     struct Row {
-        unsigned id;
+        Command command;
         std::wstring prompt;
     };
     for (const Row& row :
-         {Row{ID_FLIP_X, L"Flips image horizontally"}, Row{ID_FILE_OPEN, L"Open an existing image"},
-          Row{ID_VIEW_STATUS_BAR, L"Show or hide the status bar"}, Row{ID_SPLIT, L""}}) {
-        QAction* item = MenuAction(row.id);
-        ASSERT_NE(item, nullptr) << row.id;
-        item->hover();
-        EXPECT_EQ(MessagePane(Frame()), row.prompt) << row.id;
+         {Row{Command::FlipX, L"Flips image horizontally"},
+          Row{Command::Open, L"Open an existing image"},
+          Row{Command::StatusBar, L"Show or hide the status bar"}, Row{Command::Split, L""}}) {
+        mainWindow().action(row.command)->hover();
+        EXPECT_EQ(pane("message"), row.prompt);
     }
-    QMenu* fileMenu = qobject_cast<QMenu*>(MenuAction(ID_FILE_OPEN)->parent());
+    QMenu* fileMenu = mainWindow().menuBar()->actions().front()->menu();
     emit fileMenu->aboutToHide();
-    EXPECT_EQ(MessagePane(Frame()), L"Ready");
+    EXPECT_EQ(pane("message"), L"Ready");
 }
 
-TEST_F(MainWindow, ToolbarButtonsInOrderAndOnlyOpenAndTheZoomsHaveTooltips) {
-    ASSERT_TRUE(Start());
-    QToolBar* toolBar = Frame().GetSafeHwnd()->findChild<QToolBar*>();
-    ASSERT_NE(toolBar, nullptr);
-    const std::map<unsigned, QString> tooltips = {
-        {ID_FILE_OPEN, "Open"}, {ID_ZOOM_IN, "Zoom In"}, {ID_ZOOM_OUT, "Zoom Out"}};
-    std::vector<unsigned> ids;
-    for (QAction* action : toolBar->actions()) {
-        ids.push_back(action->isSeparator() ? 0u : action->data().toUInt());
-        if (!action->isSeparator()) {
-            const auto tooltip = tooltips.find(ids.back());
-            EXPECT_EQ(action->toolTip(), tooltip != tooltips.end() ? tooltip->second : QString())
-                << ids.back();
-        }
+TEST_F(MainWindowTest, ALongPromptNeverWidensTheWindow) {
+    ASSERT_TRUE(start());
+    mainWindow().resize(500, 400);
+    QApplication::processEvents();
+    const QSize before = mainWindow().size();
+    for (const Command command : {Command::ActualSize, Command::FitToWindow, Command::About}) {
+        mainWindow().action(command)->hover();
+        QApplication::processEvents();
+        EXPECT_EQ(mainWindow().size(), before) << pane("message").size();
+        EXPECT_LE(mainWindow().minimumSizeHint().width(), before.width());
     }
-    EXPECT_EQ(ids, (std::vector<unsigned>{ID_FILE_OPEN, ID_SAVE_BITMAP, 0, ID_FLIP_X, ID_FLIP_Y,
-                                          ID_INVERT_RED, ID_INVERT_GREEN, ID_INVERT_BLUE,
-                                          ID_ZOOM_IN, ID_ZOOM_OUT}));
+}
+
+TEST_F(MainWindowTest, ToolbarButtonsInOrderEachWithItsTooltipAndName) {
+    ASSERT_TRUE(start());
+    QToolBar* toolBar = mainWindow().findChild<QToolBar*>();
+    ASSERT_NE(toolBar, nullptr);
+    std::vector<QString> buttons;
+    for (QAction* action : toolBar->actions()) {
+        if (action->isSeparator()) {
+            buttons.push_back("-");
+            continue;
+        }
+        buttons.push_back(action->toolTip());
+        const auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->accessibleName(), action->toolTip());
+    }
+    EXPECT_EQ(buttons,
+              (std::vector<QString>{"Open", "Save bitmap", "-", "Flip X", "Flip Y", "Invert Red",
+                                    "Invert Green", "Invert Blue", "Zoom In", "Zoom Out"}));
     EXPECT_EQ(toolBar->iconSize(), QSize(16, 15));
     EXPECT_TRUE(toolBar->isMovable());
     EXPECT_TRUE(toolBar->isFloatable());
     EXPECT_EQ(toolBar->allowedAreas(), Qt::AllToolBarAreas);
-    EXPECT_EQ(static_cast<QMainWindow*>(Frame().GetSafeHwnd())->toolBarArea(toolBar),
-              Qt::TopToolBarArea);
+    EXPECT_EQ(mainWindow().toolBarArea(toolBar), Qt::TopToolBarArea);
 }
 
-TEST_F(MainWindow, ToolbarButtonPromptAndCommand) {
-    ASSERT_TRUE(Start());
-    QToolBar* toolBar = Frame().GetSafeHwnd()->findChild<QToolBar*>();
-    for (QAction* action : toolBar->actions()) {
-        if (action->data().toUInt() == ID_SAVE_BITMAP) {
-            action->hover();
-            EXPECT_EQ(MessagePane(Frame()), L"Stores the bitmap");
-            action->trigger(); // the save dialog, answered Cancel
-        }
-    }
+TEST_F(MainWindowTest, ToolbarButtonPromptAndCommand) {
+    ASSERT_TRUE(start());
+    QToolBar* toolBar = mainWindow().findChild<QToolBar*>();
+    QWidget* button = toolBar->widgetForAction(mainWindow().action(Command::SaveBitmap));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseMove(button);
+    mainWindow().action(Command::SaveBitmap)->hover();
+    EXPECT_EQ(pane("message"), L"Stores the bitmap");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    EXPECT_EQ(pane("message"), L"Ready");
+    QTest::mouseClick(button, Qt::LeftButton); // the save dialog, answered Cancel
     ASSERT_EQ(m_seam.fileRequests.size(), 1u);
     EXPECT_FALSE(m_seam.fileRequests[0].open);
 }
 
-TEST_F(MainWindow, ToolbarPicturesComeFromTheBitmap) {
-    ASSERT_TRUE(Start());
-    QToolBar* toolBar = Frame().GetSafeHwnd()->findChild<QToolBar*>();
-    for (QAction* action : toolBar->actions()) {
-        const unsigned id = action->data().toUInt();
-        if (id == ID_INVERT_RED || id == ID_INVERT_GREEN || id == ID_INVERT_BLUE) {
-            const QImage picture = action->icon().pixmap(QSize(16, 15)).toImage();
-            const QRgb expected = id == ID_INVERT_RED     ? qRgb(255, 0, 0)
-                                  : id == ID_INVERT_GREEN ? qRgb(0, 128, 0)
-                                                          : qRgb(0, 0, 255);
-            EXPECT_EQ(picture.pixel(8, 7) | 0xFF000000u, expected) << id;
-            EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0) << id; // the light grey face shows through
-        }
+TEST_F(MainWindowTest, ToolbarPicturesComeFromTheBitmap) {
+    ASSERT_TRUE(start());
+    struct Picture {
+        Command command;
+        QRgb middle;
+    };
+    for (const Picture& p : {Picture{Command::InvertRed, qRgb(255, 0, 0)},
+                             Picture{Command::InvertGreen, qRgb(0, 128, 0)},
+                             Picture{Command::InvertBlue, qRgb(0, 0, 255)}}) {
+        const QImage picture =
+            mainWindow().action(p.command)->icon().pixmap(QSize(16, 15)).toImage();
+        EXPECT_EQ(picture.pixel(8, 7) | 0xFF000000u, p.middle);
+        EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0); // the light grey face shows through
     }
 }
 
-TEST_F(MainWindow, StatusBarHasTheMessagePaneAndThreeLockPanes) {
-    ASSERT_TRUE(Start());
-    const CStatusBar& bar = Frame().m_wndStatusBar;
-    EXPECT_EQ(bar.GetPaneText(0), L"Ready");
+TEST_F(MainWindowTest, StatusBarHasTheMessageZoomAndThreeLockPanesInOrder) {
+    ASSERT_TRUE(start());
+    std::vector<QString> names;
+    for (QLabel* pane :
+         mainWindow().statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        names.push_back(pane->objectName());
+    }
+    EXPECT_EQ(names, (std::vector<QString>{"message", "zoom", "cap", "num", "scrl"}));
+    EXPECT_EQ(pane("message"), L"Ready");
     // Offscreen there are no lock lights to read, so the lock panes stay empty.
-    EXPECT_EQ(bar.GetPaneText(1), L"");
-    EXPECT_EQ(bar.GetPaneText(2), L"");
-    EXPECT_EQ(bar.GetPaneText(3), L"");
+    for (const char* lock : {"cap", "num", "scrl"}) {
+        EXPECT_EQ(pane(lock), L"") << lock;
+    }
 }
 
-TEST_F(MainWindow, WindowOpensAtASizeThatSuitsTheScreen) {
-    ASSERT_TRUE(Start());
-    const QSize size = Frame().GetSafeHwnd()->size();
-    EXPECT_GT(size.width(), 400);
-    EXPECT_GT(size.height(), 300);
+TEST_F(MainWindowTest, LockPanesShowTheLightsThatAreOn) {
+    ASSERT_TRUE(start());
+    struct Case {
+        KeyLockState lights;
+        std::wstring cap, num, scrl;
+    };
+    for (const Case& c :
+         {Case{{true, false, false}, L"CAP", L"", L""},
+          Case{{false, true, true}, L"", L"NUM", L"SCRL"},
+          Case{{true, true, true}, L"CAP", L"NUM", L"SCRL"}, Case{{}, L"", L"", L""}}) {
+        mainWindow().setKeyLockReader([&c] { return std::optional<KeyLockState>(c.lights); });
+        EXPECT_EQ(pane("cap"), c.cap);
+        EXPECT_EQ(pane("num"), c.num);
+        EXPECT_EQ(pane("scrl"), c.scrl);
+    }
+    // Each pane is as wide as its label, so that a light switched on is never cut off.
+    mainWindow().setKeyLockReader([] { return std::optional<KeyLockState>({true, true, true}); });
+    QApplication::processEvents();
+    for (const char* lock : {"cap", "num", "scrl"}) {
+        const QLabel* pane = mainWindow().findChild<QLabel*>(lock);
+        EXPECT_GE(pane->contentsRect().width(), pane->fontMetrics().horizontalAdvance(pane->text()))
+            << lock;
+    }
+    mainWindow().setKeyLockReader([] { return std::optional<KeyLockState>(); });
+    EXPECT_EQ(pane("cap"), L"");
 }
 
-TEST_F(MainWindow, ExitClosesTheWindow) {
-    ASSERT_TRUE(Start());
-    Command(ID_APP_EXIT);
-    EXPECT_FALSE(Frame().GetSafeHwnd()->isVisible());
+TEST_F(MainWindowTest, FirstStartOpensAtTwoThirdsOfTheScreenCentred) {
+    ASSERT_TRUE(start());
+    const QRect area = mainWindow().screen()->availableGeometry();
+    const QRect shown = mainWindow().geometry();
+    EXPECT_EQ(shown.size(), QSize(area.width() * 2 / 3, area.height() * 2 / 3));
+    EXPECT_EQ(shown.center().x(), area.center().x());
+    EXPECT_EQ(shown.center().y(), area.center().y());
+}
+
+TEST_F(MainWindowTest, ANameWithTheModifiedMarkIsShownAsItIs) {
+    ASSERT_TRUE(start());
+    document().open(writeBmp("odd[*].bmp", MarkedPicture(3, 3)), "odd[*].bmp");
+    ASSERT_NE(mainWindow().windowHandle(), nullptr);
+    EXPECT_EQ(mainWindow().windowHandle()->title().left(10), "odd[*].bmp");
+}
+
+TEST_F(MainWindowTest, ExitClosesTheWindow) {
+    ASSERT_TRUE(start());
+    run(Command::Exit);
+    EXPECT_FALSE(mainWindow().isVisible());
 }
 
 } // namespace

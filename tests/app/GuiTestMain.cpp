@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
                                          ("tavrio-gui-config-" + std::to_string(::getpid()));
     std::filesystem::create_directories(config);
     qputenv("XDG_CONFIG_HOME", config.string().c_str());
-    CGuardedApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     std::error_code error;

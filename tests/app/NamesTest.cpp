@@ -7,13 +7,11 @@
 #include "AppFixture.h"
 #include "BmpFixtures.h"
 #include "FileSizeLimit.h"
-#include "MainFrame.h"
+#include "ImageDocument.h"
+#include "ImageView.h"
+#include "MainWindow.h"
 #include "PathText.h"
 #include "ProcessRun.h"
-#include "ResourceIds.h"
-#include "TavrioApp.h"
-#include "TavrioDoc.h"
-#include "TavrioView.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -73,28 +71,28 @@ protected:
             }
             QTest::keyClick(modal->findChild<QLineEdit*>(), Qt::Key_Return);
         });
-        Command(ID_SPLIT);
+        run(Command::Split);
     }
 };
 
 TEST_P(Names, OpenSaveAndSplitWithNamesInAnyScript) {
-    ASSERT_TRUE(Start());
+    ASSERT_TRUE(start());
     for (const Name& name : kNames) {
         const fs::path folder = m_folder / name.folder;
         fs::create_directories(folder);
         const fs::path file = folder / name.file;
         m_folder.Write(file, Picture3x2());
         m_seam.fileAnswers = {AsDialogGivesIt(file)};
-        Command(ID_FILE_OPEN);
-        ASSERT_TRUE(Document().HasImage()) << name.script;
-        EXPECT_EQ(Frame().GetWindowText(), WideFromBytes(name.file) + kDescription + L" - Tavrio")
+        run(Command::Open);
+        ASSERT_TRUE(document().hasImage()) << name.script;
+        EXPECT_EQ(windowTitle(), WideFromBytes(name.file) + kDescription + L" - Tavrio")
             << name.script;
-        Command(ID_FLIP_X);
+        run(Command::FlipX);
 
         const fs::path saved = folder / ("s\xC3\xA4ve " + name.file);
         m_seam.fileAnswers = {AsDialogGivesIt(saved)};
-        Command(ID_SAVE_BITMAP);
-        EXPECT_EQ(ReadFile(saved), BlockBytes(Document().m_image)) << name.script;
+        run(Command::SaveBitmap);
+        EXPECT_EQ(ReadFile(saved), BlockBytes(document().image())) << name.script;
 
         const fs::path tiles = folder / "Kacheln-\xC3\xBC";
         fs::create_directories(tiles);
@@ -111,17 +109,17 @@ TEST_P(Names, StartUpOpensANamedFileAndARelativeOneFromAFolderOfAnyName) {
         const fs::path folder = m_folder / ("start " + name.folder);
         fs::create_directories(folder);
         const fs::path file = m_folder.Write(folder / name.file, Picture3x2());
-        ASSERT_TRUE(Start({WideFromPath(file)}));
-        EXPECT_TRUE(Document().HasImage()) << name.script;
-        Stop();
+        ASSERT_TRUE(start({WideFromPath(file)}));
+        EXPECT_TRUE(document().hasImage()) << name.script;
+        stop();
 
         fs::current_path(folder);
-        ASSERT_TRUE(Start({WideFromBytes(name.file)}));
-        EXPECT_TRUE(Document().HasImage()) << name.script;
+        ASSERT_TRUE(start({WideFromBytes(name.file)}));
+        EXPECT_TRUE(document().hasImage()) << name.script;
         EXPECT_TRUE(m_seam.messages.empty()) << name.script;
         // The recent list holds the whole path.
-        EXPECT_EQ(RecentFiles().front(), WideFromPath(file)) << name.script;
-        Stop();
+        EXPECT_EQ(recentFiles().front(), WideFromPath(file)) << name.script;
+        stop();
         fs::current_path(m_folder.path());
     }
 }
@@ -136,9 +134,9 @@ using NotUtf8 = AppFixture;
 // the title shows what can be shown of it.
 TEST_F(NotUtf8, NameFromTheCommandLineIsOpenedAsItsBytes) {
     const fs::path file = m_folder.Write("caf\xE9.bmp", Picture3x2());
-    ASSERT_TRUE(Start({WideFromPath(file)}));
-    ASSERT_TRUE(Document().HasImage());
-    EXPECT_EQ(Frame().GetWindowText(), L"caf\uFFFD.bmp" + kDescription + L" - Tavrio");
+    ASSERT_TRUE(start({WideFromPath(file)}));
+    ASSERT_TRUE(document().hasImage());
+    EXPECT_EQ(windowTitle(), L"caf\uFFFD.bmp" + kDescription + L" - Tavrio");
 }
 
 // The whole program, from a folder whose name is not ASCII (as under such an install prefix),
@@ -199,17 +197,17 @@ TEST_F(Faults, FileSizeLimitIsAFailedSaveNotAKill) {
 
 // An exception out of a handler is shown, and the program goes on with the image it has.
 TEST_F(Faults, ExceptionFromAHandlerIsShownAndTheProgramGoesOn) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("p.bmp", Picture3x2()).wstring(), L"p.bmp");
+    ASSERT_TRUE(start());
+    document().open(writeBmp("p.bmp", Picture3x2()), "p.bmp");
     QTimer::singleShot(0, [] { throw std::runtime_error("the disk went away"); });
     QTimer::singleShot(0, [] { throw std::bad_alloc(); });
     QApplication::processEvents();
     ASSERT_EQ(m_seam.messages.size(), 2u);
     EXPECT_NE(m_seam.messages[0].text.find(L"the disk went away"), std::wstring::npos);
     EXPECT_NE(m_seam.messages[1].text.find(L"not enough memory"), std::wstring::npos);
-    EXPECT_TRUE(Document().HasImage());
-    Command(ID_FLIP_Y); // still answering
-    EXPECT_TRUE(Frame().GetSafeHwnd()->isVisible());
+    EXPECT_TRUE(document().hasImage());
+    run(Command::FlipY); // still answering
+    EXPECT_TRUE(mainWindow().isVisible());
 }
 
 } // namespace

@@ -4,10 +4,8 @@
 // The real Qt dialogs, driven by key presses as a person would.
 #include "AppFixture.h"
 #include "BmpFixtures.h"
-#include "MainFrame.h"
-#include "ResourceIds.h"
-#include "TavrioApp.h"
-#include "TavrioDoc.h"
+#include "ImageDocument.h"
+#include "MainWindow.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -26,7 +24,7 @@ namespace {
 using RealDialogs = AppFixture;
 
 TEST_F(RealDialogs, AboutBoxShowsItsTextAndClosesWithEnter) {
-    ASSERT_TRUE(Start());
+    ASSERT_TRUE(start());
     QString caption, text;
     QSize size;
     WhenModalShows([&](QWidget* modal) {
@@ -37,7 +35,7 @@ TEST_F(RealDialogs, AboutBoxShowsItsTextAndClosesWithEnter) {
         }
         QTest::keyClick(modal, Qt::Key_Return);
     });
-    Command(ID_APP_ABOUT);
+    run(Command::About);
     EXPECT_EQ(caption, "About author");
     EXPECT_EQ(text, QString("Tavrio. The Tavrio authors <tavrio@example.org>\nVersion ") +
                         kTavrioVersion + "\n");
@@ -46,9 +44,9 @@ TEST_F(RealDialogs, AboutBoxShowsItsTextAndClosesWithEnter) {
 }
 
 TEST_F(RealDialogs, OpenDialogTakesAPathAndReturn) {
-    ASSERT_TRUE(Start());
-    AfxSetUiSeam(nullptr); // the real file dialog
-    const auto file = WriteBmp("typed.bmp", Picture3x2());
+    ASSERT_TRUE(start());
+    UiSeam::install(nullptr); // the real file dialog
+    const auto file = writeBmp("typed.bmp", Picture3x2());
     QString filters;
     WhenModalShows([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -60,16 +58,16 @@ TEST_F(RealDialogs, OpenDialogTakesAPathAndReturn) {
         name->setText(QString::fromStdString(file.string()));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    Command(ID_FILE_OPEN);
-    AfxSetUiSeam(&m_seam);
+    run(Command::Open);
+    UiSeam::install(&m_seam);
     EXPECT_EQ(filters, "Bitmap Files (*.bmp *.BMP)");
-    EXPECT_EQ(Document().GetTitle(),
+    EXPECT_EQ(document().title().toStdWString(),
               L"typed.bmp[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
 }
 
 TEST_F(RealDialogs, RefusalMessageBoxNamesTheFile) {
-    ASSERT_TRUE(Start());
-    AfxSetUiSeam(nullptr);
+    ASSERT_TRUE(start());
+    UiSeam::install(nullptr);
     QString caption, text;
     WhenModalShows([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -78,10 +76,10 @@ TEST_F(RealDialogs, RefusalMessageBoxNamesTheFile) {
         text = box->text();
         QTest::keyClick(box, Qt::Key_Return);
     });
-    Document().OpenImage((m_folder / "nothing.bmp").wstring(), L"nothing.bmp");
-    AfxSetUiSeam(&m_seam);
+    document().open((m_folder / "nothing.bmp"), "nothing.bmp");
+    UiSeam::install(&m_seam);
     EXPECT_EQ(caption, "Tavrio");
-    EXPECT_EQ(text.toStdWString(), CTavrioDoc::RefusalMessage(L"nothing.bmp"));
+    EXPECT_EQ(text.toStdWString(), ImageDocument::refusalMessage("nothing.bmp").toStdWString());
 }
 
 } // namespace

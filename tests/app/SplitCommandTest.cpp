@@ -4,14 +4,10 @@
 // Edit, Split... through the real dialog, with the folder chooser answered.
 #include "AppFixture.h"
 #include "BmpFixtures.h"
-#include "DlgSplit.h"
-#include "FolderPaths.h"
-#include "MainFrame.h"
-#include "ResourceIds.h"
+#include "ImageDocument.h"
+#include "ImageView.h"
+#include "MainWindow.h"
 #include "SplitIntoTiles.h"
-#include "TavrioApp.h"
-#include "TavrioDoc.h"
-#include "TavrioView.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -31,8 +27,8 @@ namespace {
 class SplitCommand : public AppFixture {
 protected:
     fs::path OpenPictureAndTilesFolder(const Bytes& picture) {
-        EXPECT_TRUE(Start());
-        Document().OpenImage(WriteBmp("p.bmp", picture).wstring(), L"p.bmp");
+        EXPECT_TRUE(start());
+        document().open(writeBmp("p.bmp", picture), "p.bmp");
         const fs::path out = m_folder / "tiles";
         fs::create_directories(out);
         m_seam.folderAnswers = {out.wstring()};
@@ -84,7 +80,7 @@ TEST_F(SplitCommand, DialogByKeyboardSplitsIntoTheChosenFolder) {
         folder->click(); // the chooser answers the tiles folder
         QTest::keyClick(side, Qt::Key_Return);
     });
-    Command(ID_SPLIT);
+    run(Command::Split);
     EXPECT_EQ(caption, "Split picture into several ones");
     EXPECT_EQ(firstText, "2");
     EXPECT_TRUE(alignment & Qt::AlignHCenter);
@@ -100,8 +96,8 @@ TEST_F(SplitCommand, DialogByKeyboardSplitsIntoTheChosenFolder) {
 
 // Whatever is typed stays as typed; OK waits for a number the picture takes.
 TEST_F(SplitCommand, EditBoxKeepsWhatIsTypedAndOkWaitsForAnAcceptedSide) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("p.bmp", MarkedPicture(300, 200)).wstring(), L"p.bmp");
+    ASSERT_TRUE(start());
+    document().open(writeBmp("p.bmp", MarkedPicture(300, 200)), "p.bmp");
     struct Step {
         const char* what;
         std::function<void(QLineEdit*)> edit;
@@ -154,7 +150,7 @@ TEST_F(SplitCommand, EditBoxKeepsWhatIsTypedAndOkWaitsForAnAcceptedSide) {
         openAfterReturn = dialog->isVisible();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    Command(ID_SPLIT);
+    run(Command::Split);
     EXPECT_EQ(range, "2 to 200");
     EXPECT_TRUE(openAfterReturn);
     ASSERT_EQ(seen.size(), steps.size());
@@ -176,7 +172,7 @@ TEST_F(SplitCommand, OkTakesTheNumberShown) {
         Type(side, "10", true);
         QTest::keyClick(side, Qt::Key_Return);
     });
-    Command(ID_SPLIT);
+    run(Command::Split);
     EXPECT_EQ(FileCount(out), 100u);
     EXPECT_EQ(CBmpImage::LoadFromFile(out / "[splitted]Y10X10.bmp").GetWidth(), 3);
 }
@@ -187,14 +183,14 @@ TEST_F(SplitCommand, CancelWritesNothing) {
         folder->click();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    Command(ID_SPLIT);
+    run(Command::Split);
     EXPECT_EQ(FileCount(out), 0u);
     EXPECT_TRUE(m_seam.messages.empty());
 }
 
 TEST_F(SplitCommand, CancelledChooserKeepsTheFolder) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("p.bmp", Picture3x2()).wstring(), L"p.bmp");
+    ASSERT_TRUE(start());
+    document().open(writeBmp("p.bmp", Picture3x2()), "p.bmp");
     m_seam.folderAnswers = {std::nullopt, L"   ", L"/"};
     std::vector<QString> texts;
     WithDialog([&](QDialog* dialog, QLineEdit*, QPushButton* folder) {
@@ -204,25 +200,25 @@ TEST_F(SplitCommand, CancelledChooserKeepsTheFolder) {
         }
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    Command(ID_SPLIT);
+    run(Command::Split);
     const QString own = QString::fromStdWString(m_folder.path().wstring() + L"/");
     EXPECT_EQ(texts, (std::vector<QString>{own, own, "/"})); // the root gets no second '/'
 }
 
 TEST_F(SplitCommand, UnwritableFolderIsReportedOnce) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("p.bmp", Picture3x2()).wstring(), L"p.bmp");
+    ASSERT_TRUE(start());
+    document().open(writeBmp("p.bmp", Picture3x2()), "p.bmp");
     const fs::path missing = m_folder / "missing";
     m_seam.folderAnswers = {missing.wstring()};
     WithDialog([&](QDialog*, QLineEdit* side, QPushButton* folder) {
         folder->click();
         QTest::keyClick(side, Qt::Key_Return);
     });
-    Command(ID_SPLIT);
+    run(Command::Split);
     ASSERT_EQ(m_seam.messages.size(), 1u);
     EXPECT_EQ(m_seam.messages[0].text,
               SplitFailureText({4, 0, 4, false}, missing.wstring() + L"/"));
-    EXPECT_EQ(m_seam.messages[0].owner, &View());
+    EXPECT_EQ(m_seam.messages[0].owner, &imageView());
     EXPECT_FALSE(fs::exists(missing));
     // The progress display was down before the message, and never counted a failure as written.
     EXPECT_EQ(m_seam.messagesBeforeProgressClosed, std::optional<std::size_t>(0));
@@ -232,8 +228,8 @@ TEST_F(SplitCommand, UnwritableFolderIsReportedOnce) {
 
 // A folder path through a regular file fails for root too.
 TEST_F(SplitCommand, PartlyFailedSplitSaysWhatWasWritten) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("p.bmp", MarkedPicture(8, 8)).wstring(), L"p.bmp");
+    ASSERT_TRUE(start());
+    document().open(writeBmp("p.bmp", MarkedPicture(8, 8)), "p.bmp");
     const fs::path out = m_folder / "tiles";
     fs::create_directories(out);
     // The second tile's name is taken by a folder, which a file cannot replace.
@@ -243,7 +239,7 @@ TEST_F(SplitCommand, PartlyFailedSplitSaysWhatWasWritten) {
         folder->click();
         QTest::keyClick(side, Qt::Key_Return);
     });
-    Command(ID_SPLIT);
+    run(Command::Split);
     EXPECT_EQ(m_seam.progressTexts,
               (std::vector<std::wstring>{L"1 of 4 tiles written", L"1 of 4 tiles written, 1 failed",
                                          L"2 of 4 tiles written, 1 failed",
@@ -253,11 +249,11 @@ TEST_F(SplitCommand, PartlyFailedSplitSaysWhatWasWritten) {
 }
 
 TEST_F(SplitCommand, DefaultFolderIsTheLastChosenWhileItExistsElseTheImages) {
-    ASSERT_TRUE(Start());
+    ASSERT_TRUE(start());
     fs::create_directories(m_folder / "pics");
-    const fs::path image = WriteBmp("pics/p.bmp", MarkedPicture(8, 8));
+    const fs::path image = writeBmp("pics/p.bmp", MarkedPicture(8, 8));
     fs::current_path(m_folder / "pics");
-    Document().OpenImage(L"p.bmp", L"p.bmp"); // a relative name still gives the whole folder
+    document().open("p.bmp", "p.bmp"); // a relative name still gives the whole folder
     const fs::path chosen = m_folder / "chosen";
     fs::create_directories(chosen);
     std::vector<QString> offered;
@@ -273,7 +269,7 @@ TEST_F(SplitCommand, DefaultFolderIsTheLastChosenWhileItExistsElseTheImages) {
             QTest::keyClick(ok ? static_cast<QWidget*>(side) : dialog,
                             ok ? Qt::Key_Return : Qt::Key_Escape);
         });
-        Command(ID_SPLIT);
+        run(Command::Split);
     };
     split(true, false); // chosen, then cancelled: not remembered
     split(true, true);
@@ -284,26 +280,24 @@ TEST_F(SplitCommand, DefaultFolderIsTheLastChosenWhileItExistsElseTheImages) {
     const QString remembered = QString::fromStdWString(chosen.wstring() + L"/");
     EXPECT_EQ(offered, (std::vector<QString>{pics, pics, remembered, pics}));
     fs::current_path(m_folder.path());
-    Stop();
-    const Bytes ini =
-        ReadFile(m_folder / "config" / "Local AppWizard-Generated Applications" / "Tavrio.ini");
+    stop();
+    const Bytes ini = ReadFile(settingsFile());
     const std::string text(ini.begin(), ini.end());
     EXPECT_NE(text.find("[Split]\nFolder=" + chosen.string() + "/"), std::string::npos) << text;
 }
 
 TEST_F(SplitCommand, PictureOnePixelWideOrHighIsNotSplit) {
     for (const auto& [width, height] : {std::pair{1, 300}, std::pair{300, 1}}) {
-        ASSERT_TRUE(Start());
-        Document().OpenImage(WriteBmp("line.bmp", MarkedPicture(width, height)).wstring(),
-                             L"line.bmp");
+        ASSERT_TRUE(start());
+        document().open(writeBmp("line.bmp", MarkedPicture(width, height)), "line.bmp");
         m_seam.messages.clear();
-        Command(ID_SPLIT);
+        run(Command::Split);
         EXPECT_TRUE(m_seam.dialogsShown.empty());
         ASSERT_EQ(m_seam.messages.size(), 1u);
         EXPECT_NE(m_seam.messages[0].text.find(L"at least 2 pixels wide and high"),
                   std::wstring::npos);
         EXPECT_EQ(FileCount(m_folder.path()), 2u); // the picture and the settings folder
-        Stop();
+        stop();
     }
 }
 
@@ -315,32 +309,32 @@ TEST_F(SplitCommand, StoppedSplitKeepsItsTilesAndSaysNothing) {
         folder->click();
         QTest::keyClick(side, Qt::Key_Return);
     });
-    Command(ID_SPLIT);
+    run(Command::Split);
     EXPECT_EQ(FileCount(out), 3u);
     EXPECT_TRUE(m_seam.messages.empty());
 }
 
 TEST_F(SplitCommand, NoImageShowsAndWritesNothing) {
-    ASSERT_TRUE(Start());
-    Command(ID_SPLIT);
+    ASSERT_TRUE(start());
+    run(Command::Split);
     EXPECT_TRUE(m_seam.dialogsShown.empty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(m_seam.messages.empty());
 }
 
 TEST_F(SplitCommand, ImageAndTitleAreTheSameAfterASplit) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("p.bmp", Picture3x2()).wstring(), L"p.bmp");
-    const Bytes before = BlockBytes(Document().m_image);
-    const std::wstring title = Frame().GetWindowText();
+    ASSERT_TRUE(start());
+    document().open(writeBmp("p.bmp", Picture3x2()), "p.bmp");
+    const Bytes before = BlockBytes(document().image());
+    const std::wstring title = windowTitle();
     m_seam.folderAnswers = {m_folder.path().wstring()};
     WithDialog([&](QDialog*, QLineEdit* side, QPushButton* folder) {
         folder->click();
         QTest::keyClick(side, Qt::Key_Return);
     });
-    Command(ID_SPLIT);
-    EXPECT_EQ(BlockBytes(Document().m_image), before);
-    EXPECT_EQ(Frame().GetWindowText(), title);
+    run(Command::Split);
+    EXPECT_EQ(BlockBytes(document().image()), before);
+    EXPECT_EQ(windowTitle(), title);
     EXPECT_TRUE(fs::exists(m_folder / "[splitted]Y2X2.bmp"));
 }
 

@@ -1,15 +1,13 @@
 // SPDX-FileCopyrightText: The Tavrio authors
 // SPDX-License-Identifier: MIT
 
-// Start-up: the command line, the settings file, the OLE step and the window icon.
+// Start-up: the command line, the settings file and the window icon.
 #include "AppFixture.h"
 #include "BmpFixtures.h"
-#include "EmbeddedFiles.h"
-#include "MainFrame.h"
-#include "ResourceIds.h"
-#include "TavrioApp.h"
-#include "TavrioDoc.h"
-#include "TavrioView.h"
+#include "ImageDocument.h"
+#include "ImageView.h"
+#include "MainWindow.h"
+#include "Program.h"
 
 #include <QFile>
 #include <QIcon>
@@ -23,34 +21,33 @@ namespace {
 using Startup = AppFixture;
 
 TEST_F(Startup, FileOnTheCommandLineIsOpenedAndShown) {
-    const fs::path file = WriteBmp("start.bmp", Picture3x2());
-    ASSERT_TRUE(Start({file.wstring()}));
-    ASSERT_TRUE(Document().HasImage());
-    EXPECT_EQ(Frame().GetWindowText(),
+    const fs::path file = writeBmp("start.bmp", Picture3x2());
+    ASSERT_TRUE(start({file.wstring()}));
+    ASSERT_TRUE(document().hasImage());
+    EXPECT_EQ(windowTitle(),
               L"start.bmp[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed] - Tavrio");
     EXPECT_TRUE(m_seam.messages.empty());
 }
 
 TEST_F(Startup, MissingFileOnTheCommandLineIsRefusedAndTheWindowStays) {
-    ASSERT_TRUE(Start({(m_folder / "gone.bmp").wstring()}));
+    ASSERT_TRUE(start({(m_folder / "gone.bmp").wstring()}));
     ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(m_seam.messages[0].text, CTavrioDoc::RefusalMessage(L"gone.bmp"));
-    EXPECT_TRUE(Frame().GetSafeHwnd()->isVisible());
-    EXPECT_FALSE(Document().HasImage());
-    EXPECT_EQ(Frame().GetWindowText(), L"Untitled - Tavrio");
+    EXPECT_EQ(m_seam.messages[0].text, ImageDocument::refusalMessage("gone.bmp").toStdWString());
+    EXPECT_TRUE(mainWindow().isVisible());
+    EXPECT_FALSE(document().hasImage());
+    EXPECT_EQ(windowTitle(), L"Untitled - Tavrio");
 }
 
 TEST_F(Startup, OpenedFilesEnterTheRecentListInTheSettingsFile) {
-    const fs::path first = WriteBmp("first.bmp", Picture3x2());
-    ASSERT_TRUE(Start({first.wstring()}));
-    Stop();
+    const fs::path first = writeBmp("first.bmp", Picture3x2());
+    ASSERT_TRUE(start({first.wstring()}));
+    stop();
     const fs::path missing = m_folder / "second.bmp";
-    ASSERT_TRUE(Start({missing.wstring()}));
-    EXPECT_EQ(RecentFiles(), (std::vector<std::wstring>{missing.wstring(), first.wstring()}));
-    Stop();
+    ASSERT_TRUE(start({missing.wstring()}));
+    EXPECT_EQ(recentFiles(), (std::vector<std::wstring>{missing.wstring(), first.wstring()}));
+    stop();
 
-    const fs::path ini =
-        m_folder / "config" / "Local AppWizard-Generated Applications" / "Tavrio.ini";
+    const fs::path ini = settingsFile();
     ASSERT_TRUE(fs::exists(ini));
     const std::string text(reinterpret_cast<const char*>(ReadFile(ini).data()),
                            ReadFile(ini).size());
@@ -60,28 +57,17 @@ TEST_F(Startup, OpenedFilesEnterTheRecentListInTheSettingsFile) {
 }
 
 TEST_F(Startup, RecentListKeepsFourEntries) {
-    ASSERT_TRUE(Start());
+    ASSERT_TRUE(start());
     for (int i = 1; i <= 6; ++i) {
         std::string name = "f";
         name += std::to_string(i);
         name += ".bmp";
-        m_app->AddToRecentFileList((m_folder / name).wstring());
+        AddToRecentFiles((m_folder / name).wstring());
     }
-    const auto recent = RecentFiles();
+    const auto recent = recentFiles();
     ASSERT_EQ(recent.size(), 4u);
     EXPECT_EQ(recent.front(), (m_folder / "f6.bmp").wstring());
     EXPECT_EQ(recent.back(), (m_folder / "f3.bmp").wstring());
-}
-
-TEST_F(Startup, FailedOleStepShowsItsMessageAndNothingElse) {
-    AfxSetOleInitFailsForTest(true);
-    EXPECT_FALSE(Start());
-    ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(
-        m_seam.messages[0].text,
-        L"OLE initialization failed.  Make sure that the OLE libraries are the correct version.");
-    EXPECT_EQ(m_seam.messages[0].caption, L"Tavrio");
-    EXPECT_EQ(m_app->m_pMainWnd, nullptr);
 }
 
 QRgb IconPixel(const QIcon& icon, int size, QPoint at) {
@@ -94,21 +80,49 @@ TEST_F(Startup, IconFileInTheWorkingFolderIsTheWindowIcon) {
     magenta.fill(QColor(255, 0, 255));
     ASSERT_TRUE(
         magenta.save(QString::fromStdString((m_folder / "res" / "Tavrio.ico").string()), "ICO"));
-    ASSERT_TRUE(Start());
-    EXPECT_EQ(IconPixel(Frame().GetSafeHwnd()->windowIcon(), 32, {16, 16}), qRgb(255, 0, 255));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(IconPixel(mainWindow().windowIcon(), 32, {16, 16}), qRgb(255, 0, 255));
 }
 
 TEST_F(Startup, BuiltInIconWithoutAnIconFile) {
-    ASSERT_TRUE(Start());
-    const QIcon icon = Frame().GetSafeHwnd()->windowIcon();
+    ASSERT_TRUE(start());
+    const QIcon icon = mainWindow().windowIcon();
     ASSERT_FALSE(icon.isNull());
     QImage builtIn;
-    ASSERT_TRUE(
-        builtIn.loadFromData(IconFile().data(), static_cast<int>(IconFile().size()), "ICO"));
+    ASSERT_TRUE(builtIn.load(":/Tavrio.ico", "ICO"));
     // The first image of the group is 48 x 48; its middle is the picture's.
     EXPECT_EQ(IconPixel(icon, 48, {24, 24}),
               builtIn.convertToFormat(QImage::Format_ARGB32).pixel(24, 24));
     EXPECT_NE(IconPixel(icon, 48, {24, 24}), qRgb(255, 0, 255));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Startup, TheFirstStartTakesOverTheEarlierSettingsOnce) {
+    const fs::path earlier =
+        m_folder / "config" / "Local AppWizard-Generated Applications" / "Tavrio.ini";
+    fs::create_directories(earlier.parent_path());
+    const fs::path pictures = m_folder / "Bilder";
+    fs::create_directories(pictures);
+    const std::string old =
+        "[View]\nFitToWindow=1\n\n[File%20Dialogs]\nOpenFolder=" + pictures.string() + "/\n";
+    m_folder.Write(earlier, Bytes(old.begin(), old.end()));
+    ASSERT_FALSE(fs::exists(settingsFile()));
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(imageView().isFitToWindow());
+    run(Command::Open);
+    ASSERT_EQ(m_seam.fileRequests.size(), 1u);
+    EXPECT_EQ(m_seam.fileRequests[0].initialFolder, pictures.wstring() + L"/");
+    stop();
+    EXPECT_TRUE(fs::exists(settingsFile()));
+    EXPECT_EQ(ReadFile(earlier), Bytes(old.begin(), old.end())); // left as it was
+    // Later starts read their own file only.
+    const std::string changed = "[View]\nFitToWindow=0\n";
+    m_folder.Write(earlier, Bytes(changed.begin(), changed.end()));
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(imageView().isFitToWindow());
 }
 
 } // namespace

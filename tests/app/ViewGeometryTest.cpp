@@ -11,7 +11,7 @@
 namespace {
 
 // A view of logical size at a device-pixel ratio, in device pixels, as the view measures it.
-CSize DeviceView(int width, int height, double ratio) {
+QSize DeviceView(int width, int height, double ratio) {
     return {static_cast<int>(std::lround(width * ratio)),
             static_cast<int>(std::lround(height * ratio))};
 }
@@ -19,12 +19,12 @@ CSize DeviceView(int width, int height, double ratio) {
 TEST(ViewGeometry, PlacementCentresOrScrollsAtEveryZoomAndRatio) {
     struct Case {
         const char* what;
-        CSize image;
+        QSize image;
         double zoom;
-        CSize view;
-        CPoint scroll;
-        CPoint origin;
-        CRect visible, source;
+        QSize view;
+        QPoint scroll;
+        QPoint origin;
+        PixelRect visible, source;
         double left, top, right, bottom;
     };
     const Case cases[] = {
@@ -164,8 +164,8 @@ TEST(ViewGeometry, PlacementCentresOrScrollsAtEveryZoomAndRatio) {
 TEST(ViewGeometry, ASmallerCopyCoversTheSameScreenPixels) {
     // 900 x 600 at 1/3 drawn from its half-size copy, scrolled.
     const ImagePlacement p = PlaceImage({900, 600}, 1.0 / 3, {200, 100}, {50, 20}, {450, 300});
-    EXPECT_EQ(p.zoomed, (CSize{300, 200}));
-    EXPECT_EQ(p.source, (CRect{75, 30, 375, 180}));
+    EXPECT_EQ(p.zoomed, (QSize{300, 200}));
+    EXPECT_EQ(p.source, (PixelRect{75, 30, 375, 180}));
     EXPECT_NEAR(p.left, 0, 1e-9);
     EXPECT_NEAR(p.top, 0, 1e-9);
     EXPECT_NEAR(p.right, 200, 1e-9);
@@ -185,12 +185,12 @@ TEST(ViewGeometry, ZoomStepsGoToTheNextStepFromAnywhere) {
 }
 
 TEST(ViewGeometry, ZoomTextIsWholePerCent) {
-    EXPECT_EQ(ZoomText(1), L"100%");
-    EXPECT_EQ(ZoomText(0.25), L"25%");
-    EXPECT_EQ(ZoomText(16), L"1600%");
-    EXPECT_EQ(ZoomText(1.0 / 3), L"33%");
-    EXPECT_EQ(ZoomText(2.0 / 3), L"67%");
-    EXPECT_EQ(ZoomText(0.1666), L"17%");
+    EXPECT_EQ(ZoomText(1), "100%");
+    EXPECT_EQ(ZoomText(0.25), "25%");
+    EXPECT_EQ(ZoomText(16), "1600%");
+    EXPECT_EQ(ZoomText(1.0 / 3), "33%");
+    EXPECT_EQ(ZoomText(2.0 / 3), "67%");
+    EXPECT_EQ(ZoomText(0.1666), "17%");
 }
 
 TEST(ViewGeometry, FitZoomFitsExactlyAndNeverEnlarges) {
@@ -199,13 +199,14 @@ TEST(ViewGeometry, FitZoomFitsExactlyAndNeverEnlarges) {
     // Over many shapes: the fitted image lies inside the view and fills it on one axis.
     for (int width : {1, 7, 333, 1001, 4000, 8000}) {
         for (int height : {1, 3, 599, 1080, 7999}) {
-            for (const CSize view : {CSize{640, 480}, CSize{1920, 1017}, CSize{333, 1000}}) {
+            for (const QSize view : {QSize{640, 480}, QSize{1920, 1017}, QSize{333, 1000}}) {
                 const double zoom = FitZoom({width, height}, view);
-                const CSize shown = ZoomedSize({width, height}, zoom);
+                const QSize shown = ZoomedSize({width, height}, zoom);
                 EXPECT_LE(zoom, 1);
-                EXPECT_LE(shown.cx, view.cx) << width << "x" << height;
-                EXPECT_LE(shown.cy, view.cy) << width << "x" << height;
-                EXPECT_TRUE(zoom == 1 || shown.cx >= view.cx - 1 || shown.cy >= view.cy - 1)
+                EXPECT_LE(shown.width(), view.width()) << width << "x" << height;
+                EXPECT_LE(shown.height(), view.height()) << width << "x" << height;
+                EXPECT_TRUE(zoom == 1 || shown.width() >= view.width() - 1 ||
+                            shown.height() >= view.height() - 1)
                     << width << "x" << height;
             }
         }
@@ -215,14 +216,14 @@ TEST(ViewGeometry, FitZoomFitsExactlyAndNeverEnlarges) {
 TEST(ViewGeometry, ZoomingKeepsThePointUnderTheAnchor) {
     // Image point (300, 300) is under (200, 200) at 1; at 2 it is at 600 - scroll.
     EXPECT_EQ(ScrollKeepingPoint({1000, 1000}, 1, 2, {400, 400}, {100, 100}, {200, 200}),
-              (CPoint{400, 400}));
+              (QPoint{400, 400}));
     // Zooming out until the image fits: it is centred, the scroll position 0.
     EXPECT_EQ(ScrollKeepingPoint({1000, 1000}, 1, 0.25, {400, 400}, {100, 100}, {200, 200}),
-              (CPoint{0, 0}));
+              (QPoint{0, 0}));
     // From a centred image (fits across) to one that does not: the point under the anchor stays.
-    const CPoint scroll = ScrollKeepingPoint({300, 200}, 1, 4, {400, 400}, {}, {100, 150});
+    const QPoint scroll = ScrollKeepingPoint({300, 200}, 1, 4, {400, 400}, {}, {100, 150});
     // At 1 the image lies at (50, 100): the anchor is over image point (50, 50).
-    EXPECT_EQ(scroll, (CPoint{50 * 4 - 100, 50 * 4 - 150}));
+    EXPECT_EQ(scroll, (QPoint{50 * 4 - 100, 50 * 4 - 150}));
 }
 
 } // namespace

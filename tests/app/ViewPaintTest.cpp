@@ -3,11 +3,9 @@
 
 // What the view paints: the hint, the image at its place, and the scroll bars.
 #include "AppFixture.h"
-#include "MainFrame.h"
-#include "ResourceIds.h"
-#include "TavrioApp.h"
-#include "TavrioDoc.h"
-#include "TavrioView.h"
+#include "ImageDocument.h"
+#include "ImageView.h"
+#include "MainWindow.h"
 #include "ViewGeometry.h"
 
 #include <QAbstractScrollArea>
@@ -21,8 +19,8 @@ namespace {
 
 TEST(ViewGeometry, DestinationCentresOrFollowsTheScrollPosition) {
     struct Case {
-        CSize client, image;
-        CPoint scroll, expected;
+        QSize client, image;
+        QPoint scroll, expected;
     };
     for (const Case& c : {
              Case{{800, 600}, {300, 200}, {0, 0}, {250, 200}},
@@ -33,15 +31,11 @@ TEST(ViewGeometry, DestinationCentresOrFollowsTheScrollPosition) {
              Case{{100, 100}, {300, 200}, {200, 100}, {-200, -100}},
          }) {
         EXPECT_EQ(PlaceImage(c.image, 1, c.client, c.scroll).origin, c.expected)
-            << c.client.cx << "x" << c.client.cy;
+            << c.client.width() << "x" << c.client.height();
     }
 }
 
 using ViewPaint = AppFixture;
-
-QAbstractScrollArea* Area(CTavrioView& view) {
-    return static_cast<QAbstractScrollArea*>(view.GetSafeHwnd());
-}
 
 // The rectangle of pixels that differ from the background.
 QRect InkBounds(const QImage& image, QRgb background) {
@@ -57,15 +51,15 @@ QRect InkBounds(const QImage& image, QRgb background) {
 }
 
 TEST_F(ViewPaint, HintIsCentredWithItsBaselineOnTheMiddle) {
-    ASSERT_TRUE(Start());
-    SetViewSize(640, 400);
-    const QImage shot = GrabView();
+    ASSERT_TRUE(start());
+    setViewSize(640, 400);
+    const QImage shot = grabView();
     ASSERT_EQ(shot.size(), QSize(640, 400));
     const QRgb background = shot.pixel(0, 0);
     const QRect ink = InkBounds(shot, background);
     ASSERT_FALSE(ink.isNull());
-    const QFontMetrics metrics(View().GetClientWidget()->font());
-    const QString hint = QString::fromWCharArray(CTavrioView::kHint);
+    const QFontMetrics metrics(imageView().viewport()->font());
+    const QString hint = ImageView::tr(ImageView::kHint);
     // The ink of the text drawn with its origin on the baseline at the middle.
     const int left = 320 - metrics.horizontalAdvance(hint) / 2;
     const QRect expected = metrics.boundingRect(hint).translated(left, 200);
@@ -84,8 +78,8 @@ TEST_F(ViewPaint, HintIsCentredWithItsBaselineOnTheMiddle) {
         }
     }
     EXPECT_TRUE(found);
-    EXPECT_FALSE(Area(View())->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(Area(View())->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(imageView().horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(imageView().verticalScrollBar()->isVisible());
 }
 
 struct Placement {
@@ -120,35 +114,35 @@ void ExpectImageAt(const QImage& shot, QPoint topLeft, QSize image, QRgb backgro
 }
 
 TEST_F(ViewPaint, ImageIsDrawnCentredUnscaledAndUpright) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("m.bmp", MarkedPicture(300, 200)).wstring(), L"m.bmp");
+    ASSERT_TRUE(start());
+    document().open(writeBmp("m.bmp", MarkedPicture(300, 200)), "m.bmp");
     for (const Placement& p :
          {Placement{{800, 600}, {0, 0}, {250, 200}}, Placement{{301, 600}, {0, 0}, {0, 200}},
           Placement{{300, 200}, {0, 0}, {0, 0}}}) {
-        SetViewSize(p.client.width(), p.client.height());
-        const QImage shot = GrabView();
+        setViewSize(p.client.width(), p.client.height());
+        const QImage shot = grabView();
         ASSERT_EQ(shot.size(), p.client);
         const QRgb background = QApplication::palette().color(QPalette::Base).rgb();
         ExpectImageAt(shot, p.topLeft, {300, 200}, background);
-        EXPECT_FALSE(Area(View())->horizontalScrollBar()->isVisible());
-        EXPECT_FALSE(Area(View())->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(imageView().horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(imageView().verticalScrollBar()->isVisible());
     }
 }
 
 TEST_F(ViewPaint, WiderImageGetsAHorizontalBarOnlyAndScrolls) {
-    ASSERT_TRUE(Start());
-    Frame().GetSafeHwnd()->show();
-    Document().OpenImage(WriteBmp("m.bmp", MarkedPicture(400, 200)).wstring(), L"m.bmp");
-    SetViewSize(300, 583); // the client area above the horizontal bar
-    GrabView();
-    QScrollBar* horizontal = Area(View())->horizontalScrollBar();
+    ASSERT_TRUE(start());
+    mainWindow().show();
+    document().open(writeBmp("m.bmp", MarkedPicture(400, 200)), "m.bmp");
+    setViewSize(300, 583); // the client area above the horizontal bar
+    grabView();
+    QScrollBar* horizontal = imageView().horizontalScrollBar();
     EXPECT_TRUE(horizontal->isVisible());
-    EXPECT_FALSE(Area(View())->verticalScrollBar()->isVisible());
-    EXPECT_EQ(View().GetClientWidget()->size(), QSize(300, 583));
+    EXPECT_FALSE(imageView().verticalScrollBar()->isVisible());
+    EXPECT_EQ(imageView().viewport()->size(), QSize(300, 583));
     EXPECT_EQ(horizontal->maximum(), 100);
 
     horizontal->setValue(40);
-    const QImage shot = GrabView();
+    const QImage shot = grabView();
     const QRgb background = QApplication::palette().color(QPalette::Base).rgb();
     ExpectImageAt(shot, {-40, 191}, {400, 200}, background);
     EXPECT_EQ(shot.pixel(0, 191), kMarkTop);
@@ -156,40 +150,40 @@ TEST_F(ViewPaint, WiderImageGetsAHorizontalBarOnlyAndScrolls) {
 }
 
 TEST_F(ViewPaint, TallerImageGetsAVerticalBarOnly) {
-    ASSERT_TRUE(Start());
-    Frame().GetSafeHwnd()->show();
-    Document().OpenImage(WriteBmp("m.bmp", MarkedPicture(100, 500)).wstring(), L"m.bmp");
-    SetViewSize(400, 300);
-    GrabView();
-    EXPECT_FALSE(Area(View())->horizontalScrollBar()->isVisible());
-    EXPECT_TRUE(Area(View())->verticalScrollBar()->isVisible());
+    ASSERT_TRUE(start());
+    mainWindow().show();
+    document().open(writeBmp("m.bmp", MarkedPicture(100, 500)), "m.bmp");
+    setViewSize(400, 300);
+    grabView();
+    EXPECT_FALSE(imageView().horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(imageView().verticalScrollBar()->isVisible());
 }
 
 TEST_F(ViewPaint, SmallerImageAfterAScrolledOneIsCentredAgain) {
-    ASSERT_TRUE(Start());
-    Frame().GetSafeHwnd()->show();
-    Document().OpenImage(WriteBmp("big.bmp", MarkedPicture(900, 700)).wstring(), L"big.bmp");
-    SetViewSize(400, 300);
-    GrabView();
-    Area(View())->horizontalScrollBar()->setValue(300);
-    Area(View())->verticalScrollBar()->setValue(200);
-    GrabView();
-    Document().OpenImage(WriteBmp("small.bmp", MarkedPicture(60, 40)).wstring(), L"small.bmp");
-    GrabView();
-    const QImage shot = GrabView();
-    EXPECT_FALSE(Area(View())->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(Area(View())->verticalScrollBar()->isVisible());
-    const QSize client = View().GetClientWidget()->size();
+    ASSERT_TRUE(start());
+    mainWindow().show();
+    document().open(writeBmp("big.bmp", MarkedPicture(900, 700)), "big.bmp");
+    setViewSize(400, 300);
+    grabView();
+    imageView().horizontalScrollBar()->setValue(300);
+    imageView().verticalScrollBar()->setValue(200);
+    grabView();
+    document().open(writeBmp("small.bmp", MarkedPicture(60, 40)), "small.bmp");
+    grabView();
+    const QImage shot = grabView();
+    EXPECT_FALSE(imageView().horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(imageView().verticalScrollBar()->isVisible());
+    const QSize client = imageView().viewport()->size();
     ExpectImageAt(shot, {(client.width() - 60) / 2, (client.height() - 40) / 2}, {60, 40},
                   QApplication::palette().color(QPalette::Base).rgb());
 }
 
 TEST_F(ViewPaint, EditsShowAtOnce) {
-    ASSERT_TRUE(Start());
-    Document().OpenImage(WriteBmp("m.bmp", MarkedPicture(300, 200)).wstring(), L"m.bmp");
-    SetViewSize(300, 200);
-    Command(ID_FLIP_Y);
-    const QImage shot = GrabView();
+    ASSERT_TRUE(start());
+    document().open(writeBmp("m.bmp", MarkedPicture(300, 200)), "m.bmp");
+    setViewSize(300, 200);
+    run(Command::FlipY);
+    const QImage shot = grabView();
     EXPECT_EQ(shot.pixel(10, 0), kMarkBottom);
     EXPECT_EQ(shot.pixel(10, 199), kMarkTop);
 }

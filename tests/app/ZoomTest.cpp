@@ -5,11 +5,9 @@
 // drawn at each zoom; and one image pixel per device pixel on screens that scale.
 #include "AppFixture.h"
 #include "BmpFixtures.h"
-#include "MainFrame.h"
-#include "ResourceIds.h"
-#include "TavrioApp.h"
-#include "TavrioDoc.h"
-#include "TavrioView.h"
+#include "ImageDocument.h"
+#include "ImageView.h"
+#include "MainWindow.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -21,11 +19,16 @@
 
 namespace {
 
-using Zoom = AppFixture;
-
-QAbstractScrollArea* Area(CTavrioView& view) {
-    return static_cast<QAbstractScrollArea*>(view.GetSafeHwnd());
-}
+class Zoom : public AppFixture {
+protected:
+    // A 2000 x 1500 picture whose every pixel tells its place, in a 400 x 300 view scrolled.
+    void openScrolledCoordinates(QPoint scroll) {
+        document().open(writeBmp("p.bmp", CoordinateFile(2000, 1500)), "p.bmp");
+        setViewSize(400, 300);
+        imageView().horizontalScrollBar()->setValue(scroll.x());
+        imageView().verticalScrollBar()->setValue(scroll.y());
+    }
+};
 
 // Black and white single pixels.
 Bytes Checkerboard(std::int32_t width, std::int32_t height) {
@@ -43,10 +46,6 @@ QPoint CoordinateOf(QRgb pixel) {
     return {x, y};
 }
 
-std::wstring ZoomPane(CMainFrame& frame) {
-    return frame.m_wndStatusBar.GetPaneText(frame.m_wndStatusBar.CommandToIndex(ID_INDICATOR_ZOOM));
-}
-
 void Wheel(QWidget* viewport, QPoint at, int delta, Qt::KeyboardModifiers keys) {
     QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, keys,
                       Qt::NoScrollPhase, false);
@@ -55,16 +54,16 @@ void Wheel(QWidget* viewport, QPoint at, int delta, Qt::KeyboardModifiers keys) 
 }
 
 TEST_F(Zoom, ZoomingInDrawsEachPixelAsASharpSquare) {
-    ASSERT_TRUE(Start());
-    Frame().GetSafeHwnd()->show();
-    Document().OpenImage(WriteBmp("c.bmp", Checkerboard(40, 30)).wstring(), L"c.bmp");
-    SetViewSize(400, 300);
+    ASSERT_TRUE(start());
+    mainWindow().show();
+    document().open(writeBmp("c.bmp", Checkerboard(40, 30)), "c.bmp");
+    setViewSize(400, 300);
     for (const int zoom : {2, 3, 4}) {
-        while (View().GetZoom() < zoom) {
-            Command(ID_ZOOM_IN);
+        while (imageView().zoom() < zoom) {
+            run(Command::ZoomIn);
         }
-        ASSERT_EQ(View().GetZoom(), zoom);
-        const QImage shot = GrabView();
+        ASSERT_EQ(imageView().zoom(), zoom);
+        const QImage shot = grabView();
         const QPoint origin((400 - 40 * zoom) / 2, (300 - 30 * zoom) / 2);
         int wrong = 0;
         for (int y = 0; y < 30 * zoom; ++y) {
@@ -79,30 +78,29 @@ TEST_F(Zoom, ZoomingInDrawsEachPixelAsASharpSquare) {
 }
 
 TEST_F(Zoom, ZoomingOutAveragesEveryPixelInsteadOfSkippingSome) {
-    ASSERT_TRUE(Start());
-    Frame().GetSafeHwnd()->show();
-    Document().OpenImage(WriteBmp("c.bmp", Checkerboard(400, 300)).wstring(), L"c.bmp");
-    SetViewSize(500, 400);
-    Command(ID_ZOOM_OUT); // 2/3
-    Command(ID_ZOOM_OUT); // 1/2
-    ASSERT_EQ(View().GetZoom(), 0.5);
-    QImage shot = GrabView();
+    ASSERT_TRUE(start());
+    mainWindow().show();
+    document().open(writeBmp("c.bmp", Checkerboard(400, 300)), "c.bmp");
+    setViewSize(500, 400);
+    run(Command::ZoomOut); // 2/3
+    run(Command::ZoomOut); // 1/2
+    ASSERT_EQ(imageView().zoom(), 0.5);
+    QImage shot = grabView();
     for (const QPoint at :
          {QPoint(150, 125), QPoint(151, 126), QPoint(250, 200), QPoint(349, 274)}) {
         EXPECT_NEAR(qGray(shot.pixel(at)), 128, 1) << at.x() << "," << at.y();
     }
     // A line one pixel wide stays visible at a quarter, as a quarter of its darkness.
-    Document().OpenImage(WriteBmp("l.bmp", PictureOf(400, 300,
-                                                     [](std::int32_t x, std::int32_t) {
-                                                         return x == 201 ? 0u : 0xFFFFFFu;
-                                                     }))
-                             .wstring(),
-                         L"l.bmp");
+    document().open(writeBmp("l.bmp", PictureOf(400, 300,
+                                                [](std::int32_t x, std::int32_t) {
+                                                    return x == 201 ? 0u : 0xFFFFFFu;
+                                                })),
+                    "l.bmp");
     for (int i = 0; i < 4; ++i) {
-        Command(ID_ZOOM_OUT); // 2/3, 1/2, 1/3, 1/4
+        run(Command::ZoomOut); // 2/3, 1/2, 1/3, 1/4
     }
-    ASSERT_EQ(View().GetZoom(), 0.25);
-    shot = GrabView();
+    ASSERT_EQ(imageView().zoom(), 0.25);
+    shot = grabView();
     int darkest = 255;
     for (int x = 0; x < 500; ++x) {
         darkest = std::min(darkest, qGray(shot.pixel(x, 200)));
@@ -112,68 +110,62 @@ TEST_F(Zoom, ZoomingOutAveragesEveryPixelInsteadOfSkippingSome) {
 }
 
 TEST_F(Zoom, MenuZoomKeepsTheCentreAndTheStepsShowInThePane) {
-    ASSERT_TRUE(Start());
-    Frame().GetSafeHwnd()->show();
-    Document().OpenImage(WriteBmp("p.bmp", CoordinateFile(2000, 1500)).wstring(), L"p.bmp");
-    SetViewSize(400, 300);
-    Area(View())->horizontalScrollBar()->setValue(700);
-    Area(View())->verticalScrollBar()->setValue(500);
-    EXPECT_EQ(ZoomPane(Frame()), L"100%");
+    ASSERT_TRUE(start());
+    mainWindow().show();
+    openScrolledCoordinates({700, 500});
+    EXPECT_EQ(pane("zoom"), L"100%");
     const QPoint centre(200, 150);
-    const QPoint before = CoordinateOf(GrabView().pixel(centre));
+    const QPoint before = CoordinateOf(grabView().pixel(centre));
     EXPECT_EQ(before, QPoint(900, 650));
     struct Step {
-        unsigned command;
+        Command command;
         const wchar_t* pane;
     };
-    for (const Step& step :
-         {Step{ID_ZOOM_IN, L"150%"}, Step{ID_ZOOM_IN, L"200%"}, Step{ID_ZOOM_OUT, L"150%"},
-          Step{ID_ZOOM_OUT, L"100%"}, Step{ID_ZOOM_OUT, L"67%"}, Step{ID_ZOOM_IN, L"100%"},
-          Step{ID_ZOOM_IN, L"150%"}, Step{ID_ZOOM_ACTUAL_SIZE, L"100%"}}) {
-        Command(step.command);
-        const QPoint now = CoordinateOf(GrabView().pixel(centre));
-        EXPECT_EQ(ZoomPane(Frame()), step.pane);
-        EXPECT_LE(std::abs(now.x() - before.x()), 2) << ZoomPane(Frame()).size();
+    for (const Step& step : {Step{Command::ZoomIn, L"150%"}, Step{Command::ZoomIn, L"200%"},
+                             Step{Command::ZoomOut, L"150%"}, Step{Command::ZoomOut, L"100%"},
+                             Step{Command::ZoomOut, L"67%"}, Step{Command::ZoomIn, L"100%"},
+                             Step{Command::ZoomIn, L"150%"}, Step{Command::ActualSize, L"100%"}}) {
+        run(step.command);
+        const QPoint now = CoordinateOf(grabView().pixel(centre));
+        EXPECT_EQ(pane("zoom"), step.pane);
+        EXPECT_LE(std::abs(now.x() - before.x()), 2) << pane("zoom").size();
         EXPECT_LE(std::abs(now.y() - before.y()), 2);
     }
 }
 
 TEST_F(Zoom, CtrlWheelZoomsAboutThePointerAndTheWheelScrolls) {
-    ASSERT_TRUE(Start());
-    Frame().GetSafeHwnd()->show();
-    Document().OpenImage(WriteBmp("p.bmp", CoordinateFile(2000, 1500)).wstring(), L"p.bmp");
-    SetViewSize(400, 300);
-    Area(View())->horizontalScrollBar()->setValue(300);
-    Area(View())->verticalScrollBar()->setValue(200);
-    QWidget* viewport = View().GetClientWidget();
+    ASSERT_TRUE(start());
+    mainWindow().show();
+    openScrolledCoordinates({300, 200});
+    QWidget* viewport = imageView().viewport();
     const QPoint pointer(123, 77);
-    const QPoint under = CoordinateOf(GrabView().pixel(pointer));
+    const QPoint under = CoordinateOf(grabView().pixel(pointer));
     ASSERT_EQ(under, QPoint(423, 277));
     for (const int delta : {120, 120, -120, -120, -120}) {
         Wheel(viewport, pointer, delta, Qt::ControlModifier);
-        const QPoint now = CoordinateOf(GrabView().pixel(pointer));
-        EXPECT_LE(std::abs(now.x() - under.x()), 1) << View().GetZoom();
-        EXPECT_LE(std::abs(now.y() - under.y()), 1) << View().GetZoom();
+        const QPoint now = CoordinateOf(grabView().pixel(pointer));
+        EXPECT_LE(std::abs(now.x() - under.x()), 1) << imageView().zoom();
+        EXPECT_LE(std::abs(now.y() - under.y()), 1) << imageView().zoom();
     }
-    EXPECT_EQ(View().GetZoom(), 2.0 / 3);
+    EXPECT_EQ(imageView().zoom(), 2.0 / 3);
 
-    Command(ID_ZOOM_ACTUAL_SIZE);
-    const int x = Area(View())->horizontalScrollBar()->value();
-    const int y = Area(View())->verticalScrollBar()->value();
+    run(Command::ActualSize);
+    const int x = imageView().horizontalScrollBar()->value();
+    const int y = imageView().verticalScrollBar()->value();
     Wheel(viewport, pointer, -120, Qt::NoModifier);
-    EXPECT_GT(Area(View())->verticalScrollBar()->value(), y);
-    EXPECT_EQ(Area(View())->horizontalScrollBar()->value(), x);
+    EXPECT_GT(imageView().verticalScrollBar()->value(), y);
+    EXPECT_EQ(imageView().horizontalScrollBar()->value(), x);
     Wheel(viewport, pointer, -120, Qt::ShiftModifier);
-    EXPECT_GT(Area(View())->horizontalScrollBar()->value(), x);
-    EXPECT_EQ(View().GetZoom(), 1);
+    EXPECT_GT(imageView().horizontalScrollBar()->value(), x);
+    EXPECT_EQ(imageView().zoom(), 1);
 }
 
 TEST_F(Zoom, KeysZoomAsTheMenuSays) {
-    ASSERT_TRUE(Start());
-    QWidget* window = Frame().GetSafeHwnd();
+    ASSERT_TRUE(start());
+    QWidget* window = &mainWindow();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    Document().OpenImage(WriteBmp("c.bmp", Checkerboard(40, 30)).wstring(), L"c.bmp");
+    document().open(writeBmp("c.bmp", Checkerboard(40, 30)), "c.bmp");
     struct Key {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -187,25 +179,25 @@ TEST_F(Zoom, KeysZoomAsTheMenuSays) {
           Key{Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 1.5},
           Key{Qt::Key_0, Qt::ControlModifier, 1}}) {
         QTest::keyClick(window, k.key, k.modifiers);
-        EXPECT_EQ(View().GetZoom(), k.zoom) << k.key << " " << k.modifiers.toInt();
+        EXPECT_EQ(imageView().zoom(), k.zoom) << k.key << " " << k.modifiers.toInt();
     }
     QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
-    EXPECT_TRUE(View().IsFitToWindow());
+    EXPECT_TRUE(imageView().isFitToWindow());
 }
 
 TEST_F(Zoom, FitToWindowFitsFollowsResizesAndIsRemembered) {
-    ASSERT_TRUE(Start());
-    Frame().GetSafeHwnd()->show();
+    ASSERT_TRUE(start());
+    mainWindow().show();
     const Bytes green = PictureOf(1600, 1200, [](std::int32_t, std::int32_t) { return 0x00C000u; });
-    Document().OpenImage(WriteBmp("big.bmp", green).wstring(), L"big.bmp");
-    Command(ID_ZOOM_FIT);
-    ASSERT_TRUE(View().IsFitToWindow());
-    SetViewSize(400, 400);
+    document().open(writeBmp("big.bmp", green), "big.bmp");
+    run(Command::FitToWindow);
+    ASSERT_TRUE(imageView().isFitToWindow());
+    setViewSize(400, 400);
     // Where the image ends on each side: it covers exactly the fitted rectangle.
     const auto expectCovers = [&](const QRect& image) {
-        const QImage shot = GrabView();
-        EXPECT_FALSE(Area(View())->horizontalScrollBar()->isVisible());
-        EXPECT_FALSE(Area(View())->verticalScrollBar()->isVisible());
+        const QImage shot = grabView();
+        EXPECT_FALSE(imageView().horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(imageView().verticalScrollBar()->isVisible());
         for (const QPoint corner : {image.topLeft(), image.bottomRight()}) {
             EXPECT_EQ(shot.pixel(corner), 0xFF00C000u) << corner.x() << "," << corner.y();
         }
@@ -213,59 +205,58 @@ TEST_F(Zoom, FitToWindowFitsFollowsResizesAndIsRemembered) {
         EXPECT_NE(shot.pixel(image.center().x(), image.bottom() + 1), 0xFF00C000u);
     };
     expectCovers(QRect(0, 50, 400, 300));
-    EXPECT_EQ(ZoomPane(Frame()), L"25%");
-    SetViewSize(800, 700);
+    EXPECT_EQ(pane("zoom"), L"25%");
+    setViewSize(800, 700);
     expectCovers(QRect(0, 50, 800, 600));
-    EXPECT_EQ(ZoomPane(Frame()), L"50%");
+    EXPECT_EQ(pane("zoom"), L"50%");
 
     // A small image stays at its natural size; another large one is fitted too.
-    Document().OpenImage(WriteBmp("s.bmp", MarkedPicture(60, 40)).wstring(), L"s.bmp");
-    EXPECT_EQ(View().GetZoom(), 1);
-    Document().OpenImage(WriteBmp("w.bmp", MarkedPicture(3200, 700)).wstring(), L"w.bmp");
-    EXPECT_DOUBLE_EQ(View().GetZoom(), 0.25);
+    document().open(writeBmp("s.bmp", MarkedPicture(60, 40)), "s.bmp");
+    EXPECT_EQ(imageView().zoom(), 1);
+    document().open(writeBmp("w.bmp", MarkedPicture(3200, 700)), "w.bmp");
+    EXPECT_DOUBLE_EQ(imageView().zoom(), 0.25);
     // Edits keep it.
-    Command(ID_FLIP_X);
-    EXPECT_DOUBLE_EQ(View().GetZoom(), 0.25);
-    EXPECT_TRUE(View().IsFitToWindow());
+    run(Command::FlipX);
+    EXPECT_DOUBLE_EQ(imageView().zoom(), 0.25);
+    EXPECT_TRUE(imageView().isFitToWindow());
 
     // The next start fits too; picking a zoom leaves the mode, and that is remembered as well.
-    Stop();
-    ASSERT_TRUE(Start());
-    EXPECT_TRUE(View().IsFitToWindow());
-    Frame().GetSafeHwnd()->show();
-    Document().OpenImage(WriteBmp("big.bmp", MarkedPicture(1600, 1200)).wstring(), L"big.bmp");
-    SetViewSize(400, 400);
-    EXPECT_DOUBLE_EQ(View().GetZoom(), 0.25);
-    Command(ID_ZOOM_IN);
-    EXPECT_FALSE(View().IsFitToWindow());
-    EXPECT_DOUBLE_EQ(View().GetZoom(), 1.0 / 3);
-    QAction* fit = MenuAction(ID_ZOOM_FIT);
+    stop();
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(imageView().isFitToWindow());
+    mainWindow().show();
+    document().open(writeBmp("big.bmp", MarkedPicture(1600, 1200)), "big.bmp");
+    setViewSize(400, 400);
+    EXPECT_DOUBLE_EQ(imageView().zoom(), 0.25);
+    run(Command::ZoomIn);
+    EXPECT_FALSE(imageView().isFitToWindow());
+    EXPECT_DOUBLE_EQ(imageView().zoom(), 1.0 / 3);
+    QAction* fit = mainWindow().action(Command::FitToWindow);
     ASSERT_NE(fit, nullptr);
-    Frame().UpdateCmdUI();
     EXPECT_FALSE(fit->isChecked());
-    Stop();
-    ASSERT_TRUE(Start());
-    EXPECT_FALSE(View().IsFitToWindow());
+    stop();
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(imageView().isFitToWindow());
 }
 
 TEST_F(Zoom, EditsKeepTheZoomAndANewImageStartsAtItsNaturalSize) {
-    ASSERT_TRUE(Start());
-    Frame().GetSafeHwnd()->show();
-    Document().OpenImage(WriteBmp("m.bmp", MarkedPicture(300, 200)).wstring(), L"m.bmp");
-    SetViewSize(800, 600);
-    Command(ID_ZOOM_IN);
-    Command(ID_ZOOM_IN);
-    Command(ID_FLIP_Y);
-    Command(ID_INVERT_RED);
-    EXPECT_EQ(View().GetZoom(), 2);
-    const QImage shot = GrabView();
+    ASSERT_TRUE(start());
+    mainWindow().show();
+    document().open(writeBmp("m.bmp", MarkedPicture(300, 200)), "m.bmp");
+    setViewSize(800, 600);
+    run(Command::ZoomIn);
+    run(Command::ZoomIn);
+    run(Command::FlipY);
+    run(Command::InvertRed);
+    EXPECT_EQ(imageView().zoom(), 2);
+    const QImage shot = grabView();
     // Flipped: the bottom row (blue, its red inverted) is now at the top of the 600 x 400 image.
     EXPECT_EQ(shot.pixel(400, 100), 0xFFFF00FFu);
     EXPECT_EQ(shot.pixel(400, 101), 0xFFFF00FFu);
     EXPECT_EQ(shot.pixel(400, 102), 0xFFFFC000u);
-    Document().OpenImage(WriteBmp("n.bmp", MarkedPicture(30, 20)).wstring(), L"n.bmp");
-    EXPECT_EQ(View().GetZoom(), 1);
-    EXPECT_EQ(ZoomPane(Frame()), L"100%");
+    document().open(writeBmp("n.bmp", MarkedPicture(30, 20)), "n.bmp");
+    EXPECT_EQ(imageView().zoom(), 1);
+    EXPECT_EQ(pane("zoom"), L"100%");
 }
 
 // Run by their own ctest entries under QT_SCALE_FACTOR; skipped in the ordinary run.
@@ -282,12 +273,12 @@ protected:
 };
 
 TEST_F(HiDpi, EachImagePixelCoversOneDevicePixelCentred) {
-    ASSERT_TRUE(Start());
-    Frame().GetSafeHwnd()->show();
-    Document().OpenImage(WriteBmp("c.bmp", Checkerboard(300, 200)).wstring(), L"c.bmp");
-    SetViewSize(400, 300);
-    const QImage shot = GrabView();
-    ASSERT_EQ(View().GetClientWidget()->devicePixelRatio(), m_ratio);
+    ASSERT_TRUE(start());
+    mainWindow().show();
+    document().open(writeBmp("c.bmp", Checkerboard(300, 200)), "c.bmp");
+    setViewSize(400, 300);
+    const QImage shot = grabView();
+    ASSERT_EQ(imageView().viewport()->devicePixelRatio(), m_ratio);
     const QSize device(static_cast<int>(std::lround(400 * m_ratio)),
                        static_cast<int>(std::lround(300 * m_ratio)));
     ASSERT_EQ(shot.size(), device);
@@ -305,25 +296,25 @@ TEST_F(HiDpi, EachImagePixelCoversOneDevicePixelCentred) {
         }
     }
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(ZoomPane(Frame()), L"100%");
+    EXPECT_EQ(pane("zoom"), L"100%");
 }
 
 TEST_F(HiDpi, ScrollRangesAndZoomBlocksAreInDevicePixels) {
-    ASSERT_TRUE(Start());
-    Frame().GetSafeHwnd()->show();
-    Document().OpenImage(WriteBmp("c.bmp", Checkerboard(1000, 800)).wstring(), L"c.bmp");
-    SetViewSize(300, 200);
-    GrabView();
-    const CSize view = View().GetViewSizeInDevicePixels();
-    EXPECT_EQ(Area(View())->horizontalScrollBar()->maximum(), 1000 - view.cx);
-    EXPECT_EQ(Area(View())->verticalScrollBar()->maximum(), 800 - view.cy);
-    Area(View())->horizontalScrollBar()->setValue(3);
-    Command(ID_ZOOM_IN);
-    Command(ID_ZOOM_IN);
-    ASSERT_EQ(View().GetZoom(), 2);
-    Area(View())->horizontalScrollBar()->setValue(10);
-    Area(View())->verticalScrollBar()->setValue(20);
-    const QImage shot = GrabView();
+    ASSERT_TRUE(start());
+    mainWindow().show();
+    document().open(writeBmp("c.bmp", Checkerboard(1000, 800)), "c.bmp");
+    setViewSize(300, 200);
+    grabView();
+    const QSize view = imageView().viewSizeInDevicePixels();
+    EXPECT_EQ(imageView().horizontalScrollBar()->maximum(), 1000 - view.width());
+    EXPECT_EQ(imageView().verticalScrollBar()->maximum(), 800 - view.height());
+    imageView().horizontalScrollBar()->setValue(3);
+    run(Command::ZoomIn);
+    run(Command::ZoomIn);
+    ASSERT_EQ(imageView().zoom(), 2);
+    imageView().horizontalScrollBar()->setValue(10);
+    imageView().verticalScrollBar()->setValue(20);
+    const QImage shot = grabView();
     int wrong = 0;
     for (int y = 0; y < 100; ++y) {
         for (int x = 0; x < 100; ++x) {

@@ -44,11 +44,10 @@ TEST(PathText, ValidUtf8BecomesItsCharacters) {
     EXPECT_EQ(BytesFromWide(L"\U0001F4F7\u00E4"), "\xF0\x9F\x93\xB7\xC3\xA4");
 }
 
-TEST(PathText, OtherBytesAreCarriedAndShownAsReplacements) {
+TEST(PathText, OtherBytesAreCarried) {
     const std::wstring carried = WideFromBytes("caf\xE9.bmp");
     EXPECT_EQ(carried, std::wstring(L"caf") + wchar_t(0xDCE9) + L".bmp");
-    EXPECT_EQ(ReadableText(carried), L"caf\uFFFD.bmp");
-    EXPECT_EQ(ReadableText(L"caf\u00E9"), L"caf\u00E9");
+    EXPECT_EQ(Utf16FromBytes("caf\xE9.bmp"), std::u16string(u"caf") + char16_t(0xDCE9) + u".bmp");
     // A lone surrogate that stands for no byte cannot be a name's; it is written as U+FFFD.
     EXPECT_EQ(BytesFromWide(std::wstring(1, wchar_t(0xD800))), "\xEF\xBF\xBD");
 }

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <functional>
+
+class MainWindow;
+
+// Every command of the window, in the order of the menus.
+enum class Command {
+    Open,
+    SaveBitmap,
+    NextFile,
+    PreviousFile,
+    Exit,
+    FlipX,
+    FlipY,
+    InvertRed,
+    InvertGreen,
+    InvertBlue,
+    Split,
+    Toolbar,
+    StatusBar,
+    ZoomIn,
+    ZoomOut,
+    ActualSize,
+    FitToWindow,
+    About,
+    ScrollTop,
+    ScrollBottom,
+    ScrollTopLeft,
+    ScrollBottomRight
+};
+
+// How a command shows itself.
+enum CommandFlag : unsigned {
+    kSeparatorBefore = 1,        // in its menu
+    kToolbarSeparatorBefore = 2, // on the toolbar
+    kCheckable = 4,
+    kKeysNotShown = 8, // the menu item shows no key
+};
+
+// One row of the table that the menus, the toolbar and the keys are all made from. The texts
+// are English, to be translated in the context "Command".
+struct CommandRow {
+    Command command;
+    const char* menu;         // the menu of its item; null: keys only
+    const char* submenu;      // and the submenu in it; null: none
+    const char* text;         // the item's text, '&' before its mnemonic
+    QList<QKeySequence> keys; // the first is the one the item shows
+    const char* prompt;       // the fly-by text in the status bar
+    const char* tooltip;      // the toolbar button's; null: not on the toolbar
+    unsigned flags;
+    std::function<void(MainWindow&)> run;
+};
+
+const QList<CommandRow>& CommandTable();

@@ -1,0 +1,266 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#include "ImageView.h"
+
+#include "ImageDocument.h"
+#include "RowPainter.h"
+#include "ViewGeometry.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStyle>
+#include <QWheelEvent>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString kFitKey = QStringLiteral("View/FitToWindow");
+constexpr int kWheelNotch = 120;
+// The scroll range clamps the far edges.
+constexpr int kFarEdge = std::numeric_limits<int>::max();
+
+int ToDevice(int logical, qreal ratio) {
+    return static_cast<int>(std::lround(logical * ratio));
+}
+
+} // namespace
+
+const char ImageView::kHint[] =
+    QT_TRANSLATE_NOOP("ImageView", "To open a bitmap use either [Ctrl+O] or [File->Open]");
+
+ImageView::ImageView(const ImageDocument& document, QWidget* parent)
+    : QAbstractScrollArea(parent), m_document(document),
+      m_fitToWindow(QSettings().value(kFitKey, 0).toInt() != 0) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(true); // the system window colour
+    viewport()->setBackgroundRole(QPalette::Base);
+    connect(&document, &ImageDocument::imageReplaced, this, [this] { imageChanged(true); });
+    connect(&document, &ImageDocument::imageEdited, this, [this] { imageChanged(false); });
+}
+
+// Any change of the pixels makes the halved copies stale; a new image starts at 100 %, at its
+// top-left corner.
+void ImageView::imageChanged(bool replaced) {
+    m_pyramid = ImagePyramid(&m_document.image());
+    if (replaced) {
+        m_zoom = 1;
+        horizontalScrollBar()->setValue(0);
+        verticalScrollBar()->setValue(0);
+    }
+    viewport()->update();
+    emit zoomChanged();
+}
+
+QSize ImageView::imageSize() const {
+    if (!m_document.hasImage()) {
+        return {0, 0};
+    }
+    return {m_document.image().GetWidth(), m_document.image().GetHeight()};
+}
+
+double ImageView::zoom() const {
+    const QSize image = imageSize();
+    if (m_fitToWindow && !image.isEmpty()) {
+        return FitZoom(image, fullViewSizeInDevicePixels());
+    }
+    return m_zoom;
+}
+
+QSize ImageView::viewSizeInDevicePixels() const {
+    const qreal ratio = viewport()->devicePixelRatio();
+    return {ToDevice(viewport()->width(), ratio), ToDevice(viewport()->height(), ratio)};
+}
+
+QSize ImageView::fullViewSizeInDevicePixels() const {
+    const qreal ratio = viewport()->devicePixelRatio();
+    const QSize full = maximumViewportSize();
+    return {ToDevice(full.width(), ratio), ToDevice(full.height(), ratio)};
+}
+
+void ImageView::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    painter.setClipRegion(event->region());
+    if (!imageSize().isEmpty()) {
+        drawImage(painter);
+        return;
+    }
+    // The hint, centred with its baseline on the middle.
+    const QString hint = tr(kHint);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(
+        QPoint(viewport()->width() / 2 - painter.fontMetrics().horizontalAdvance(hint) / 2,
+               viewport()->height() / 2),
+        hint);
+}
+
+void ImageView::drawImage(QPainter& painter) {
+    const QSize image = imageSize();
+    const double shown = zoom();
+    setScrollSize(ZoomedSize(image, shown));
+    const QSize view = viewSizeInDevicePixels();
+    const QPoint scroll = scrollPosition();
+    if (shown == 1) {
+        // The natural size: the rows straight from the image's block, one device pixel each.
+        DrawRows(painter, m_document.image(), PlaceImage(image, 1, view, scroll).origin);
+        return;
+    }
+    // Larger: each pixel a sharp block. Smaller: from the halved copy at or just above the zoom,
+    // smoothly scaled the rest of the way, so that every pixel counts.
+    const CBmpImage* source = &m_pyramid.Level(shown < 1 ? ImagePyramid::LevelForZoom(shown) : 0);
+    if (!source->HasImage()) {
+        source = &m_document.image(); // no memory for the copy: draw from the image itself
+    }
+    const ImagePlacement placed =
+        PlaceImage(image, shown, view, scroll, {source->GetWidth(), source->GetHeight()});
+    DrawScaledRows(painter, *source, placed.source,
+                   QRectF(QPointF(placed.left, placed.top), QPointF(placed.right, placed.bottom)),
+                   shown < 1);
+}
+
+void ImageView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateBars();
+    emit zoomChanged(); // a fitted zoom follows the window
+}
+
+void ImageView::zoomTo(double zoom, QPoint anchor) {
+    const QSize image = imageSize();
+    const double from = this->zoom();
+    setFitToWindow(false); // picking a zoom leaves the mode
+    m_zoom = zoom;
+    if (!image.isEmpty()) {
+        const QPoint scroll = ScrollKeepingPoint(image, from, zoom, viewSizeInDevicePixels(),
+                                                 scrollPosition(), anchor);
+        setScrollSize(ZoomedSize(image, zoom));
+        horizontalScrollBar()->setValue(scroll.x());
+        verticalScrollBar()->setValue(scroll.y());
+        viewport()->update();
+    }
+    emit zoomChanged();
+}
+
+void ImageView::zoomAboutCentre(double zoom) {
+    const QSize view = viewSizeInDevicePixels();
+    zoomTo(zoom, {view.width() / 2, view.height() / 2});
+}
+
+void ImageView::zoomIn() {
+    zoomAboutCentre(NextZoomIn(zoom()));
+}
+
+void ImageView::zoomOut() {
+    zoomAboutCentre(NextZoomOut(zoom()));
+}
+
+void ImageView::showActualSize() {
+    zoomAboutCentre(1);
+}
+
+void ImageView::toggleFitToWindow() {
+    setFitToWindow(!m_fitToWindow);
+}
+
+void ImageView::setFitToWindow(bool on) {
+    if (on == m_fitToWindow) {
+        return;
+    }
+    const double shown = zoom();
+    m_fitToWindow = on;
+    if (!on) {
+        m_zoom = shown; // what was fitted stays, until the user picks another zoom
+    }
+    QSettings().setValue(kFitKey, on ? 1 : 0);
+    viewport()->update();
+    emit zoomChanged();
+}
+
+void ImageView::scrollToTop() {
+    verticalScrollBar()->setValue(0);
+}
+
+void ImageView::scrollToBottom() {
+    verticalScrollBar()->setValue(kFarEdge);
+}
+
+void ImageView::scrollToTopLeft() {
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+}
+
+void ImageView::scrollToBottomRight() {
+    horizontalScrollBar()->setValue(kFarEdge);
+    verticalScrollBar()->setValue(kFarEdge);
+}
+
+void ImageView::wheelEvent(QWheelEvent* event) {
+    const QPoint angle = event->angleDelta();
+    const int delta = angle.y() != 0 ? angle.y() : angle.x();
+    event->accept();
+    if (event->modifiers() & Qt::ControlModifier) {
+        const QPointF at = event->position() * viewport()->devicePixelRatio();
+        m_wheelDelta += delta;
+        while (m_wheelDelta >= kWheelNotch || m_wheelDelta <= -kWheelNotch) {
+            const bool in = m_wheelDelta > 0;
+            m_wheelDelta += in ? -kWheelNotch : kWheelNotch;
+            zoomTo(in ? NextZoomIn(zoom()) : NextZoomOut(zoom()), at.toPoint());
+        }
+        return;
+    }
+    // Lines of a tenth of the view, as many a notch as the desktop asks for.
+    QScrollBar* bar = (event->modifiers() & Qt::ShiftModifier) || angle.y() == 0
+                          ? horizontalScrollBar()
+                          : verticalScrollBar();
+    bar->setValue(bar->value() -
+                  delta * QApplication::wheelScrollLines() * bar->singleStep() / kWheelNotch);
+}
+
+void ImageView::setScrollSize(QSize total) {
+    if (total != m_total) {
+        m_total = total;
+        updateBars();
+    }
+}
+
+void ImageView::updateBars() {
+    if (m_total.width() < 0) {
+        return;
+    }
+    // A bar is needed where the total does not fit; one bar takes room from the other axis.
+    const QSize full = fullViewSizeInDevicePixels();
+    const int bar = ToDevice(style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this),
+                             viewport()->devicePixelRatio());
+    bool needH = m_total.width() > full.width();
+    bool needV = m_total.height() > full.height();
+    if (needH && !needV) {
+        needV = m_total.height() > full.height() - bar;
+    }
+    if (needV && !needH) {
+        needH = m_total.width() > full.width() - bar;
+    }
+    const auto policy = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
+    if (horizontalScrollBarPolicy() != policy(needH)) {
+        setHorizontalScrollBarPolicy(policy(needH));
+    }
+    if (verticalScrollBarPolicy() != policy(needV)) {
+        setVerticalScrollBarPolicy(policy(needV));
+    }
+    const QSize shown = viewSizeInDevicePixels();
+    const auto fit = [](QScrollBar* scrollBar, int total, int page) {
+        scrollBar->setPageStep(std::max(1, page));
+        scrollBar->setSingleStep(std::max(1, page / 10));
+        scrollBar->setRange(0, std::max(0, total - page));
+    };
+    fit(horizontalScrollBar(), m_total.width(), shown.width());
+    fit(verticalScrollBar(), m_total.height(), shown.height());
+}
+
+QPoint ImageView::scrollPosition() const {
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}

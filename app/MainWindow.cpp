@@ -1,0 +1,438 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#include "MainWindow.h"
+
+#include "AboutDialog.h"
+#include "FolderText.h"
+#include "ImageView.h"
+#include "NeighbourFiles.h"
+#include "PathString.h"
+#include "SplitDialog.h"
+#include "UiSeam.h"
+#include "ViewGeometry.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString kOpenFolderKey = QStringLiteral("File Dialogs/OpenFolder");
+const QString kSplitFolderKey = QStringLiteral("Split/Folder");
+const QString kGeometryKey = QStringLiteral("Window/Geometry");
+const QString kStateKey = QStringLiteral("Window/State");
+
+QString Translated(const char* text) {
+    return text != nullptr ? QCoreApplication::translate("Command", text) : QString();
+}
+
+// The toolbar's pictures, 16 x 15 each, side by side; their light grey face shows the bar's own
+// background instead.
+QImage ToolbarStrip() {
+    QImage strip = QImage(QStringLiteral(":/Toolbar.bmp")).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < strip.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(strip.scanLine(y));
+        for (int x = 0; x < strip.width(); ++x) {
+            row[x] = row[x] == qRgb(192, 192, 192) ? qRgba(0, 0, 0, 0) : row[x];
+        }
+    }
+    return strip;
+}
+
+// The local files among what is dragged or dropped, in order.
+std::vector<fs::path> LocalFiles(const QMimeData* data) {
+    std::vector<fs::path> files;
+    for (const QUrl& url : data != nullptr ? data->urls() : QList<QUrl>()) {
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) {
+            files.push_back(PathFromQString(url.toLocalFile()));
+        }
+    }
+    return files;
+}
+
+fs::path SettingsPath(const QString& key) {
+    return PathFromQString(QSettings().value(key).toString());
+}
+
+FileRequest BitmapRequest(bool open, const fs::path& folder) {
+    return {open,
+            QStringFromPath(folder),
+            QStringLiteral(".bmp"),
+            QStringLiteral("bmp"),
+            {MainWindow::tr("Bitmap Files") + QStringLiteral(" (*.bmp *.BMP)")}};
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+    : m_view(new ImageView(m_document, this)), m_toolBar(new QToolBar(tr("Toggle ToolBar"), this)) {
+    setCentralWidget(m_view);
+    setAcceptDrops(true);
+    // Relative on purpose: the icon of the folder the program was started from, if it has one.
+    QIcon icon(QStringLiteral("res/Tavrio.ico"));
+    if (icon.availableSizes().isEmpty()) {
+        icon = QIcon::fromTheme(QGuiApplication::desktopFileName(),
+                                QIcon(QStringLiteral(":/Tavrio.ico")));
+    }
+    setWindowIcon(icon);
+
+    m_toolBar->setObjectName(QStringLiteral("toolbar"));
+    m_toolBar->setIconSize(QSize(16, 15));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+    makeStatusBar();
+    makeCommands();
+
+    connect(&m_document, &ImageDocument::imageReplaced, this, &MainWindow::showTitle);
+    connect(&m_document, &ImageDocument::imageReplaced, this, &MainWindow::updateActions);
+    connect(&m_document, &ImageDocument::failed, this, &MainWindow::showMessage);
+    connect(m_view, &ImageView::zoomChanged, this, &MainWindow::showZoom);
+    connect(m_view, &ImageView::zoomChanged, this, &MainWindow::updateActions);
+    connect(m_toolBar, &QToolBar::visibilityChanged, this, &MainWindow::updateActions);
+
+    // A desktop program first opens at a size that suits the screen: two thirds of it, centred.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const QSize size(area.width() * 2 / 3, area.height() * 2 / 3);
+        setGeometry(QRect(area.topLeft() + QPoint((area.width() - size.width()) / 2,
+                                                  (area.height() - size.height()) / 2),
+                          size));
+    }
+    restoreWindowState();
+    updateActions();
+    showTitle();
+    showZoom();
+}
+
+void MainWindow::makeCommands() {
+    const QImage strip = ToolbarStrip();
+    int picture = 0;
+    std::map<std::pair<const char*, const char*>, QMenu*> menus;
+    for (const CommandRow& row : CommandTable()) {
+        auto* action = new QAction(Translated(row.text), this);
+        m_actions[row.command] = action;
+        action->setCheckable((row.flags & kCheckable) != 0);
+        connect(action, &QAction::triggered, this, [this, &row] { row.run(*this); });
+        if (row.flags & kKeysNotShown) {
+            for (const QKeySequence& key : row.keys) {
+                connect(new QShortcut(key, this), &QShortcut::activated, action, &QAction::trigger);
+            }
+        } else {
+            action->setShortcuts(row.keys);
+        }
+        if (row.menu == nullptr) {
+            addAction(action); // keys only
+            continue;
+        }
+        connect(action, &QAction::hovered, this,
+                [this, prompt = Translated(row.prompt)] { setMessage(prompt); });
+        QMenu*& menu = menus[{row.menu, nullptr}];
+        if (menu == nullptr) {
+            menu = menuBar()->addMenu(Translated(row.menu));
+            connect(menu, &QMenu::aboutToHide, this, [this] { setMessage(tr("Ready")); });
+        }
+        QMenu* parent = menu;
+        if (row.submenu != nullptr) {
+            QMenu*& submenu = menus[{row.menu, row.submenu}];
+            submenu = submenu != nullptr ? submenu : menu->addMenu(Translated(row.submenu));
+            parent = submenu;
+        }
+        if (row.flags & kSeparatorBefore) {
+            parent->addSeparator();
+        }
+        parent->addAction(action);
+        if (row.tooltip == nullptr) {
+            continue;
+        }
+        if (row.flags & kToolbarSeparatorBefore) {
+            m_toolBar->addSeparator();
+        }
+        action->setIcon(QIcon(QPixmap::fromImage(strip.copy(picture++ * 16, 0, 16, 15))));
+        action->setIconVisibleInMenu(false);
+        action->setToolTip(Translated(row.tooltip));
+        m_toolBar->addAction(action);
+        QWidget* button = m_toolBar->widgetForAction(action);
+        button->setAccessibleName(action->toolTip());
+        button->installEventFilter(this); // the idle prompt again when the pointer leaves
+    }
+}
+
+QLabel* MainWindow::addPane(const QString& name, const QString& widest) {
+    auto* pane = new QLabel(statusBar());
+    pane->setObjectName(name);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(widest) + 8);
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setFrameShape(QFrame::StyledPanel);
+    statusBar()->addPermanentWidget(pane);
+    return pane;
+}
+
+void MainWindow::makeStatusBar() {
+    statusBar()->setObjectName(QStringLiteral("statusbar"));
+    m_messagePane = new QLabel(tr("Ready"), statusBar());
+    m_messagePane->setObjectName(QStringLiteral("message"));
+    // However long a prompt is, the window keeps its size: the pane cuts it off instead.
+    m_messagePane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar()->addWidget(m_messagePane, 1);
+    m_zoomPane = addPane(QStringLiteral("zoom"), QStringLiteral("3200%"));
+    const std::pair<const char*, bool KeyLockState::*> locks[] = {
+        {QT_TR_NOOP("CAP"), &KeyLockState::capsLock},
+        {QT_TR_NOOP("NUM"), &KeyLockState::numLock},
+        {QT_TR_NOOP("SCRL"), &KeyLockState::scrollLock}};
+    for (const auto& [label, light] : locks) {
+        const QString text = tr(label);
+        m_lockPanes[addPane(QString::fromLatin1(label).toLower(), text)] = {text, light};
+    }
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &MainWindow::showKeyLocks);
+    timer->start(250);
+    showKeyLocks();
+}
+
+void MainWindow::setKeyLockReader(KeyLockReader reader) {
+    m_readKeyLocks = std::move(reader);
+    showKeyLocks();
+}
+
+void MainWindow::showKeyLocks() {
+    const std::optional<KeyLockState> state = m_readKeyLocks();
+    for (const auto& [pane, lock] : m_lockPanes) {
+        const QString text = state && (*state).*lock.second ? lock.first : QString();
+        if (pane->text() != text) {
+            pane->setText(text);
+        }
+    }
+}
+
+void MainWindow::updateActions() {
+    for (const Command browsing : {Command::NextFile, Command::PreviousFile}) {
+        action(browsing)->setEnabled(m_document.hasImage());
+    }
+    action(Command::Toolbar)->setChecked(m_toolBar->isVisibleTo(this));
+    action(Command::StatusBar)->setChecked(statusBar()->isVisibleTo(this));
+    action(Command::FitToWindow)->setChecked(m_view->isFitToWindow());
+}
+
+// The title's "[*]" is Qt's mark of a modified document: a name's own is written twice.
+void MainWindow::showTitle() {
+    QString title = m_document.title();
+    setWindowTitle(title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) +
+                   QStringLiteral(" - ") + ProgramTitle());
+}
+
+void MainWindow::showZoom() {
+    const QString text = m_document.hasImage() ? ZoomText(m_view->zoom()) : QString();
+    if (m_zoomPane->text() != text) {
+        m_zoomPane->setText(text);
+    }
+}
+
+void MainWindow::setMessage(const QString& text) {
+    m_messagePane->setText(text);
+}
+
+void MainWindow::showMessage(const QString& text) {
+    ShowMessage(m_view, text);
+}
+
+void MainWindow::toggleBar(Command bar) {
+    QWidget* widget = bar == Command::Toolbar ? static_cast<QWidget*>(m_toolBar) : statusBar();
+    widget->setVisible(!widget->isVisibleTo(this));
+    updateActions();
+}
+
+// Open starts where the picture is, else where the user last opened one, else in Pictures.
+fs::path MainWindow::openDialogFolder() const {
+    if (!m_document.imagePath().empty()) {
+        return FolderOfFile(m_document.imagePath());
+    }
+    if (const fs::path last = SettingsPath(kOpenFolderKey); IsFolder(last)) {
+        return last;
+    }
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return PathFromQString(!pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures
+                                                                              : QDir::homePath());
+}
+
+void MainWindow::openFile() {
+    const std::optional<fs::path> chosen =
+        AskForFile(this, BitmapRequest(true, openDialogFolder()));
+    if (!chosen) {
+        return;
+    }
+    QSettings().setValue(kOpenFolderKey, QStringFromPath(FolderOfFile(AbsolutePath(*chosen))));
+    openPath(*chosen);
+}
+
+void MainWindow::openPath(const fs::path& path) {
+    m_document.open(path, QStringFromPath(path.filename()));
+}
+
+bool MainWindow::saveBitmapAs() {
+    const fs::path folder =
+        m_document.imagePath().empty() ? fs::path() : FolderOfFile(m_document.imagePath());
+    const std::optional<fs::path> chosen = AskForFile(this, BitmapRequest(false, folder));
+    return chosen && m_document.save(*chosen);
+}
+
+bool MainWindow::saveModifiedImage() {
+    if (!m_document.hasImage() || !m_document.isModified()) {
+        return true;
+    }
+    const QString name = QStringFromPath(m_document.imagePath().filename());
+    switch (AskToSaveChanges(this, tr("Save the changes to %1?").arg(name))) {
+    case QMessageBox::Save:
+        return saveBitmapAs();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::openNeighbour(bool forward) {
+    if (!m_document.hasImage()) {
+        return;
+    }
+    const fs::path next = NeighbourFile(m_document.browsePath(), forward);
+    if (next.empty() || !saveModifiedImage()) {
+        return;
+    }
+    m_document.setBrowsePath(next);
+    openPath(next);
+}
+
+// With no image there is nothing to cut: nothing is asked and nothing written. A split that
+// could not write every tile says so once at the end, after the progress display has gone; one
+// the user stopped says nothing more.
+void MainWindow::splitImage() {
+    if (!m_document.hasImage()) {
+        return;
+    }
+    const CBmpImage& image = m_document.image();
+    const std::int32_t largest = LargestSide(image.GetWidth(), image.GetHeight());
+    if (largest < kSmallestSide) {
+        showMessage(tr("The picture is %1 x %2 pixels: only a picture at least 2 pixels wide "
+                       "and high can be split.")
+                        .arg(image.GetWidth())
+                        .arg(image.GetHeight()));
+        return;
+    }
+    // First the folder last chosen there, while it exists, else the picture's own.
+    const fs::path chosen = SettingsPath(kSplitFolderKey);
+    SplitDialog dialog(largest, IsFolder(chosen) ? chosen : FolderOfFile(m_document.imagePath()),
+                       this);
+    if (RunDialog(dialog) != QDialog::Accepted) {
+        return;
+    }
+    if (dialog.isFolderChosen()) {
+        QSettings().setValue(kSplitFolderKey, QStringFromPath(dialog.folder()));
+    }
+    const std::int32_t side = dialog.side();
+    ProgressWindow progress(this, tr("Writing the tiles"), std::int64_t{side} * side);
+    const SplitResult result =
+        m_document.split(side, dialog.folder(), [&progress](const SplitResult& sofar) {
+            QString text = tr("%1 of %2 tiles written").arg(sofar.written).arg(sofar.total);
+            if (sofar.failed > 0) {
+                text += tr(", %1 failed").arg(sofar.failed);
+            }
+            return progress.step(sofar.written + sofar.failed, text);
+        });
+    progress.close();
+    if (!result.stopped && result.failed > 0) {
+        showMessage(tr("%1 of %2 tiles could not be written to %3.")
+                        .arg(result.failed)
+                        .arg(result.total)
+                        .arg(QStringFromPath(dialog.folder())));
+    }
+}
+
+void MainWindow::about() {
+    AboutDialog dialog(this);
+    RunDialog(dialog);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QSettings settings;
+    settings.setValue(kGeometryKey, QString::fromLatin1(saveGeometry().toBase64()));
+    settings.setValue(kStateKey, QString::fromLatin1(saveState().toBase64()));
+    QMainWindow::closeEvent(event);
+}
+
+// Qt's own restore: it keeps the window on a screen that is still there.
+void MainWindow::restoreWindowState() {
+    const QSettings settings;
+    const auto read = [&settings](const QString& key) {
+        return QByteArray::fromBase64(settings.value(key).toString().toLatin1());
+    };
+    if (const QByteArray geometry = read(kGeometryKey); !geometry.isEmpty()) {
+        restoreGeometry(geometry);
+    }
+    if (const QByteArray state = read(kStateKey); !state.isEmpty()) {
+        restoreState(state);
+    }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    dragMoveEvent(event);
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (LocalFiles(event->mimeData()).empty()) {
+        event->ignore(); // the pointer shows that this cannot be dropped here
+    } else {
+        event->acceptProposedAction();
+    }
+}
+
+// Local files dropped on the window: the first opens as File, Open would open it.
+void MainWindow::dropEvent(QDropEvent* event) {
+    const std::vector<fs::path> files = LocalFiles(event->mimeData());
+    if (files.empty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    if (saveModifiedImage()) {
+        openPath(files.front());
+    }
+}
+
+// Under X11 a keypad key reaches the shortcuts without its Qt::KeypadModifier, so that those of
+// keypad + and - alone match none; the key press comes here then.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & Qt::KeypadModifier) {
+        const QKeySequence pressed(event->keyCombination());
+        for (const auto& [command, action] : m_actions) {
+            if (action->isEnabled() && action->shortcuts().contains(pressed)) {
+                action->trigger();
+                return;
+            }
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Leave) {
+        setMessage(tr("Ready"));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

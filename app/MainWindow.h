@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "CommandTable.h"
+#include "ImageDocument.h"
+#include "KeyLockState.h"
+
+#include <QMainWindow>
+#include <filesystem>
+#include <map>
+
+class ImageView;
+class QLabel;
+class QToolBar;
+
+// The main window: menus, toolbar and keys made from the table of commands, the view of the
+// document, and the status bar with its message, zoom and key-lock panes.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    MainWindow();
+
+    ImageDocument& document() { return m_document; }
+    ImageView& view() const { return *m_view; }
+    QAction* action(Command command) const { return m_actions.at(command); }
+    // Where the lock panes read the keyboard's lights from; read again at once.
+    void setKeyLockReader(KeyLockReader reader);
+    void showKeyLocks();
+
+    // Opens the file as File, Open does: a refusal is told and keeps what is shown.
+    void openPath(const std::filesystem::path& path);
+
+    void openFile();
+    // Save bitmap's dialog and save; true when the image was saved.
+    bool saveBitmapAs();
+    void openNeighbour(bool forward);
+    void splitImage();
+    void toggleBar(Command bar);
+    void about();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void makeCommands();
+    void makeStatusBar();
+    QLabel* addPane(const QString& name, const QString& widest);
+    void updateActions();
+    void showTitle();
+    void showZoom();
+    void setMessage(const QString& text);
+    void showMessage(const QString& text);
+    // Before an edited image is replaced: asks to save it; false when the user cancels or the
+    // save does not happen.
+    bool saveModifiedImage();
+    std::filesystem::path openDialogFolder() const;
+    void restoreWindowState();
+
+    ImageDocument m_document;
+    ImageView* m_view;
+    QToolBar* m_toolBar;
+    QLabel* m_messagePane = nullptr;
+    QLabel* m_zoomPane = nullptr;
+    std::map<Command, QAction*> m_actions;
+    std::map<QLabel*, std::pair<QString, bool KeyLockState::*>> m_lockPanes;
+    KeyLockReader m_readKeyLocks = ReadKeyLockState;
+};

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#include "Program.h"
+
+#include "FolderText.h"
+#include "GuardedApplication.h"
+#include "MainWindow.h"
+#include "PathString.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+#include <csignal>
+
+namespace {
+
+const QString kRecentFiles = QStringLiteral("Recent File List/File%1");
+constexpr int kRecentCount = 4;
+
+// At the first start without the settings file, every key of the one of the program's earlier
+// versions is copied into it at once; that file stays as it is.
+void TakeOverEarlierSettings() {
+    QSettings settings;
+    if (QFileInfo::exists(settings.fileName())) {
+        return;
+    }
+    const QSettings earlier(QSettings::IniFormat, QSettings::UserScope,
+                            QStringLiteral("Local AppWizard-Generated Applications"),
+                            QStringLiteral("Tavrio"));
+    for (const QString& key : earlier.allKeys()) {
+        settings.setValue(key, earlier.value(key));
+    }
+}
+
+} // namespace
+
+void UseProgramSettings() {
+    // $XDG_CONFIG_HOME/tavrio/tavrio.conf (~/.config when XDG_CONFIG_HOME is not set), where
+    // Linux programs keep theirs.
+    QCoreApplication::setOrganizationName(QStringLiteral("tavrio"));
+    QCoreApplication::setApplicationName(QStringLiteral("tavrio"));
+    TakeOverEarlierSettings();
+}
+
+void AddToRecentFiles(const std::filesystem::path& path) {
+    QSettings settings;
+    QStringList files{QStringFromPath(AbsolutePath(path))};
+    for (int i = 1; i <= kRecentCount; ++i) {
+        const QString file = settings.value(kRecentFiles.arg(i)).toString();
+        if (!file.isEmpty() && !files.contains(file)) {
+            files.append(file);
+        }
+    }
+    settings.remove(QStringLiteral("Recent File List"));
+    for (int i = 0; i < std::min<int>(kRecentCount, files.size()); ++i) {
+        settings.setValue(kRecentFiles.arg(i + 1), files[i]);
+    }
+}
+
+std::unique_ptr<MainWindow> StartProgram(const std::vector<std::string>& arguments) {
+    UseProgramSettings();
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    bool optionsEnded = false; // after "--" a name may start with '-'
+    for (const std::string& argument : arguments) {
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!argument.empty() && (optionsEnded || argument[0] != '-')) {
+            RunGuarded([&] { window->openPath(argument); });
+            AddToRecentFiles(argument);
+            break;
+        }
+    }
+    return window;
+}
+
+int RunProgram(int argc, char** argv, const std::function<void(MainWindow&)>& started) {
+    // A file-size limit makes a save fail like a full disk, with a message, not a kill that loses
+    // the edits.
+    std::signal(SIGXFSZ, SIG_IGN);
+    GuardedApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tavrio"));
+    const std::unique_ptr<MainWindow> window =
+        StartProgram(std::vector<std::string>(argv + 1, argv + argc));
+    if (started) {
+        started(*window);
+    }
+    return QApplication::exec();
+}

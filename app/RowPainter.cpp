@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#include "RowPainter.h"
+
+#include "BmpImage.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace {
+
+// Picture row r, counted from the top.
+const std::uint8_t* Row(const CBmpImage& image, std::int64_t r) {
+    return image.GetPixelAddress(0, static_cast<std::int32_t>(image.GetHeight() - 1 - r));
+}
+
+qsizetype Stride(const CBmpImage& image) {
+    return 4 * static_cast<qsizetype>(image.GetWidth());
+}
+
+} // namespace
+
+void DrawRows(QPainter& painter, const CBmpImage& image, QPoint at) {
+    if (!image.HasImage()) {
+        return;
+    }
+    const qreal ratio = painter.device()->devicePixelRatio();
+    QRectF clip(0, 0, painter.device()->width(), painter.device()->height());
+    if (painter.hasClipping()) {
+        clip &= painter.clipBoundingRect();
+    }
+    const QRect deviceClip = QRectF(clip.topLeft() * ratio, clip.size() * ratio).toAlignedRect();
+    const QRect target =
+        QRect(at, QSize(image.GetWidth(), image.GetHeight())).intersected(deviceClip);
+    // One row at a time: a bottom-up block cannot be described to Qt as one top-down image, and
+    // rows handed over this way are drawn from the block itself. Each row says how many device
+    // pixels it covers, so Qt draws it unscaled on any screen.
+    for (int row = target.top(); row <= target.bottom(); ++row) {
+        QImage line(Row(image, row - at.y()) + 4 * std::int64_t{target.left() - at.x()},
+                    target.width(), 1, Stride(image), QImage::Format_RGB32);
+        line.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(target.left() / ratio, row / ratio), line);
+    }
+}
+
+void DrawScaledRows(QPainter& painter, const CBmpImage& image, const PixelRect& source,
+                    const QRectF& target, bool smooth) {
+    if (!image.HasImage() || source.width() < 1 || source.height() < 1 || source.left < 0 ||
+        source.top < 0 || source.right > image.GetWidth() || source.bottom > image.GetHeight() ||
+        target.isEmpty()) {
+        return;
+    }
+    // The source rows as one image over the picture's memory: the block holds them lowest row
+    // first, so the image is drawn mirrored back.
+    const QImage band(Row(image, source.bottom - 1) + 4 * std::int64_t{source.left}, source.width(),
+                      source.height(), Stride(image), QImage::Format_RGB32);
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const qreal scaleX = target.width() / source.width() / ratio;
+    const qreal scaleY = target.height() / source.height() / ratio;
+    painter.save();
+    painter.setWorldTransform(
+        QTransform(scaleX, 0, 0, -scaleY, target.left() / ratio, target.bottom() / ratio), true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    painter.drawImage(QPointF(0, 0), band);
+    painter.restore();
+}

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "ViewGeometry.h"
+
+#include <QPoint>
+#include <QRectF>
+
+class CBmpImage;
+class QPainter;
+
+// Draws a picture's bottom-up 32-bpp rows straight from its memory, never copied first, in
+// device pixels whatever the screen's scale: one image pixel on one device pixel is the picture
+// at its natural size.
+
+// The picture 1:1 with its top-left corner at device pixel at, only where the painter's clip
+// lets pixels through.
+void DrawRows(QPainter& painter, const CBmpImage& image, QPoint at);
+
+// The source rectangle of the picture (rows counted from its top) scaled onto target, in device
+// pixels, whose edges may fall between pixels: smooth (bilinear) or each pixel a sharp block.
+void DrawScaledRows(QPainter& painter, const CBmpImage& image, const PixelRect& source,
+                    const QRectF& target, bool smooth);
