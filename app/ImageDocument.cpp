@@ -7,9 +7,10 @@
 #include "PathString.h"
 
 bool ImageDocument::open(const std::filesystem::path& path, const QString& name) {
-    CBmpImage image = CBmpImage::LoadFromFile(path);
+    std::string refusal;
+    CBmpImage image = CBmpImage::LoadFromFile(path, refusal);
     if (!image.HasImage()) {
-        emit failed(refusalMessage(name));
+        emit failed(refusalMessage(name), QString::fromStdString(refusal));
         return false;
     }
     // The loaded block is adopted rather than copied: one image in memory, not two.
@@ -36,10 +37,11 @@ bool ImageDocument::save(const std::filesystem::path& path) {
     }
     const QString name = QStringFromPath(path.filename());
     if (!m_image.HasImage()) {
-        emit failed(tr("%1: the bitmap could not be saved.").arg(name));
+        emit failed(tr("%1: the bitmap could not be saved.").arg(name), {});
     } else {
         emit failed(tr("%1: the bitmap could not be saved (%2).")
-                        .arg(name, QString::fromUtf8(failure.Describe())));
+                        .arg(name, QString::fromUtf8(failure.Describe())),
+                    {});
     }
     return false;
 }

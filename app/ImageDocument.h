@@ -49,8 +49,9 @@ signals:
     // The working image's pixels changed.
     void imageEdited();
     void modifiedChanged(bool modified);
-    // Something the user asked for did not happen, and why.
-    void failed(const QString& message);
+    // Something the user asked for did not happen; detail, when not empty, says why in the
+    // reader's or the system's words.
+    void failed(const QString& message, const QString& detail);
 
 private:
     void edited();

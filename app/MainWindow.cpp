@@ -248,8 +248,8 @@ void MainWindow::setMessage(const QString& text) {
     m_messagePane->setText(text);
 }
 
-void MainWindow::showMessage(const QString& text) {
-    ShowMessage(m_view, text);
+void MainWindow::showMessage(const QString& text, const QString& informative) {
+    ShowMessage(m_view, text, informative);
 }
 
 void MainWindow::toggleBar(Command bar) {

@@ -57,7 +57,7 @@ private:
     void showTitle();
     void showZoom();
     void setMessage(const QString& text);
-    void showMessage(const QString& text);
+    void showMessage(const QString& text, const QString& informative = {});
     // Before an edited image is replaced: asks to save it; false when the user cancels or the
     // save does not happen.
     bool saveModifiedImage();

@@ -72,13 +72,14 @@ std::optional<std::filesystem::path> AskForFolder(QWidget* owner) {
     return chosen;
 }
 
-void ShowMessage(QWidget* owner, const QString& text) {
+void ShowMessage(QWidget* owner, const QString& text, const QString& informative) {
     if (g_seam != nullptr) {
-        g_seam->messageShown(text, ProgramTitle(), owner);
+        g_seam->messageShown(text, informative, ProgramTitle(), owner);
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), ReadableText(text), QMessageBox::Ok,
                     owner);
+    box.setInformativeText(ReadableText(informative));
     box.exec();
 }
 

@@ -34,9 +34,10 @@ public:
     // The chosen path, or nullopt for Cancel.
     virtual std::optional<QString> answerFile(const FileRequest& request) = 0;
     virtual std::optional<QString> answerFolder() = 0;
-    // Records a message box; it counts as closed with OK.
-    virtual void messageShown(const QString& text, const QString& caption,
-                              const QWidget* owner) = 0;
+    // Records a message box (its text, the informative text under it and its caption); it
+    // counts as closed with OK.
+    virtual void messageShown(const QString& text, const QString& informative,
+                              const QString& caption, const QWidget* owner) = 0;
     virtual QMessageBox::StandardButton answerSaveChanges(const QString& /*text*/) {
         return QMessageBox::Cancel;
     }
@@ -58,7 +59,8 @@ QString ProgramTitle();
 std::optional<std::filesystem::path> AskForFile(QWidget* owner, const FileRequest& request);
 // A folder with a non-blank path, or nullopt.
 std::optional<std::filesystem::path> AskForFolder(QWidget* owner);
-void ShowMessage(QWidget* owner, const QString& text);
+// informative: the details under the text, such as why a file was refused; empty: none.
+void ShowMessage(QWidget* owner, const QString& text, const QString& informative = {});
 // "Save the changes to photo.bmp?": Save, Discard or Cancel (also for a closed box).
 QMessageBox::StandardButton AskToSaveChanges(QWidget* owner, const QString& text);
 // QDialog::Accepted or Rejected.

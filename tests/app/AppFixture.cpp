@@ -49,9 +49,10 @@ std::optional<QString> RecordingSeam::answerFolder() {
     return AsQString(Next(folderAnswers));
 }
 
-void RecordingSeam::messageShown(const QString& text, const QString& caption,
-                                 const QWidget* owner) {
-    messages.push_back({text.toStdWString(), caption.toStdWString(), owner});
+void RecordingSeam::messageShown(const QString& text, const QString& informative,
+                                 const QString& caption, const QWidget* owner) {
+    messages.push_back(
+        {text.toStdWString(), informative.toStdWString(), caption.toStdWString(), owner});
 }
 
 QMessageBox::StandardButton RecordingSeam::answerSaveChanges(const QString& text) {

@@ -30,6 +30,7 @@ class RecordingSeam : public UiSeam {
 public:
     struct Message {
         std::wstring text;
+        std::wstring informative;
         std::wstring caption;
         const QWidget* owner;
     };
@@ -43,7 +44,8 @@ public:
 
     std::optional<QString> answerFile(const FileRequest& request) override;
     std::optional<QString> answerFolder() override;
-    void messageShown(const QString& text, const QString& caption, const QWidget* owner) override;
+    void messageShown(const QString& text, const QString& informative, const QString& caption,
+                      const QWidget* owner) override;
     std::optional<int> answerDialog(QDialog& dialog) override;
     QMessageBox::StandardButton answerSaveChanges(const QString& text) override;
     bool stopProgress(std::int64_t done, std::int64_t total, const QString& text) override;

@@ -46,16 +46,29 @@ TEST_F(DocumentCommands, RefusalKeepsImageAndTitleAndNamesTheFile) {
 
     BmpLayout twelveBit = Picture3x2Layout();
     twelveBit.bitCount = 12;
-    const std::vector<std::pair<std::wstring, fs::path>> refused = {
-        {L"twelve.bmp", writeBmp("twelve.bmp", BuildBmp(twelveBit))},
-        {L"missing.bmp", m_folder / "missing.bmp"},
-        {L"short.bmp", writeBmp("short.bmp", Bytes(20, 0x42))},
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    png.resize(80, 0);
+    const struct {
+        std::wstring name;
+        fs::path path;
+        std::wstring why; // under the text, in the reader's words
+    } refused[] = {
+        {L"twelve.bmp", writeBmp("twelve.bmp", BuildBmp(twelveBit)),
+         L"unsupported bit count 12 with compression 0"},
+        {L"missing.bmp", m_folder / "missing.bmp", L"no such file"},
+        {L"short.bmp", writeBmp("short.bmp", Bytes(20, 0x42)), L"not a BMP file"},
+        {L"image.png.bmp", writeBmp("image.png.bmp", png),
+         L"not a BMP file: it starts like a PNG image"},
+        {L"huge.bmp", writeBmp("huge.bmp", BuildBmp(Rle8Layout(30000, 30000, {0, 1}))),
+         L"too large: 30000 x 30000 pixels (the largest picture Tavrio holds is 2 GiB, "
+         L"536,870,898 pixels)"},
     };
-    for (const auto& [name, path] : refused) {
+    for (const auto& [name, path, why] : refused) {
         m_seam.messages.clear();
         document().open(path, QString::fromStdWString(name));
         ASSERT_EQ(m_seam.messages.size(), 1u) << path;
         EXPECT_EQ(m_seam.messages[0].text, name + kRefusal);
+        EXPECT_EQ(m_seam.messages[0].informative, why);
         EXPECT_EQ(m_seam.messages[0].caption, L"Tavrio");
         EXPECT_EQ(m_seam.messages[0].owner, &imageView());
         EXPECT_EQ(windowTitle(), title);

@@ -24,7 +24,8 @@ public:
     explicit PrintingSeam(QString saveAs) : m_saveAs(std::move(saveAs)) {}
     std::optional<QString> answerFile(const FileRequest&) override { return m_saveAs; }
     std::optional<QString> answerFolder() override { return std::nullopt; }
-    void messageShown(const QString& text, const QString&, const QWidget*) override {
+    void messageShown(const QString& text, const QString&, const QString&,
+                      const QWidget*) override {
         std::printf("message: %s\n", text.toUtf8().constData());
     }
 
