@@ -384,7 +384,26 @@ std::string CBmpFile::ReadMasks() {
                         unsigned{m_infoHeader.biBitCount});
         }
     }
+    ReadAlphaMask();
     return {};
+}
+
+// The alpha mask follows the colour ones: declared by compression 6, or by compression 3 with a
+// header long enough to hold it. One that is not a single run of bits inside the pixel, apart
+// from the colours, is ignored, as files written with a careless mask must still open.
+void CBmpFile::ReadAlphaMask() {
+    m_alphaMask = 0;
+    const bool declared =
+        m_infoHeader.biCompression == BI_ALPHABITFIELDS ||
+        (m_infoHeader.biCompression == BI_BITFIELDS && m_infoHeader.biSize >= kAlphaMaskHeaderSize);
+    if (!declared || m_data.size() < kAlphaMaskOffset + 4) {
+        return;
+    }
+    const std::uint32_t mask = LoadU32(m_data.data() + kAlphaMaskOffset);
+    const bool apart = (mask & (m_masks[0] | m_masks[1] | m_masks[2])) == 0;
+    if (mask != 0 && apart && IsUsableMask(mask, m_infoHeader.biBitCount)) {
+        m_alphaMask = mask;
+    }
 }
 
 std::string CBmpFile::CheckDimensions() const {
@@ -542,6 +561,57 @@ bool CBmpFile::ConvertAllRows(std::uint8_t* target) const {
             : std::clamp(std::thread::hardware_concurrency(), 1u, kMostConversionThreads);
     RunOnThreads(threads, work);
     return !failed;
+}
+
+bool CBmpFile::HasVisibleAlpha() const {
+    if (m_alphaMask == 0 || !m_bLoaded || m_bHeadersOnly) {
+        return false;
+    }
+    if (!m_visibleAlpha) {
+        m_visibleAlpha = AnyAlphaBitSet();
+    }
+    return *m_visibleAlpha;
+}
+
+// Whether any pixel has a bit of its alpha set: read a band at a time, as the conversion reads.
+bool CBmpFile::AnyAlphaBitSet() const {
+    const int bytes = m_infoHeader.biBitCount / 8;
+    const std::int32_t bandRows = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(kBandBytes / std::max<std::int64_t>(m_nStride, 1), 1, Height()));
+    ImageBlock scratch;
+    for (std::int32_t first = 0; first < Height(); first += bandRows) {
+        RowRange range{first, std::min(bandRows, Height() - first)};
+        if (m_nFd >= 0 && !ReadStoredRows(range, scratch)) {
+            return true; // taken as there: the conversion will meet the same failure
+        }
+        for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
+            const std::uint8_t* row = GetSourceRow(range, y);
+            for (const std::uint8_t* p = row; p < row + bytes * Width(); p += bytes) {
+                const std::uint32_t pixel = bytes == 2   ? LoadU16(p)
+                                            : bytes == 3 ? p[0] | p[1] << 8 | p[2] << 16
+                                                         : LoadU32(p);
+                if ((pixel & m_alphaMask) != 0) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+std::size_t CBmpFile::WriteSavedHeaders(std::uint8_t* target) const {
+    if (HasVisibleAlpha()) {
+        WriteAlphaHeaders(Width(), Height(), m_infoHeader.biXPelsPerMeter,
+                          m_infoHeader.biYPelsPerMeter, target);
+        return kAlphaHeadersSize;
+    }
+    WriteConvertedHeaders(target);
+    return kHeadersSize;
+}
+
+std::uint64_t CBmpFile::GetSavedSize() const {
+    return std::uint64_t(GetConvertedSize()) - kHeadersSize +
+           (HasVisibleAlpha() ? kAlphaHeadersSize : kHeadersSize);
 }
 
 void CBmpFile::WriteConvertedHeaders(std::uint8_t* target) const {

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 // One BMP file read into memory: its headers, whether it is accepted, the layout of its pixel
@@ -89,8 +90,20 @@ public:
     // The same, giving no more than most rows.
     std::int32_t NextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start,
                                    std::int32_t most) const;
-    // The 54 bytes of headers that the converted 32-bpp file starts with.
+    // The 54 bytes of headers that the converted 32-bpp block starts with.
     void WriteConvertedHeaders(std::uint8_t* target) const;
+    // Whether the picture declares alpha (see ReadAlphaMask) and any pixel uses it; a picture
+    // whose every alpha value is 0 is opaque, as writers that declare a mask and leave it empty
+    // mean it. Reads the rows the first time it is asked (not from several threads at once).
+    bool HasVisibleAlpha() const;
+    // Whether the converted pixels' fourth bytes are alpha (else 0).
+    bool DeclaresAlpha() const { return m_alphaMask != 0; }
+    // The headers of the file that saving the converted picture writes, into target (room for
+    // kAlphaHeadersSize bytes): those of the block, or, for a picture with alpha, a 124-byte
+    // header that declares it. Gives their size.
+    std::size_t WriteSavedHeaders(std::uint8_t* target) const;
+    // The size of that file.
+    std::uint64_t GetSavedSize() const;
     // 4 x width x height + 54. Only for a loaded reader.
     std::int32_t GetConvertedSize() const;
     // "[WxH | Nbpp | Compressed | Flipped | Indexed]"; empty when not loaded.
@@ -135,6 +148,8 @@ private:
     std::string CheckPixelFormat() const;
     void WorkOutPixelOffset();
     std::string ReadMasks();
+    void ReadAlphaMask();
+    bool AnyAlphaBitSet() const;
     std::string CheckDimensions() const;
     std::string CheckPixelOffset() const;
     std::string CheckRowsPresent() const;
@@ -185,6 +200,8 @@ private:
     BITMAPINFOHEADER m_infoHeader; // whichever form the file has, as the 40-byte fields
     // Red, green and blue of a bit-field pixel; for 16 bits uncompressed, the 5-5-5 ones.
     std::array<std::uint32_t, 3> m_masks{};
+    std::uint32_t m_alphaMask = 0; // declared and usable; else 0, and alpha is not read
+    mutable std::optional<bool> m_visibleAlpha;
     // The entries the file holds, each as blue, green, red, 0; the rest black.
     std::array<std::uint32_t, 256> m_palette{};
 };

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: The Tavrio authors
 // SPDX-License-Identifier: MIT
 
-// The conversion of pixels that pack red, green and blue into masked runs of bits of a 16-, 24-
-// or 32-bit little-endian value; 16 bits uncompressed are the masks of 5-5-5.
+// The conversion of pixels that pack red, green and blue (and alpha, where the file declares it)
+// into masked runs of bits of a 16-, 24- or 32-bit little-endian value; 16 bits uncompressed are
+// the masks of 5-5-5.
 #include "BmpFile.h"
 #include "LittleEndian.h"
 
@@ -65,48 +66,56 @@ template <int Bytes> std::uint32_t LoadPixel(const std::uint8_t* p) {
 }
 
 struct Channels {
-    ChannelScale red, green, blue;
+    ChannelScale red, green, blue, alpha;
 };
 
-template <int Bytes, bool Tabled>
+template <int Bytes, bool Tabled, bool Alpha>
 void ConvertRow(const std::uint8_t* source, std::uint8_t* out, std::int32_t width,
                 const Channels& c) {
     if constexpr (Tabled) {
         // Plain locals: the stores to out cannot then be taken to change the tables.
         const Lookup red = c.red.GetLookup(), green = c.green.GetLookup(),
-                     blue = c.blue.GetLookup();
+                     blue = c.blue.GetLookup(), alpha = c.alpha.GetLookup();
         for (std::int32_t x = 0; x < width; ++x) {
             const std::uint32_t v = LoadPixel<Bytes>(source + Bytes * x);
-            StoreU32(out + 4 * x, blue(v) | green(v) << 8 | red(v) << 16);
+            const std::uint32_t a = Alpha ? alpha(v) << 24 : 0;
+            StoreU32(out + 4 * x, blue(v) | green(v) << 8 | red(v) << 16 | a);
         }
     } else {
         for (std::int32_t x = 0; x < width; ++x) {
             const std::uint32_t v = LoadPixel<Bytes>(source + Bytes * x);
+            const std::uint32_t a = Alpha ? c.alpha.Computed(v) << 24 : 0;
             StoreU32(out + 4 * x,
-                     c.blue.Computed(v) | c.green.Computed(v) << 8 | c.red.Computed(v) << 16);
+                     c.blue.Computed(v) | c.green.Computed(v) << 8 | c.red.Computed(v) << 16 | a);
         }
     }
 }
 
-template <int Bytes> auto RowConverter(const Channels& c) {
-    const bool tabled = c.red.IsTabled() && c.green.IsTabled() && c.blue.IsTabled();
-    return tabled ? &ConvertRow<Bytes, true> : &ConvertRow<Bytes, false>;
+template <int Bytes, bool Alpha> auto RowConverter(const Channels& c) {
+    const bool tabled =
+        c.red.IsTabled() && c.green.IsTabled() && c.blue.IsTabled() && c.alpha.IsTabled();
+    return tabled ? &ConvertRow<Bytes, true, Alpha> : &ConvertRow<Bytes, false, Alpha>;
+}
+
+template <int Bytes> auto RowConverter(const Channels& c, bool alpha) {
+    return alpha ? RowConverter<Bytes, true>(c) : RowConverter<Bytes, false>(c);
 }
 
 } // namespace
 
 void CBmpFile::ConvertBitFields(std::uint8_t* target, RowRange range) const {
     const Channels channels{ChannelScale(m_masks[0]), ChannelScale(m_masks[1]),
-                            ChannelScale(m_masks[2])};
+                            ChannelScale(m_masks[2]), ChannelScale(m_alphaMask)};
+    const bool alpha = m_alphaMask != 0;
     const std::int64_t pixels = std::int64_t{Width()} * range.count;
     if (m_infoHeader.biBitCount == 16 && pixels > (1 << 16)) {
         // Every 16-bit value's colour, once: a single lookup a pixel. (A 16-bit mask is never
         // wider than a table holds.)
         const Lookup red = channels.red.GetLookup(), green = channels.green.GetLookup(),
-                     blue = channels.blue.GetLookup();
+                     blue = channels.blue.GetLookup(), alphas = channels.alpha.GetLookup();
         std::vector<std::uint32_t> colours(1 << 16);
         for (std::uint32_t v = 0; v < colours.size(); ++v) {
-            colours[v] = blue(v) | green(v) << 8 | red(v) << 16;
+            colours[v] = blue(v) | green(v) << 8 | red(v) << 16 | alphas(v) << 24;
         }
         const std::uint32_t* lookup = colours.data();
         for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
@@ -118,9 +127,9 @@ void CBmpFile::ConvertBitFields(std::uint8_t* target, RowRange range) const {
         }
         return;
     }
-    const auto convertRow = m_infoHeader.biBitCount == 16   ? RowConverter<2>(channels)
-                            : m_infoHeader.biBitCount == 24 ? RowConverter<3>(channels)
-                                                            : RowConverter<4>(channels);
+    const auto convertRow = m_infoHeader.biBitCount == 16   ? RowConverter<2>(channels, alpha)
+                            : m_infoHeader.biBitCount == 24 ? RowConverter<3>(channels, alpha)
+                                                            : RowConverter<4>(channels, alpha);
     for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
         convertRow(GetSourceRow(range, y), GetTargetRow(target, range, y), Width(), channels);
     }

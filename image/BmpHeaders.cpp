@@ -97,3 +97,25 @@ BITMAPINFOHEADER MakeInfoHeader(std::int32_t width, std::int32_t height, std::ui
     h.biYPelsPerMeter = yPelsPerMeter;
     return h;
 }
+
+void WriteAlphaHeaders(std::int32_t width, std::int32_t height, std::int32_t xPelsPerMeter,
+                       std::int32_t yPelsPerMeter, std::uint8_t* bytes) {
+    const auto pixelBytes = static_cast<std::uint32_t>(4 * std::int64_t{width} * height);
+    BITMAPFILEHEADER file = MakeFileHeader(pixelBytes);
+    file.bfSize = pixelBytes + kAlphaHeadersSize;
+    file.bfOffBits = kAlphaHeadersSize;
+    WriteFileHeader(file, bytes);
+    BITMAPINFOHEADER info =
+        MakeInfoHeader(width, height, 32, pixelBytes, xPelsPerMeter, yPelsPerMeter);
+    info.biSize = kV5HeaderSize;
+    info.biCompression = BI_BITFIELDS;
+    std::uint8_t* v5 = bytes + kFileHeaderSize;
+    std::fill(v5, v5 + kV5HeaderSize, std::uint8_t{0});
+    WriteInfoHeader(info, v5);
+    StoreU32(v5 + 40, 0x00FF0000); // red
+    StoreU32(v5 + 44, 0x0000FF00); // green
+    StoreU32(v5 + 48, 0x000000FF); // blue
+    StoreU32(v5 + 52, 0xFF000000); // alpha
+    StoreU32(v5 + 56, 0x73524742); // "sRGB"; no end points or gammas with it
+    StoreU32(v5 + 108, 4);         // rendering intent: images
+}

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The two headers that open every BMP file. The structs hold the fields; the byte-packed,
@@ -21,6 +22,13 @@ constexpr int kInfoBitCountOffset = 14;
 constexpr int kInfoCompressionOffset = 16;
 constexpr int kInfoXResolutionOffset = 24;
 constexpr int kInfoYResolutionOffset = 28;
+
+// The 124-byte header of a saved picture with alpha, and where the alpha mask lies in every
+// header long enough to have one.
+constexpr int kV5HeaderSize = 124;
+constexpr int kAlphaHeadersSize = kFileHeaderSize + kV5HeaderSize;
+constexpr std::uint32_t kAlphaMaskHeaderSize = 56;
+constexpr std::size_t kAlphaMaskOffset = 66;
 
 constexpr std::uint16_t kBmpSignature = 0x4D42; // "BM"
 constexpr std::uint32_t BI_RGB = 0;
@@ -70,3 +78,8 @@ BITMAPFILEHEADER MakeFileHeader(std::uint32_t pixelBytes);
 BITMAPINFOHEADER MakeInfoHeader(std::int32_t width, std::int32_t height, std::uint16_t bitCount,
                                 std::uint32_t pixelBytes, std::int32_t xPelsPerMeter,
                                 std::int32_t yPelsPerMeter);
+// The kAlphaHeadersSize bytes of headers of a bottom-up 32-bpp picture with alpha whose rows
+// follow them: bit fields with the masks 00FF0000, 0000FF00, 000000FF and FF000000, in sRGB,
+// for images.
+void WriteAlphaHeaders(std::int32_t width, std::int32_t height, std::int32_t xPelsPerMeter,
+                       std::int32_t yPelsPerMeter, std::uint8_t* bytes);

@@ -9,13 +9,16 @@
 #include "LittleEndian.h"
 #include "SizeLimits.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <span>
 #include <utility>
 
 CBmpImage::CBmpImage(CBmpImage&& other) noexcept
     : m_block(std::move(other.m_block)), m_nBufferSize(std::exchange(other.m_nBufferSize, 0)),
       m_nWidth(std::exchange(other.m_nWidth, 0)), m_nHeight(std::exchange(other.m_nHeight, 0)),
+      m_bHasAlpha(std::exchange(other.m_bHasAlpha, false)),
       m_strDescription(std::exchange(other.m_strDescription, {})) {}
 
 CBmpImage& CBmpImage::operator=(CBmpImage&& other) noexcept {
@@ -24,6 +27,7 @@ CBmpImage& CBmpImage::operator=(CBmpImage&& other) noexcept {
         m_nBufferSize = std::exchange(other.m_nBufferSize, 0);
         m_nWidth = std::exchange(other.m_nWidth, 0);
         m_nHeight = std::exchange(other.m_nHeight, 0);
+        m_bHasAlpha = std::exchange(other.m_bHasAlpha, false);
         m_strDescription = std::exchange(other.m_strDescription, {});
     }
     return *this;
@@ -35,6 +39,7 @@ CBmpImage CBmpImage::LoadFrom(const CBmpFile& reader, std::string* refusal) {
         std::string why;
         if (ImageBlock block = reader.CreateConvertedImage(&why)) {
             image.Attach(std::move(block));
+            image.m_bHasAlpha = reader.DeclaresAlpha() && image.AnyAlpha();
         } else if (refusal != nullptr) {
             *refusal = why;
         }
@@ -100,6 +105,17 @@ void CBmpImage::CreateFromPixels(std::int32_t bytesPerPixel, std::int32_t width,
     }
     std::memcpy(block.data() + kHeadersSize, rows, block.size() - kHeadersSize);
     Adopt(std::move(block), width, height);
+    m_bHasAlpha = false;
+}
+
+bool CBmpImage::AnyAlpha() const {
+    const std::uint8_t* end = m_block.data() + m_block.size();
+    for (const std::uint8_t* p = GetBits() + 3; p < end; p += 4) {
+        if (*p != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void CBmpImage::Attach(ImageBlock block) {
@@ -129,5 +145,28 @@ bool CBmpImage::WriteToFile(const std::filesystem::path& path, WriteFailure& fai
         failure = {std::make_error_code(std::errc::invalid_argument), "no picture to write", {}};
         return false;
     }
-    return WriteFileAtomically(path, m_block.data(), m_block.size(), &failure, options);
+    if (!m_bHasAlpha) {
+        return WriteFileAtomically(path, m_block.data(), m_block.size(), &failure, options);
+    }
+    // The headers that declare alpha, then the rows as the block holds them, in pieces of a
+    // few megabytes so that the disk may start on each.
+    std::uint8_t headers[kAlphaHeadersSize];
+    const std::uint8_t* info = GetBitmapInfo();
+    WriteAlphaHeaders(m_nWidth, m_nHeight, LoadI32(info + kInfoXResolutionOffset),
+                      LoadI32(info + kInfoYResolutionOffset), headers);
+    constexpr std::size_t kPiece = std::size_t{8} << 20;
+    const std::uint8_t* next = GetBits();
+    const std::uint8_t* end = m_block.data() + m_block.size();
+    bool headersGiven = false;
+    const auto chunk = [&]() -> std::span<const std::uint8_t> {
+        if (!headersGiven) {
+            headersGiven = true;
+            return {headers, sizeof headers};
+        }
+        const std::uint8_t* from = next;
+        next += std::min<std::size_t>(kPiece, static_cast<std::size_t>(end - next));
+        return {from, next};
+    };
+    const std::uint64_t size = kAlphaHeadersSize + (m_block.size() - kHeadersSize);
+    return WriteFileAtomically(path, size, chunk, &failure, options);
 }

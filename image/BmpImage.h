@@ -23,6 +23,9 @@ enum class Channel { Blue = 0, Green = 1, Red = 2 };
 // description of the file it came from. Saving writes the block as it stands; painting takes
 // its info header and rows straight out of it.
 //
+// A picture with alpha (from a file that declares it and uses it) holds it in each pixel's
+// fourth byte, not premultiplied, and is saved with a header that declares it.
+//
 // Records are never copied: a move hands the block over.
 class CBmpImage {
 public:
@@ -61,6 +64,8 @@ public:
                      const WriteOptions& options = {}) const;
 
     bool HasImage() const { return static_cast<bool>(m_block); }
+    // Whether the fourth byte of each pixel is its alpha (0 transparent, 255 opaque).
+    bool HasAlpha() const { return m_bHasAlpha; }
     std::int32_t GetWidth() const { return m_nWidth; }
     std::int32_t GetHeight() const { return m_nHeight; }
     std::wstring GetDescription() const { return m_strDescription; }
@@ -111,10 +116,12 @@ private:
                                     std::int32_t height);
     void Adopt(ImageBlock block, std::int32_t width, std::int32_t height);
     void Rotate(bool clockwise);
+    bool AnyAlpha() const;
 
     ImageBlock m_block;
     std::int32_t m_nBufferSize = 0;
     std::int32_t m_nWidth = 0;
     std::int32_t m_nHeight = 0;
+    bool m_bHasAlpha = false;
     std::wstring m_strDescription;
 };

@@ -60,6 +60,7 @@ void CBmpImage::CropTo(CBmpImage& target, std::int32_t x, std::int32_t y, std::i
         std::memcpy(out, GetPixelAddress(rect.x, rect.bottomRow + r), rowBytes);
     }
     target.Adopt(std::move(block), rect.width, rect.height);
+    target.m_bHasAlpha = m_bHasAlpha;
 }
 
 namespace {
@@ -74,6 +75,29 @@ std::uint32_t Average4(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::u
     const std::uint64_t sum = spread(a) + spread(b) + spread(c) + spread(d) + 0x0002000200020002ull;
     const std::uint64_t mean = (sum >> 2) & 0x00FF00FF00FF00FFull;
     return static_cast<std::uint32_t>(mean | mean >> 24);
+}
+
+// The same for pixels with alpha: each colour weighted by its pixel's alpha, so that the colour
+// of transparent pixels (often black, or anything) does not bleed into the visible ones.
+std::uint32_t AlphaWeightedAverage4(std::uint32_t a, std::uint32_t b, std::uint32_t c,
+                                    std::uint32_t d) {
+    const std::uint32_t pixels[] = {a, b, c, d};
+    std::uint32_t alpha = 0;
+    for (const std::uint32_t p : pixels) {
+        alpha += p >> 24;
+    }
+    if (alpha == 0) {
+        return 0;
+    }
+    std::uint32_t mean = (alpha + 2) / 4 << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+        std::uint32_t sum = 0;
+        for (const std::uint32_t p : pixels) {
+            sum += (p >> shift & 0xFF) * (p >> 24);
+        }
+        mean |= (sum + alpha / 2) / alpha << shift;
+    }
+    return mean;
 }
 
 } // namespace
@@ -93,18 +117,27 @@ void CBmpImage::HalveInto(CBmpImage& target) const {
         return GetPixelAddress(0, m_nHeight - 1 - std::min(r, m_nHeight - 1));
     };
     const std::int32_t lastColumn = m_nWidth - 1;
-    for (std::int32_t row = 0; row < height; ++row) {
-        const std::uint8_t* upper = pictureRow(2 * row);
-        const std::uint8_t* lower = pictureRow(2 * row + 1);
-        std::uint8_t* out =
-            block.data() + kHeadersSize + 4 * std::int64_t{width} * (height - 1 - row);
-        for (std::int32_t x = 0; x < width; ++x, out += 4) {
-            const std::int64_t left = 4 * std::int64_t{2 * x};
-            const std::int64_t right = 4 * std::int64_t{std::min(2 * x + 1, lastColumn)};
-            StoreU32(out, Average4(LoadU32(upper + left), LoadU32(upper + right),
-                                   LoadU32(lower + left), LoadU32(lower + right)));
+    // One loop for each average, each with its average inlined.
+    const auto halve = [&](auto average) {
+        for (std::int32_t row = 0; row < height; ++row) {
+            const std::uint8_t* upper = pictureRow(2 * row);
+            const std::uint8_t* lower = pictureRow(2 * row + 1);
+            std::uint8_t* out =
+                block.data() + kHeadersSize + 4 * std::int64_t{width} * (height - 1 - row);
+            for (std::int32_t x = 0; x < width; ++x, out += 4) {
+                const std::int64_t left = 4 * std::int64_t{2 * x};
+                const std::int64_t right = 4 * std::int64_t{std::min(2 * x + 1, lastColumn)};
+                StoreU32(out, average(LoadU32(upper + left), LoadU32(upper + right),
+                                      LoadU32(lower + left), LoadU32(lower + right)));
+            }
         }
+    };
+    if (m_bHasAlpha) {
+        halve([](auto... pixels) { return AlphaWeightedAverage4(pixels...); });
+    } else {
+        halve([](auto... pixels) { return Average4(pixels...); });
     }
     target.Adopt(std::move(block), width, height);
+    target.m_bHasAlpha = m_bHasAlpha;
     target.m_strDescription.clear();
 }

@@ -75,7 +75,7 @@ bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesys
     }
     // Two buffers by turns, so that a band stays whole while the next is converted; the
     // decoder of a run-length stream keeps its own.
-    std::uint8_t headers[kHeadersSize];
+    std::uint8_t headers[kAlphaHeadersSize];
     std::vector<std::uint8_t> buffers[2];
     if (!runLengths) {
         for (auto& buffer : buffers) {
@@ -101,8 +101,7 @@ bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesys
     const auto next = [&]() -> std::span<const std::uint8_t> {
         if (!headersGiven) {
             headersGiven = true;
-            reader.WriteConvertedHeaders(headers);
-            return {headers, sizeof headers};
+            return {headers, reader.WriteSavedHeaders(headers)};
         }
         const std::int32_t count = std::min(bandRows, height - nextRow);
         if (count <= 0) {
@@ -117,7 +116,7 @@ bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesys
         nextRow += count;
         return {rows, static_cast<std::size_t>(rowBytes * count)};
     };
-    const std::uint64_t size = static_cast<std::uint64_t>(reader.GetConvertedSize());
+    const std::uint64_t size = reader.GetSavedSize();
     bool written = false;
     if (bandRows < height) {
         // Each band is converted while the one before is written.

@@ -19,7 +19,7 @@ constexpr std::size_t kBufferBytes = std::size_t{1} << 20;
 
 bool WritePixelRowsToFile(const std::filesystem::path& path, std::int32_t width,
                           std::int32_t height, const std::uint8_t* rows, std::size_t stride,
-                          WriteFailure& failure, const WriteOptions& options) {
+                          bool withAlpha, WriteFailure& failure, const WriteOptions& options) {
     const auto size = BlockSizeFor(4, width, height);
     if (!size) {
         failure = {std::make_error_code(std::errc::invalid_argument), "no picture to write", {}};
@@ -27,13 +27,18 @@ bool WritePixelRowsToFile(const std::filesystem::path& path, std::int32_t width,
     }
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
     const std::size_t bandRows = std::clamp<std::size_t>(kBufferBytes / rowBytes, 1, height);
-    std::vector<std::uint8_t> buffer(kHeadersSize + bandRows * rowBytes);
+    const std::size_t headersSize = withAlpha ? kAlphaHeadersSize : kHeadersSize;
+    std::vector<std::uint8_t> buffer(headersSize + bandRows * rowBytes);
     const auto pixelBytes = static_cast<std::uint32_t>(*size - kHeadersSize);
-    WriteFileHeader(MakeFileHeader(pixelBytes), buffer.data());
-    WriteInfoHeader(MakeInfoHeader(width, height, 32, pixelBytes, 0, 0),
-                    buffer.data() + kFileHeaderSize);
+    if (withAlpha) {
+        WriteAlphaHeaders(width, height, 0, 0, buffer.data());
+    } else {
+        WriteFileHeader(MakeFileHeader(pixelBytes), buffer.data());
+        WriteInfoHeader(MakeInfoHeader(width, height, 32, pixelBytes, 0, 0),
+                        buffer.data() + kFileHeaderSize);
+    }
     // The headers go out with the first band of rows.
-    std::size_t headers = kHeadersSize;
+    std::size_t headers = headersSize;
     std::int32_t next = 0;
     const auto chunk = [&]() -> std::span<const std::uint8_t> {
         const std::int32_t count =
@@ -50,5 +55,6 @@ bool WritePixelRowsToFile(const std::filesystem::path& path, std::int32_t width,
         headers = 0;
         return band;
     };
-    return WriteFileAtomically(path, static_cast<std::uint64_t>(*size), chunk, &failure, options);
+    const std::uint64_t fileSize = std::uint64_t{pixelBytes} + headersSize;
+    return WriteFileAtomically(path, fileSize, chunk, &failure, options);
 }

@@ -38,6 +38,7 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
     // gives the tile rows from the top one down, and the rows below them are never read.
     auto runLengths = runLength ? reader.StartRunLengthRows(tileHeight) : nullptr;
     const bool fromTheTop = reader.RunLengthRowsComeFromTheTop();
+    const bool withAlpha = reader.HasVisibleAlpha();
     std::vector<std::uint8_t> band;
     try {
         if (!runLength) {
@@ -110,8 +111,8 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
                                                  reader.GetReadFailure())
                                                     .c_str());
                     } else if (WritePixelRowsToFile(name, tileWidth, tileHeight,
-                                                    rows + column * tileRowBytes, rowBytes, failure,
-                                                    kTileWriteOptions)) {
+                                                    rows + column * tileRowBytes, rowBytes,
+                                                    withAlpha, failure, kTileWriteOptions)) {
                         ok = true;
                     } else {
                         firstFailure.Note(name, failure.Describe().c_str());

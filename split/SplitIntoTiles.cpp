@@ -66,8 +66,8 @@ bool WriteTile(SplitWork& work, std::int32_t row, std::int32_t column) {
         const std::uint8_t* rows = work.image.GetPixelAddress(work.tileWidth * column, bottomRow);
         WriteFailure failure;
         if (WritePixelRowsToFile(name, work.tileWidth, work.tileHeight, rows,
-                                 4 * static_cast<std::size_t>(work.image.GetWidth()), failure,
-                                 kTileWriteOptions)) {
+                                 4 * static_cast<std::size_t>(work.image.GetWidth()),
+                                 work.image.HasAlpha(), failure, kTileWriteOptions)) {
             return true;
         }
         work.firstFailure.Note(name, failure.Describe().c_str());

@@ -14,9 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(PixelRowsFile, APartWrittenFromTheRowsIsTheFileItsCutOutCopySaves) {
-    const TempFolder folder;
-    const CBmpImage picture = CoordinateImage(1500, 900);
+// Every part of picture, written from its rows, against the part cut out and saved.
+void WriteParts(const TempFolder& folder, const CBmpImage& picture) {
     const struct {
         const char* name;
         std::int32_t x, y, width, height; // y from the top, as a crop takes it
@@ -36,9 +35,20 @@ TEST(PixelRowsFile, APartWrittenFromTheRowsIsTheFileItsCutOutCopySaves) {
         WriteFailure failure;
         ASSERT_TRUE(WritePixelRowsToFile(folder / "rows.bmp", part.width, part.height,
                                          picture.GetPixelAddress(part.x, bottomRow),
-                                         4 * static_cast<std::size_t>(picture.GetWidth()), failure))
+                                         4 * static_cast<std::size_t>(picture.GetWidth()),
+                                         picture.HasAlpha(), failure))
             << part.name << ": " << failure.Describe();
         EXPECT_TRUE(ReadFile(folder / "rows.bmp") == ReadFile(folder / "cut.bmp")) << part.name;
+    }
+}
+
+TEST(PixelRowsFile, APartWrittenFromTheRowsIsTheFileItsCutOutCopySaves) {
+    const TempFolder folder;
+    for (const bool alpha : {false, true}) {
+        const CBmpImage picture =
+            alpha ? LoadBytes(CoordinateAlphaFile(1500, 900)) : CoordinateImage(1500, 900);
+        ASSERT_EQ(picture.HasAlpha(), alpha);
+        WriteParts(folder, picture);
     }
 }
 
@@ -46,7 +56,7 @@ TEST(PixelRowsFile, NoPixelsIsARefusalAndWritesNothing) {
     const TempFolder folder;
     const std::uint8_t pixel[4] = {};
     WriteFailure failure;
-    EXPECT_FALSE(WritePixelRowsToFile(folder / "none.bmp", 0, 1, pixel, 4, failure));
+    EXPECT_FALSE(WritePixelRowsToFile(folder / "none.bmp", 0, 1, pixel, 4, false, failure));
     EXPECT_FALSE(failure.Describe().empty());
     EXPECT_FALSE(fs::exists(folder / "none.bmp"));
 }

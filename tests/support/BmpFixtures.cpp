@@ -177,6 +177,33 @@ CBmpImage CoordinateImage(std::int32_t width, std::int32_t height) {
     return image;
 }
 
+Bytes AlphaPicture(std::int32_t width, std::int32_t height,
+                   const std::function<std::uint32_t(std::int32_t x, std::int32_t y)>& colour) {
+    BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bitCount = 32;
+    layout.compression = BI_BITFIELDS;
+    layout.infoSize = 124;
+    layout.masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+    for (std::int32_t y = height - 1; y >= 0; --y) {
+        for (std::int32_t x = 0; x < width; ++x) {
+            const std::uint32_t argb = colour(x, y);
+            for (int i = 0; i < 4; ++i) {
+                layout.pixels.push_back(static_cast<std::uint8_t>(argb >> (8 * i)));
+            }
+        }
+    }
+    return BuildBmp(layout);
+}
+
+Bytes CoordinateAlphaFile(std::int32_t width, std::int32_t height) {
+    return AlphaPicture(width, height, [width](std::int32_t x, std::int32_t y) {
+        const auto alpha = static_cast<std::uint32_t>(width > 1 ? 255 * x / (width - 1) : 255);
+        return alpha << 24 | CoordinateColour(x, y);
+    });
+}
+
 Bytes CoordinateFile(std::int32_t width, std::int32_t height) {
     return PictureOf(width, height, CoordinateColour);
 }

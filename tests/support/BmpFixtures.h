@@ -51,6 +51,14 @@ BmpLayout Rle4Layout(std::int32_t width, std::int32_t height, const Bytes& strea
 BmpLayout BitFieldsLayout(std::uint16_t bits, const std::vector<std::uint32_t>& masks,
                           const std::vector<std::uint32_t>& values);
 
+// A width x height 32-bpp file with alpha, as most writers make one from an RGBA picture: a
+// 124-byte header, bit fields with the masks 00FF0000, 0000FF00, 000000FF and FF000000. The
+// pixel at column x and row y counted from the top is colour(x, y), as 0xAARRGGBB.
+Bytes AlphaPicture(std::int32_t width, std::int32_t height,
+                   const std::function<std::uint32_t(std::int32_t x, std::int32_t y)>& colour);
+// A coordinate picture (see below) whose alpha runs from 0 on the left to 255 on the right.
+Bytes CoordinateAlphaFile(std::int32_t width, std::int32_t height);
+
 // A small file of every form the reader opens.
 std::vector<std::pair<std::string, Bytes>> SeedFixtures();
 
