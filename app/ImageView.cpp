@@ -106,9 +106,14 @@ void ImageView::drawImage(QPainter& painter) {
     setScrollSize(ZoomedSize(image, shown));
     const QSize view = viewSizeInDevicePixels();
     const QPoint scroll = scrollPosition();
+    const bool alpha = m_document.image().HasAlpha();
     if (shown == 1) {
         // The natural size: the rows straight from the image's block, one device pixel each.
-        DrawRows(painter, m_document.image(), PlaceImage(image, 1, view, scroll).origin);
+        const QPoint origin = PlaceImage(image, 1, view, scroll).origin;
+        if (alpha) {
+            DrawCheckerboard(painter, QRectF(origin, image), origin);
+        }
+        DrawRows(painter, m_document.image(), origin);
         return;
     }
     // Larger: each pixel a sharp block. Smaller: from the halved copy at or just above the zoom,
@@ -119,9 +124,11 @@ void ImageView::drawImage(QPainter& painter) {
     }
     const ImagePlacement placed =
         PlaceImage(image, shown, view, scroll, {source->GetWidth(), source->GetHeight()});
-    DrawScaledRows(painter, *source, placed.source,
-                   QRectF(QPointF(placed.left, placed.top), QPointF(placed.right, placed.bottom)),
-                   shown < 1);
+    const QRectF target(QPointF(placed.left, placed.top), QPointF(placed.right, placed.bottom));
+    if (alpha) {
+        DrawCheckerboard(painter, target, placed.origin);
+    }
+    DrawScaledRows(painter, *source, placed.source, target, shown < 1);
 }
 
 void ImageView::resizeEvent(QResizeEvent* event) {

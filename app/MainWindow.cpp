@@ -101,6 +101,8 @@ MainWindow::MainWindow()
     makeCommands();
 
     connect(&m_document, &ImageDocument::imageReplaced, this, &MainWindow::showTitle);
+    connect(&m_document, &ImageDocument::imageReplaced, this,
+            [this] { m_transparencyPane->setVisible(m_document.image().HasAlpha()); });
     connect(&m_document, &ImageDocument::imageReplaced, this, &MainWindow::updateActions);
     connect(&m_document, &ImageDocument::failed, this, &MainWindow::showMessage);
     connect(m_view, &ImageView::zoomChanged, this, &MainWindow::showZoom);
@@ -191,6 +193,9 @@ void MainWindow::makeStatusBar() {
     // However long a prompt is, the window keeps its size: the pane cuts it off instead.
     m_messagePane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(m_messagePane, 1);
+    m_transparencyPane = addPane(QStringLiteral("transparency"), tr("with transparency"));
+    m_transparencyPane->setText(tr("with transparency"));
+    m_transparencyPane->hide();
     m_zoomPane = addPane(QStringLiteral("zoom"), QStringLiteral("3200%"));
     const std::pair<const char*, bool KeyLockState::*> locks[] = {
         {QT_TR_NOOP("CAP"), &KeyLockState::capsLock},

@@ -68,6 +68,7 @@ private:
     ImageView* m_view;
     QToolBar* m_toolBar;
     QLabel* m_messagePane = nullptr;
+    QLabel* m_transparencyPane = nullptr; // shown for a picture with alpha
     QLabel* m_zoomPane = nullptr;
     std::map<Command, QAction*> m_actions;
     std::map<QLabel*, std::pair<QString, bool KeyLockState::*>> m_lockPanes;

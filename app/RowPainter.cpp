@@ -20,6 +20,15 @@ qsizetype Stride(const CBmpImage& image) {
     return 4 * static_cast<qsizetype>(image.GetWidth());
 }
 
+// The fourth byte is alpha only in a picture that has it; elsewhere it is 0 and means nothing.
+QImage::Format FormatOf(const CBmpImage& image) {
+    return image.HasAlpha() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+}
+
+constexpr int kSquare = 8;
+constexpr QRgb kLightSquare = 0xFFDCDCDC;
+constexpr QRgb kMidSquare = 0xFFA0A0A0;
+
 } // namespace
 
 void DrawRows(QPainter& painter, const CBmpImage& image, QPoint at) {
@@ -39,7 +48,7 @@ void DrawRows(QPainter& painter, const CBmpImage& image, QPoint at) {
     // pixels it covers, so Qt draws it unscaled on any screen.
     for (int row = target.top(); row <= target.bottom(); ++row) {
         QImage line(Row(image, row - at.y()) + 4 * std::int64_t{target.left() - at.x()},
-                    target.width(), 1, Stride(image), QImage::Format_RGB32);
+                    target.width(), 1, Stride(image), FormatOf(image));
         line.setDevicePixelRatio(ratio);
         painter.drawImage(QPointF(target.left() / ratio, row / ratio), line);
     }
@@ -55,7 +64,7 @@ void DrawScaledRows(QPainter& painter, const CBmpImage& image, const PixelRect& 
     // The source rows as one image over the picture's memory: the block holds them lowest row
     // first, so the image is drawn mirrored back.
     const QImage band(Row(image, source.bottom - 1) + 4 * std::int64_t{source.left}, source.width(),
-                      source.height(), Stride(image), QImage::Format_RGB32);
+                      source.height(), Stride(image), FormatOf(image));
     const qreal ratio = painter.device()->devicePixelRatio();
     const qreal scaleX = target.width() / source.width() / ratio;
     const qreal scaleY = target.height() / source.height() / ratio;
@@ -64,5 +73,25 @@ void DrawScaledRows(QPainter& painter, const CBmpImage& image, const PixelRect& 
         QTransform(scaleX, 0, 0, -scaleY, target.left() / ratio, target.bottom() / ratio), true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     painter.drawImage(QPointF(0, 0), band);
+    painter.restore();
+}
+
+void DrawCheckerboard(QPainter& painter, const QRectF& target, QPointF origin) {
+    QImage squares(2 * kSquare, 2 * kSquare, QImage::Format_RGB32);
+    squares.fill(kLightSquare);
+    for (int y = 0; y < 2 * kSquare; ++y) {
+        for (int x = 0; x < 2 * kSquare; ++x) {
+            if ((x < kSquare) != (y < kSquare)) {
+                squares.setPixel(x, y, kMidSquare);
+            }
+        }
+    }
+    // In device pixels, so that a square is 8 of them on any screen.
+    const qreal ratio = painter.device()->devicePixelRatio();
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    QBrush brush(squares);
+    brush.setTransform(QTransform::fromTranslate(origin.x(), origin.y()));
+    painter.fillRect(target, brush);
     painter.restore();
 }

@@ -23,3 +23,8 @@ void DrawRows(QPainter& painter, const CBmpImage& image, QPoint at);
 // pixels, whose edges may fall between pixels: smooth (bilinear) or each pixel a sharp block.
 void DrawScaledRows(QPainter& painter, const CBmpImage& image, const PixelRect& source,
                     const QRectF& target, bool smooth);
+
+// What shows through a picture's transparent pixels: squares of light and mid grey, 8 device
+// pixels wide, over target (in device pixels), the first square's corner at origin. A picture
+// with alpha is drawn over it with each pixel's alpha, not premultiplied.
+void DrawCheckerboard(QPainter& painter, const QRectF& target, QPointF origin);

@@ -307,7 +307,9 @@ TEST_F(MainWindowTest, StatusBarHasTheMessageZoomAndThreeLockPanesInOrder) {
     std::vector<QString> names;
     for (QLabel* pane :
          mainWindow().statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        names.push_back(pane->objectName());
+        if (!pane->isHidden()) { // the transparency pane shows only for a picture with alpha
+            names.push_back(pane->objectName());
+        }
     }
     EXPECT_EQ(names, (std::vector<QString>{"message", "zoom", "cap", "num", "scrl"}));
     EXPECT_EQ(pane("message"), L"Ready");
