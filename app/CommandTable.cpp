@@ -7,6 +7,7 @@
 #include "MainWindow.h"
 
 #include <QtGlobal>
+#include <algorithm>
 
 #define TEXT(text) QT_TRANSLATE_NOOP("Command", text)
 
@@ -16,12 +17,8 @@ using Keys = QList<QKeySequence>;
 constexpr auto kCtrl = Qt::ControlModifier;
 constexpr auto kKeypad = Qt::KeypadModifier;
 
-void Edit(MainWindow& window, void (ImageDocument::*edit)()) {
-    (window.document().*edit)();
-}
-
-void Invert(MainWindow& window, Channel channel) {
-    window.document().invert(channel);
+void Apply(MainWindow& window, Edit edit) {
+    window.document().apply(edit);
 }
 
 void InView(MainWindow& window, void (ImageView::*move)()) {
@@ -35,12 +32,13 @@ const QList<CommandRow>& CommandTable() {
     const char* edit = TEXT("&Edit");
     const char* view = TEXT("&View");
     const char* flip = TEXT("Flip");
+    const char* rotate = TEXT("Rotate");
     const char* invert = TEXT("Invert");
     static const QList<CommandRow> table = {
         {Command::Open, file, nullptr, TEXT("&Open..."), Keys{kCtrl | Qt::Key_O},
          TEXT("Open an existing image"), TEXT("Open"), 0, &MainWindow::openFile},
         {Command::SaveBitmap, file, nullptr, TEXT("&Save bitmap"), Keys{kCtrl | Qt::Key_S},
-         TEXT("Stores the bitmap"), TEXT("Save bitmap"), 0, &MainWindow::saveBitmapAs},
+         TEXT("Stores the bitmap"), TEXT("Save bitmap"), kNeedsImage, &MainWindow::saveBitmapAs},
         {Command::NextFile, file, nullptr, TEXT("&Next File"), Keys{Qt::Key_Space},
          TEXT("Open the next BMP file of the picture's folder"), nullptr, 0,
          [](MainWindow& w) { w.openNeighbour(true); }},
@@ -50,22 +48,38 @@ const QList<CommandRow>& CommandTable() {
         {Command::Exit, file, nullptr, TEXT("Exit"), Keys{kCtrl | Qt::Key_Q},
          TEXT("Quit the application"), nullptr, kSeparatorBefore | kKeysNotShown,
          [](MainWindow& w) { w.close(); }},
+        // Exactly Ctrl+Z and Ctrl+Shift+Z: Qt's standard Redo keys include Ctrl+Y, Flip Y here.
+        {Command::Undo, edit, nullptr, TEXT("&Undo"), Keys{kCtrl | Qt::Key_Z},
+         TEXT("Undo the last edit"), nullptr, kNeedsImage,
+         [](MainWindow& w) { w.document().history().undo(); }},
+        {Command::Redo, edit, nullptr, TEXT("&Redo"), Keys{kCtrl | Qt::ShiftModifier | Qt::Key_Z},
+         TEXT("Redo the edit undone last"), nullptr, kNeedsImage,
+         [](MainWindow& w) { w.document().history().redo(); }},
         {Command::FlipX, edit, flip, TEXT("&X"), Keys{kCtrl | Qt::Key_X},
-         TEXT("Flips image horizontally"), TEXT("Flip X"), kToolbarSeparatorBefore,
-         [](MainWindow& w) { Edit(w, &ImageDocument::flipX); }},
+         TEXT("Flips image horizontally"), TEXT("Flip X"),
+         kSeparatorBefore | kToolbarSeparatorBefore | kNeedsImage,
+         [](MainWindow& w) { Apply(w, Edit::FlipX); }},
         {Command::FlipY, edit, flip, TEXT("&Y"), Keys{kCtrl | Qt::Key_Y},
-         TEXT("Flips image vertically"), TEXT("Flip Y"), 0,
-         [](MainWindow& w) { Edit(w, &ImageDocument::flipY); }},
+         TEXT("Flips image vertically"), TEXT("Flip Y"), kNeedsImage,
+         [](MainWindow& w) { Apply(w, Edit::FlipY); }},
+        {Command::RotateClockwise, edit, rotate, TEXT("&Clockwise"),
+         Keys{kCtrl | Qt::ShiftModifier | Qt::Key_Right},
+         TEXT("Rotates image a quarter turn clockwise"), TEXT("Rotate Clockwise"), kNeedsImage,
+         [](MainWindow& w) { Apply(w, Edit::RotateClockwise); }},
+        {Command::RotateCounterClockwise, edit, rotate, TEXT("C&ounter-clockwise"),
+         Keys{kCtrl | Qt::ShiftModifier | Qt::Key_Left},
+         TEXT("Rotates image a quarter turn counter-clockwise"), TEXT("Rotate Counter-clockwise"),
+         kNeedsImage, [](MainWindow& w) { Apply(w, Edit::RotateCounterClockwise); }},
         {Command::InvertRed, edit, invert, TEXT("&Red"), Keys{kCtrl | Qt::Key_R},
-         TEXT("Invert red channel in the image"), TEXT("Invert Red"), 0,
-         [](MainWindow& w) { Invert(w, Channel::Red); }},
+         TEXT("Invert red channel in the image"), TEXT("Invert Red"), kNeedsImage,
+         [](MainWindow& w) { Apply(w, Edit::InvertRed); }},
         {Command::InvertGreen, edit, invert, TEXT("&Green"), Keys{kCtrl | Qt::Key_G},
-         TEXT("Invert green channel in the image"), TEXT("Invert Green"), 0,
-         [](MainWindow& w) { Invert(w, Channel::Green); }},
+         TEXT("Invert green channel in the image"), TEXT("Invert Green"), kNeedsImage,
+         [](MainWindow& w) { Apply(w, Edit::InvertGreen); }},
         {Command::InvertBlue, edit, invert, TEXT("&Blue"), Keys{kCtrl | Qt::Key_B},
-         TEXT("Invert blue channel in the image"), TEXT("Invert Blue"), 0,
-         [](MainWindow& w) { Invert(w, Channel::Blue); }},
-        {Command::Split, edit, nullptr, TEXT("Split..."), Keys{}, "", nullptr, 0,
+         TEXT("Invert blue channel in the image"), TEXT("Invert Blue"), kNeedsImage,
+         [](MainWindow& w) { Apply(w, Edit::InvertBlue); }},
+        {Command::Split, edit, nullptr, TEXT("Split..."), Keys{}, "", nullptr, kNeedsImage,
          &MainWindow::splitImage},
         {Command::Toolbar, view, nullptr, TEXT("Toolbar"), Keys{}, TEXT("Show or hide the toolbar"),
          nullptr, kCheckable, [](MainWindow& w) { w.toggleBar(Command::Toolbar); }},
@@ -77,15 +91,15 @@ const QList<CommandRow>& CommandTable() {
         {Command::ZoomIn, view, nullptr, TEXT("Zoom &In"),
          Keys{kCtrl | Qt::Key_Plus, kCtrl | Qt::Key_Equal, kCtrl | kKeypad | Qt::Key_Plus,
               kKeypad | Qt::Key_Plus},
-         TEXT("Show the image larger"), TEXT("Zoom In"), kSeparatorBefore,
+         TEXT("Show the image larger"), TEXT("Zoom In"), kSeparatorBefore | kNeedsImage,
          [](MainWindow& w) { InView(w, &ImageView::zoomIn); }},
         {Command::ZoomOut, view, nullptr, TEXT("Zoom &Out"),
          Keys{kCtrl | Qt::Key_Minus, kCtrl | kKeypad | Qt::Key_Minus, kKeypad | Qt::Key_Minus},
-         TEXT("Show the image smaller"), TEXT("Zoom Out"), 0,
+         TEXT("Show the image smaller"), TEXT("Zoom Out"), kNeedsImage,
          [](MainWindow& w) { InView(w, &ImageView::zoomOut); }},
         {Command::ActualSize, view, nullptr, TEXT("&Actual Size"), Keys{kCtrl | Qt::Key_0},
-         TEXT("Show the image at its natural size, one screen pixel per image pixel"), nullptr, 0,
-         [](MainWindow& w) { InView(w, &ImageView::showActualSize); }},
+         TEXT("Show the image at its natural size, one screen pixel per image pixel"), nullptr,
+         kNeedsImage, [](MainWindow& w) { InView(w, &ImageView::showActualSize); }},
         {Command::FitToWindow, view, nullptr, TEXT("&Fit to Window"), Keys{kCtrl | Qt::Key_F},
          TEXT("Show the whole image in the window, never above its natural size"), nullptr,
          kCheckable, [](MainWindow& w) { InView(w, &ImageView::toggleFitToWindow); }},
@@ -102,4 +116,10 @@ const QList<CommandRow>& CommandTable() {
          nullptr, 0, [](MainWindow& w) { InView(w, &ImageView::scrollToBottomRight); }},
     };
     return table;
+}
+
+const CommandRow& TableRow(Command command) {
+    const QList<CommandRow>& table = CommandTable();
+    return *std::find_if(table.begin(), table.end(),
+                         [command](const CommandRow& row) { return row.command == command; });
 }

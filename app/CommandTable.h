@@ -16,8 +16,12 @@ enum class Command {
     NextFile,
     PreviousFile,
     Exit,
+    Undo,
+    Redo,
     FlipX,
     FlipY,
+    RotateClockwise,
+    RotateCounterClockwise,
     InvertRed,
     InvertGreen,
     InvertBlue,
@@ -41,6 +45,7 @@ enum CommandFlag : unsigned {
     kToolbarSeparatorBefore = 2, // on the toolbar
     kCheckable = 4,
     kKeysNotShown = 8, // the menu item shows no key
+    kNeedsImage = 16,  // disabled while no picture is open
 };
 
 // One row of the table that the menus, the toolbar and the keys are all made from. The texts
@@ -58,3 +63,5 @@ struct CommandRow {
 };
 
 const QList<CommandRow>& CommandTable();
+// The table's row of command.
+const CommandRow& TableRow(Command command);

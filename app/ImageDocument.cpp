@@ -6,6 +6,54 @@
 #include "FolderText.h"
 #include "PathString.h"
 
+#include <QCoreApplication>
+#include <QUndoCommand>
+
+namespace {
+
+// The edits' names, as the Undo and Redo items show them.
+const char* const kEditNames[] = {
+    QT_TRANSLATE_NOOP("ImageDocument", "Flip X"),
+    QT_TRANSLATE_NOOP("ImageDocument", "Flip Y"),
+    QT_TRANSLATE_NOOP("ImageDocument", "Invert Red"),
+    QT_TRANSLATE_NOOP("ImageDocument", "Invert Green"),
+    QT_TRANSLATE_NOOP("ImageDocument", "Invert Blue"),
+    QT_TRANSLATE_NOOP("ImageDocument", "Rotate Clockwise"),
+    QT_TRANSLATE_NOOP("ImageDocument", "Rotate Counter-clockwise"),
+};
+
+Edit Inverse(Edit edit) {
+    switch (edit) {
+    case Edit::RotateClockwise:
+        return Edit::RotateCounterClockwise;
+    case Edit::RotateCounterClockwise:
+        return Edit::RotateClockwise;
+    default:
+        return edit; // flips and inverts undo themselves
+    }
+}
+
+class EditStep : public QUndoCommand {
+public:
+    EditStep(ImageDocument& document, Edit edit)
+        : QUndoCommand(
+              QCoreApplication::translate("ImageDocument", kEditNames[static_cast<int>(edit)])),
+          m_document(document), m_edit(edit) {}
+    void redo() override { m_document.perform(m_edit); }
+    void undo() override { m_document.perform(Inverse(m_edit)); }
+
+private:
+    ImageDocument& m_document;
+    Edit m_edit;
+};
+
+} // namespace
+
+ImageDocument::ImageDocument() {
+    connect(&m_history, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { emit modifiedChanged(hasImage() && !clean); });
+}
+
 bool ImageDocument::open(const std::filesystem::path& path, const QString& name) {
     std::string refusal;
     CBmpImage image = CBmpImage::LoadFromFile(path, refusal);
@@ -14,12 +62,14 @@ bool ImageDocument::open(const std::filesystem::path& path, const QString& name)
         return false;
     }
     // The loaded block is adopted rather than copied: one image in memory, not two.
-    m_title = ReadableText(name) + QString::fromStdWString(image.GetDescription());
+    m_name = ReadableText(name);
+    m_description = QString::fromStdWString(image.GetDescription());
     m_image = std::move(image);
     m_imagePath = AbsolutePath(path);
     m_browsePath = m_imagePath;
-    setModified(false);
+    m_history.clear(); // a new picture, a new history, nothing edited
     emit imageReplaced();
+    emit modifiedChanged(false);
     return true;
 }
 
@@ -31,11 +81,20 @@ QString ImageDocument::refusalMessage(const QString& name) {
 
 bool ImageDocument::save(const std::filesystem::path& path) {
     WriteFailure failure;
+    const QString name = QStringFromPath(path.filename());
     if (m_image.WriteToFile(path, failure)) {
-        setModified(false);
+        // The document is the saved file now: its name, and what it is as a file.
+        std::wstring description;
+        std::string refusal;
+        CBmpImage::DescribeFile(path, description, refusal);
+        m_name = ReadableText(name);
+        m_description = QString::fromStdWString(description);
+        m_imagePath = AbsolutePath(path);
+        m_browsePath = m_imagePath;
+        m_history.setClean();
+        emit fileChanged();
         return true;
     }
-    const QString name = QStringFromPath(path.filename());
     if (!m_image.HasImage()) {
         emit failed(tr("%1: the bitmap could not be saved.").arg(name), {});
     } else {
@@ -47,39 +106,46 @@ bool ImageDocument::save(const std::filesystem::path& path) {
 }
 
 QString ImageDocument::title() const {
-    return m_image.HasImage() ? m_title : tr("Untitled");
+    return m_image.HasImage() ? m_name + m_description : tr("Untitled");
 }
 
-void ImageDocument::flipX() {
-    m_image.FlipX();
-    edited();
+void ImageDocument::apply(Edit edit) {
+    if (m_image.HasImage()) {
+        m_history.push(new EditStep(*this, edit));
+    }
 }
 
-void ImageDocument::flipY() {
-    m_image.FlipY();
-    edited();
-}
-
-void ImageDocument::invert(Channel channel) {
-    m_image.InvertChannel(channel);
-    edited();
+void ImageDocument::perform(Edit edit) {
+    switch (edit) {
+    case Edit::FlipX:
+        m_image.FlipX();
+        break;
+    case Edit::FlipY:
+        m_image.FlipY();
+        break;
+    case Edit::InvertRed:
+        m_image.InvertChannel(Channel::Red);
+        break;
+    case Edit::InvertGreen:
+        m_image.InvertChannel(Channel::Green);
+        break;
+    case Edit::InvertBlue:
+        m_image.InvertChannel(Channel::Blue);
+        break;
+    case Edit::RotateClockwise:
+        m_image.RotateClockwise();
+        break;
+    case Edit::RotateCounterClockwise:
+        m_image.RotateCounterClockwise();
+        break;
+    }
+    emit imageEdited();
+    if (edit == Edit::RotateClockwise || edit == Edit::RotateCounterClockwise) {
+        emit imageTurned(edit == Edit::RotateClockwise);
+    }
 }
 
 SplitResult ImageDocument::split(std::int32_t side, const std::filesystem::path& folder,
                                  const SplitProgress& progress) const {
     return SplitIntoTiles(m_image, side, folder, progress);
-}
-
-void ImageDocument::edited() {
-    if (m_image.HasImage()) {
-        setModified(true);
-    }
-    emit imageEdited();
-}
-
-void ImageDocument::setModified(bool modified) {
-    if (m_modified != modified) {
-        m_modified = modified;
-        emit modifiedChanged(modified);
-    }
 }

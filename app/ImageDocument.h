@@ -8,25 +8,41 @@
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 #include <filesystem>
 
-// The document: owns the working image and the file it came from; opens, saves, edits and
-// splits it, and signals what changed.
+// The whole-image edits. Each is undone by itself or by its opposite turn, so the history keeps
+// the edits, never pixels.
+enum class Edit {
+    FlipX,
+    FlipY,
+    InvertRed,
+    InvertGreen,
+    InvertBlue,
+    RotateClockwise,
+    RotateCounterClockwise
+};
+
+// The document: owns the working image, the file it came from and the history of its edits;
+// opens, saves, edits and splits it, and signals what changed.
 class ImageDocument : public QObject {
     Q_OBJECT
 
 public:
+    ImageDocument();
+
     // Adopts the image of the file at path, titled name followed by its description, or says
     // why it was refused (failed) and keeps what was there. True when adopted.
     bool open(const std::filesystem::path& path, const QString& name);
-    // Writes the working image to path; a failure is told, success is silent. True when saved.
+    // Writes the working image to path, which it is from then on; a failure is told, success is
+    // silent. True when saved.
     bool save(const std::filesystem::path& path);
     // What the window says of a file it does not open.
     static QString refusalMessage(const QString& name);
 
-    void flipX();
-    void flipY();
-    void invert(Channel channel);
+    // Applies the edit, as a step of the history.
+    void apply(Edit edit);
+    QUndoStack& history() { return m_history; }
     // Cuts the image into side x side tiles written into folder (a folder text).
     SplitResult split(std::int32_t side, const std::filesystem::path& folder,
                       const SplitProgress& progress) const;
@@ -35,7 +51,11 @@ public:
     const CBmpImage& image() const { return m_image; }
     // The name and description of the open image; "Untitled" with none.
     QString title() const;
-    bool isModified() const { return m_modified; }
+    // The file's name and the description, apart: the title's mark of an edit goes between.
+    QString name() const { return m_name; }
+    QString description() const { return m_description; }
+    // Edited since it was opened or saved (undoing back to there is not).
+    bool isModified() const { return hasImage() && !m_history.isClean(); }
     // The open image's file, absolute; empty with none.
     const std::filesystem::path& imagePath() const { return m_imagePath; }
     // Where Next and Previous File go on from: the open image's file, or the file they last
@@ -43,23 +63,27 @@ public:
     const std::filesystem::path& browsePath() const { return m_browsePath; }
     void setBrowsePath(std::filesystem::path path) { m_browsePath = std::move(path); }
 
+    // What an edit does to the image; for the history's steps.
+    void perform(Edit edit);
+
 signals:
     // Another image is the working one.
     void imageReplaced();
-    // The working image's pixels changed.
+    // The same image is another file's now (saved under its name): the title changed.
+    void fileChanged();
+    // The working image's pixels changed; after a quarter turn, turned says which way too.
     void imageEdited();
+    void imageTurned(bool clockwise);
     void modifiedChanged(bool modified);
     // Something the user asked for did not happen; detail, when not empty, says why in the
     // reader's or the system's words.
     void failed(const QString& message, const QString& detail);
 
 private:
-    void edited();
-    void setModified(bool modified);
-
     CBmpImage m_image;
-    QString m_title;
-    bool m_modified = false;
+    QString m_name;
+    QString m_description;
     std::filesystem::path m_imagePath;
     std::filesystem::path m_browsePath;
+    QUndoStack m_history;
 };

@@ -43,6 +43,21 @@ ImageView::ImageView(const ImageDocument& document, QWidget* parent)
     viewport()->setBackgroundRole(QPalette::Base);
     connect(&document, &ImageDocument::imageReplaced, this, [this] { imageChanged(true); });
     connect(&document, &ImageDocument::imageEdited, this, [this] { imageChanged(false); });
+    connect(&document, &ImageDocument::imageTurned, this, &ImageView::imageTurned);
+}
+
+// A turned picture keeps its zoom, and the point that was at the view's centre stays there.
+void ImageView::imageTurned(bool clockwise) {
+    const QSize turned = imageSize();
+    if (m_fitToWindow || turned.isEmpty()) {
+        return;
+    }
+    const QSize view = viewSizeInDevicePixels();
+    const QPoint scroll =
+        ScrollAfterTurn(turned.transposed(), m_zoom, view, scrollPosition(), clockwise);
+    setScrollSize(ZoomedSize(turned, m_zoom));
+    horizontalScrollBar()->setValue(scroll.x());
+    verticalScrollBar()->setValue(scroll.y());
 }
 
 // Any change of the pixels makes the halved copies stale; a new image starts at 100 %, at its

@@ -52,6 +52,7 @@ protected:
 
 private:
     void imageChanged(bool replaced);
+    void imageTurned(bool clockwise);
     QSize imageSize() const;
     // The viewport's size if it had no scroll bars, in device pixels.
     QSize fullViewSizeInDevicePixels() const;

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QSessionManager>
 #include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -101,6 +102,24 @@ MainWindow::MainWindow()
     makeCommands();
 
     connect(&m_document, &ImageDocument::imageReplaced, this, &MainWindow::showTitle);
+    connect(&m_document, &ImageDocument::fileChanged, this, &MainWindow::showTitle);
+    // The end of the desktop's session asks about an edited picture as closing the window does.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (session.allowsInteraction()) {
+            if (!saveModifiedImage()) {
+                session.cancel();
+            }
+            session.release();
+        }
+    });
+    connect(&m_document, &ImageDocument::modifiedChanged, this, &MainWindow::setWindowModified);
+    QUndoStack& history = m_document.history();
+    for (const auto changed : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged}) {
+        connect(&history, changed, this, &MainWindow::updateActions);
+    }
+    for (const auto changed : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged}) {
+        connect(&history, changed, this, &MainWindow::updateActions);
+    }
     connect(&m_document, &ImageDocument::imageReplaced, this,
             [this] { m_transparencyPane->setVisible(m_document.image().HasAlpha()); });
     connect(&m_document, &ImageDocument::imageReplaced, this, &MainWindow::updateActions);
@@ -151,12 +170,20 @@ void MainWindow::makeCommands() {
             connect(menu, &QMenu::aboutToHide, this, [this] { setMessage(tr("Ready")); });
         }
         QMenu* parent = menu;
+        bool separated = false;
         if (row.submenu != nullptr) {
             QMenu*& submenu = menus[{row.menu, row.submenu}];
-            submenu = submenu != nullptr ? submenu : menu->addMenu(Translated(row.submenu));
+            if (submenu == nullptr) {
+                // The separator of a submenu's first item goes before the submenu.
+                if (row.flags & kSeparatorBefore) {
+                    menu->addSeparator();
+                }
+                separated = true;
+                submenu = menu->addMenu(Translated(row.submenu));
+            }
             parent = submenu;
         }
-        if (row.flags & kSeparatorBefore) {
+        if ((row.flags & kSeparatorBefore) && !separated) {
             parent->addSeparator();
         }
         parent->addAction(action);
@@ -227,19 +254,42 @@ void MainWindow::showKeyLocks() {
 }
 
 void MainWindow::updateActions() {
-    for (const Command browsing : {Command::NextFile, Command::PreviousFile}) {
-        action(browsing)->setEnabled(m_document.hasImage());
+    const bool image = m_document.hasImage();
+    for (const CommandRow& row : CommandTable()) {
+        if (row.flags & kNeedsImage) {
+            action(row.command)->setEnabled(image);
+        }
     }
+    for (const Command browsing : {Command::NextFile, Command::PreviousFile}) {
+        action(browsing)->setEnabled(image);
+    }
+    // Undo and Redo say what they would do.
+    const QUndoStack& history = m_document.history();
+    action(Command::Undo)->setEnabled(image && history.canUndo());
+    action(Command::Redo)->setEnabled(image && history.canRedo());
+    action(Command::Undo)
+        ->setText(history.canUndo() ? tr("&Undo %1").arg(history.undoText())
+                                    : Translated(TableRow(Command::Undo).text));
+    action(Command::Redo)
+        ->setText(history.canRedo() ? tr("&Redo %1").arg(history.redoText())
+                                    : Translated(TableRow(Command::Redo).text));
     action(Command::Toolbar)->setChecked(m_toolBar->isVisibleTo(this));
     action(Command::StatusBar)->setChecked(statusBar()->isVisibleTo(this));
     action(Command::FitToWindow)->setChecked(m_view->isFitToWindow());
 }
 
-// The title's "[*]" is Qt's mark of a modified document: a name's own is written twice.
+// The title's "[*]" is Qt's mark of an edited document, right after the file's name; a name's
+// own is written twice.
 void MainWindow::showTitle() {
-    QString title = m_document.title();
-    setWindowTitle(title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")) +
-                   QStringLiteral(" - ") + ProgramTitle());
+    const auto escaped = [](QString text) {
+        return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    };
+    const QString title =
+        m_document.hasImage()
+            ? escaped(m_document.name()) + QStringLiteral("[*]") + escaped(m_document.description())
+            : escaped(m_document.title());
+    setWindowTitle(title + QStringLiteral(" - ") + ProgramTitle());
+    setWindowModified(m_document.isModified());
 }
 
 void MainWindow::showZoom() {
@@ -279,7 +329,7 @@ fs::path MainWindow::openDialogFolder() const {
 void MainWindow::openFile() {
     const std::optional<fs::path> chosen =
         AskForFile(this, BitmapRequest(true, openDialogFolder()));
-    if (!chosen) {
+    if (!chosen || !saveModifiedImage()) {
         return;
     }
     QSettings().setValue(kOpenFolderKey, QStringFromPath(FolderOfFile(AbsolutePath(*chosen))));
@@ -290,11 +340,24 @@ void MainWindow::openPath(const fs::path& path) {
     m_document.open(path, QStringFromPath(path.filename()));
 }
 
+// The dialog offers the picture's own name in its folder, and asks before a file is replaced.
 bool MainWindow::saveBitmapAs() {
-    const fs::path folder =
-        m_document.imagePath().empty() ? fs::path() : FolderOfFile(m_document.imagePath());
-    const std::optional<fs::path> chosen = AskForFile(this, BitmapRequest(false, folder));
-    return chosen && m_document.save(*chosen);
+    if (!m_document.hasImage()) {
+        return false;
+    }
+    FileRequest request = BitmapRequest(false, FolderOfFile(m_document.imagePath()));
+    request.name = QStringFromPath(m_document.imagePath().filename());
+    const std::optional<fs::path> chosen = AskForFile(this, request);
+    if (!chosen) {
+        return false;
+    }
+    std::error_code error;
+    if (fs::exists(*chosen, error) &&
+        AskQuestion(this, tr("%1 already exists.\nDo you want to replace it?")
+                              .arg(QStringFromPath(chosen->filename()))) != QMessageBox::Yes) {
+        return false;
+    }
+    return m_document.save(*chosen);
 }
 
 bool MainWindow::saveModifiedImage() {
@@ -375,6 +438,10 @@ void MainWindow::about() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!saveModifiedImage()) {
+        event->ignore();
+        return;
+    }
     QSettings settings;
     settings.setValue(kGeometryKey, QString::fromLatin1(saveGeometry().toBase64()));
     settings.setValue(kStateKey, QString::fromLatin1(saveState().toBase64()));

@@ -53,7 +53,9 @@ SplitDialog::SplitDialog(std::int32_t largestSide, const std::filesystem::path& 
     setTabOrder(m_okButton, cancel);
     setTabOrder(cancel, m_sideEdit);
     setTabOrder(m_sideEdit, m_folderButton);
-    m_okButton->setFocus();
+    // What the user types is N: the field has the focus, its text selected to be typed over.
+    m_sideEdit->setFocus();
+    m_sideEdit->selectAll();
 
     connect(m_sideEdit, &QLineEdit::textChanged, this, &SplitDialog::sideEdited);
     connect(m_folderButton, &QPushButton::clicked, this, &SplitDialog::chooseFolder);

@@ -94,6 +94,17 @@ QMessageBox::StandardButton AskToSaveChanges(QWidget* owner, const QString& text
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+QMessageBox::StandardButton AskQuestion(QWidget* owner, const QString& text) {
+    if (g_seam != nullptr) {
+        return g_seam->answerQuestion(text);
+    }
+    QMessageBox box(QMessageBox::Question, ProgramTitle(), ReadableText(text),
+                    QMessageBox::Yes | QMessageBox::No, owner);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::No;
+}
+
 int RunDialog(QDialog& dialog) {
     if (g_seam != nullptr) {
         if (const std::optional<int> answer = g_seam->answerDialog(dialog)) {

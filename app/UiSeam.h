@@ -41,6 +41,10 @@ public:
     virtual QMessageBox::StandardButton answerSaveChanges(const QString& /*text*/) {
         return QMessageBox::Cancel;
     }
+    // A question with Yes and No; No unless answered.
+    virtual QMessageBox::StandardButton answerQuestion(const QString& /*text*/) {
+        return QMessageBox::No;
+    }
     // The result of one of the program's own dialogs, or nullopt to run it for real.
     virtual std::optional<int> answerDialog(QDialog& /*dialog*/) { return std::nullopt; }
     // Whether the user stops a long command after done of total steps, shown as text.
@@ -63,6 +67,8 @@ std::optional<std::filesystem::path> AskForFolder(QWidget* owner);
 void ShowMessage(QWidget* owner, const QString& text, const QString& informative = {});
 // "Save the changes to photo.bmp?": Save, Discard or Cancel (also for a closed box).
 QMessageBox::StandardButton AskToSaveChanges(QWidget* owner, const QString& text);
+// Yes or No (also for a closed box); No is the default button.
+QMessageBox::StandardButton AskQuestion(QWidget* owner, const QString& text);
 // QDialog::Accepted or Rejected.
 int RunDialog(QDialog& dialog);
 

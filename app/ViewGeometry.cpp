@@ -134,3 +134,20 @@ QPoint ScrollKeepingPoint(QSize image, double from, double to, QSize view, QPoin
     return {KeepPoint(image.width(), from, to, view.width(), scroll.x(), anchor.x()),
             KeepPoint(image.height(), from, to, view.height(), scroll.y(), anchor.y())};
 }
+
+QPoint ScrollAfterTurn(QSize image, double zoom, QSize view, QPoint scroll, bool clockwise) {
+    const QSize zoomed = ZoomedSize(image, zoom);
+    // Where the view's centre lies across the image, 0 to 1 on each axis (the middle on an
+    // axis where the whole image fits).
+    const auto across = [](int length, int shown, int position) {
+        return length <= shown ? 0.5 : (position + shown / 2.0) / length;
+    };
+    const double x = across(zoomed.width(), view.width(), scroll.x());
+    const double y = across(zoomed.height(), view.height(), scroll.y());
+    // Turned clockwise, the left edge becomes the top and the bottom the left.
+    const double turnedX = clockwise ? 1 - y : y;
+    const double turnedY = clockwise ? x : 1 - x;
+    const QSize turned(zoomed.height(), zoomed.width());
+    return {static_cast<int>(std::lround(turnedX * turned.width() - view.width() / 2.0)),
+            static_cast<int>(std::lround(turnedY * turned.height() - view.height() / 2.0))};
+}

@@ -55,3 +55,8 @@ ImagePlacement PlaceImage(QSize image, double zoom, QSize view, QPoint scroll,
 // not yet clamped to the new scroll range.
 QPoint ScrollKeepingPoint(QSize image, double from, double to, QSize view, QPoint scroll,
                           QPoint anchor);
+
+// The scroll position after a quarter turn of the image (of its size before the turn) that
+// keeps the image point at the view's centre there: a picture scrolled to its top-left corner
+// shows its top-right corner after a clockwise turn. Not yet clamped to the new scroll range.
+QPoint ScrollAfterTurn(QSize image, double zoom, QSize view, QPoint scroll, bool clockwise);

@@ -72,8 +72,8 @@ def palette_bytes(colours):
 
 def write_toolbar():
     pictures = read_art("toolbar.txt")
-    order = ["open", "save", "flip-x", "flip-y", "invert-red", "invert-green", "invert-blue",
-             "zoom-in", "zoom-out"]
+    order = ["open", "save", "flip-x", "flip-y", "rotate-cw", "rotate-ccw", "invert-red",
+             "invert-green", "invert-blue", "zoom-in", "zoom-out"]
     height = 15
     rows = [[] for _ in range(height)]
     for name in order:

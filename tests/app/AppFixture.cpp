@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 
 namespace fs = std::filesystem;
@@ -53,6 +54,16 @@ void RecordingSeam::messageShown(const QString& text, const QString& informative
                                  const QString& caption, const QWidget* owner) {
     messages.push_back(
         {text.toStdWString(), informative.toStdWString(), caption.toStdWString(), owner});
+}
+
+QMessageBox::StandardButton RecordingSeam::answerQuestion(const QString& text) {
+    questionsAsked.push_back(text.toStdWString());
+    if (questionAnswers.empty()) {
+        return QMessageBox::No;
+    }
+    const QMessageBox::StandardButton answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
 }
 
 QMessageBox::StandardButton RecordingSeam::answerSaveChanges(const QString& text) {
@@ -125,8 +136,10 @@ void AppFixture::run(Command command) const {
     m_window->action(command)->trigger();
 }
 
+// As the desktop shows it: Qt's mark of an edit put in (or left out) for its placeholder.
 std::wstring AppFixture::windowTitle() const {
-    return m_window->windowTitle().toStdWString();
+    m_window->winId();
+    return m_window->windowHandle()->title().toStdWString();
 }
 
 std::wstring AppFixture::pane(const char* name) const {

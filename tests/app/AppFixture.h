@@ -48,6 +48,7 @@ public:
                       const QWidget* owner) override;
     std::optional<int> answerDialog(QDialog& dialog) override;
     QMessageBox::StandardButton answerSaveChanges(const QString& text) override;
+    QMessageBox::StandardButton answerQuestion(const QString& text) override;
     bool stopProgress(std::int64_t done, std::int64_t total, const QString& text) override;
     void progressClosed() override;
 
@@ -57,6 +58,9 @@ public:
     // Answers to "Save the changes to ...?"; none queued is Cancel.
     std::deque<QMessageBox::StandardButton> saveChangesAnswers;
     std::vector<std::wstring> saveChangesAsked;
+    // Answers to Yes-or-No questions; none queued is No.
+    std::deque<QMessageBox::StandardButton> questionAnswers;
+    std::vector<std::wstring> questionsAsked;
     // A long command is stopped once this many steps are done; 0: never.
     std::int64_t cancelProgressAt = 0;
 

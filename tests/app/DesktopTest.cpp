@@ -143,12 +143,76 @@ TEST_F(Desktop, AnEditedPictureIsOfferedForSavingBeforeItIsReplaced) {
     m_seam.fileAnswers = {(m_folder / "no-such-folder" / "x.bmp").wstring()};
     run(Command::NextFile);
     EXPECT_EQ(Title(mainWindow()), L"a.bmp");
-    // Open and Exit never ask, as before.
-    const std::size_t asked = m_seam.saveChangesAsked.size();
-    m_seam.fileAnswers = {(m_folder / "b.bmp").wstring()};
-    run(Command::Open);
-    EXPECT_EQ(Title(mainWindow()), L"b.bmp");
-    EXPECT_EQ(m_seam.saveChangesAsked.size(), asked);
+}
+
+// Open, Exit, Ctrl+Q and closing the window ask too, with the keys and the close a person uses;
+// only what goes on after the question differs with the answer.
+TEST_F(Desktop, EveryWayOfReplacingOrClosingAnEditedPictureAsks) {
+    writeBmp("a.bmp", MarkedPicture(4, 3));
+    writeBmp("b.bmp", MarkedPicture(5, 3));
+    const fs::path saved = m_folder / "a-saved.bmp";
+    const struct {
+        const char* way;
+        std::function<void(MainWindow&)> act;
+        bool closes; // else it opens b.bmp
+    } ways[] = {
+        {"Ctrl+O", [](MainWindow& w) { QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier); },
+         false},
+        {"File, Exit", [](MainWindow& w) { w.action(Command::Exit)->trigger(); }, true},
+        {"Ctrl+Q", [](MainWindow& w) { QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier); },
+         true},
+        {"the window's close", [](MainWindow& w) { w.close(); }, true},
+    };
+    const struct {
+        const char* answer;
+        QMessageBox::StandardButton button;
+        std::optional<fs::path> saveAs; // for Save: where its dialog says
+        bool goesOn;
+    } answers[] = {
+        {"Cancel", QMessageBox::Cancel, {}, false},
+        {"Discard", QMessageBox::Discard, {}, true},
+        {"Save", QMessageBox::Save, saved, true},
+        {"Save that fails", QMessageBox::Save, m_folder / "none" / "x.bmp", false},
+        {"Save whose dialog is cancelled", QMessageBox::Save, {}, false},
+    };
+    for (const auto& way : ways) {
+        for (const auto& answer : answers) {
+            const std::string what = std::string(way.way) + ", " + answer.answer;
+            ASSERT_TRUE(start()) << what;
+            QWidget* window = &mainWindow();
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            document().open(m_folder / "a.bmp", "a.bmp");
+            run(Command::FlipX);
+            fs::remove(saved);
+            m_seam.saveChangesAsked.clear();
+            m_seam.saveChangesAnswers = {answer.button};
+            m_seam.fileAnswers.clear();
+            if (!way.closes) {
+                m_seam.fileAnswers.push_back((m_folder / "b.bmp").wstring()); // Open's choice
+            }
+            if (answer.button == QMessageBox::Save) {
+                m_seam.fileAnswers.push_back(
+                    answer.saveAs ? std::optional<std::wstring>(answer.saveAs->wstring())
+                                  : std::nullopt);
+            }
+            way.act(mainWindow());
+            QApplication::processEvents();
+            EXPECT_EQ(m_seam.saveChangesAsked,
+                      std::vector<std::wstring>{L"Save the changes to a.bmp?"})
+                << what;
+            if (way.closes) {
+                EXPECT_EQ(window->isVisible(), !answer.goesOn) << what;
+            } else {
+                EXPECT_EQ(Title(mainWindow()), answer.goesOn ? L"b.bmp" : L"a.bmp") << what;
+            }
+            if (!answer.goesOn && (!way.closes || window->isVisible())) {
+                EXPECT_TRUE(document().isModified()) << what << ": the edit is kept";
+            }
+            EXPECT_EQ(fs::exists(saved), answer.saveAs == saved) << what;
+            stop();
+        }
+    }
 }
 
 // A drop as a file manager makes it: the URLs of the files, or something else.
@@ -255,7 +319,7 @@ TEST_F(Desktop, FileDialogsStartWhereThePictureIsOrWhereTheUserLastWas) {
     EXPECT_EQ(m_seam.fileRequests[2].initialFolder, pictures.wstring() + L"/");
     EXPECT_FALSE(m_seam.fileRequests[3].open);
     EXPECT_EQ(m_seam.fileRequests[3].initialFolder, pictures.wstring() + L"/");
-    EXPECT_EQ(m_seam.fileRequests[3].initialName, L".bmp");
+    EXPECT_EQ(m_seam.fileRequests[3].initialName, L"p.bmp");
     // The next start, with no picture, remembers the folder of the last open.
     stop();
     ASSERT_TRUE(start());

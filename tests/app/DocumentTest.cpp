@@ -126,22 +126,40 @@ TEST_F(DocumentCommands, CommandsWithoutAnImageChangeNothing) {
     EXPECT_EQ(grabView(), hint);
 }
 
-TEST_F(DocumentCommands, SaveBitmapWritesTheEditedImage) {
+// Save bitmap offers the picture's own name in its folder, asks before it replaces a file, and
+// the document is the saved file from then on: its title names it and says what it now is.
+TEST_F(DocumentCommands, SaveBitmapWritesTheEditedImageAndFollowsTheFile) {
     ASSERT_TRUE(start());
     document().open(writeBmp("p.bmp", Picture3x2()), "p.bmp");
     run(Command::InvertGreen);
+    EXPECT_EQ(windowTitle(), L"p.bmp*[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed] - "
+                             L"Tavrio");
     const fs::path out = m_folder / "out.bmp";
-    fs::path existing = writeBmp("existing.bmp", Bytes(5, 1));
-    m_seam.fileAnswers = {out.wstring(), existing.wstring()};
-    run(Command::SaveBitmap);
-    run(Command::SaveBitmap); // an existing file is replaced without a question
-    EXPECT_EQ(ReadFile(out), BlockBytes(document().image()));
+    const fs::path existing = writeBmp("existing.bmp", Bytes(5, 1));
+    m_seam.fileAnswers = {existing.wstring(), existing.wstring(), out.wstring()};
+    m_seam.questionAnswers = {QMessageBox::No, QMessageBox::Yes};
+    run(Command::SaveBitmap); // asked, and kept
+    EXPECT_EQ(ReadFile(existing), Bytes(5, 1));
+    EXPECT_TRUE(document().isModified());
+    run(Command::SaveBitmap); // asked, and replaced
     EXPECT_EQ(ReadFile(existing), BlockBytes(document().image()));
+    EXPECT_EQ(
+        m_seam.questionsAsked,
+        std::vector<std::wstring>(2, L"existing.bmp already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(windowTitle(), L"existing.bmp[3x2 | 32bpp | Not compressed | Not flipped | Not "
+                             L"Indexed] - Tavrio");
+    EXPECT_FALSE(document().isModified());
+    EXPECT_EQ(document().imagePath(), existing);
+    run(Command::SaveBitmap); // a new name: nothing to ask
+    EXPECT_EQ(ReadFile(out), BlockBytes(document().image()));
+    EXPECT_EQ(m_seam.questionsAsked.size(), 2u);
     EXPECT_TRUE(m_seam.messages.empty());
-    ASSERT_EQ(m_seam.fileRequests.size(), 2u);
+    ASSERT_EQ(m_seam.fileRequests.size(), 3u);
     EXPECT_FALSE(m_seam.fileRequests[0].open);
     EXPECT_EQ(m_seam.fileRequests[0].defaultExtension, L"bmp");
-    EXPECT_EQ(m_seam.fileRequests[0].initialName, L".bmp");
+    EXPECT_EQ(m_seam.fileRequests[0].initialName, L"p.bmp");
+    EXPECT_EQ(m_seam.fileRequests[0].initialFolder, m_folder.path().wstring() + L"/");
+    EXPECT_EQ(m_seam.fileRequests[2].initialName, L"existing.bmp");
     EXPECT_EQ(m_seam.fileRequests[0].filters, QStringList{"Bitmap Files (*.bmp *.BMP)"});
 }
 
@@ -157,14 +175,15 @@ TEST_F(DocumentCommands, FailedSaveIsReported) {
     EXPECT_FALSE(fs::exists(m_folder / "no-such-folder"));
 }
 
-TEST_F(DocumentCommands, SavingWithNoImageWritesNothing) {
+TEST_F(DocumentCommands, SavingWithNoImageIsNotOffered) {
     ASSERT_TRUE(start());
     const fs::path existing = writeBmp("keep.bmp", Picture3x2());
     m_seam.fileAnswers = {existing.wstring()};
+    EXPECT_FALSE(mainWindow().action(Command::SaveBitmap)->isEnabled());
     run(Command::SaveBitmap);
     EXPECT_EQ(ReadFile(existing), Picture3x2());
-    ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(m_seam.messages[0].text, L"keep.bmp: the bitmap could not be saved.");
+    EXPECT_TRUE(m_seam.fileRequests.empty());
+    EXPECT_TRUE(m_seam.messages.empty());
 }
 
 TEST_F(DocumentCommands, CancelledDialogsChangeNothing) {

@@ -17,8 +17,11 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -75,9 +78,15 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithMnemonicsAndKeys) {
                                            "  -",
                                            "  Exit",
                                            "&Edit",
+                                           "  &Undo\tCtrl+Z",
+                                           "  &Redo\tCtrl+Shift+Z",
+                                           "  -",
                                            "  Flip",
                                            "    &X\tCtrl+X",
                                            "    &Y\tCtrl+Y",
+                                           "  Rotate",
+                                           "    &Clockwise\tCtrl+Shift+Right",
+                                           "    C&ounter-clockwise\tCtrl+Shift+Left",
                                            "  Invert",
                                            "    &Red\tCtrl+R",
                                            "    &Green\tCtrl+G",
@@ -118,6 +127,11 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
             run(Command::FitToWindow);
         }
         run(Command::ZoomIn); // so that Actual Size has something to do
+        // An edit to undo, and one undone to redo; saved, so that nothing asks about it.
+        run(Command::FlipX);
+        run(Command::InvertRed);
+        run(Command::Undo);
+        document().history().setClean();
     };
     const auto effect = [&] {
         return Effect{AllPixels(document().image()), imageView().zoom(),
@@ -141,8 +155,9 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
         EXPECT_FALSE(byKey == before) << item->text().toStdString() << ": the key did nothing";
         EXPECT_TRUE(byKey == effect()) << item->text().toStdString();
     }
-    // Open, Save, Next, Previous, the two flips, the three inverts, the four zooms.
-    EXPECT_EQ(shortcuts, 13);
+    // Open, Save, Next, Previous, Undo, Redo, the two flips, the two turns, the three inverts,
+    // the four zooms.
+    EXPECT_EQ(shortcuts, 17);
 }
 
 TEST_F(MainWindowTest, CtrlXFlipsTheImage) {
@@ -158,20 +173,61 @@ TEST_F(MainWindowTest, CtrlXFlipsTheImage) {
     EXPECT_NE(*document().image().GetPixelAddress(0, 1), leftBefore);
 }
 
-// Only Next and Previous File need an image; they are enabled as soon as one is open.
-TEST_F(MainWindowTest, EveryCommandButNextAndPreviousIsEnabledWithoutAnImage) {
+// What works on a picture is disabled without one, in menus, on the toolbar and for its keys;
+// Fit to Window can be chosen ahead of the first picture. Undo and Redo need a step to take.
+TEST_F(MainWindowTest, CommandsThatNeedAPictureAreDisabledWithoutOne) {
     ASSERT_TRUE(start());
-    const auto browsing = [&](QAction* action) {
-        return action == mainWindow().action(Command::NextFile) ||
-               action == mainWindow().action(Command::PreviousFile);
+    const std::set<Command> needPicture = {Command::SaveBitmap,
+                                           Command::NextFile,
+                                           Command::PreviousFile,
+                                           Command::Undo,
+                                           Command::Redo,
+                                           Command::FlipX,
+                                           Command::FlipY,
+                                           Command::RotateClockwise,
+                                           Command::RotateCounterClockwise,
+                                           Command::InvertRed,
+                                           Command::InvertGreen,
+                                           Command::InvertBlue,
+                                           Command::Split,
+                                           Command::ZoomIn,
+                                           Command::ZoomOut,
+                                           Command::ActualSize};
+    const auto enabled = [&] {
+        std::set<Command> commands;
+        for (const CommandRow& row : CommandTable()) {
+            if (mainWindow().action(row.command)->isEnabled()) {
+                commands.insert(row.command);
+            }
+        }
+        return commands;
     };
-    for (QAction* action : mainWindow().findChildren<QAction*>()) {
-        EXPECT_EQ(action->isEnabled(), !browsing(action)) << action->text().toStdString();
+    std::set<Command> all;
+    for (const CommandRow& row : CommandTable()) {
+        all.insert(row.command);
     }
+    std::set<Command> withoutPicture;
+    std::set_difference(all.begin(), all.end(), needPicture.begin(), needPicture.end(),
+                        std::inserter(withoutPicture, withoutPicture.end()));
+    EXPECT_EQ(enabled(), withoutPicture);
+    EXPECT_TRUE(withoutPicture.contains(Command::FitToWindow));
+    // The key of a disabled command does nothing either.
+    mainWindow().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
+    QTest::keyClick(&mainWindow(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(m_seam.fileRequests.empty());
+
     document().open(writeBmp("m.bmp", MarkedPicture(3, 3)), "m.bmp");
-    for (QAction* action : mainWindow().findChildren<QAction*>()) {
-        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
-    }
+    std::set<Command> nothingToUndo = all;
+    nothingToUndo.erase(Command::Undo);
+    nothingToUndo.erase(Command::Redo);
+    EXPECT_EQ(enabled(), nothingToUndo);
+    run(Command::FlipY);
+    EXPECT_TRUE(mainWindow().action(Command::Undo)->isEnabled());
+    EXPECT_FALSE(mainWindow().action(Command::Redo)->isEnabled());
+    run(Command::Undo);
+    EXPECT_FALSE(mainWindow().action(Command::Undo)->isEnabled());
+    EXPECT_TRUE(mainWindow().action(Command::Redo)->isEnabled());
 }
 
 TEST_F(MainWindowTest, OnlyTheBarTogglesAndFitToWindowCarryCheckMarks) {
@@ -261,7 +317,8 @@ TEST_F(MainWindowTest, ToolbarButtonsInOrderEachWithItsTooltipAndName) {
         EXPECT_EQ(button->accessibleName(), action->toolTip());
     }
     EXPECT_EQ(buttons,
-              (std::vector<QString>{"Open", "Save bitmap", "-", "Flip X", "Flip Y", "Invert Red",
+              (std::vector<QString>{"Open", "Save bitmap", "-", "Flip X", "Flip Y",
+                                    "Rotate Clockwise", "Rotate Counter-clockwise", "Invert Red",
                                     "Invert Green", "Invert Blue", "Zoom In", "Zoom Out"}));
     EXPECT_EQ(toolBar->iconSize(), QSize(16, 15));
     EXPECT_TRUE(toolBar->isMovable());
@@ -272,6 +329,7 @@ TEST_F(MainWindowTest, ToolbarButtonsInOrderEachWithItsTooltipAndName) {
 
 TEST_F(MainWindowTest, ToolbarButtonPromptAndCommand) {
     ASSERT_TRUE(start());
+    document().open(writeBmp("m.bmp", MarkedPicture(3, 3)), "m.bmp"); // Save needs a picture
     QToolBar* toolBar = mainWindow().findChild<QToolBar*>();
     QWidget* button = toolBar->widgetForAction(mainWindow().action(Command::SaveBitmap));
     ASSERT_NE(button, nullptr);
@@ -284,6 +342,7 @@ TEST_F(MainWindowTest, ToolbarButtonPromptAndCommand) {
     QTest::mouseClick(button, Qt::LeftButton); // the save dialog, answered Cancel
     ASSERT_EQ(m_seam.fileRequests.size(), 1u);
     EXPECT_FALSE(m_seam.fileRequests[0].open);
+    QTest::mouseMove(&imageView()); // off the toolbar again, for the windows that come next
 }
 
 TEST_F(MainWindowTest, ToolbarPicturesComeFromTheBitmap) {

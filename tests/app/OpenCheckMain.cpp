@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,7 +41,9 @@ int main(int argc, char** argv) {
         QTimer::singleShot(0, [&window] {
             std::string folder;
             ExtractFolder(std::filesystem::read_symlink("/proc/self/exe").native(), folder);
-            std::printf("%s\n%s\n", window.windowTitle().toUtf8().constData(), folder.c_str());
+            window.winId(); // the title as the desktop gets it
+            std::printf("%s\n%s\n", window.windowHandle()->title().toUtf8().constData(),
+                        folder.c_str());
             if (const char* saveAs = std::getenv("TAVRIO_CHECK_SAVE_AS")) {
                 PrintingSeam seam(QStringFromPath(saveAs));
                 UiSeam::install(&seam);

@@ -67,25 +67,33 @@ TEST_F(SplitCommand, DialogByKeyboardSplitsIntoTheChosenFolder) {
     const fs::path out = OpenPictureAndTilesFolder(MarkedPicture(30, 30));
     QString caption, firstText, firstFolder;
     Qt::Alignment alignment;
-    bool okHasFocus = false;
+    bool sideHasFocus = false, okIsDefault = false;
+    QString selected;
     WithDialog([&](QDialog* dialog, QLineEdit* side, QPushButton* folder) {
         caption = dialog->windowTitle();
         firstText = side->text();
         alignment = side->alignment();
         firstFolder = folder->text();
-        okHasFocus = QApplication::focusWidget() != nullptr &&
-                     qobject_cast<QPushButton*>(QApplication::focusWidget()) &&
-                     static_cast<QPushButton*>(QApplication::focusWidget())->text() == "OK";
-        Type(side, "3", true);
+        sideHasFocus = QApplication::focusWidget() == side;
+        selected = side->selectedText();
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            okIsDefault = okIsDefault || (button->text() == "OK" && button->isDefault());
+        }
         folder->click(); // the chooser answers the tiles folder
-        QTest::keyClick(side, Qt::Key_Return);
+        side->setFocus();
+        side->selectAll();
+        // What is typed goes to N, over its text, and Return splits at once.
+        QTest::keyClicks(QApplication::focusWidget(), "3");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     run(Command::Split);
     EXPECT_EQ(caption, "Split picture into several ones");
     EXPECT_EQ(firstText, "2");
     EXPECT_TRUE(alignment & Qt::AlignHCenter);
     EXPECT_EQ(firstFolder.toStdWString(), m_folder.path().wstring() + L"/"); // the image's
-    EXPECT_TRUE(okHasFocus);
+    EXPECT_TRUE(sideHasFocus);
+    EXPECT_EQ(selected, "2");
+    EXPECT_TRUE(okIsDefault);
     EXPECT_EQ(FileCount(out), 9u);
     EXPECT_TRUE(fs::exists(out / "[splitted]Y3X3.bmp"));
     const CBmpImage corner = CBmpImage::LoadFromFile(out / "[splitted]Y1X1.bmp");

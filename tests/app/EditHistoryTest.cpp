@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+// Undo and Redo over every edit, the mark of an edited picture, and quarter turns in the view.
+#include "AppFixture.h"
+#include "BmpFixtures.h"
+#include "ImageDocument.h"
+#include "ImageView.h"
+#include "MainWindow.h"
+#include "ViewGeometry.h"
+
+#include <QScrollBar>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using EditHistory = AppFixture;
+
+const Command kEdits[] = {Command::FlipX,           Command::FlipY,
+                          Command::RotateClockwise, Command::RotateCounterClockwise,
+                          Command::InvertRed,       Command::InvertGreen,
+                          Command::InvertBlue};
+
+// Every edit, then every one undone back to the picture as it was opened, then redone forward
+// again to the same pixels, with the title's mark on exactly when the picture differs from its
+// file.
+TEST_F(EditHistory, UndoGoesBackToTheOpenedPictureAndRedoForwardAgain) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(document().open(writeBmp("c.bmp", CoordinateFile(7, 4)), "c.bmp"));
+    const Bytes opened = BlockBytes(document().image());
+    EXPECT_EQ(windowTitle().find(L'*'), std::wstring::npos);
+    std::vector<Bytes> steps = {opened};
+    for (const Command edit : kEdits) {
+        run(edit);
+        steps.push_back(BlockBytes(document().image()));
+        EXPECT_NE(windowTitle().find(L"c.bmp*["), std::wstring::npos);
+    }
+    run(Command::FlipX); // and the same edit twice: two steps that cancel
+    run(Command::FlipX);
+    EXPECT_EQ(BlockBytes(document().image()), steps.back());
+    EXPECT_EQ(mainWindow().action(Command::Undo)->text(), "&Undo Flip X");
+    run(Command::Undo);
+    run(Command::Undo);
+    for (std::size_t i = steps.size() - 1; i > 0; --i) {
+        EXPECT_EQ(BlockBytes(document().image()), steps[i]) << i;
+        run(Command::Undo);
+    }
+    EXPECT_EQ(BlockBytes(document().image()), opened);
+    EXPECT_FALSE(document().isModified());
+    EXPECT_EQ(windowTitle(), L"c.bmp[7x4 | 24bpp | Not compressed | Not flipped | Not Indexed] - "
+                             L"Tavrio");
+    EXPECT_FALSE(mainWindow().action(Command::Undo)->isEnabled());
+    EXPECT_EQ(mainWindow().action(Command::Redo)->text(), "&Redo Flip X");
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        run(Command::Redo);
+        EXPECT_EQ(BlockBytes(document().image()), steps[i]) << i;
+    }
+    EXPECT_TRUE(document().isModified());
+}
+
+// Undoing back to what was saved clears the mark; past it, the mark is back. Another picture
+// starts a new history.
+TEST_F(EditHistory, TheSavedStateIsWhereTheMarkGoes) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(document().open(writeBmp("c.bmp", CoordinateFile(5, 3)), "c.bmp"));
+    run(Command::RotateClockwise);
+    m_seam.fileAnswers = {(m_folder / "turned.bmp").wstring()};
+    run(Command::SaveBitmap);
+    EXPECT_FALSE(document().isModified());
+    run(Command::InvertGreen);
+    EXPECT_TRUE(document().isModified());
+    run(Command::Undo);
+    EXPECT_FALSE(document().isModified());
+    EXPECT_EQ(windowTitle().find(L'*'), std::wstring::npos);
+    run(Command::Undo); // before the turn: not what the file holds
+    EXPECT_TRUE(document().isModified());
+    EXPECT_EQ(document().image().GetWidth(), 5);
+    ASSERT_TRUE(document().open(m_folder / "turned.bmp", "turned.bmp"));
+    EXPECT_FALSE(mainWindow().action(Command::Undo)->isEnabled());
+    EXPECT_FALSE(mainWindow().action(Command::Redo)->isEnabled());
+}
+
+// The window's turns are the model's, so that what it saves is what tavrio-cli writes.
+TEST_F(EditHistory, TurnsInTheWindowAreTheModelsTurns) {
+    ASSERT_TRUE(start());
+    const fs::path file = writeBmp("c.bmp", CoordinateFile(9, 4));
+    ASSERT_TRUE(document().open(file, "c.bmp"));
+    run(Command::RotateClockwise);
+    CBmpImage expected = CBmpImage::LoadFromFile(file);
+    expected.RotateClockwise();
+    EXPECT_EQ(BlockBytes(document().image()), BlockBytes(expected));
+    run(Command::RotateCounterClockwise);
+    run(Command::RotateCounterClockwise);
+    expected.RotateCounterClockwise();
+    expected.RotateCounterClockwise();
+    EXPECT_EQ(BlockBytes(document().image()), BlockBytes(expected));
+}
+
+TEST(ViewGeometry, ATurnKeepsThePointAtTheViewsCentre) {
+    struct Case {
+        const char* name;
+        QSize image;
+        double zoom;
+        QSize view;
+        QPoint scroll;
+        bool clockwise;
+        QPoint expected;
+    };
+    for (const Case& c : {
+             // 1000 x 400 at 1, the view's centre at (150, 100): 0.15 of the way along, a
+             // quarter down. Clockwise, it is three quarters along and 0.15 down.
+             Case{"clockwise", {1000, 400}, 1, {200, 200}, {50, 0}, true, {200, 50}},
+             Case{"counter-clockwise", {1000, 400}, 1, {200, 200}, {50, 0}, false, {0, 750}},
+             Case{"at 2", {1000, 400}, 2, {200, 200}, {100, 0}, true, {600, 100}},
+             // An axis that fits is at its middle.
+             Case{"fitting", {100, 100}, 1, {200, 200}, {0, 0}, true, {-50, -50}},
+         }) {
+        EXPECT_EQ(ScrollAfterTurn(c.image, c.zoom, c.view, c.scroll, c.clockwise), c.expected)
+            << c.name;
+    }
+}
+
+// In the window: the zoom stays, and so does the picture's point at the centre.
+TEST_F(EditHistory, TheViewKeepsItsZoomAndCentreThroughATurn) {
+    ASSERT_TRUE(start());
+    setViewSize(300, 200);
+    ASSERT_TRUE(document().open(writeBmp("wide.bmp", MarkedPicture(1200, 500)), "wide.bmp"));
+    run(Command::ZoomIn);
+    const double zoom = imageView().zoom();
+    // The top-left corner: the view's centre half the view's width in from the left edge.
+    imageView().horizontalScrollBar()->setValue(0);
+    imageView().verticalScrollBar()->setValue(0);
+    grabView();
+    const int fromTheLeft = imageView().viewport()->width() / 2;
+    run(Command::RotateClockwise);
+    grabView();
+    EXPECT_EQ(imageView().zoom(), zoom);
+    // That corner is the top-right one now, and the point at the centre as far down from the top
+    // as it was in from the left.
+    EXPECT_EQ(imageView().horizontalScrollBar()->value(),
+              imageView().horizontalScrollBar()->maximum());
+    EXPECT_NEAR(imageView().verticalScrollBar()->value(),
+                fromTheLeft - imageView().viewport()->height() / 2, 2);
+}
+
+} // namespace
