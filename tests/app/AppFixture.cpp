@@ -33,6 +33,17 @@ template <typename T> std::optional<T> Next(std::deque<std::optional<T>>& answer
     return answer;
 }
 
+// The next queued button, or the one a closed box gives.
+QMessageBox::StandardButton NextButton(std::deque<QMessageBox::StandardButton>& answers,
+                                       QMessageBox::StandardButton closed) {
+    if (answers.empty()) {
+        return closed;
+    }
+    const QMessageBox::StandardButton answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
 std::optional<QString> AsQString(const std::optional<std::wstring>& answer) {
     return answer ? std::optional<QString>(QString::fromStdWString(*answer)) : std::nullopt;
 }
@@ -58,22 +69,12 @@ void RecordingSeam::messageShown(const QString& text, const QString& informative
 
 QMessageBox::StandardButton RecordingSeam::answerQuestion(const QString& text) {
     questionsAsked.push_back(text.toStdWString());
-    if (questionAnswers.empty()) {
-        return QMessageBox::No;
-    }
-    const QMessageBox::StandardButton answer = questionAnswers.front();
-    questionAnswers.pop_front();
-    return answer;
+    return NextButton(questionAnswers, QMessageBox::No);
 }
 
 QMessageBox::StandardButton RecordingSeam::answerSaveChanges(const QString& text) {
     saveChangesAsked.push_back(text.toStdWString());
-    if (saveChangesAnswers.empty()) {
-        return QMessageBox::Cancel;
-    }
-    const QMessageBox::StandardButton answer = saveChangesAnswers.front();
-    saveChangesAnswers.pop_front();
-    return answer;
+    return NextButton(saveChangesAnswers, QMessageBox::Cancel);
 }
 
 std::optional<int> RecordingSeam::answerDialog(QDialog& dialog) {
