@@ -3,6 +3,7 @@
 
 // tavrio-cli run as a whole process in a temporary folder.
 #include "BmpFixtures.h"
+#include "CliFixture.h"
 #include "FileSizeLimit.h"
 #include "ManualPage.h"
 #include "Sanitizers.h"
@@ -22,20 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ProcessResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quoted(const std::string& argument) {
-    std::string quoted = "'";
-    for (const char c : argument) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
 
 // The largest resident memory, in MiB, of tavrio-cli run in folder with the arguments; its
 // output is dropped. -1 when it did not exit with expectedStatus.
@@ -65,40 +52,6 @@ long PeakMemoryMiB(const fs::path& folder, const std::vector<std::string>& argum
     }
     return usage.ru_maxrss / 1024;
 }
-
-std::string Text(const fs::path& file) {
-    const Bytes bytes = ReadFile(file);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-class Cli : public ::testing::Test {
-protected:
-    ProcessResult Tavrio(const std::vector<std::string>& arguments) const {
-        std::string command = "cd " + Quoted(m_folder.path().string()) + " && " + m_environment +
-                              Quoted(TAVRIO_CLI_PATH);
-        for (const std::string& argument : arguments) {
-            command += ' ';
-            command += Quoted(argument);
-        }
-        command += " >" + Quoted((m_folder / ".out").string()) + " 2>" +
-                   Quoted((m_folder / ".err").string());
-        ProcessResult run;
-        const int raw = std::system(command.c_str());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = Text(m_folder / ".out");
-        run.err = Text(m_folder / ".err");
-        fs::remove(m_folder / ".out");
-        fs::remove(m_folder / ".err");
-        return run;
-    }
-
-    std::string Write(const std::string& name, const Bytes& bytes) const {
-        return m_folder.Write(name, bytes).string();
-    }
-
-    TempFolder m_folder;
-    std::string m_environment; // assignments put before the command
-};
 
 TEST_F(Cli, InfoDescribesEachFileAndReportsTheRefusedOne) {
     BmpLayout twelveBit = Picture3x2Layout();
