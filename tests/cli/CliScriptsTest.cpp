@@ -234,8 +234,8 @@ TEST_F(Cli, InfoJsonAgreesWithPillow) {
         std::string::npos);
     TempFolder lines;
     lines.Write("lines.json", Bytes(run.out.begin(), run.out.end()));
-    const ProcessResult pillow = Shell("/usr/bin/python3 " + Quoted(TAVRIO_PILLOW_CHECKS) + " json . " +
-                                       Quoted((lines / "lines.json").string()));
+    const ProcessResult pillow = Shell("/usr/bin/python3 " + Quoted(TAVRIO_PILLOW_CHECKS) +
+                                       " json . " + Quoted((lines / "lines.json").string()));
     EXPECT_EQ(pillow.status, 0) << pillow.out << pillow.err;
     EXPECT_EQ(pillow.out, "");
 }
