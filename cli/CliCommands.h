@@ -3,13 +3,16 @@
 
 #pragma once
 
+#include "CliMessages.h"
+
 #include <string>
 #include <vector>
 
-// Exit codes: 0 success, 1 a refused input or a failed write, 2 a usage error.
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
-
 // Runs one command line (the arguments after the program's name), writing results to standard
-// output and messages to standard error.
+// output and messages to standard error; gives the exit status.
 int RunCli(const std::vector<std::string>& arguments);
+
+// The commands, each with the arguments after its name.
+int RunInfo(const std::vector<std::string>& arguments);
+int RunConvert(const std::vector<std::string>& arguments);
+int RunSplit(const std::vector<std::string>& arguments);

@@ -626,6 +626,15 @@ std::uint32_t CBmpFile::GetPaletteColour(std::uint32_t index) const {
     return index < m_palette.size() ? m_palette[index] : 0;
 }
 
+std::uint32_t CBmpFile::GetAlphaMask() const {
+    constexpr std::size_t kAlphaMaskOffset = 66;
+    const bool declared =
+        m_infoHeader.biSize >= 56 || m_infoHeader.biCompression == BI_ALPHABITFIELDS;
+    return m_bLoaded && declared && m_data.size() >= kAlphaMaskOffset + 4
+               ? LoadU32(m_data.data() + kAlphaMaskOffset)
+               : 0;
+}
+
 std::wstring CBmpFile::GetDescription() const {
     if (!m_bLoaded) {
         return {};

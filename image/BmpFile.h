@@ -108,6 +108,19 @@ public:
     std::int32_t GetConvertedSize() const;
     // "[WxH | Nbpp | Compressed | Flipped | Indexed]"; empty when not loaded.
     std::wstring GetDescription() const;
+    // Header fields as the file states them, for a loaded reader: the info header's size, the
+    // bits a pixel, the compression number, the colours the header says are used (0: all the
+    // bits can index), whether the rows are stored top first, and the whole file's size.
+    std::uint32_t GetHeaderSize() const { return m_infoHeader.biSize; }
+    std::uint16_t GetBitCount() const { return m_infoHeader.biBitCount; }
+    std::uint32_t GetCompression() const { return m_infoHeader.biCompression; }
+    std::uint32_t GetColoursUsed() const { return m_infoHeader.biClrUsed; }
+    bool IsIndexed() const { return m_bIndexed; }
+    bool IsTopDown() const { return m_bFlipped; }
+    std::uint64_t GetFileSize() const { return m_nFileSize; }
+    // The alpha mask the headers declare (at byte 66, in an info header of 56 bytes or more or
+    // after the masks of compression 6); 0 when they declare none.
+    std::uint32_t GetAlphaMask() const;
 
 private:
     friend class RunLengthInput;

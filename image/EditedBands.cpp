@@ -5,9 +5,11 @@
 
 #include "BmpFile.h"
 #include "ChunksMadeAhead.h"
+#include "DescriptorWrite.h"
 #include "LittleEndian.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -46,6 +48,12 @@ void EditRows(std::uint8_t* rows, std::int32_t count, std::int32_t width, const 
     }
 }
 
+// Where the bytes go: a named file, or a descriptor.
+using ByteSink = std::function<bool(std::uint64_t size, const ChunkSource& next)>;
+
+bool WriteEditedBandsInto(CBmpFile& reader, const EditSet& edits, const ByteSink& sink,
+                          WriteFailure& failure);
+
 } // namespace
 
 bool CanWriteEditedBands(const CBmpFile& reader, const EditSet& edits) {
@@ -57,6 +65,27 @@ bool CanWriteEditedBands(const CBmpFile& reader, const EditSet& edits) {
 
 bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesystem::path& path,
                       WriteFailure& failure, const WriteOptions& options) {
+    return WriteEditedBandsInto(
+        reader, edits,
+        [&](std::uint64_t size, const ChunkSource& next) {
+            return WriteFileAtomically(path, size, next, &failure, options);
+        },
+        failure);
+}
+
+bool WriteEditedBandsTo(CBmpFile& reader, const EditSet& edits, int fd, WriteFailure& failure) {
+    return WriteEditedBandsInto(
+        reader, edits,
+        [&](std::uint64_t size, const ChunkSource& next) {
+            return WriteToDescriptor(fd, size, next, &failure);
+        },
+        failure);
+}
+
+namespace {
+
+bool WriteEditedBandsInto(CBmpFile& reader, const EditSet& edits, const ByteSink& sink,
+                          WriteFailure& failure) {
     if (!CanWriteEditedBands(reader, edits)) {
         failure = {
             std::make_error_code(std::errc::invalid_argument), "cannot be read in bands", {}};
@@ -121,10 +150,9 @@ bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesys
     if (bandRows < height) {
         // Each band is converted while the one before is written.
         ChunksMadeAhead ahead(next);
-        written = WriteFileAtomically(
-            path, size, [&] { return ahead.Next(); }, &failure, options);
+        written = sink(size, [&] { return ahead.Next(); });
     } else {
-        written = WriteFileAtomically(path, size, next, &failure, options);
+        written = sink(size, next);
     }
     if (written) {
         return true;
@@ -134,3 +162,5 @@ bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesys
     }
     return false;
 }
+
+} // namespace

@@ -35,3 +35,6 @@ bool CanWriteEditedBands(const CBmpFile& reader, const EditSet& edits);
 // under the read, the write fails and the old file at path stays.
 bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesystem::path& path,
                       WriteFailure& failure, const WriteOptions& options = {});
+// The same bytes written to an open descriptor (standard output, a pipe) as they are made: no
+// temporary and no sync.
+bool WriteEditedBandsTo(CBmpFile& reader, const EditSet& edits, int fd, WriteFailure& failure);

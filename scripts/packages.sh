@@ -3,7 +3,7 @@
 
 # The Debian packages each kind of build needs; sourced by the other scripts (and read by
 # bench/compare).
-CORE_PACKAGES=(g++ cmake ninja-build)     # the image model, the split and tavrio-cli
+CORE_PACKAGES=(g++ cmake ninja-build libpng-dev) # the image model, the split and tavrio-cli
 WINDOW_PACKAGES=(qt6-base-dev libx11-dev) # the program's window
 BUILD_PACKAGES=("${CORE_PACKAGES[@]}" "${WINDOW_PACKAGES[@]}")
 TEST_PACKAGES=(libgtest-dev imagemagick python3-pil)

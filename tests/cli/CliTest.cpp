@@ -3,6 +3,7 @@
 
 // tavrio-cli run as a whole process in a temporary folder.
 #include "BmpFixtures.h"
+#include "CliFixture.h"
 #include "FileSizeLimit.h"
 #include "ManualPage.h"
 #include "Sanitizers.h"
@@ -22,20 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ProcessResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quoted(const std::string& argument) {
-    std::string quoted = "'";
-    for (const char c : argument) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
 
 // The largest resident memory, in MiB, of tavrio-cli run in folder with the arguments; its
 // output is dropped. -1 when it did not exit with expectedStatus.
@@ -66,40 +53,6 @@ long PeakMemoryMiB(const fs::path& folder, const std::vector<std::string>& argum
     return usage.ru_maxrss / 1024;
 }
 
-std::string Text(const fs::path& file) {
-    const Bytes bytes = ReadFile(file);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-class Cli : public ::testing::Test {
-protected:
-    ProcessResult Tavrio(const std::vector<std::string>& arguments) const {
-        std::string command = "cd " + Quoted(m_folder.path().string()) + " && " + m_environment +
-                              Quoted(TAVRIO_CLI_PATH);
-        for (const std::string& argument : arguments) {
-            command += ' ';
-            command += Quoted(argument);
-        }
-        command += " >" + Quoted((m_folder / ".out").string()) + " 2>" +
-                   Quoted((m_folder / ".err").string());
-        ProcessResult run;
-        const int raw = std::system(command.c_str());
-        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        run.out = Text(m_folder / ".out");
-        run.err = Text(m_folder / ".err");
-        fs::remove(m_folder / ".out");
-        fs::remove(m_folder / ".err");
-        return run;
-    }
-
-    std::string Write(const std::string& name, const Bytes& bytes) const {
-        return m_folder.Write(name, bytes).string();
-    }
-
-    TempFolder m_folder;
-    std::string m_environment; // assignments put before the command
-};
-
 TEST_F(Cli, InfoDescribesEachFileAndReportsTheRefusedOne) {
     BmpLayout twelveBit = Picture3x2Layout();
     twelveBit.bitCount = 12;
@@ -112,9 +65,9 @@ TEST_F(Cli, InfoDescribesEachFileAndReportsTheRefusedOne) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "a.bmp[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]\n"
                        "b.bmp[4x2 | 8bpp | Compressed | Not flipped | Indexed]\n");
-    EXPECT_EQ(run.err, "twelve.bmp: unsupported bit count 12 with compression 0\n"
-                       "missing.bmp: no such file\n"
-                       "sub: not a regular file\n");
+    EXPECT_EQ(run.err, "tavrio-cli: twelve.bmp: unsupported bit count 12 with compression 0\n"
+                       "tavrio-cli: missing.bmp: no such file\n"
+                       "tavrio-cli: sub: not a regular file\n");
     EXPECT_EQ(Tavrio({"info", "a.bmp"}).status, 0);
 }
 
@@ -178,7 +131,7 @@ TEST_F(Cli, ConvertOfARefusedFileWritesNothing) {
     Write("junk.bmp", Bytes(30, 0x42));
     const ProcessResult run = Tavrio({"convert", "junk.bmp", "out.bmp"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "junk.bmp: not a BMP file\n");
+    EXPECT_EQ(run.err, "tavrio-cli: junk.bmp: not a BMP file\n");
     EXPECT_FALSE(fs::exists(m_folder / "out.bmp"));
 }
 
@@ -186,12 +139,13 @@ TEST_F(Cli, FailedWriteNamesTheFileAndTheReasonAndLeavesNothing) {
     Write("in.bmp", Picture3x2());
     const ProcessResult run = Tavrio({"convert", "in.bmp", "no/such/out.bmp"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "no/such/out.bmp: could not be written: No such file or directory\n");
+    EXPECT_EQ(run.err,
+              "tavrio-cli: no/such/out.bmp: could not be written: No such file or directory\n");
 
     fs::create_directory(m_folder / "taken.bmp");
     const ProcessResult intoFolder = Tavrio({"convert", "in.bmp", "taken.bmp"});
     EXPECT_EQ(intoFolder.status, 1);
-    EXPECT_EQ(intoFolder.err, "taken.bmp: could not be written: Is a directory\n");
+    EXPECT_EQ(intoFolder.err, "tavrio-cli: taken.bmp: could not be written: Is a directory\n");
     EXPECT_TRUE(fs::is_directory(m_folder / "taken.bmp"));
 }
 
@@ -232,7 +186,7 @@ TEST_F(Cli, SplitRefusesWhatItCannotDo) {
              {{"split", "in.bmp", "x", "tiles"}, 2, "not x"},
              {{"split", "in.bmp", "2"}, 2, "split needs IN, N and FOLDER"},
              {{"split", "gone.bmp", "2", "tiles"}, 1, "gone.bmp: no such file"},
-             {{"split", "in.bmp", "2", "nowhere"}, 1, "nowhere/: no such folder"},
+             {{"split", "in.bmp", "2", "nowhere"}, 1, "tavrio-cli: nowhere: no such folder\n"},
              // No more tiles along a side than the picture has pixels there.
              {{"split", "in.bmp", "3", "tiles"},
               2,
@@ -285,7 +239,7 @@ TEST_F(Cli, FileSizeLimitIsReportedAsAFailedWrite) {
     m_environment = "ulimit -f 4 && ";
     const ProcessResult run = Tavrio({"convert", "in.bmp", "out.bmp"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "out.bmp: could not be written: File too large\n");
+    EXPECT_EQ(run.err, "tavrio-cli: out.bmp: could not be written: File too large\n");
     EXPECT_FALSE(fs::exists(m_folder / "out.bmp"));
 }
 
@@ -314,14 +268,16 @@ TEST_F(Cli, ReadingCostsThePictureNotTheFile) {
     EXPECT_EQ(CBmpImage::LoadFromFile(m_folder / "out.bmp").GetWidth(), 3);
     const ProcessResult refused = Tavrio({"convert", "refused.bmp", "out2.bmp"});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "refused.bmp: unsupported bit count 12 with compression 0\n");
+    EXPECT_EQ(refused.err,
+              "tavrio-cli: refused.bmp: unsupported bit count 12 with compression 0\n");
 }
 
 TEST_F(Cli, UsageHelpAndVersion) {
     EXPECT_EQ(Tavrio({}).status, 2);
     const ProcessResult unknown = Tavrio({"resize", "a.bmp"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_NE(unknown.err.find("usage: tavrio-cli info FILE..."), std::string::npos);
+    EXPECT_EQ(unknown.err, "tavrio-cli: unknown command 'resize' (info, convert or split)\n"
+                           "Try 'tavrio-cli --help' for more information.\n");
     EXPECT_EQ(Tavrio({"info"}).status, 2);
     EXPECT_EQ(Tavrio({"convert", "a.bmp"}).status, 2);
     EXPECT_EQ(Tavrio({"convert", "a.bmp", "b.bmp", "--rotate"}).status, 2);
@@ -341,8 +297,9 @@ TEST_F(Cli, ManualPageSaysWhatHelpSays) {
     EXPECT_EQ(OptionsIn(page), OptionsIn(help));
     EXPECT_EQ(OptionsIn(help),
               (std::set<std::string>{"--flip-x", "--flip-y", "--invert-red", "--invert-green",
-                                     "--invert-blue", "--rotate-cw", "--rotate-ccw", "--help",
-                                     "--version"}));
+                                     "--invert-blue", "--rotate-cw", "--rotate-ccw", "--help", "-h",
+                                     "--version", "--json", "-o", "--output-dir", "--suffix", "-j",
+                                     "--jobs", "--format"}));
     for (const char* command : {"info FILE", "convert IN OUT", "split IN N FOLDER"}) {
         EXPECT_NE(help.find(command), std::string::npos) << command;
     }
@@ -391,9 +348,9 @@ TEST_F(Cli, NamesAreShownEscaped) {
     EXPECT_EQ(info.status, 1);
     EXPECT_EQ(info.out, "two\\nlines \\x1b[31mred\\\\.bmp"
                         "[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]\n");
-    EXPECT_EQ(info.err, "gone\\x1b]0;title\\a.bmp: no such file\n");
+    EXPECT_EQ(info.err, "tavrio-cli: gone\\x1b]0;title\\a.bmp: no such file\n");
     const ProcessResult split = Tavrio({"split", name, "2", "no\tfolder"});
-    EXPECT_EQ(split.err, "no\\tfolder/: no such folder\n");
+    EXPECT_EQ(split.err, "tavrio-cli: no\\tfolder: no such folder\n");
 }
 
 // A run-length stream is read a chunk at a time as it is decoded: a file that claims a picture
@@ -442,9 +399,10 @@ TEST_F(Cli, AnInPlaceConvertWithoutRoomLeavesTheFileAsItWas) {
     if (!report) {
         GTEST_SKIP() << "no small file system can be mounted here";
     }
-    EXPECT_EQ(*report, "1 small/picture.bmp: could not be written: there is not enough room for "
-                       "the new picture (No space left on device); the file is unchanged\n"
-                       "link.bmp picture.bmp ");
+    EXPECT_EQ(*report,
+              "1 tavrio-cli: small/picture.bmp: could not be written: there is not enough room for "
+              "the new picture (No space left on device); the file is unchanged\n"
+              "link.bmp picture.bmp ");
 }
 
 // A tile that cannot be written is counted, and the first one says why.
@@ -454,8 +412,8 @@ TEST_F(Cli, ASplitSaysWhyATileCouldNotBeWritten) {
     ASSERT_EQ(mkfifo((m_folder / "tiles" / "[splitted]Y1X2.bmp").c_str(), 0600), 0);
     const ProcessResult run = Tavrio({"split", "picture.bmp", "2", "tiles"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "1 of 4 tiles could not be written to tiles/.\n"
-                       "tiles/[splitted]Y1X2.bmp: not a regular file\n");
+    EXPECT_EQ(run.err, "tavrio-cli: tiles/[splitted]Y1X2.bmp: not a regular file (1 of 4 tiles "
+                       "could not be written to tiles)\n");
 }
 
 } // namespace

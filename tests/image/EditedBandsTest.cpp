@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -79,6 +81,14 @@ TEST(EditedBands, EveryFormAndEditGivesTheBytesSaveGives) {
             ASSERT_TRUE(WriteEditedBands(reader, set, out, failure)) << name << ": " << edits.name;
             EXPECT_EQ(ReadFile(out), SavedAfter(bytes, edits, folder))
                 << name << ": " << edits.name;
+            // And the same bytes to a descriptor, as to a pipe.
+            CBmpFile again(in, CBmpFile::Reading::Bands);
+            const fs::path piped = folder / "piped.bmp";
+            const int fd = ::open(piped.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            ASSERT_GE(fd, 0);
+            EXPECT_TRUE(WriteEditedBandsTo(again, set, fd, failure)) << name << ": " << edits.name;
+            ::close(fd);
+            EXPECT_EQ(ReadFile(piped), ReadFile(out)) << name << ": " << edits.name;
             ++streamed;
         }
     }

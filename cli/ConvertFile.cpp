@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#include "ConvertFile.h"
+
+#include "BmpFile.h"
+#include "BmpImage.h"
+#include "CliMessages.h"
+#include "DescriptorWrite.h"
+#include "InputFile.h"
+#include "PngFile.h"
+
+#include <memory>
+#include <new>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The whole picture, for the edits and formats that bands cannot take.
+CBmpImage WholePicture(const std::string& input, const CBmpFile& reader, std::string& why) {
+    if (input != "-") {
+        return CBmpImage::LoadFromFile(fs::path(input), why);
+    }
+    // Standard input is in memory already; its converted block is a BMP file of its own.
+    ImageBlock converted = reader.CreateConvertedImage(&why);
+    return converted ? CBmpImage::LoadFromData(std::move(converted)) : CBmpImage();
+}
+
+bool WriteImage(const CBmpImage& image, PictureFormat format, const std::string& output,
+                WriteFailure& failure, const WriteOptions& options) {
+    // The image model keeps no alpha: every PNG is RGB.
+    constexpr bool withAlpha = false;
+    const bool toStandardOutput = output == "-";
+    if (format == PictureFormat::Png) {
+        return toStandardOutput
+                   ? WritePngTo(image, withAlpha, STDOUT_FILENO, failure)
+                   : WritePngFile(image, withAlpha, fs::path(output), failure, options);
+    }
+    return toStandardOutput
+               ? WriteToDescriptor(STDOUT_FILENO, image.GetBuffer(),
+                                   static_cast<std::size_t>(image.GetBufferSize()), &failure)
+               : image.WriteToFile(fs::path(output), failure, options);
+}
+
+} // namespace
+
+bool ConvertFile(const std::string& input, const std::string& output, PictureFormat format,
+                 const std::vector<Edit>& edits, const WriteOptions& options) {
+    const std::unique_ptr<CBmpFile> reader = OpenAcceptedInput(input, CBmpFile::Reading::Bands);
+    if (!reader) {
+        return false;
+    }
+    WriteFailure failure;
+    bool written = false;
+    // Straight from the file to the new one, a band at a time; a run-length stream flipped top to
+    // bottom, whose rows come only from its start, quarter turns and PNG through the whole image.
+    const std::optional<EditSet> set = AsEditSet(edits);
+    if (format == PictureFormat::Bmp && set && CanWriteEditedBands(*reader, *set)) {
+        written = output == "-"
+                      ? WriteEditedBandsTo(*reader, *set, STDOUT_FILENO, failure)
+                      : WriteEditedBands(*reader, *set, fs::path(output), failure, options);
+    } else {
+        std::string why;
+        CBmpImage image = WholePicture(input, *reader, why);
+        if (!image.HasImage()) {
+            ComplainAbout(InputName(input), why);
+            return false;
+        }
+        try {
+            for (const Edit edit : edits) {
+                ApplyEdit(edit, image);
+            }
+        } catch (const std::bad_alloc&) {
+            ComplainAbout(InputName(input), "not enough memory for the edits");
+            return false;
+        }
+        written = WriteImage(image, format, output, failure, options);
+    }
+    if (!written) {
+        ComplainAbout(OutputName(output), "could not be written: " + failure.Describe());
+    }
+    return written;
+}

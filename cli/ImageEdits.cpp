@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#include "ImageEdits.h"
+
+void ApplyEdit(Edit edit, CBmpImage& image) {
+    switch (edit) {
+    case Edit::FlipX:
+        return image.FlipX();
+    case Edit::FlipY:
+        return image.FlipY();
+    case Edit::InvertRed:
+        return image.InvertChannel(Channel::Red);
+    case Edit::InvertGreen:
+        return image.InvertChannel(Channel::Green);
+    case Edit::InvertBlue:
+        return image.InvertChannel(Channel::Blue);
+    case Edit::RotateCw:
+        return image.RotateClockwise();
+    case Edit::RotateCcw:
+        return image.RotateCounterClockwise();
+    }
+}
+
+std::optional<EditSet> AsEditSet(const std::vector<Edit>& edits) {
+    EditSet set;
+    for (const Edit edit : edits) {
+        switch (edit) {
+        case Edit::FlipX:
+            set.FlipX();
+            break;
+        case Edit::FlipY:
+            set.FlipY();
+            break;
+        case Edit::InvertRed:
+            set.InvertChannel(Channel::Red);
+            break;
+        case Edit::InvertGreen:
+            set.InvertChannel(Channel::Green);
+            break;
+        case Edit::InvertBlue:
+            set.InvertChannel(Channel::Blue);
+            break;
+        case Edit::RotateCw:
+        case Edit::RotateCcw:
+            return std::nullopt;
+        }
+    }
+    return set;
+}

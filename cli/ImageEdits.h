@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "EditedBands.h"
+
+#include <optional>
+#include <vector>
+
+// The edits convert takes, each as the window's command of that name does it.
+enum class Edit { FlipX, FlipY, InvertRed, InvertGreen, InvertBlue, RotateCw, RotateCcw };
+
+struct EditOption {
+    const char* name; // the option, without "--"
+    Edit edit;
+};
+
+inline constexpr EditOption kEditOptions[] = {
+    {"flip-x", Edit::FlipX},           {"flip-y", Edit::FlipY},
+    {"invert-red", Edit::InvertRed},   {"invert-green", Edit::InvertGreen},
+    {"invert-blue", Edit::InvertBlue}, {"rotate-cw", Edit::RotateCw},
+    {"rotate-ccw", Edit::RotateCcw},
+};
+
+void ApplyEdit(Edit edit, CBmpImage& image);
+
+// The flips and inverts commute, so they reduce to one set that a band at a time can take;
+// nothing when a quarter turn is among them.
+std::optional<EditSet> AsEditSet(const std::vector<Edit>& edits);

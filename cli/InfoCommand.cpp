@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#include "CliCommands.h"
+#include "CliHelp.h"
+#include "CommandLine.h"
+#include "EscapedName.h"
+#include "InfoJson.h"
+#include "InputFile.h"
+#include "PathText.h"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum InfoOption { kHelp = 'h', kJson = 256 };
+
+constexpr OptionSpec kInfoOptions[] = {
+    {"help", 'h', false, kHelp},
+    {"json", 0, false, kJson},
+};
+
+} // namespace
+
+int RunInfo(const std::vector<std::string>& arguments) {
+    std::set<int> given;
+    const auto files = ParseFlags("info", arguments, kInfoOptions, given);
+    if (!files) {
+        return kExitUsage;
+    }
+    if (given.contains(kHelp)) {
+        std::cout << HelpText("info");
+        return 0;
+    }
+    if (files->empty()) {
+        return UsageError("info", "info needs at least one file");
+    }
+    const bool json = given.contains(kJson);
+    int status = 0;
+    for (const std::string& file : *files) {
+        const std::unique_ptr<CBmpFile> reader =
+            OpenInputFile(file, CBmpFile::Reading::HeadersOnly);
+        if (!reader || !reader->IsLoaded()) {
+            status = kExitFailure;
+        }
+        if (json && reader) {
+            std::cout << InfoJsonLine(file, *reader) << "\n";
+        } else if (!reader) {
+            continue;
+        } else if (!reader->IsLoaded()) {
+            ComplainAbout(InputName(file), reader->GetRefusal());
+        } else {
+            // The file's own name, as the title shows it.
+            std::cout << EscapedName(fs::path(file).filename().string())
+                      << BytesFromWide(reader->GetDescription()) << "\n";
+        }
+    }
+    return status;
+}

@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#include "CliCommands.h"
+#include "CliHelp.h"
+#include "CommandLine.h"
+#include "InputFile.h"
+#include "PathText.h"
+#include "SplitIntoTiles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum SplitOption { kHelp = 'h' };
+
+constexpr OptionSpec kSplitOptions[] = {{"help", 'h', false, kHelp}};
+
+// Digits only; leading zeros read as usual. Past kLargestSide reads as one more.
+bool ParseSide(const std::string& text, std::int32_t& side) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    side = 0;
+    for (const char digit : text) {
+        side = std::min(side * 10 + (digit - '0'), kLargestSide + 1);
+    }
+    return IsAcceptedSide(side, kLargestSide);
+}
+
+// Why the folder, as given, cannot take tiles; nothing when it is a folder.
+std::optional<std::string> FolderProblem(const std::string& given) {
+    std::string bare = given; // "b.bmp/" is the file b.bmp, not a folder
+    while (bare.size() > 1 && bare.back() == '/') {
+        bare.pop_back();
+    }
+    std::error_code error;
+    const fs::file_status status = fs::status(bare, error);
+    if (!fs::exists(status)) {
+        return "no such folder";
+    }
+    if (!fs::is_directory(status)) {
+        return "not a folder";
+    }
+    return std::nullopt;
+}
+
+// What a split that failed for some tiles says: the first tile's reason, once, with the count.
+std::string FailureText(const SplitResult& result, const std::string& folder) {
+    const std::string count = std::to_string(result.failed) + " of " +
+                              std::to_string(result.total) + " tiles could not be written to " +
+                              folder;
+    return result.firstFailure.empty() ? count : result.firstFailure + " (" + count + ")";
+}
+
+} // namespace
+
+int RunSplit(const std::vector<std::string>& arguments) {
+    std::set<int> given;
+    const auto operands = ParseFlags("split", arguments, kSplitOptions, given);
+    if (!operands) {
+        return kExitUsage;
+    }
+    if (given.contains(kHelp)) {
+        std::cout << HelpText("split");
+        return 0;
+    }
+    if (operands->size() != 3) {
+        return UsageError("split", "split needs IN, N and FOLDER");
+    }
+    const std::string& input = (*operands)[0];
+    const std::string& sideText = (*operands)[1];
+    const std::string& folderGiven = (*operands)[2];
+    std::int32_t side = 0;
+    if (!ParseSide(sideText, side)) {
+        return UsageError("split", "N must be a number from 2 to " + std::to_string(kLargestSide) +
+                                       ", not " + sideText);
+    }
+    if (folderGiven.empty()) {
+        return UsageError("split", "FOLDER must not be empty (\".\" is the current folder)");
+    }
+    // Straight from the file, a band of tiles at a time.
+    const std::unique_ptr<CBmpFile> reader = OpenAcceptedInput(input, CBmpFile::Reading::Bands);
+    if (!reader) {
+        return kExitFailure;
+    }
+    const std::int32_t largest = LargestSide(reader->GetWidth(), reader->GetHeight());
+    const std::string size = std::to_string(reader->GetWidth()) + " x " +
+                             std::to_string(reader->GetHeight()) + " pixels";
+    if (largest < kSmallestSide) {
+        Complain(InputName(input) + " is " + size +
+                 ": only a picture at least 2 pixels wide and high can be split.");
+        return kExitFailure;
+    }
+    if (side > largest) {
+        return UsageError("split", "N must be from 2 to " + std::to_string(largest) + " for " +
+                                       InputName(input) + ", which is " + size + "; not " +
+                                       sideText);
+    }
+    if (const auto problem = FolderProblem(folderGiven)) {
+        ComplainAbout(folderGiven, *problem);
+        return kExitFailure;
+    }
+    const std::wstring folder =
+        WideFromBytes(folderGiven.back() == '/' ? folderGiven : folderGiven + '/');
+    // A progress line only for a person watching; scripts and logs get none.
+    const bool showProgress = isatty(STDERR_FILENO) != 0;
+    std::int64_t shown = 0;
+    const auto report = [&shown](const SplitResult& sofar) {
+        const std::int64_t done = sofar.written + sofar.failed;
+        if (done == sofar.total || done - shown >= std::max<std::int64_t>(1, sofar.total / 200)) {
+            std::cerr << "\rtavrio-cli: " << BytesFromWide(SplitProgressText(sofar)) << std::flush;
+            shown = done;
+        }
+        return true;
+    };
+    const SplitProgress shownProgress = showProgress ? SplitProgress(report) : SplitProgress();
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    // Every accepted form streams: band by band, or a run-length stream by its decoder.
+    const SplitResult result = SplitFileIntoTiles(*reader, side, folder, shownProgress, threads);
+    if (showProgress) {
+        std::cerr << "\rtavrio-cli: " << BytesFromWide(SplitProgressText(result)) << "\n";
+    }
+    if (result.failed > 0) {
+        Complain(FailureText(result, folderGiven));
+        return kExitFailure;
+    }
+    return 0;
+}
