@@ -23,25 +23,24 @@ CBmpImage WholePicture(const std::string& input, const CBmpFile& reader, std::st
     if (input != "-") {
         return CBmpImage::LoadFromFile(fs::path(input), why);
     }
-    // Standard input is in memory already; its converted block is a BMP file of its own.
-    ImageBlock converted = reader.CreateConvertedImage(&why);
-    return converted ? CBmpImage::LoadFromData(std::move(converted)) : CBmpImage();
+    // Standard input is in memory already, in the reader.
+    return CBmpImage::LoadFromReader(reader, why);
 }
 
 bool WriteImage(const CBmpImage& image, PictureFormat format, const std::string& output,
                 WriteFailure& failure, const WriteOptions& options) {
-    // The image model keeps no alpha: every PNG is RGB.
-    constexpr bool withAlpha = false;
+    const bool withAlpha = image.HasAlpha();
     const bool toStandardOutput = output == "-";
     if (format == PictureFormat::Png) {
         return toStandardOutput
                    ? WritePngTo(image, withAlpha, STDOUT_FILENO, failure)
                    : WritePngFile(image, withAlpha, fs::path(output), failure, options);
     }
-    return toStandardOutput
-               ? WriteToDescriptor(STDOUT_FILENO, image.GetBuffer(),
-                                   static_cast<std::size_t>(image.GetBufferSize()), &failure)
-               : image.WriteToFile(fs::path(output), failure, options);
+    if (toStandardOutput) {
+        const CBmpImage::SavedBytes saved = image.GetSavedBytes();
+        return WriteToDescriptor(STDOUT_FILENO, saved.size, saved.next, &failure);
+    }
+    return image.WriteToFile(fs::path(output), failure, options);
 }
 
 } // namespace

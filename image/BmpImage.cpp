@@ -10,6 +10,7 @@
 #include "SizeLimits.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 #include <span>
@@ -66,6 +67,10 @@ bool CBmpImage::DescribeFile(const std::filesystem::path& path, std::wstring& de
     description = reader.GetDescription();
     refusal = reader.GetRefusal();
     return reader.IsLoaded();
+}
+
+CBmpImage CBmpImage::LoadFromReader(const CBmpFile& reader, std::string& refusal) {
+    return LoadFrom(reader, &refusal);
 }
 
 CBmpImage CBmpImage::LoadFromData(ImageBlock fileBytes) {
@@ -148,25 +153,32 @@ bool CBmpImage::WriteToFile(const std::filesystem::path& path, WriteFailure& fai
     if (!m_bHasAlpha) {
         return WriteFileAtomically(path, m_block.data(), m_block.size(), &failure, options);
     }
-    // The headers that declare alpha, then the rows as the block holds them, in pieces of a
-    // few megabytes so that the disk may start on each.
-    std::uint8_t headers[kAlphaHeadersSize];
-    const std::uint8_t* info = GetBitmapInfo();
-    WriteAlphaHeaders(m_nWidth, m_nHeight, LoadI32(info + kInfoXResolutionOffset),
-                      LoadI32(info + kInfoYResolutionOffset), headers);
-    constexpr std::size_t kPiece = std::size_t{8} << 20;
-    const std::uint8_t* next = GetBits();
+    const SavedBytes saved = GetSavedBytes();
+    return WriteFileAtomically(path, saved.size, saved.next, &failure, options);
+}
+
+CBmpImage::SavedBytes CBmpImage::GetSavedBytes() const {
+    // In pieces of a few megabytes, so that the disk may start on each while the next is given.
+    static constexpr std::size_t kPiece = std::size_t{8} << 20;
+    std::array<std::uint8_t, kAlphaHeadersSize> headers{};
+    std::size_t headersSize = 0;
+    const std::uint8_t* next = m_block.data();
+    if (m_bHasAlpha) {
+        const std::uint8_t* info = GetBitmapInfo();
+        WriteAlphaHeaders(m_nWidth, m_nHeight, LoadI32(info + kInfoXResolutionOffset),
+                          LoadI32(info + kInfoYResolutionOffset), headers.data());
+        headersSize = kAlphaHeadersSize;
+        next = GetBits();
+    }
     const std::uint8_t* end = m_block.data() + m_block.size();
-    bool headersGiven = false;
-    const auto chunk = [&]() -> std::span<const std::uint8_t> {
-        if (!headersGiven) {
-            headersGiven = true;
-            return {headers, sizeof headers};
-        }
-        const std::uint8_t* from = next;
-        next += std::min<std::size_t>(kPiece, static_cast<std::size_t>(end - next));
-        return {from, next};
-    };
-    const std::uint64_t size = kAlphaHeadersSize + (m_block.size() - kHeadersSize);
-    return WriteFileAtomically(path, size, chunk, &failure, options);
+    const std::uint64_t size = headersSize + static_cast<std::uint64_t>(end - next);
+    return {size, [headers, headersSize, next, end]() mutable -> std::span<const std::uint8_t> {
+                if (headersSize != 0) {
+                    const std::size_t given = std::exchange(headersSize, 0);
+                    return {headers.data(), given};
+                }
+                const std::uint8_t* from = next;
+                next += std::min<std::size_t>(kPiece, static_cast<std::size_t>(end - next));
+                return {from, next};
+            }};
 }

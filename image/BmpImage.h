@@ -43,6 +43,8 @@ public:
     static CBmpImage LoadFromFile(const std::filesystem::path& path, std::string& refusal);
     // The same for a file's bytes already in memory.
     static CBmpImage LoadFromData(ImageBlock fileBytes);
+    // The picture of a reader that has accepted its file, or empty, with why it has none.
+    static CBmpImage LoadFromReader(const CBmpFile& reader, std::string& refusal);
     // The description of the file at path from its headers alone, without its pixels; false,
     // with the reason, when the file would be refused.
     static bool DescribeFile(const std::filesystem::path& path, std::wstring& description,
@@ -62,6 +64,13 @@ public:
     bool WriteToFile(const std::filesystem::path& path, std::error_code& why) const;
     bool WriteToFile(const std::filesystem::path& path, WriteFailure& failure,
                      const WriteOptions& options = {}) const;
+    // The bytes that saving writes, a chunk at a time: the block as it stands, or, for a picture
+    // with alpha, headers that declare it and then the rows. Valid while the record is unchanged.
+    struct SavedBytes {
+        std::uint64_t size = 0;
+        ChunkSource next;
+    };
+    SavedBytes GetSavedBytes() const;
 
     bool HasImage() const { return static_cast<bool>(m_block); }
     // Whether the fourth byte of each pixel is its alpha (0 transparent, 255 opaque).

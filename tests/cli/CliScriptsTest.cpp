@@ -228,10 +228,8 @@ TEST_F(Cli, InfoJsonAgreesWithPillow) {
     EXPECT_NE(run.out.find("{\"name\": \"caf\\udce9 \\\"q\\\"\\u000a.bmp\", \"width\": 3"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(
-        run.out.find(
-            "{\"name\": \"junk.bmp\", \"refused\": \"too short for a BMP file (30 bytes)\"}\n"),
-        std::string::npos);
+    EXPECT_NE(run.out.find("{\"name\": \"junk.bmp\", \"refused\": \"not a BMP file\"}\n"),
+              std::string::npos);
     TempFolder lines;
     lines.Write("lines.json", Bytes(run.out.begin(), run.out.end()));
     const ProcessResult pillow = Shell("/usr/bin/python3 " + Quoted(TAVRIO_PILLOW_CHECKS) +
@@ -279,7 +277,7 @@ TEST_F(Cli, ABatchConvertsEveryFileButTheBrokenOne) {
         arguments.insert(arguments.end(), inputs.begin(), inputs.end());
         const ProcessResult run = Tavrio(arguments);
         EXPECT_EQ(run.status, 1) << how[0];
-        EXPECT_EQ(run.err, "tavrio-cli: in/broken.bmp: too short for a BMP file (30 bytes)\n");
+        EXPECT_EQ(run.err, "tavrio-cli: in/broken.bmp: not a BMP file\n");
         for (const std::string& input : inputs) {
             const fs::path in(input);
             const std::string suffix = how.size() == 4 && how[2] == "--suffix" ? how[3]

@@ -74,9 +74,11 @@ def check_json(folder, lines_path):
 
 def check_png(png, bmp):
     with Image.open(png) as ours, Image.open(bmp) as reference:
-        if ours.format != "PNG" or ours.mode != "RGB":
-            return ["%s: %s %s, not an RGB PNG" % (png, ours.format, ours.mode)]
-        if ours.size != reference.size or ours.tobytes() != reference.convert("RGB").tobytes():
+        # RGBA where the saved BMP keeps alpha, else RGB.
+        mode = "RGBA" if reference.mode == "RGBA" else "RGB"
+        if ours.format != "PNG" or ours.mode != mode:
+            return ["%s: %s %s, not an %s PNG" % (png, ours.format, ours.mode, mode)]
+        if ours.size != reference.size or ours.tobytes() != reference.convert(mode).tobytes():
             return ["%s: not the pixels of %s" % (png, bmp)]
     return []
 
