@@ -45,13 +45,21 @@ void CheckBandsAgainstTheWhole(CBmpFile& reader) {
             }
         }
     } else if (auto rows = reader.StartRunLengthRows(kBandRows)) {
+        // The stream's rows come in its order: from the top for a file stored from the top,
+        // whose whole image holds them from the bottom.
+        const bool fromTheTop = reader.RunLengthRowsComeFromTheTop();
         std::int32_t done = 0;
         std::uint8_t* start = nullptr;
         for (std::int32_t count; (count = reader.NextRunLengthRows(*rows, start)) > 0;
              done += count) {
-            if (done + count > height ||
-                std::memcmp(start, expected + done * rowBytes, count * rowBytes) != 0) {
+            if (done + count > height) {
                 __builtin_trap();
+            }
+            for (std::int32_t i = 0; i < count; ++i) {
+                const std::int32_t row = fromTheTop ? height - 1 - (done + i) : done + i;
+                if (std::memcmp(start + i * rowBytes, expected + row * rowBytes, rowBytes) != 0) {
+                    __builtin_trap();
+                }
             }
         }
         if (done != height) {

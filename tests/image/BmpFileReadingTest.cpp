@@ -141,7 +141,8 @@ TEST(BmpFileReading, NothingSwappedInUnderTheNameBlocksTheOpen) {
             }
         });
         int pictures = 0, refusals = 0;
-        for (int i = 0; i < 3000; ++i) {
+        // Until both have been seen, however the swapper and the reader are scheduled.
+        for (int i = 0; i < 3000 || ((pictures == 0 || refusals == 0) && i < 60000); ++i) {
             for (const auto reading : {CBmpFile::Reading::Whole, CBmpFile::Reading::HeadersOnly,
                                        CBmpFile::Reading::Bands}) {
                 const CBmpFile file(folder / "swapped.bmp", reading);
