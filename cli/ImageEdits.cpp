@@ -27,19 +27,19 @@ std::optional<EditSet> AsEditSet(const std::vector<Edit>& edits) {
     for (const Edit edit : edits) {
         switch (edit) {
         case Edit::FlipX:
-            set.FlipX();
+            set.addFlipX();
             break;
         case Edit::FlipY:
-            set.FlipY();
+            set.addFlipY();
             break;
         case Edit::InvertRed:
-            set.InvertChannel(Channel::Red);
+            set.addInvert(Channel::Red);
             break;
         case Edit::InvertGreen:
-            set.InvertChannel(Channel::Green);
+            set.addInvert(Channel::Green);
             break;
         case Edit::InvertBlue:
-            set.InvertChannel(Channel::Blue);
+            set.addInvert(Channel::Blue);
             break;
         case Edit::RotateCw:
         case Edit::RotateCcw:

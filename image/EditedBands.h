@@ -18,9 +18,9 @@ struct EditSet {
     bool flipY = false;
     std::uint32_t invertMask = 0; // the bits a pixel's bytes are inverted by
 
-    void FlipX() { flipX = !flipX; }
-    void FlipY() { flipY = !flipY; }
-    void InvertChannel(Channel channel) { invertMask ^= 0xFFu << (8 * static_cast<int>(channel)); }
+    void addFlipX() { flipX = !flipX; }
+    void addFlipY() { flipY = !flipY; }
+    void addInvert(Channel channel) { invertMask ^= 0xFFu << (8 * static_cast<int>(channel)); }
 };
 
 // Whether reader's picture can be written by WriteEditedBands with these edits: every form, but a

@@ -67,7 +67,7 @@ TEST(EditedBands, EveryFormAndEditGivesTheBytesSaveGives) {
             set.flipX = edits.flipX;
             set.flipY = edits.flipY;
             for (const Channel channel : edits.inverts) {
-                set.InvertChannel(channel);
+                set.addInvert(channel);
             }
             if (!CanWriteEditedBands(reader, set)) {
                 // A run-length stream against its order goes through the image.
@@ -157,7 +157,7 @@ TEST(EditedBands, RunLengthStreamsAcrossManyBandsGiveTheBytesSaveGives) {
             EditSet set;
             set.flipX = edits.flipX;
             for (const Channel channel : edits.inverts) {
-                set.InvertChannel(channel);
+                set.addInvert(channel);
             }
             ASSERT_TRUE(CanWriteEditedBands(reader, set));
             const fs::path out = folder / "streamed.bmp";
