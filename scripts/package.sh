@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the Debian package and checks it as the ecosystem's tools do: its control fields and
-# files, lintian, an install into a scratch root whose programs answer --version, the AppStream
-# metadata and the desktop entry, and the licence information of the source tree.
+# files, lintian down to its pedantic tags, an install into a scratch root whose programs are
+# hardened and answer --version, the AppStream metadata and the desktop entry, and the licence
+# information of the source tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -32,7 +33,9 @@ for file in usr/bin/tavrio usr/bin/tavrio-cli usr/share/applications/org.example
     grep -q "\./$file\$" <<<"$contents" || { echo "missing in package: $file" >&2; exit 1; }
 done
 
-lintian --fail-on error "$deb"
+# Every tag, down to the pedantic ones, fails; one that cannot be mended is overridden in the
+# package, with its reason.
+lintian --pedantic -I --fail-on error,warning,info,pedantic "$deb"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -40,6 +43,8 @@ dpkg -x "$deb" "$root"
 for program in tavrio tavrio-cli; do
     described=$(file "$root/usr/bin/$program")
     grep -q ", stripped" <<<"$described" || { echo "not stripped: $described" >&2; exit 1; }
+    # Debian 12's own start files carry no control-flow note, so no program linked there can.
+    hardening-check --nocfprotection "$root/usr/bin/$program"
 done
 [ "$("$root/usr/bin/tavrio-cli" --version)" = "tavrio-cli $version" ]
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/tavrio" --version)" = "tavrio $version" ]
