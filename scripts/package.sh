@@ -27,7 +27,7 @@ done
 contents=$(dpkg-deb --contents "$deb")
 for file in usr/bin/tavrio usr/bin/tavrio-cli usr/share/applications/org.example.Tavrio.desktop \
     usr/share/metainfo/org.example.Tavrio.metainfo.xml \
-    usr/share/icons/hicolor/48x48/apps/org.example.Tavrio.png usr/share/man/man1/tavrio.1.gz \
+    usr/share/icons/hicolor/scalable/apps/org.example.Tavrio.svg usr/share/man/man1/tavrio.1.gz \
     usr/share/man/man1/tavrio-cli.1.gz usr/share/bash-completion/completions/tavrio-cli \
     usr/share/doc/tavrio/copyright usr/share/doc/tavrio/changelog.gz; do
     grep -q "\./$file\$" <<<"$contents" || { echo "missing in package: $file" >&2; exit 1; }
@@ -46,9 +46,16 @@ for program in tavrio tavrio-cli; do
     # Debian 12's own start files carry no control-flow note, so no program linked there can.
     hardening-check --nocfprotection "$root/usr/bin/$program"
 done
+# The desktop's sizes and the ones software centres ask for (64 and up), each as large as it says.
+for size in 16 32 48 64 128 256; do
+    icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/org.example.Tavrio.png"
+    file "$icon" | grep -q "PNG image data, $size x $size," ||
+        { echo "not a $size px icon: $icon" >&2; exit 1; }
+done
 [ "$("$root/usr/bin/tavrio-cli" --version)" = "tavrio-cli $version" ]
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/tavrio" --version)" = "tavrio $version" ]
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.Tavrio.metainfo.xml"
+appstreamcli validate-tree --no-net "$root"
 desktop-file-validate "$root/usr/share/applications/org.example.Tavrio.desktop"
 man -l "$root/usr/share/man/man1/tavrio-cli.1.gz" >/dev/null
 
