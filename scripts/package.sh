@@ -21,7 +21,7 @@ deb="$build/tavrio_${version}_$(dpkg --print-architecture).deb"
 info=$(dpkg-deb --info "$deb")
 echo "$info"
 for field in "Package: tavrio" "Version: $version" "Section: graphics" "Depends: .*libqt6widgets6" \
-    "Maintainer: The Tavrio authors <tavrio@example.org>"; do
+    "Recommends: qt6-wayland" "Maintainer: The Tavrio authors <tavrio@example.org>"; do
     grep -q "^ $field" <<<"$info" || { echo "missing in control: $field" >&2; exit 1; }
 done
 contents=$(dpkg-deb --contents "$deb")
