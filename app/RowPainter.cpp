@@ -25,6 +25,18 @@ QImage::Format FormatOf(const CBmpImage& image) {
     return image.HasAlpha() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
 }
 
+// Qt copies an opaque row's fourth byte as it is onto a surface with alpha (Wayland's buffers),
+// where that 0 would make the picture transparent; black laid under the drawn rectangle
+// afterwards makes its pixels opaque and keeps their colours. Elsewhere it changes nothing.
+void MakeOpaque(QPainter& painter, const CBmpImage& image, const QRectF& drawn) {
+    if (!image.HasAlpha()) {
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+        painter.fillRect(drawn, Qt::black);
+        painter.restore();
+    }
+}
+
 constexpr int kSquare = 8;
 constexpr QRgb kLightSquare = 0xFFDCDCDC;
 constexpr QRgb kMidSquare = 0xFFA0A0A0;
@@ -52,6 +64,8 @@ void DrawRows(QPainter& painter, const CBmpImage& image, QPoint at) {
         line.setDevicePixelRatio(ratio);
         painter.drawImage(QPointF(target.left() / ratio, row / ratio), line);
     }
+    MakeOpaque(painter, image,
+               QRectF(QPointF(target.topLeft()) / ratio, QSizeF(target.size()) / ratio));
 }
 
 void DrawScaledRows(QPainter& painter, const CBmpImage& image, const PixelRect& source,
@@ -73,6 +87,7 @@ void DrawScaledRows(QPainter& painter, const CBmpImage& image, const PixelRect& 
         QTransform(scaleX, 0, 0, -scaleY, target.left() / ratio, target.bottom() / ratio), true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     painter.drawImage(QPointF(0, 0), band);
+    MakeOpaque(painter, image, QRectF(band.rect()));
     painter.restore();
 }
 

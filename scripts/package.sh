@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the Debian package and checks it as the ecosystem's tools do: its control fields and
-# files, lintian, an install into a scratch root whose programs answer --version, the AppStream
-# metadata and the desktop entry, and the licence information of the source tree.
+# files, lintian down to its pedantic tags, an install into a scratch root whose programs are
+# hardened and answer --version, the AppStream metadata and the desktop entry, and the licence
+# information of the source tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -20,19 +21,21 @@ deb="$build/tavrio_${version}_$(dpkg --print-architecture).deb"
 info=$(dpkg-deb --info "$deb")
 echo "$info"
 for field in "Package: tavrio" "Version: $version" "Section: graphics" "Depends: .*libqt6widgets6" \
-    "Maintainer: The Tavrio authors <tavrio@example.org>"; do
+    "Recommends: qt6-wayland" "Maintainer: The Tavrio authors <tavrio@example.org>"; do
     grep -q "^ $field" <<<"$info" || { echo "missing in control: $field" >&2; exit 1; }
 done
 contents=$(dpkg-deb --contents "$deb")
 for file in usr/bin/tavrio usr/bin/tavrio-cli usr/share/applications/org.example.Tavrio.desktop \
     usr/share/metainfo/org.example.Tavrio.metainfo.xml \
-    usr/share/icons/hicolor/48x48/apps/org.example.Tavrio.png usr/share/man/man1/tavrio.1.gz \
+    usr/share/icons/hicolor/scalable/apps/org.example.Tavrio.svg usr/share/man/man1/tavrio.1.gz \
     usr/share/man/man1/tavrio-cli.1.gz usr/share/bash-completion/completions/tavrio-cli \
     usr/share/doc/tavrio/copyright usr/share/doc/tavrio/changelog.gz; do
     grep -q "\./$file\$" <<<"$contents" || { echo "missing in package: $file" >&2; exit 1; }
 done
 
-lintian --fail-on error "$deb"
+# Every tag, down to the pedantic ones, fails; one that cannot be mended is overridden in the
+# package, with its reason.
+lintian --pedantic -I --fail-on error,warning,info,pedantic "$deb"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -40,10 +43,19 @@ dpkg -x "$deb" "$root"
 for program in tavrio tavrio-cli; do
     described=$(file "$root/usr/bin/$program")
     grep -q ", stripped" <<<"$described" || { echo "not stripped: $described" >&2; exit 1; }
+    # Debian 12's own start files carry no control-flow note, so no program linked there can.
+    hardening-check --nocfprotection "$root/usr/bin/$program"
+done
+# The desktop's sizes and the ones software centres ask for (64 and up), each as large as it says.
+for size in 16 32 48 64 128 256; do
+    icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/org.example.Tavrio.png"
+    file "$icon" | grep -q "PNG image data, $size x $size," ||
+        { echo "not a $size px icon: $icon" >&2; exit 1; }
 done
 [ "$("$root/usr/bin/tavrio-cli" --version)" = "tavrio-cli $version" ]
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/tavrio" --version)" = "tavrio $version" ]
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.Tavrio.metainfo.xml"
+appstreamcli validate-tree --no-net "$root"
 desktop-file-validate "$root/usr/share/applications/org.example.Tavrio.desktop"
 man -l "$root/usr/share/man/man1/tavrio-cli.1.gz" >/dev/null
 

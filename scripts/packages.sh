@@ -4,10 +4,10 @@
 # The Debian packages each kind of build needs; sourced by the other scripts (and read by
 # bench/compare).
 CORE_PACKAGES=(g++ cmake ninja-build libpng-dev) # the image model, the split and tavrio-cli
-WINDOW_PACKAGES=(qt6-base-dev libx11-dev) # the program's window
+WINDOW_PACKAGES=(qt6-base-dev libx11-dev qt6-wayland) # the program's window, on X11 and Wayland
 BUILD_PACKAGES=("${CORE_PACKAGES[@]}" "${WINDOW_PACKAGES[@]}")
-TEST_PACKAGES=(libgtest-dev imagemagick python3-pil)
+TEST_PACKAGES=(libgtest-dev imagemagick python3-pil weston)
 BENCH_PACKAGES=(libbenchmark-dev)
 COMPARE_PACKAGES=(imagemagick python3-pil time)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
-PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils reuse file man-db)
+PACKAGE_PACKAGES=(dpkg-dev lintian devscripts appstream desktop-file-utils reuse file man-db)

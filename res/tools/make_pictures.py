@@ -3,11 +3,14 @@
 # SPDX-License-Identifier: MIT
 
 """Draws the toolbar bitmap, the icon file and the desktop icons from the pixel-art texts in
-res/art. Run it after changing a picture; its outputs are committed beside the art."""
+res/art, and the large and scalable desktop icons from the shapes in scalable_icon.py. Run it
+after changing a picture; its outputs are committed beside the art."""
 
 import os
 import struct
 import zlib
+
+import scalable_icon
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RES = os.path.dirname(HERE)
@@ -140,21 +143,27 @@ def write_icon():
     with open(os.path.join(RES, "Tavrio.ico"), "wb") as out:
         out.write(directory + entries + blobs)
     for size in (16, 32, 48):
-        write_png(os.path.join(RES, "icons", "tavrio-%d.png" % size), scaled(art, size // 16))
+        write_png(os.path.join(RES, "icons", "tavrio-%d.png" % size),
+                  art_rows(scaled(art, size // 16)))
 
 
-def write_png(path, art):
+def art_rows(art):
+    """The pixel art's letters as rows of (r, g, b, a)."""
+    return [[PALETTE16[LETTERS.get(c, 0)] + (255,) if c != TRANSPARENT else (0, 0, 0, 0)
+             for c in row] for row in art]
+
+
+def write_png(path, rows):
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
-    size = len(art)
+    size = len(rows)
     raw = bytearray()
-    for row in art:
+    for row in rows:
         raw.append(0)
-        for c in row:
-            r, g, b = PALETTE16[LETTERS.get(c, 0)] if c != TRANSPARENT else (0, 0, 0)
-            raw += bytes((r, g, b, 0 if c == TRANSPARENT else 255))
+        for pixel in row:
+            raw += bytes(pixel)
     data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -162,6 +171,15 @@ def write_png(path, art):
         out.write(data)
 
 
+def write_scalable_icon():
+    """The icon for software centres and large desktop icons: the SVG and pictures of it."""
+    with open(os.path.join(RES, "icons", "tavrio.svg"), "w") as out:
+        out.write(scalable_icon.svg())
+    for size in (64, 128, 256):
+        write_png(os.path.join(RES, "icons", "tavrio-%d.png" % size), scalable_icon.rgba_rows(size))
+
+
 if __name__ == "__main__":
     write_toolbar()
     write_icon()
+    write_scalable_icon()
