@@ -56,14 +56,14 @@ ImageDocument::ImageDocument() {
 
 bool ImageDocument::open(const std::filesystem::path& path, const QString& name) {
     std::string refusal;
-    CBmpImage image = CBmpImage::LoadFromFile(path, refusal);
-    if (!image.HasImage()) {
+    BmpImage image = BmpImage::loadFromFile(path, refusal);
+    if (!image.hasImage()) {
         emit failed(refusalMessage(name), QString::fromStdString(refusal));
         return false;
     }
     // The loaded block is adopted rather than copied: one image in memory, not two.
     m_name = ReadableText(name);
-    m_description = QString::fromStdWString(image.GetDescription());
+    m_description = QString::fromStdWString(image.description());
     m_image = std::move(image);
     m_imagePath = AbsolutePath(path);
     m_browsePath = m_imagePath;
@@ -82,11 +82,11 @@ QString ImageDocument::refusalMessage(const QString& name) {
 bool ImageDocument::save(const std::filesystem::path& path) {
     WriteFailure failure;
     const QString name = QStringFromPath(path.filename());
-    if (m_image.WriteToFile(path, failure)) {
+    if (m_image.writeToFile(path, failure)) {
         // The document is the saved file now: its name, and what it is as a file.
         std::wstring description;
         std::string refusal;
-        CBmpImage::DescribeFile(path, description, refusal);
+        BmpImage::describeFile(path, description, refusal);
         m_name = ReadableText(name);
         m_description = QString::fromStdWString(description);
         m_imagePath = AbsolutePath(path);
@@ -95,22 +95,22 @@ bool ImageDocument::save(const std::filesystem::path& path) {
         emit fileChanged();
         return true;
     }
-    if (!m_image.HasImage()) {
+    if (!m_image.hasImage()) {
         emit failed(tr("%1: the bitmap could not be saved.").arg(name), {});
     } else {
         emit failed(tr("%1: the bitmap could not be saved (%2).")
-                        .arg(name, QString::fromUtf8(failure.Describe())),
+                        .arg(name, QString::fromUtf8(failure.describe())),
                     {});
     }
     return false;
 }
 
 QString ImageDocument::title() const {
-    return m_image.HasImage() ? m_name + m_description : tr("Untitled");
+    return m_image.hasImage() ? m_name + m_description : tr("Untitled");
 }
 
 void ImageDocument::apply(Edit edit) {
-    if (m_image.HasImage()) {
+    if (m_image.hasImage()) {
         m_history.push(new EditStep(*this, edit));
     }
 }
@@ -118,25 +118,25 @@ void ImageDocument::apply(Edit edit) {
 void ImageDocument::perform(Edit edit) {
     switch (edit) {
     case Edit::FlipX:
-        m_image.FlipX();
+        m_image.flipX();
         break;
     case Edit::FlipY:
-        m_image.FlipY();
+        m_image.flipY();
         break;
     case Edit::InvertRed:
-        m_image.InvertChannel(Channel::Red);
+        m_image.invertChannel(Channel::Red);
         break;
     case Edit::InvertGreen:
-        m_image.InvertChannel(Channel::Green);
+        m_image.invertChannel(Channel::Green);
         break;
     case Edit::InvertBlue:
-        m_image.InvertChannel(Channel::Blue);
+        m_image.invertChannel(Channel::Blue);
         break;
     case Edit::RotateClockwise:
-        m_image.RotateClockwise();
+        m_image.rotateClockwise();
         break;
     case Edit::RotateCounterClockwise:
-        m_image.RotateCounterClockwise();
+        m_image.rotateCounterClockwise();
         break;
     }
     emit imageEdited();

@@ -47,8 +47,8 @@ public:
     SplitResult split(std::int32_t side, const std::filesystem::path& folder,
                       const SplitProgress& progress) const;
 
-    bool hasImage() const { return m_image.HasImage(); }
-    const CBmpImage& image() const { return m_image; }
+    bool hasImage() const { return m_image.hasImage(); }
+    const BmpImage& image() const { return m_image; }
     // The name and description of the open image; "Untitled" with none.
     QString title() const;
     // The file's name and the description, apart: the title's mark of an edit goes between.
@@ -80,7 +80,7 @@ signals:
     void failed(const QString& message, const QString& detail);
 
 private:
-    CBmpImage m_image;
+    BmpImage m_image;
     QString m_name;
     QString m_description;
     std::filesystem::path m_imagePath;

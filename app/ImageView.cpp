@@ -77,7 +77,7 @@ QSize ImageView::imageSize() const {
     if (!m_document.hasImage()) {
         return {0, 0};
     }
-    return {m_document.image().GetWidth(), m_document.image().GetHeight()};
+    return {m_document.image().width(), m_document.image().height()};
 }
 
 double ImageView::zoom() const {
@@ -121,7 +121,7 @@ void ImageView::drawImage(QPainter& painter) {
     setScrollSize(ZoomedSize(image, shown));
     const QSize view = viewSizeInDevicePixels();
     const QPoint scroll = scrollPosition();
-    const bool alpha = m_document.image().HasAlpha();
+    const bool alpha = m_document.image().hasAlpha();
     if (shown == 1) {
         // The natural size: the rows straight from the image's block, one device pixel each.
         const QPoint origin = PlaceImage(image, 1, view, scroll).origin;
@@ -133,12 +133,12 @@ void ImageView::drawImage(QPainter& painter) {
     }
     // Larger: each pixel a sharp block. Smaller: from the halved copy at or just above the zoom,
     // smoothly scaled the rest of the way, so that every pixel counts.
-    const CBmpImage* source = &m_pyramid.Level(shown < 1 ? ImagePyramid::LevelForZoom(shown) : 0);
-    if (!source->HasImage()) {
+    const BmpImage* source = &m_pyramid.level(shown < 1 ? ImagePyramid::levelForZoom(shown) : 0);
+    if (!source->hasImage()) {
         source = &m_document.image(); // no memory for the copy: draw from the image itself
     }
     const ImagePlacement placed =
-        PlaceImage(image, shown, view, scroll, {source->GetWidth(), source->GetHeight()});
+        PlaceImage(image, shown, view, scroll, {source->width(), source->height()});
     const QRectF target(QPointF(placed.left, placed.top), QPointF(placed.right, placed.bottom));
     if (alpha) {
         DrawCheckerboard(painter, target, placed.origin);

@@ -121,7 +121,7 @@ MainWindow::MainWindow()
         connect(&history, changed, this, &MainWindow::updateActions);
     }
     connect(&m_document, &ImageDocument::imageReplaced, this,
-            [this] { m_transparencyPane->setVisible(m_document.image().HasAlpha()); });
+            [this] { m_transparencyPane->setVisible(m_document.image().hasAlpha()); });
     connect(&m_document, &ImageDocument::imageReplaced, this, &MainWindow::updateActions);
     connect(&m_document, &ImageDocument::failed, this, &MainWindow::showMessage);
     connect(m_view, &ImageView::zoomChanged, this, &MainWindow::showZoom);
@@ -394,13 +394,13 @@ void MainWindow::splitImage() {
     if (!m_document.hasImage()) {
         return;
     }
-    const CBmpImage& image = m_document.image();
-    const std::int32_t largest = LargestSide(image.GetWidth(), image.GetHeight());
+    const BmpImage& image = m_document.image();
+    const std::int32_t largest = LargestSide(image.width(), image.height());
     if (largest < kSmallestSide) {
         showMessage(tr("The picture is %1 x %2 pixels: only a picture at least 2 pixels wide "
                        "and high can be split.")
-                        .arg(image.GetWidth())
-                        .arg(image.GetHeight()));
+                        .arg(image.width())
+                        .arg(image.height()));
         return;
     }
     // First the folder last chosen there, while it exists, else the picture's own.

@@ -12,24 +12,24 @@
 namespace {
 
 // Picture row r, counted from the top.
-const std::uint8_t* Row(const CBmpImage& image, std::int64_t r) {
-    return image.GetPixelAddress(0, static_cast<std::int32_t>(image.GetHeight() - 1 - r));
+const std::uint8_t* Row(const BmpImage& image, std::int64_t r) {
+    return image.pixelAddress(0, static_cast<std::int32_t>(image.height() - 1 - r));
 }
 
-qsizetype Stride(const CBmpImage& image) {
-    return 4 * static_cast<qsizetype>(image.GetWidth());
+qsizetype Stride(const BmpImage& image) {
+    return 4 * static_cast<qsizetype>(image.width());
 }
 
 // The fourth byte is alpha only in a picture that has it; elsewhere it is 0 and means nothing.
-QImage::Format FormatOf(const CBmpImage& image) {
-    return image.HasAlpha() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+QImage::Format FormatOf(const BmpImage& image) {
+    return image.hasAlpha() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
 }
 
 // Qt copies an opaque row's fourth byte as it is onto a surface with alpha (Wayland's buffers),
 // where that 0 would make the picture transparent; black laid under the drawn rectangle
 // afterwards makes its pixels opaque and keeps their colours. Elsewhere it changes nothing.
-void MakeOpaque(QPainter& painter, const CBmpImage& image, const QRectF& drawn) {
-    if (!image.HasAlpha()) {
+void MakeOpaque(QPainter& painter, const BmpImage& image, const QRectF& drawn) {
+    if (!image.hasAlpha()) {
         painter.save();
         painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
         painter.fillRect(drawn, Qt::black);
@@ -43,8 +43,8 @@ constexpr QRgb kMidSquare = 0xFFA0A0A0;
 
 } // namespace
 
-void DrawRows(QPainter& painter, const CBmpImage& image, QPoint at) {
-    if (!image.HasImage()) {
+void DrawRows(QPainter& painter, const BmpImage& image, QPoint at) {
+    if (!image.hasImage()) {
         return;
     }
     const qreal ratio = painter.device()->devicePixelRatio();
@@ -53,8 +53,7 @@ void DrawRows(QPainter& painter, const CBmpImage& image, QPoint at) {
         clip &= painter.clipBoundingRect();
     }
     const QRect deviceClip = QRectF(clip.topLeft() * ratio, clip.size() * ratio).toAlignedRect();
-    const QRect target =
-        QRect(at, QSize(image.GetWidth(), image.GetHeight())).intersected(deviceClip);
+    const QRect target = QRect(at, QSize(image.width(), image.height())).intersected(deviceClip);
     // One row at a time: a bottom-up block cannot be described to Qt as one top-down image, and
     // rows handed over this way are drawn from the block itself. Each row says how many device
     // pixels it covers, so Qt draws it unscaled on any screen.
@@ -68,10 +67,10 @@ void DrawRows(QPainter& painter, const CBmpImage& image, QPoint at) {
                QRectF(QPointF(target.topLeft()) / ratio, QSizeF(target.size()) / ratio));
 }
 
-void DrawScaledRows(QPainter& painter, const CBmpImage& image, const PixelRect& source,
+void DrawScaledRows(QPainter& painter, const BmpImage& image, const PixelRect& source,
                     const QRectF& target, bool smooth) {
-    if (!image.HasImage() || source.width() < 1 || source.height() < 1 || source.left < 0 ||
-        source.top < 0 || source.right > image.GetWidth() || source.bottom > image.GetHeight() ||
+    if (!image.hasImage() || source.width() < 1 || source.height() < 1 || source.left < 0 ||
+        source.top < 0 || source.right > image.width() || source.bottom > image.height() ||
         target.isEmpty()) {
         return;
     }

@@ -8,7 +8,7 @@
 #include <QPoint>
 #include <QRectF>
 
-class CBmpImage;
+class BmpImage;
 class QPainter;
 
 // Draws a picture's bottom-up 32-bpp rows straight from its memory, never copied first, in
@@ -17,11 +17,11 @@ class QPainter;
 
 // The picture 1:1 with its top-left corner at device pixel at, only where the painter's clip
 // lets pixels through.
-void DrawRows(QPainter& painter, const CBmpImage& image, QPoint at);
+void DrawRows(QPainter& painter, const BmpImage& image, QPoint at);
 
 // The source rectangle of the picture (rows counted from its top) scaled onto target, in device
 // pixels, whose edges may fall between pixels: smooth (bilinear) or each pixel a sharp block.
-void DrawScaledRows(QPainter& painter, const CBmpImage& image, const PixelRect& source,
+void DrawScaledRows(QPainter& painter, const BmpImage& image, const PixelRect& source,
                     const QRectF& target, bool smooth);
 
 // What shows through a picture's transparent pixels: squares of light and mid grey, 8 device

@@ -33,23 +33,23 @@ std::uint32_t PaletteColour(std::uint32_t i) {
 
 Bytes Headers(std::int32_t side, std::uint16_t bitCount, std::uint32_t compression,
               std::uint32_t paletteEntries, std::uint32_t pixelBytes) {
-    const std::uint32_t masks = compression == BI_BITFIELDS ? 12 : 0;
+    const std::uint32_t masks = compression == kCompressionBitFields ? 12 : 0;
     const std::uint32_t offBits = kHeadersSize + masks + 4 * paletteEntries;
     Bytes out(offBits, 0);
-    BITMAPFILEHEADER fh;
-    fh.bfType = kBmpSignature;
-    fh.bfSize = offBits + pixelBytes;
-    fh.bfOffBits = offBits;
+    BmpFileHeader fh;
+    fh.type = kBmpSignature;
+    fh.fileSize = offBits + pixelBytes;
+    fh.pixelOffset = offBits;
     WriteFileHeader(fh, out.data());
-    BITMAPINFOHEADER ih;
-    ih.biSize = kInfoHeaderSize;
-    ih.biWidth = side;
-    ih.biHeight = side;
-    ih.biPlanes = 1;
-    ih.biBitCount = bitCount;
-    ih.biCompression = compression;
-    ih.biSizeImage = pixelBytes;
-    ih.biClrUsed = paletteEntries;
+    BmpInfoHeader ih;
+    ih.headerSize = kInfoHeaderSize;
+    ih.width = side;
+    ih.height = side;
+    ih.planes = 1;
+    ih.bitCount = bitCount;
+    ih.compression = compression;
+    ih.imageSize = pixelBytes;
+    ih.coloursUsed = paletteEntries;
     WriteInfoHeader(ih, out.data() + kFileHeaderSize);
     if (masks != 0) {
         StoreU32(out.data() + kHeadersSize, 0xF800);
@@ -175,13 +175,14 @@ BenchFiles MakeBenchFiles(const fs::path& folder, std::int32_t side) {
         stream->push_back(1); // end of bitmap
     }
     const auto size = [](const Bytes& pixels) { return static_cast<std::uint32_t>(pixels.size()); };
-    WriteFile(files.trueColour24, Headers(side, 24, BI_RGB, 0, size(pixels24)), pixels24);
-    WriteFile(files.indexed8, Headers(side, 8, BI_RGB, 256, size(pixels8)), pixels8);
-    WriteFile(files.rle8, Headers(side, 8, BI_RLE8, 256, size(rle8)), rle8);
-    WriteFile(files.indexed1, Headers(side, 1, BI_RGB, 2, size(pixels1)), pixels1);
-    WriteFile(files.indexed4, Headers(side, 4, BI_RGB, 16, size(pixels4)), pixels4);
-    WriteFile(files.rle4, Headers(side, 4, BI_RLE4, 16, size(rle4)), rle4);
-    WriteFile(files.fields565, Headers(side, 16, BI_BITFIELDS, 0, size(pixels565)), pixels565);
+    WriteFile(files.trueColour24, Headers(side, 24, kCompressionRgb, 0, size(pixels24)), pixels24);
+    WriteFile(files.indexed8, Headers(side, 8, kCompressionRgb, 256, size(pixels8)), pixels8);
+    WriteFile(files.rle8, Headers(side, 8, kCompressionRle8, 256, size(rle8)), rle8);
+    WriteFile(files.indexed1, Headers(side, 1, kCompressionRgb, 2, size(pixels1)), pixels1);
+    WriteFile(files.indexed4, Headers(side, 4, kCompressionRgb, 16, size(pixels4)), pixels4);
+    WriteFile(files.rle4, Headers(side, 4, kCompressionRle4, 16, size(rle4)), rle4);
+    WriteFile(files.fields565, Headers(side, 16, kCompressionBitFields, 0, size(pixels565)),
+              pixels565);
     return files;
 }
 

@@ -56,7 +56,7 @@ struct Input {
     std::uint32_t offset = 0;
     std::int64_t width = 0, height = 0, stride = 0;
 
-    bool Open(const char* path) {
+    bool open(const char* path) {
         const int in = ::open(path, O_RDONLY);
         struct stat status {};
         if (in < 0 || ::fstat(in, &status) != 0 || status.st_size < 54) {
@@ -76,7 +76,7 @@ struct Input {
     }
 
     // Stored rows first to first + rows - 1, widened into target.
-    void Widen(std::int64_t first, std::int64_t rows, std::uint8_t* target) const {
+    void widen(std::int64_t first, std::int64_t rows, std::uint8_t* target) const {
         for (std::int64_t y = first; y < first + rows; ++y) {
             const std::uint8_t* source = file + offset + y * stride;
             // A pixel a word, read with the next pixel's first byte and masked; the row's last
@@ -129,7 +129,7 @@ int Convert(const Input& input, const char* outPath) {
     std::thread converter([&] {
         for (std::int64_t first = 0, k = 0; first < height; first += bandRows, ++k) {
             emptyBands.acquire();
-            input.Widen(first, std::min(bandRows, height - first), bands[k % 2].data());
+            input.widen(first, std::min(bandRows, height - first), bands[k % 2].data());
             fullBands.release();
         }
     });
@@ -183,7 +183,7 @@ int Split(const Input& input, std::int64_t side, const std::string& folder) {
         OnAllThreads(parts, [&](std::int64_t part) {
             const std::int64_t from = part * partRows, rows = std::min(partRows, tileHeight - from);
             if (rows > 0) {
-                input.Widen(first + from, rows, band.data() + from * rowBytes);
+                input.widen(first + from, rows, band.data() + from * rowBytes);
             }
         });
         OnAllThreads(side, [&](std::int64_t column) {
@@ -223,10 +223,10 @@ int Split(const Input& input, std::int64_t side, const std::string& folder) {
 int main(int argc, char** argv) {
     Input input;
     if (argc == 3) {
-        return input.Open(argv[1]) ? Convert(input, argv[2]) : 1;
+        return input.open(argv[1]) ? Convert(input, argv[2]) : 1;
     }
     if (argc == 5 && std::string(argv[1]) == "--split") {
-        return input.Open(argv[3]) ? Split(input, std::atoll(argv[2]), argv[4]) : 1;
+        return input.open(argv[3]) ? Split(input, std::atoll(argv[2]), argv[4]) : 1;
     }
     std::fprintf(stderr, "usage: %s IN.bmp OUT.bmp\n       %s --split N IN.bmp FOLDER\n", argv[0],
                  argv[0]);

@@ -58,7 +58,7 @@ struct BlockHandle {
     std::uint8_t* get() { return block.data(); }
 };
 void BM_Floor_OnImageBlocks(benchmark::State& state) {
-    Floor(state, [](std::size_t n) { return BlockHandle{ImageBlock::Allocate(n)}; });
+    Floor(state, [](std::size_t n) { return BlockHandle{ImageBlock::allocate(n)}; });
 }
 
 // One copy of the block into memory that is already mapped: the yardstick of the in-place edits.
@@ -74,12 +74,12 @@ void BM_CopyOfTheBlock(benchmark::State& state) {
 void Load(benchmark::State& state, const fs::path& path) {
     WarmPageCache(path);
     for (auto _ : state) {
-        CBmpImage image = CBmpImage::LoadFromFile(path);
-        if (!image.HasImage()) {
+        BmpImage image = BmpImage::loadFromFile(path);
+        if (!image.hasImage()) {
             state.SkipWithError("the benchmark file was refused");
             break;
         }
-        benchmark::DoNotOptimize(image.GetBits());
+        benchmark::DoNotOptimize(image.bits());
     }
     SetConvertedBytes(state);
 }
@@ -106,13 +106,13 @@ void BM_Load_565(benchmark::State& state) {
     Load(state, LargeBenchFiles().fields565);
 }
 
-CBmpImage& Working() {
-    static CBmpImage image = CBmpImage::LoadFromFile(LargeBenchFiles().trueColour24);
+BmpImage& Working() {
+    static BmpImage image = BmpImage::loadFromFile(LargeBenchFiles().trueColour24);
     return image;
 }
 
 template <typename Edit> void EditInPlace(benchmark::State& state, Edit edit) {
-    CBmpImage& image = Working();
+    BmpImage& image = Working();
     for (auto _ : state) {
         edit(image);
         benchmark::ClobberMemory();
@@ -121,41 +121,41 @@ template <typename Edit> void EditInPlace(benchmark::State& state, Edit edit) {
 }
 
 void BM_FlipX(benchmark::State& state) {
-    EditInPlace(state, [](CBmpImage& i) { i.FlipX(); });
+    EditInPlace(state, [](BmpImage& i) { i.flipX(); });
 }
 void BM_FlipY(benchmark::State& state) {
-    EditInPlace(state, [](CBmpImage& i) { i.FlipY(); });
+    EditInPlace(state, [](BmpImage& i) { i.flipY(); });
 }
 void BM_InvertChannel(benchmark::State& state) {
-    EditInPlace(state, [](CBmpImage& i) { i.InvertChannel(Channel::Red); });
+    EditInPlace(state, [](BmpImage& i) { i.invertChannel(Channel::Red); });
 }
 
 // A quarter turn makes a new block of the turned size; the old one is freed.
 void BM_RotateClockwise(benchmark::State& state) {
-    EditInPlace(state, [](CBmpImage& i) { i.RotateClockwise(); });
+    EditInPlace(state, [](BmpImage& i) { i.rotateClockwise(); });
 }
 void BM_RotateCounterClockwise(benchmark::State& state) {
-    EditInPlace(state, [](CBmpImage& i) { i.RotateCounterClockwise(); });
+    EditInPlace(state, [](BmpImage& i) { i.rotateCounterClockwise(); });
 }
 
 // The whole picture cropped into a fresh record, as the largest tile a split can make.
 void BM_CropTo(benchmark::State& state) {
-    const CBmpImage& image = Working();
+    const BmpImage& image = Working();
     for (auto _ : state) {
-        CBmpImage tile;
-        image.CropTo(tile, 0, 0, kSide, kSide);
-        benchmark::DoNotOptimize(tile.GetBits());
+        BmpImage tile;
+        image.cropTo(tile, 0, 0, kSide, kSide);
+        benchmark::DoNotOptimize(tile.bits());
     }
     SetConvertedBytes(state);
 }
 
 // Saving the 256 MB picture under a new name, or over an existing file, durable or not.
-void WriteToFile(benchmark::State& state, bool replace, bool durable) {
-    const CBmpImage& image = Working();
+void writeToFile(benchmark::State& state, bool replace, bool durable) {
+    const BmpImage& image = Working();
     const fs::path out = BenchFolder() / "written.bmp";
     fs::remove(out);
     if (replace) {
-        image.WriteToFile(out);
+        image.writeToFile(out);
     }
     for (auto _ : state) {
         if (!replace) {
@@ -164,7 +164,7 @@ void WriteToFile(benchmark::State& state, bool replace, bool durable) {
             state.ResumeTiming();
         }
         WriteFailure failure;
-        if (!image.WriteToFile(out, failure, {.durable = durable})) {
+        if (!image.writeToFile(out, failure, {.durable = durable})) {
             state.SkipWithError("the write failed");
             break;
         }
@@ -174,16 +174,16 @@ void WriteToFile(benchmark::State& state, bool replace, bool durable) {
 }
 
 void BM_Save_NewName(benchmark::State& state) {
-    WriteToFile(state, false, true);
+    writeToFile(state, false, true);
 }
 void BM_Save_NewName_NoSync(benchmark::State& state) {
-    WriteToFile(state, false, false);
+    writeToFile(state, false, false);
 }
 void BM_Save_Replace(benchmark::State& state) {
-    WriteToFile(state, true, true);
+    writeToFile(state, true, true);
 }
 void BM_Save_Replace_NoSync(benchmark::State& state) {
-    WriteToFile(state, true, false);
+    writeToFile(state, true, false);
 }
 
 } // namespace

@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const CBmpImage& Image() {
-    static const CBmpImage image = CBmpImage::LoadFromFile(LargeBenchFiles().trueColour24);
+const BmpImage& Image() {
+    static const BmpImage image = BmpImage::loadFromFile(LargeBenchFiles().trueColour24);
     return image;
 }
 
@@ -40,7 +40,7 @@ void SetTileCounters(benchmark::State& state, std::int64_t side) {
 // The window's Split command: the image is already open.
 void BM_TavrioSplit(benchmark::State& state) {
     const auto side = static_cast<std::int32_t>(state.range(0));
-    const CBmpImage& image = Image();
+    const BmpImage& image = Image();
     for (auto _ : state) {
         state.PauseTiming();
         const std::wstring folder = WideFromPath(FreshFolder("split-tavrio")) + L"/";
@@ -56,7 +56,7 @@ void BM_TavrioSplit(benchmark::State& state) {
 // The same split again into the folder that holds its tiles: every tile replaces one.
 void BM_TavrioSplitOverItsTiles(benchmark::State& state) {
     const auto side = static_cast<std::int32_t>(state.range(0));
-    const CBmpImage& image = Image();
+    const BmpImage& image = Image();
     const std::wstring folder = WideFromPath(FreshFolder("split-tavrio-again")) + L"/";
     SplitIntoTiles(image, side, folder);
     for (auto _ : state) {
@@ -76,7 +76,7 @@ void BM_TavrioOpenAndSplit(benchmark::State& state) {
         state.PauseTiming();
         const std::wstring folder = WideFromPath(FreshFolder("split-tavrio")) + L"/";
         state.ResumeTiming();
-        const CBmpImage image = CBmpImage::LoadFromFile(LargeBenchFiles().trueColour24);
+        const BmpImage image = BmpImage::loadFromFile(LargeBenchFiles().trueColour24);
         SplitIntoTiles(image, side, folder);
     }
     SetTileCounters(state, side);

@@ -136,22 +136,22 @@ void BM_FullRepaint_AtZoom(benchmark::State& state) {
 // Making every halved copy of the 8000 x 8000 image, and the memory they take beside it.
 void BM_BuildPyramid(benchmark::State& state) {
     ShowLargeImage();
-    const CBmpImage& image = TheProgram().document().image();
+    const BmpImage& image = TheProgram().document().image();
     std::size_t held = 0;
     for (auto _ : state) {
         ImagePyramid pyramid(&image);
-        benchmark::DoNotOptimize(pyramid.Level(ImagePyramid::kDeepestLevel).GetBits());
-        held = pyramid.HeldBytes();
+        benchmark::DoNotOptimize(pyramid.level(ImagePyramid::kDeepestLevel).bits());
+        held = pyramid.heldBytes();
     }
-    state.counters["share_of_image"] = static_cast<double>(held) / image.GetBufferSize();
+    state.counters["share_of_image"] = static_cast<double>(held) / image.bufferSize();
     state.counters["held_MiB"] = static_cast<double>(held) / (1 << 20);
 }
 
 void BM_LoadFromFile_24bpp(benchmark::State& state) {
     WarmPageCache(LargeBenchFiles().trueColour24);
     for (auto _ : state) {
-        CBmpImage image = CBmpImage::LoadFromFile(LargeBenchFiles().trueColour24);
-        benchmark::DoNotOptimize(image.GetBits());
+        BmpImage image = BmpImage::loadFromFile(LargeBenchFiles().trueColour24);
+        benchmark::DoNotOptimize(image.bits());
     }
 }
 

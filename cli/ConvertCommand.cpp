@@ -49,7 +49,7 @@ struct ConvertRequest {
 
     bool IsBatch() const { return folder || suffix; }
 
-    std::optional<std::string> Take(int id, const std::string& value) {
+    std::optional<std::string> take(int id, const std::string& value) {
         switch (id) {
         case kHelp:
             help = true;
@@ -165,7 +165,7 @@ int RunConvert(const std::vector<std::string>& arguments) {
     const std::vector<OptionSpec> options = ConvertOptions();
     const auto files =
         ParseArguments("convert", arguments, options,
-                       [&](int id, const std::string& value) { return request.Take(id, value); });
+                       [&](int id, const std::string& value) { return request.take(id, value); });
     if (!files) {
         return kExitUsage;
     }

@@ -19,17 +19,17 @@ namespace fs = std::filesystem;
 namespace {
 
 // The whole picture, for the edits and formats that bands cannot take.
-CBmpImage WholePicture(const std::string& input, const CBmpFile& reader, std::string& why) {
+BmpImage WholePicture(const std::string& input, const BmpFile& reader, std::string& why) {
     if (input != "-") {
-        return CBmpImage::LoadFromFile(fs::path(input), why);
+        return BmpImage::loadFromFile(fs::path(input), why);
     }
     // Standard input is in memory already, in the reader.
-    return CBmpImage::LoadFromReader(reader, why);
+    return BmpImage::loadFromReader(reader, why);
 }
 
-bool WriteImage(const CBmpImage& image, PictureFormat format, const std::string& output,
+bool WriteImage(const BmpImage& image, PictureFormat format, const std::string& output,
                 WriteFailure& failure, const WriteOptions& options) {
-    const bool withAlpha = image.HasAlpha();
+    const bool withAlpha = image.hasAlpha();
     const bool toStandardOutput = output == "-";
     if (format == PictureFormat::Png) {
         return toStandardOutput
@@ -37,17 +37,17 @@ bool WriteImage(const CBmpImage& image, PictureFormat format, const std::string&
                    : WritePngFile(image, withAlpha, fs::path(output), failure, options);
     }
     if (toStandardOutput) {
-        const CBmpImage::SavedBytes saved = image.GetSavedBytes();
+        const BmpImage::SavedBytes saved = image.savedBytes();
         return WriteToDescriptor(STDOUT_FILENO, saved.size, saved.next, &failure);
     }
-    return image.WriteToFile(fs::path(output), failure, options);
+    return image.writeToFile(fs::path(output), failure, options);
 }
 
 } // namespace
 
 bool ConvertFile(const std::string& input, const std::string& output, PictureFormat format,
                  const std::vector<Edit>& edits, const WriteOptions& options) {
-    const std::unique_ptr<CBmpFile> reader = OpenAcceptedInput(input, CBmpFile::Reading::Bands);
+    const std::unique_ptr<BmpFile> reader = OpenAcceptedInput(input, BmpFile::Reading::Bands);
     if (!reader) {
         return false;
     }
@@ -62,8 +62,8 @@ bool ConvertFile(const std::string& input, const std::string& output, PictureFor
                       : WriteEditedBands(*reader, *set, fs::path(output), failure, options);
     } else {
         std::string why;
-        CBmpImage image = WholePicture(input, *reader, why);
-        if (!image.HasImage()) {
+        BmpImage image = WholePicture(input, *reader, why);
+        if (!image.hasImage()) {
             ComplainAbout(InputName(input), why);
             return false;
         }
@@ -78,7 +78,7 @@ bool ConvertFile(const std::string& input, const std::string& output, PictureFor
         written = WriteImage(image, format, output, failure, options);
     }
     if (!written) {
-        ComplainAbout(OutputName(output), "could not be written: " + failure.Describe());
+        ComplainAbout(OutputName(output), "could not be written: " + failure.describe());
     }
     return written;
 }

@@ -3,22 +3,22 @@
 
 #include "ImageEdits.h"
 
-void ApplyEdit(Edit edit, CBmpImage& image) {
+void ApplyEdit(Edit edit, BmpImage& image) {
     switch (edit) {
     case Edit::FlipX:
-        return image.FlipX();
+        return image.flipX();
     case Edit::FlipY:
-        return image.FlipY();
+        return image.flipY();
     case Edit::InvertRed:
-        return image.InvertChannel(Channel::Red);
+        return image.invertChannel(Channel::Red);
     case Edit::InvertGreen:
-        return image.InvertChannel(Channel::Green);
+        return image.invertChannel(Channel::Green);
     case Edit::InvertBlue:
-        return image.InvertChannel(Channel::Blue);
+        return image.invertChannel(Channel::Blue);
     case Edit::RotateCw:
-        return image.RotateClockwise();
+        return image.rotateClockwise();
     case Edit::RotateCcw:
-        return image.RotateCounterClockwise();
+        return image.rotateCounterClockwise();
     }
 }
 

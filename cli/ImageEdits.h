@@ -23,7 +23,7 @@ inline constexpr EditOption kEditOptions[] = {
     {"rotate-ccw", Edit::RotateCcw},
 };
 
-void ApplyEdit(Edit edit, CBmpImage& image);
+void ApplyEdit(Edit edit, BmpImage& image);
 
 // The flips and inverts commute, so they reduce to one set that a band at a time can take;
 // nothing when a quarter turn is among them.

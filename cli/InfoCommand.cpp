@@ -42,21 +42,20 @@ int RunInfo(const std::vector<std::string>& arguments) {
     const bool json = given.contains(kJson);
     int status = 0;
     for (const std::string& file : *files) {
-        const std::unique_ptr<CBmpFile> reader =
-            OpenInputFile(file, CBmpFile::Reading::HeadersOnly);
-        if (!reader || !reader->IsLoaded()) {
+        const std::unique_ptr<BmpFile> reader = OpenInputFile(file, BmpFile::Reading::HeadersOnly);
+        if (!reader || !reader->isLoaded()) {
             status = kExitFailure;
         }
         if (json && reader) {
             std::cout << InfoJsonLine(file, *reader) << "\n";
         } else if (!reader) {
             continue;
-        } else if (!reader->IsLoaded()) {
-            ComplainAbout(InputName(file), reader->GetRefusal());
+        } else if (!reader->isLoaded()) {
+            ComplainAbout(InputName(file), reader->refusal());
         } else {
             // The file's own name, as the title shows it.
             std::cout << EscapedName(fs::path(file).filename().string())
-                      << BytesFromWide(reader->GetDescription()) << "\n";
+                      << BytesFromWide(reader->description()) << "\n";
         }
     }
     return status;

@@ -18,15 +18,15 @@ std::string Hex4(unsigned value) {
 
 const char* CompressionName(std::uint32_t compression) {
     switch (compression) {
-    case BI_RGB:
+    case kCompressionRgb:
         return "BI_RGB";
-    case BI_RLE8:
+    case kCompressionRle8:
         return "BI_RLE8";
-    case BI_RLE4:
+    case kCompressionRle4:
         return "BI_RLE4";
-    case BI_BITFIELDS:
+    case kCompressionBitFields:
         return "BI_BITFIELDS";
-    case BI_ALPHABITFIELDS:
+    case kCompressionAlphaBitFields:
         return "BI_ALPHABITFIELDS";
     default:
         return "unknown";
@@ -58,25 +58,24 @@ std::string JsonString(std::string_view bytes) {
     return out + "\"";
 }
 
-std::string InfoJsonLine(const std::string& given, const CBmpFile& reader) {
+std::string InfoJsonLine(const std::string& given, const BmpFile& reader) {
     const std::string name = "{\"name\": " + JsonString(given);
-    if (!reader.IsLoaded()) {
-        return name + ", \"refused\": " + JsonString(reader.GetRefusal()) + "}";
+    if (!reader.isLoaded()) {
+        return name + ", \"refused\": " + JsonString(reader.refusal()) + "}";
     }
     const auto number = [](auto value) { return std::to_string(value); };
     const auto boolean = [](bool value) { return value ? "true" : "false"; };
     // Colours as the header states them; 0 there means all that the bits can tell apart.
-    const std::uint64_t colours = reader.GetColoursUsed() != 0
-                                      ? std::uint64_t{reader.GetColoursUsed()}
-                                      : std::uint64_t{1} << reader.GetBitCount();
-    return name + ", \"width\": " + number(reader.GetWidth()) +
-           ", \"height\": " + number(reader.GetHeight()) +
-           ", \"bits_per_pixel\": " + number(reader.GetBitCount()) +
-           ", \"compression\": " + number(reader.GetCompression()) +
-           ", \"compression_name\": " + JsonString(CompressionName(reader.GetCompression())) +
-           ", \"top_down\": " + boolean(reader.IsTopDown()) +
-           ", \"indexed\": " + boolean(reader.IsIndexed()) + ", \"colours\": " + number(colours) +
-           ", \"header_size\": " + number(reader.GetHeaderSize()) +
-           ", \"alpha_mask\": " + number(reader.GetAlphaMask()) +
-           ", \"file_size\": " + number(reader.GetFileSize()) + "}";
+    const std::uint64_t colours = reader.coloursUsed() != 0 ? std::uint64_t{reader.coloursUsed()}
+                                                            : std::uint64_t{1} << reader.bitCount();
+    return name + ", \"width\": " + number(reader.width()) +
+           ", \"height\": " + number(reader.height()) +
+           ", \"bits_per_pixel\": " + number(reader.bitCount()) +
+           ", \"compression\": " + number(reader.compression()) +
+           ", \"compression_name\": " + JsonString(CompressionName(reader.compression())) +
+           ", \"top_down\": " + boolean(reader.isTopDown()) +
+           ", \"indexed\": " + boolean(reader.isIndexed()) + ", \"colours\": " + number(colours) +
+           ", \"header_size\": " + number(reader.headerSize()) +
+           ", \"alpha_mask\": " + number(reader.alphaMask()) +
+           ", \"file_size\": " + number(reader.fileSize()) + "}";
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-class CBmpFile;
+class BmpFile;
 
 // The bytes as a JSON string: well-formed UTF-8 as it is, the quote, the backslash and control
 // characters escaped, and every other byte as \udc80 plus the byte, so that a reader that
@@ -15,4 +15,4 @@ std::string JsonString(std::string_view bytes);
 
 // One object on one line for the file named given: its header's fields when reader accepted
 // it, else the name and why it was refused.
-std::string InfoJsonLine(const std::string& given, const CBmpFile& reader);
+std::string InfoJsonLine(const std::string& given, const BmpFile& reader);

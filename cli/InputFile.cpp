@@ -6,9 +6,9 @@
 #include "CliMessages.h"
 #include "StandardInput.h"
 
-std::unique_ptr<CBmpFile> OpenInputFile(const std::string& given, CBmpFile::Reading reading) {
+std::unique_ptr<BmpFile> OpenInputFile(const std::string& given, BmpFile::Reading reading) {
     if (given != "-") {
-        return std::make_unique<CBmpFile>(std::filesystem::path(given), reading);
+        return std::make_unique<BmpFile>(std::filesystem::path(given), reading);
     }
     std::string why;
     std::optional<ImageBlock> bytes = ReadStandardInput(why);
@@ -16,13 +16,13 @@ std::unique_ptr<CBmpFile> OpenInputFile(const std::string& given, CBmpFile::Read
         ComplainAbout(InputName(given), why);
         return nullptr;
     }
-    return std::make_unique<CBmpFile>(std::move(*bytes));
+    return std::make_unique<BmpFile>(std::move(*bytes));
 }
 
-std::unique_ptr<CBmpFile> OpenAcceptedInput(const std::string& given, CBmpFile::Reading reading) {
-    std::unique_ptr<CBmpFile> reader = OpenInputFile(given, reading);
-    if (reader && !reader->IsLoaded()) {
-        ComplainAbout(InputName(given), reader->GetRefusal());
+std::unique_ptr<BmpFile> OpenAcceptedInput(const std::string& given, BmpFile::Reading reading) {
+    std::unique_ptr<BmpFile> reader = OpenInputFile(given, reading);
+    if (reader && !reader->isLoaded()) {
+        ComplainAbout(InputName(given), reader->refusal());
         return nullptr;
     }
     return reader;

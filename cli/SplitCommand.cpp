@@ -86,13 +86,13 @@ int RunSplit(const std::vector<std::string>& arguments) {
         return UsageError("split", "FOLDER must not be empty (\".\" is the current folder)");
     }
     // Straight from the file, a band of tiles at a time.
-    const std::unique_ptr<CBmpFile> reader = OpenAcceptedInput(input, CBmpFile::Reading::Bands);
+    const std::unique_ptr<BmpFile> reader = OpenAcceptedInput(input, BmpFile::Reading::Bands);
     if (!reader) {
         return kExitFailure;
     }
-    const std::int32_t largest = LargestSide(reader->GetWidth(), reader->GetHeight());
-    const std::string size = std::to_string(reader->GetWidth()) + " x " +
-                             std::to_string(reader->GetHeight()) + " pixels";
+    const std::int32_t largest = LargestSide(reader->width(), reader->height());
+    const std::string size =
+        std::to_string(reader->width()) + " x " + std::to_string(reader->height()) + " pixels";
     if (largest < kSmallestSide) {
         Complain(InputName(input) + " is " + size +
                  ": only a picture at least 2 pixels wide and high can be split.");

@@ -34,7 +34,7 @@ std::optional<ImageBlock> ReadStandardInput(std::string& why) {
             break;
         }
     }
-    ImageBlock block = ImageBlock::Allocate(bytes.size());
+    ImageBlock block = ImageBlock::allocate(bytes.size());
     if (!block && !bytes.empty()) {
         why = "not enough memory for its " + std::to_string(bytes.size()) + " bytes";
         return std::nullopt;

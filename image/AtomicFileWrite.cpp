@@ -86,9 +86,9 @@ public:
         }
     }
     int get() const { return m_fd; }
-    bool IsOpen() const { return m_fd >= 0; }
+    bool isOpen() const { return m_fd >= 0; }
     // The close's own result: a write the kernel could not finish may only show here.
-    bool Close() { return ::close(std::exchange(m_fd, -1)) == 0; }
+    bool close() { return ::close(std::exchange(m_fd, -1)) == 0; }
 
 private:
     int m_fd;
@@ -203,7 +203,7 @@ struct Target {
     Descriptor existing; // not open: a new name, or a link to replace
     struct stat existingStat {};
     bool replacesLink = false; // a symbolic link stands at the name, to be replaced itself
-    bool Replaces() const { return existing.IsOpen() || replacesLink; }
+    bool Replaces() const { return existing.isOpen() || replacesLink; }
 };
 
 // The real file behind an open descriptor, as the kernel names it.
@@ -221,7 +221,7 @@ bool RealPathOf(int fd, fs::path& real) {
 bool OpenFolder(Target& target, WriteFailure* failure) {
     target.folder =
         Descriptor(::open(target.folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return target.folder.IsOpen() || Fail(failure, LastError());
+    return target.folder.isOpen() || Fail(failure, LastError());
 }
 
 std::error_code NotARegularFile() {
@@ -241,7 +241,7 @@ bool OpenNameOnly(const fs::path& path, Target& target, WriteFailure* failure) {
     target.existing =
         Descriptor(::openat(target.folder.get(), target.name.c_str(),
                             O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (target.existing.IsOpen()) {
+    if (target.existing.isOpen()) {
         if (::fstat(target.existing.get(), &target.existingStat) != 0) {
             return Fail(failure, LastError());
         }
@@ -277,7 +277,7 @@ bool OpenTarget(const fs::path& path, Target& target, WriteFailure* failure,
     errno = 0;
     target.existing =
         Descriptor(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!target.existing.IsOpen()) {
+    if (!target.existing.isOpen()) {
         const std::error_code error = LastError();
         struct stat link {};
         if (errno == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
@@ -328,7 +328,7 @@ Descriptor CreateTemporary(const Target& target, std::string& name) {
     name.clear();
 #ifdef O_TMPFILE
     Descriptor unnamed(::openat(target.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
-    if (unnamed.IsOpen() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) {
+    if (unnamed.isOpen() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) {
         return unnamed;
     }
 #endif
@@ -336,7 +336,7 @@ Descriptor CreateTemporary(const Target& target, std::string& name) {
         const std::string candidate = TemporaryName(target.name);
         Descriptor named(::openat(target.folder.get(), candidate.c_str(),
                                   O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600));
-        if (named.IsOpen()) {
+        if (named.isOpen()) {
             name = candidate;
             return named;
         }
@@ -436,7 +436,7 @@ bool OverwriteInPlace(Target& target, Descriptor& temporary, std::string& tempor
     errno = 0;
     if (!CopyContents(temporary.get(), fd, size) ||
         ::ftruncate(fd, static_cast<off_t>(size)) != 0 || !SyncData(fd) ||
-        !target.existing.Close()) {
+        !target.existing.close()) {
         const std::error_code error = LastError();
         const fs::path kept = target.folderPath / temporaryName;
         return Fail(failure, error,
@@ -476,7 +476,7 @@ bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSo
     std::string temporaryName;
     errno = 0;
     Descriptor temporary = CreateTemporary(target, temporaryName);
-    if (!temporary.IsOpen()) {
+    if (!temporary.isOpen()) {
         return Fail(failure, LastError());
     }
     // Until it is done, nothing may be removed but the temporary this save made.
@@ -488,7 +488,7 @@ bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSo
         return Fail(failure, error, std::move(reason));
     };
     // Private from the first byte: the target's bits, without setuid, setgid or sticky.
-    const bool replacingFile = target.existing.IsOpen();
+    const bool replacingFile = target.existing.isOpen();
     // A file of the program's name planted by someone else lends the new one nothing.
     const bool keepsMode =
         replacingFile && (!options.replaceNameOnly || target.existingStat.st_uid == ::geteuid());
@@ -526,7 +526,7 @@ bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSo
     } else if (!LinkUnnamed(temporary.get(), target, target.name)) {
         return abandon(LastError()); // a file of that name appeared meanwhile: it is left alone
     }
-    if (!temporary.Close()) {
+    if (!temporary.close()) {
         return Fail(failure, LastError());
     }
     if (options.durable && !SyncFolder(target.folder.get())) {
@@ -540,10 +540,10 @@ bool SyncFileSystemOf(const fs::path& folder) {
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     Observe("file system");
 #ifdef __linux__
-    return fd.IsOpen() && ::syncfs(fd.get()) == 0;
+    return fd.isOpen() && ::syncfs(fd.get()) == 0;
 #else
     ::sync();
-    return fd.IsOpen();
+    return fd.isOpen();
 #endif
 }
 

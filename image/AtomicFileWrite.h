@@ -33,7 +33,7 @@ struct WriteFailure {
     std::filesystem::path keptCopy; // not empty: the complete new data was left in this file
 
     // Why, for people: the reason, else the system's message for the error.
-    std::string Describe() const { return reason.empty() ? error.message() : reason; }
+    std::string describe() const { return reason.empty() ? error.message() : reason; }
 };
 
 // Writes size bytes as the whole content of the file at path, or leaves it as it was.

@@ -25,7 +25,7 @@
 // pixel wide and high, its pixel data must begin inside the file and, unless run-length encoded,
 // hold every row, and the converted image must fit a signed 32-bit size. Anything else is
 // refused, with the reason of the first check that fails.
-class CByteCursor;
+class ByteCursor;
 class RunLengthInput;
 class RunLengthWindow;
 struct RunLengthLine; // where the line being decoded began
@@ -34,50 +34,51 @@ struct RunLengthRowsDeleter {
     void operator()(RunLengthRows* rows) const;
 };
 
-class CBmpFile {
+class BmpFile {
 public:
     // What is read of the file: all it uses; only what deciding and describing it takes; or
     // the headers and colour table now and the rows later, band by band, by ConvertRows.
     enum class Reading { Whole, HeadersOnly, Bands };
 
-    explicit CBmpFile(const std::filesystem::path& path, Reading reading = Reading::Whole);
+    explicit BmpFile(const std::filesystem::path& path, Reading reading = Reading::Whole);
     // The same acceptance and conversion for a file already in memory.
-    explicit CBmpFile(ImageBlock fileBytes);
+    explicit BmpFile(ImageBlock fileBytes);
 
-    ~CBmpFile();
-    CBmpFile(const CBmpFile&) = delete;
-    CBmpFile& operator=(const CBmpFile&) = delete;
+    ~BmpFile();
+    BmpFile(const BmpFile&) = delete;
+    BmpFile& operator=(const BmpFile&) = delete;
 
-    bool IsLoaded() const { return m_bLoaded; }
+    bool isLoaded() const { return m_loaded; }
     // Why the file was not loaded, as a short text with the values found; empty when it was.
-    const std::string& GetRefusal() const { return m_strRefusal; }
+    const std::string& refusal() const { return m_refusal; }
 
-    // The complete converted image of GetConvertedSize() bytes; a reader opened for bands reads
+    // The complete converted image of convertedSize() bytes; a reader opened for bands reads
     // its rows now. Empty, with why set, when the memory cannot be had or the file cannot be
     // read whole.
-    ImageBlock CreateConvertedImage(std::string* why = nullptr) const;
+    ImageBlock createConvertedImage(std::string* why = nullptr) const;
     // Why the last conversion that read from the file failed: "the file changed while it was
     // read" when rows were missing or its size or time changed, else the system's error.
-    std::string GetReadFailure() const;
-    bool IsRunLengthEncoded() const {
-        return m_infoHeader.biCompression == BI_RLE8 || m_infoHeader.biCompression == BI_RLE4;
+    std::string readFailure() const;
+    bool isRunLengthEncoded() const {
+        return m_infoHeader.compression == kCompressionRle8 ||
+               m_infoHeader.compression == kCompressionRle4;
     }
     // Whether the rows can be converted a band at a time in any order: every form but the
     // run-length ones, whose stream is decoded from its start.
-    bool CanConvertBands() const { return m_bLoaded && !IsRunLengthEncoded(); }
+    bool canConvertBands() const { return m_loaded && !isRunLengthEncoded(); }
     // Converts the rows first to first + count - 1 (counted from the bottom, as the converted
     // block holds them) into target, 4 x width bytes each, with the same conversion as the whole
     // image. A reader opened for bands reads those rows from the file now; false when they are
     // not all there any more (the file shrank or changed) or cannot be read.
-    bool ConvertRows(std::int32_t first, std::int32_t count, std::uint8_t* target);
+    bool convertRows(std::int32_t first, std::int32_t count, std::uint8_t* target);
     // The same from several threads at once, each with its own scratch block for the rows it
     // reads (at most about a megabyte of them at a time).
-    bool ConvertRowsWith(std::int32_t first, std::int32_t count, std::uint8_t* target,
+    bool convertRowsWith(std::int32_t first, std::int32_t count, std::uint8_t* target,
                          ImageBlock& scratch) const;
-    std::int32_t GetWidth() const { return Width(); }
-    std::int32_t GetHeight() const { return Height(); }
+    std::int32_t width() const { return m_infoHeader.width; }
+    std::int32_t height() const { return m_infoHeader.height; }
     // Whether a run-length file's stream holds its rows from the top (its height is negative).
-    bool RunLengthRowsComeFromTheTop() const { return IsRunLengthEncoded() && m_bFlipped; }
+    bool runLengthRowsComeFromTheTop() const { return isRunLengthEncoded() && m_flipped; }
     // For a run-length file: its rows in the order the stream holds them (from the bottom, or
     // from the top, as RunLengthRowsComeFromTheTop says), bandRows at a time. Start, then Next
     // until it gives 0 rows; each call's rows (4 x width bytes each) stay valid, and the caller's
@@ -85,42 +86,42 @@ public:
     // file as it is decoded, a megabyte at a time; Next gives fewer rows than asked when it cannot
     // be read. Null when the memory cannot be had.
     std::unique_ptr<RunLengthRows, RunLengthRowsDeleter>
-    StartRunLengthRows(std::int32_t bandRows) const;
-    std::int32_t NextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start) const;
+    startRunLengthRows(std::int32_t bandRows) const;
+    std::int32_t nextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start) const;
     // The same, giving no more than most rows.
-    std::int32_t NextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start,
+    std::int32_t nextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start,
                                    std::int32_t most) const;
     // The 54 bytes of headers that the converted 32-bpp block starts with.
-    void WriteConvertedHeaders(std::uint8_t* target) const;
+    void writeConvertedHeaders(std::uint8_t* target) const;
     // Whether the picture declares alpha (see ReadAlphaMask) and any pixel uses it; a picture
     // whose every alpha value is 0 is opaque, as writers that declare a mask and leave it empty
     // mean it. Reads the rows the first time it is asked (not from several threads at once).
-    bool HasVisibleAlpha() const;
+    bool hasVisibleAlpha() const;
     // Whether the converted pixels' fourth bytes are alpha (else 0).
-    bool DeclaresAlpha() const { return m_alphaMask != 0; }
+    bool declaresAlpha() const { return m_alphaMask != 0; }
     // The headers of the file that saving the converted picture writes, into target (room for
     // kAlphaHeadersSize bytes): those of the block, or, for a picture with alpha, a 124-byte
     // header that declares it. Gives their size.
-    std::size_t WriteSavedHeaders(std::uint8_t* target) const;
+    std::size_t writeSavedHeaders(std::uint8_t* target) const;
     // The size of that file.
-    std::uint64_t GetSavedSize() const;
+    std::uint64_t savedSize() const;
     // 4 x width x height + 54. Only for a loaded reader.
-    std::int32_t GetConvertedSize() const;
+    std::int32_t convertedSize() const;
     // "[WxH | Nbpp | Compressed | Flipped | Indexed]"; empty when not loaded.
-    std::wstring GetDescription() const;
+    std::wstring description() const;
     // Header fields as the file states them, for a loaded reader: the info header's size, the
     // bits a pixel, the compression number, the colours the header says are used (0: all the
     // bits can index), whether the rows are stored top first, and the whole file's size.
-    std::uint32_t GetHeaderSize() const { return m_infoHeader.biSize; }
-    std::uint16_t GetBitCount() const { return m_infoHeader.biBitCount; }
-    std::uint32_t GetCompression() const { return m_infoHeader.biCompression; }
-    std::uint32_t GetColoursUsed() const { return m_infoHeader.biClrUsed; }
-    bool IsIndexed() const { return m_bIndexed; }
-    bool IsTopDown() const { return m_bFlipped; }
-    std::uint64_t GetFileSize() const { return m_nFileSize; }
+    std::uint32_t headerSize() const { return m_infoHeader.headerSize; }
+    std::uint16_t bitCount() const { return m_infoHeader.bitCount; }
+    std::uint32_t compression() const { return m_infoHeader.compression; }
+    std::uint32_t coloursUsed() const { return m_infoHeader.coloursUsed; }
+    bool isIndexed() const { return m_indexed; }
+    bool isTopDown() const { return m_flipped; }
+    std::uint64_t fileSize() const { return m_fileSize; }
     // The alpha mask the headers declare (at byte 66, in an info header of 56 bytes or more or
     // after the masks of compression 6); 0 when they declare none.
-    std::uint32_t GetAlphaMask() const;
+    std::uint32_t alphaMask() const;
 
 private:
     friend class RunLengthInput;
@@ -146,71 +147,68 @@ private:
         std::int32_t firstStored = 0;
     };
 
-    void Open(const std::filesystem::path& path, Reading reading);
+    void open(const std::filesystem::path& path, Reading reading);
     // Reads the stored rows of range from the file into scratch and says so in range.
-    bool ReadStoredRows(RowRange& range, ImageBlock& scratch) const;
+    bool readStoredRows(RowRange& range, ImageBlock& scratch) const;
     // count bytes of the file from offset, all of them, or false with the failure noted.
-    bool ReadFileBytes(std::uint64_t offset, std::uint8_t* into, std::uint64_t count) const;
-    void NoteReadFailure(int failure) const;
-    bool ReadFrom(std::FILE* file, std::size_t size);
-    std::size_t GetBytesUsed() const;
-    void Refuse(std::string reason);
-    void ReadHeaders();
+    bool readFileBytes(std::uint64_t offset, std::uint8_t* into, std::uint64_t count) const;
+    void noteReadFailure(int failure) const;
+    bool readFrom(std::FILE* file, std::size_t size);
+    std::size_t bytesUsed() const;
+    void refuse(std::string reason);
+    void readHeaders();
     // The reading stages in order; each gives the reason of a refusal, or an empty text.
-    std::string CheckHeaderSize() const;
-    std::string CheckPixelFormat() const;
-    void WorkOutPixelOffset();
-    std::string ReadMasks();
-    void ReadAlphaMask();
-    bool AnyAlphaBitSet() const;
-    std::string CheckDimensions() const;
-    std::string CheckPixelOffset() const;
-    std::string CheckRowsPresent() const;
-    void ReadPalette();
+    std::string checkHeaderSize() const;
+    std::string checkPixelFormat() const;
+    void workOutPixelOffset();
+    std::string readMasks();
+    void readAlphaMask();
+    bool anyAlphaBitSet() const;
+    std::string checkDimensions() const;
+    std::string checkPixelOffset() const;
+    std::string checkRowsPresent() const;
+    void readPalette();
 
-    std::int32_t Width() const { return m_infoHeader.biWidth; }
-    std::int32_t Height() const { return m_infoHeader.biHeight; }
-    const std::uint8_t* PixelData() const { return m_data.data() + m_fileHeader.bfOffBits; }
+    const std::uint8_t* pixelData() const { return m_data.data() + m_fileHeader.pixelOffset; }
     // The stored row that becomes converted row y (converted rows count from the bottom), from
     // the rows held now.
-    const std::uint8_t* GetSourceRow(RowRange range, std::int32_t convertedRow) const;
+    const std::uint8_t* sourceRow(RowRange range, std::int32_t convertedRow) const;
     // Where converted row y goes in a target that holds the rows of range.
-    std::uint8_t* GetTargetRow(std::uint8_t* target, RowRange range,
-                               std::int32_t convertedRow) const;
+    std::uint8_t* targetRow(std::uint8_t* target, RowRange range, std::int32_t convertedRow) const;
 
     // One conversion for each kind of rows; ConvertPixels picks it from the header. The
     // run-length decoders always make the whole image.
-    void ConvertPixels(std::uint8_t* target, RowRange range) const;
+    void convertPixels(std::uint8_t* target, RowRange range) const;
     // The whole image, its rows (read from the file, for a reader opened for bands) shared out
     // among a few threads where it is large; false when a band cannot be read.
-    bool ConvertAllRows(std::uint8_t* target) const;
-    void CopyTrueColour(std::uint8_t* target, RowRange range) const;
-    void ConvertBitFields(std::uint8_t* target, RowRange range) const;
-    template <int Bits> void ConvertPackedIndices(std::uint8_t* target, RowRange range) const;
+    bool convertAllRows(std::uint8_t* target) const;
+    void copyTrueColour(std::uint8_t* target, RowRange range) const;
+    void convertBitFields(std::uint8_t* target, RowRange range) const;
+    template <int Bits> void convertPackedIndices(std::uint8_t* target, RowRange range) const;
     // False when the stream cannot be read from the file.
-    template <int Bits> bool DecodeRunLengths(std::uint8_t* target) const;
+    template <int Bits> bool decodeRunLengths(std::uint8_t* target) const;
     // Steps of the stream until the writer is full or asks for its rows to be taken, or fewer
     // than guard bytes of the reader are left (0: the reader holds the rest of the stream).
     template <int Bits, class Writer>
-    void DecodeRunLengthSteps(CByteCursor& reader, Writer& writer, RunLengthLine& line,
+    void decodeRunLengthSteps(ByteCursor& reader, Writer& writer, RunLengthLine& line,
                               std::int32_t guard) const;
-    RunLengthInput OpenRunLengthInput() const;
-    std::uint32_t GetPaletteColour(std::uint32_t index) const;
+    RunLengthInput openRunLengthInput() const;
+    std::uint32_t paletteColour(std::uint32_t index) const;
 
-    bool m_bLoaded = false;
-    bool m_bHeadersOnly = false;
-    std::string m_strRefusal;
-    ImageBlock m_data;           // the file's bytes that the picture uses, or its headers' only
-    ImageBlock m_band;           // the stored rows of the band last read by ConvertRows
-    int m_nFd = -1;              // the file, for a reader opened for bands
-    std::size_t m_nFileSize = 0; // of the whole file
+    bool m_loaded = false;
+    bool m_headersOnly = false;
+    std::string m_refusal;
+    ImageBlock m_data;          // the file's bytes that the picture uses, or its headers' only
+    ImageBlock m_band;          // the stored rows of the band last read by ConvertRows
+    int m_fd = -1;              // the file, for a reader opened for bands
+    std::size_t m_fileSize = 0; // of the whole file
     FileStamp m_opened;
     mutable std::atomic<int> m_readFailure{0};
-    bool m_bIndexed = false;
-    bool m_bFlipped = false;
-    std::int64_t m_nStride = 0;
-    BITMAPFILEHEADER m_fileHeader;
-    BITMAPINFOHEADER m_infoHeader; // whichever form the file has, as the 40-byte fields
+    bool m_indexed = false;
+    bool m_flipped = false;
+    std::int64_t m_stride = 0;
+    BmpFileHeader m_fileHeader;
+    BmpInfoHeader m_infoHeader; // whichever form the file has, as the 40-byte fields
     // Red, green and blue of a bit-field pixel; for 16 bits uncompressed, the 5-5-5 ones.
     std::array<std::uint32_t, 3> m_masks{};
     std::uint32_t m_alphaMask = 0; // declared and usable; else 0, and alpha is not read

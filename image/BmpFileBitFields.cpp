@@ -25,33 +25,33 @@ struct Lookup {
 class ChannelScale {
 public:
     explicit ChannelScale(std::uint32_t mask)
-        : m_nMask(mask), m_nShift(mask == 0 ? 0 : std::countr_zero(mask)),
-          m_nLargest((std::uint64_t{1} << std::popcount(mask)) - 1) {
-        if (IsTabled()) {
-            m_table.resize(m_nLargest + 1);
-            for (std::uint64_t c = 0; c <= m_nLargest; ++c) {
-                m_table[c] = Widen(c);
+        : m_mask(mask), m_shift(mask == 0 ? 0 : std::countr_zero(mask)),
+          m_largest((std::uint64_t{1} << std::popcount(mask)) - 1) {
+        if (isTabled()) {
+            m_table.resize(m_largest + 1);
+            for (std::uint64_t c = 0; c <= m_largest; ++c) {
+                m_table[c] = widen(c);
             }
         }
     }
 
     // Up to 16 bits are looked up; wider channels, rare, are worked out for each pixel.
-    bool IsTabled() const { return m_nLargest < (std::uint64_t{1} << 16); }
+    bool isTabled() const { return m_largest < (std::uint64_t{1} << 16); }
 
-    Lookup GetLookup() const { return {m_table.data(), m_nMask, m_nShift}; }
-    std::uint32_t Computed(std::uint32_t pixel) const {
-        return Widen((std::uint64_t{pixel} & m_nMask) >> m_nShift);
+    Lookup lookup() const { return {m_table.data(), m_mask, m_shift}; }
+    std::uint32_t computed(std::uint32_t pixel) const {
+        return widen((std::uint64_t{pixel} & m_mask) >> m_shift);
     }
 
 private:
-    std::uint8_t Widen(std::uint64_t c) const {
-        return m_nLargest == 0 ? 0
-                               : static_cast<std::uint8_t>((255 * c + m_nLargest / 2) / m_nLargest);
+    std::uint8_t widen(std::uint64_t c) const {
+        return m_largest == 0 ? 0
+                              : static_cast<std::uint8_t>((255 * c + m_largest / 2) / m_largest);
     }
 
-    std::uint32_t m_nMask;
-    int m_nShift;
-    std::uint64_t m_nLargest;
+    std::uint32_t m_mask;
+    int m_shift;
+    std::uint64_t m_largest;
     std::vector<std::uint8_t> m_table;
 };
 
@@ -74,8 +74,8 @@ void ConvertRow(const std::uint8_t* source, std::uint8_t* out, std::int32_t widt
                 const Channels& c) {
     if constexpr (Tabled) {
         // Plain locals: the stores to out cannot then be taken to change the tables.
-        const Lookup red = c.red.GetLookup(), green = c.green.GetLookup(),
-                     blue = c.blue.GetLookup(), alpha = c.alpha.GetLookup();
+        const Lookup red = c.red.lookup(), green = c.green.lookup(), blue = c.blue.lookup(),
+                     alpha = c.alpha.lookup();
         for (std::int32_t x = 0; x < width; ++x) {
             const std::uint32_t v = LoadPixel<Bytes>(source + Bytes * x);
             const std::uint32_t a = Alpha ? alpha(v) << 24 : 0;
@@ -84,16 +84,16 @@ void ConvertRow(const std::uint8_t* source, std::uint8_t* out, std::int32_t widt
     } else {
         for (std::int32_t x = 0; x < width; ++x) {
             const std::uint32_t v = LoadPixel<Bytes>(source + Bytes * x);
-            const std::uint32_t a = Alpha ? c.alpha.Computed(v) << 24 : 0;
+            const std::uint32_t a = Alpha ? c.alpha.computed(v) << 24 : 0;
             StoreU32(out + 4 * x,
-                     c.blue.Computed(v) | c.green.Computed(v) << 8 | c.red.Computed(v) << 16 | a);
+                     c.blue.computed(v) | c.green.computed(v) << 8 | c.red.computed(v) << 16 | a);
         }
     }
 }
 
 template <int Bytes, bool Alpha> auto RowConverter(const Channels& c) {
     const bool tabled =
-        c.red.IsTabled() && c.green.IsTabled() && c.blue.IsTabled() && c.alpha.IsTabled();
+        c.red.isTabled() && c.green.isTabled() && c.blue.isTabled() && c.alpha.isTabled();
     return tabled ? &ConvertRow<Bytes, true, Alpha> : &ConvertRow<Bytes, false, Alpha>;
 }
 
@@ -103,34 +103,34 @@ template <int Bytes> auto RowConverter(const Channels& c, bool alpha) {
 
 } // namespace
 
-void CBmpFile::ConvertBitFields(std::uint8_t* target, RowRange range) const {
+void BmpFile::convertBitFields(std::uint8_t* target, RowRange range) const {
     const Channels channels{ChannelScale(m_masks[0]), ChannelScale(m_masks[1]),
                             ChannelScale(m_masks[2]), ChannelScale(m_alphaMask)};
     const bool alpha = m_alphaMask != 0;
-    const std::int64_t pixels = std::int64_t{Width()} * range.count;
-    if (m_infoHeader.biBitCount == 16 && pixels > (1 << 16)) {
+    const std::int64_t pixels = std::int64_t{width()} * range.count;
+    if (m_infoHeader.bitCount == 16 && pixels > (1 << 16)) {
         // Every 16-bit value's colour, once: a single lookup a pixel. (A 16-bit mask is never
         // wider than a table holds.)
-        const Lookup red = channels.red.GetLookup(), green = channels.green.GetLookup(),
-                     blue = channels.blue.GetLookup(), alphas = channels.alpha.GetLookup();
+        const Lookup red = channels.red.lookup(), green = channels.green.lookup(),
+                     blue = channels.blue.lookup(), alphas = channels.alpha.lookup();
         std::vector<std::uint32_t> colours(1 << 16);
         for (std::uint32_t v = 0; v < colours.size(); ++v) {
             colours[v] = blue(v) | green(v) << 8 | red(v) << 16 | alphas(v) << 24;
         }
         const std::uint32_t* lookup = colours.data();
         for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
-            const std::uint8_t* source = GetSourceRow(range, y);
-            std::uint8_t* out = GetTargetRow(target, range, y);
-            for (std::int32_t x = 0; x < Width(); ++x) {
+            const std::uint8_t* source = sourceRow(range, y);
+            std::uint8_t* out = targetRow(target, range, y);
+            for (std::int32_t x = 0; x < width(); ++x) {
                 StoreU32(out + 4 * x, lookup[LoadU16(source + 2 * x)]);
             }
         }
         return;
     }
-    const auto convertRow = m_infoHeader.biBitCount == 16   ? RowConverter<2>(channels, alpha)
-                            : m_infoHeader.biBitCount == 24 ? RowConverter<3>(channels, alpha)
-                                                            : RowConverter<4>(channels, alpha);
+    const auto convertRow = m_infoHeader.bitCount == 16   ? RowConverter<2>(channels, alpha)
+                            : m_infoHeader.bitCount == 24 ? RowConverter<3>(channels, alpha)
+                                                          : RowConverter<4>(channels, alpha);
     for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
-        convertRow(GetSourceRow(range, y), GetTargetRow(target, range, y), Width(), channels);
+        convertRow(sourceRow(range, y), targetRow(target, range, y), width(), channels);
     }
 }

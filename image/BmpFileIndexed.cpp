@@ -6,18 +6,17 @@
 #include "BmpFile.h"
 #include "LittleEndian.h"
 
-template <int Bits>
-void CBmpFile::ConvertPackedIndices(std::uint8_t* target, RowRange range) const {
+template <int Bits> void BmpFile::convertPackedIndices(std::uint8_t* target, RowRange range) const {
     static_assert(Bits == 1 || Bits == 2 || Bits == 4 || Bits == 8);
     constexpr int kPerByte = 8 / Bits;
     constexpr unsigned kMask = (1u << Bits) - 1;
     // An index of at most 8 bits always lies inside the 256-entry table, whose missing entries
     // are black.
     const std::uint32_t* palette = m_palette.data();
-    const std::int32_t width = Width();
+    const std::int32_t width = this->width();
     for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
-        const std::uint8_t* source = GetSourceRow(range, y);
-        std::uint8_t* out = GetTargetRow(target, range, y);
+        const std::uint8_t* source = sourceRow(range, y);
+        std::uint8_t* out = targetRow(target, range, y);
         std::int32_t x = 0;
         for (; x + kPerByte <= width; x += kPerByte, ++source) {
             const unsigned byte = *source;
@@ -32,7 +31,7 @@ void CBmpFile::ConvertPackedIndices(std::uint8_t* target, RowRange range) const 
     }
 }
 
-template void CBmpFile::ConvertPackedIndices<1>(std::uint8_t*, RowRange) const;
-template void CBmpFile::ConvertPackedIndices<2>(std::uint8_t*, RowRange) const;
-template void CBmpFile::ConvertPackedIndices<4>(std::uint8_t*, RowRange) const;
-template void CBmpFile::ConvertPackedIndices<8>(std::uint8_t*, RowRange) const;
+template void BmpFile::convertPackedIndices<1>(std::uint8_t*, RowRange) const;
+template void BmpFile::convertPackedIndices<2>(std::uint8_t*, RowRange) const;
+template void BmpFile::convertPackedIndices<4>(std::uint8_t*, RowRange) const;
+template void BmpFile::convertPackedIndices<8>(std::uint8_t*, RowRange) const;

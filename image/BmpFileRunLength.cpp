@@ -24,10 +24,10 @@ constexpr std::uint8_t kDelta = 2;
 constexpr std::int64_t kAllTheRest = std::numeric_limits<std::int64_t>::max();
 
 // The whole image as the decoder's target: it never stops before the image is complete.
-class WholeImageWriter : public CByteCursor {
+class WholeImageWriter : public ByteCursor {
 public:
-    using CByteCursor::CByteCursor;
-    bool WantsRowsTaken() const { return false; }
+    using ByteCursor::ByteCursor;
+    bool wantsRowsTaken() const { return false; }
 };
 
 } // namespace
@@ -46,25 +46,25 @@ public:
     RunLengthWindow(std::int64_t width, std::int64_t height, std::int32_t bandRows)
         : m_width(width), m_total(width * height), m_bandPixels(bandRows * width),
           m_capacity((bandRows + 2) * width + 2 * kSlack),
-          m_blocks{ImageBlock::Allocate(static_cast<std::size_t>(4 * m_capacity)),
-                   ImageBlock::Allocate(static_cast<std::size_t>(4 * m_capacity))} {}
+          m_blocks{ImageBlock::allocate(static_cast<std::size_t>(4 * m_capacity)),
+                   ImageBlock::allocate(static_cast<std::size_t>(4 * m_capacity))} {}
 
-    bool IsAllocated() const { return m_blocks[0] && m_blocks[1]; }
-    bool IsFull() const { return Logical() >= m_total; }
-    bool WantsRowsTaken() const {
+    bool isAllocated() const { return m_blocks[0] && m_blocks[1]; }
+    bool isFull() const { return logical() >= m_total; }
+    bool wantsRowsTaken() const {
         // Asked at every step: no division here.
-        return m_pending > 0 || Room() < kSlack || m_position - m_start >= m_bandPixels;
+        return m_pending > 0 || room() < kSlack || m_position - m_start >= m_bandPixels;
     }
-    void WriteDword(std::uint32_t value) {
-        if (Logical() < m_total && Room() > 0) {
-            StoreU32(GetCurrent(), value);
+    void writeDword(std::uint32_t value) {
+        if (logical() < m_total && room() > 0) {
+            StoreU32(current(), value);
             ++m_position;
         }
     }
-    void WriteDwordRun(std::uint32_t value, std::int64_t count) {
-        count = std::min(count, m_total - Logical());
-        const std::int64_t now = std::max<std::int64_t>(0, std::min(count, Room()));
-        std::uint8_t* out = GetCurrent();
+    void writeDwordRun(std::uint32_t value, std::int64_t count) {
+        count = std::min(count, m_total - logical());
+        const std::int64_t now = std::max<std::int64_t>(0, std::min(count, room()));
+        std::uint8_t* out = current();
         for (std::int64_t i = 0; i < now; ++i) {
             StoreU32(out + 4 * i, value);
         }
@@ -74,45 +74,45 @@ public:
             m_pendingValue = value;
         }
     }
-    std::int32_t GetRemaining() const {
-        return static_cast<std::int32_t>(4 * std::min(Room(), m_total - m_position));
+    std::int32_t remaining() const {
+        return static_cast<std::int32_t>(4 * std::min(room(), m_total - m_position));
     }
-    std::uint8_t* GetCurrent() { return Rows() + 4 * (m_position - m_start); }
-    void Skip(std::int32_t bytes) { m_position += std::min<std::int64_t>(bytes / 4, Room()); }
-    std::int64_t GetDwordCount() const { return Logical(); }
-    void RewindToDword(std::int64_t index) {
+    std::uint8_t* current() { return rows() + 4 * (m_position - m_start); }
+    void skip(std::int32_t bytes) { m_position += std::min<std::int64_t>(bytes / 4, room()); }
+    std::int64_t dwordCount() const { return logical(); }
+    void rewindToDword(std::int64_t index) {
         if (m_pending == 0 && index >= m_start && index < m_position) {
             m_position = index;
         }
     }
 
     // The rows at the window's start that are complete, and where they are.
-    std::int32_t CompleteRows() const {
+    std::int32_t completeRows() const {
         return static_cast<std::int32_t>((m_position - m_start) / m_width);
     }
-    std::uint8_t* Rows() { return m_blocks[m_current].data(); }
+    std::uint8_t* rows() { return m_blocks[m_current].data(); }
     // The first rows are taken: what follows them moves to the start of the other block, and
     // they stay as they are until the next Take.
-    void Take(std::int32_t rows) {
-        if (rows <= 0) {
+    void take(std::int32_t count) {
+        if (count <= 0) {
             return;
         }
-        const std::int64_t taken = rows * m_width;
-        std::memcpy(m_blocks[1 - m_current].data(), Rows() + 4 * taken,
+        const std::int64_t taken = count * m_width;
+        std::memcpy(m_blocks[1 - m_current].data(), rows() + 4 * taken,
                     static_cast<std::size_t>(4 * (m_position - m_start - taken)));
         m_current = 1 - m_current;
         m_start += taken;
     }
-    void WritePending() {
+    void writePending() {
         const std::int64_t count = m_pending;
         m_pending = 0;
-        WriteDwordRun(m_pendingValue, count);
+        writeDwordRun(m_pendingValue, count);
     }
-    bool HasPending() const { return m_pending > 0; }
+    bool hasPending() const { return m_pending > 0; }
 
 private:
-    std::int64_t Logical() const { return m_position + m_pending; }
-    std::int64_t Room() const { return m_capacity - (m_position - m_start); }
+    std::int64_t logical() const { return m_position + m_pending; }
+    std::int64_t room() const { return m_capacity - (m_position - m_start); }
 
     std::int64_t m_width, m_total, m_bandPixels, m_capacity;
     ImageBlock m_blocks[2];
@@ -137,43 +137,43 @@ public:
         : m_cursor(bytes, static_cast<std::int32_t>(std::min<std::size_t>(
                               length, std::numeric_limits<std::int32_t>::max()))) {}
     // The stream in file's file, from offset on.
-    RunLengthInput(const CBmpFile& file, std::uint64_t offset, std::uint64_t length)
+    RunLengthInput(const BmpFile& file, std::uint64_t offset, std::uint64_t length)
         : m_file(&file), m_next(offset), m_end(offset + length),
-          m_chunk(ImageBlock::Allocate(
+          m_chunk(ImageBlock::allocate(
               static_cast<std::size_t>(std::min<std::uint64_t>(length, kChunkBytes)))),
           m_cursor(m_chunk.data(), 0) {}
 
-    bool IsAllocated() const { return m_file == nullptr || m_chunk || m_next == m_end; }
-    CByteCursor& Cursor() { return m_cursor; }
+    bool isAllocated() const { return m_file == nullptr || m_chunk || m_next == m_end; }
+    ByteCursor& cursor() { return m_cursor; }
     // How few bytes the decoder may leave before it must come back for more; 0 once the cursor
     // holds the rest of the stream.
-    std::int32_t Guard() const { return m_next < m_end ? kLongestStep : 0; }
+    std::int32_t guard() const { return m_next < m_end ? kLongestStep : 0; }
 
     // Makes sure the cursor holds a whole step, or the rest of the stream: what is left moves to
     // the chunk's start and the file fills the rest. False when the file cannot be read (the
     // reader notes why).
-    bool Refill() {
-        const std::int32_t left = m_cursor.GetRemaining();
+    bool refill() {
+        const std::int32_t left = m_cursor.remaining();
         if (m_file == nullptr || left >= kLongestStep || m_next == m_end) {
             return true;
         }
-        std::memmove(m_chunk.data(), m_cursor.GetCurrent(), static_cast<std::size_t>(left));
+        std::memmove(m_chunk.data(), m_cursor.current(), static_cast<std::size_t>(left));
         const std::uint64_t count = std::min<std::uint64_t>(
             m_chunk.size() - static_cast<std::size_t>(left), m_end - m_next);
-        if (!m_file->ReadFileBytes(m_next, m_chunk.data() + left, count)) {
+        if (!m_file->readFileBytes(m_next, m_chunk.data() + left, count)) {
             return false;
         }
         m_next += count;
-        m_cursor = CByteCursor(m_chunk.data(), left + static_cast<std::int32_t>(count));
+        m_cursor = ByteCursor(m_chunk.data(), left + static_cast<std::int32_t>(count));
         return true;
     }
 
 private:
-    const CBmpFile* m_file = nullptr;
+    const BmpFile* m_file = nullptr;
     std::uint64_t m_next = 0; // the file's next byte to read
     std::uint64_t m_end = 0;  // the file's offset after the stream's last byte
     ImageBlock m_chunk;
-    CByteCursor m_cursor;
+    ByteCursor m_cursor;
 };
 
 struct RunLengthLine {
@@ -194,57 +194,57 @@ void RunLengthRowsDeleter::operator()(RunLengthRows* rows) const {
     delete rows;
 }
 
-RunLengthInput CBmpFile::OpenRunLengthInput() const {
-    const std::size_t streamLength = GetBytesUsed() - m_fileHeader.bfOffBits;
-    if (m_nFd >= 0) {
-        return RunLengthInput(*this, m_fileHeader.bfOffBits, streamLength);
+RunLengthInput BmpFile::openRunLengthInput() const {
+    const std::size_t streamLength = bytesUsed() - m_fileHeader.pixelOffset;
+    if (m_fd >= 0) {
+        return RunLengthInput(*this, m_fileHeader.pixelOffset, streamLength);
     }
-    return RunLengthInput(PixelData(),
-                          std::min(streamLength, m_data.size() - m_fileHeader.bfOffBits));
+    return RunLengthInput(pixelData(),
+                          std::min(streamLength, m_data.size() - m_fileHeader.pixelOffset));
 }
 
 std::unique_ptr<RunLengthRows, RunLengthRowsDeleter>
-CBmpFile::StartRunLengthRows(std::int32_t bandRows) const {
-    if (!m_bLoaded || m_bHeadersOnly || !IsRunLengthEncoded() || bandRows < 1) {
+BmpFile::startRunLengthRows(std::int32_t bandRows) const {
+    if (!m_loaded || m_headersOnly || !isRunLengthEncoded() || bandRows < 1) {
         return nullptr;
     }
     std::unique_ptr<RunLengthRows, RunLengthRowsDeleter> rows(new RunLengthRows{
-        OpenRunLengthInput(), RunLengthWindow(Width(), Height(), bandRows), {}, bandRows, 0});
-    if (!rows->window.IsAllocated() || !rows->input.IsAllocated()) {
+        openRunLengthInput(), RunLengthWindow(width(), height(), bandRows), {}, bandRows, 0});
+    if (!rows->window.isAllocated() || !rows->input.isAllocated()) {
         return nullptr;
     }
     return rows;
 }
 
-std::int32_t CBmpFile::NextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start) const {
-    return NextRunLengthRows(rows, start, rows.bandRows);
+std::int32_t BmpFile::nextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start) const {
+    return nextRunLengthRows(rows, start, rows.bandRows);
 }
 
-std::int32_t CBmpFile::NextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start,
-                                         std::int32_t most) const {
+std::int32_t BmpFile::nextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start,
+                                        std::int32_t most) const {
     most = std::clamp(most, 0, rows.bandRows);
     RunLengthWindow& window = rows.window;
-    window.Take(rows.given);
+    window.take(rows.given);
     rows.given = 0;
     if (rows.failed) {
         return 0;
     }
     for (;;) {
-        window.WritePending();
-        const std::int32_t complete = window.CompleteRows();
-        if (complete >= most || (window.IsFull() && !window.HasPending())) {
+        window.writePending();
+        const std::int32_t complete = window.completeRows();
+        if (complete >= most || (window.isFull() && !window.hasPending())) {
             rows.given = std::min(complete, most);
-            start = window.Rows();
+            start = window.rows();
             return rows.given;
         }
-        if (!rows.input.Refill()) {
+        if (!rows.input.refill()) {
             rows.failed = true;
             return 0;
         }
-        if (m_infoHeader.biCompression == BI_RLE4) {
-            DecodeRunLengthSteps<4>(rows.input.Cursor(), window, rows.line, rows.input.Guard());
+        if (m_infoHeader.compression == kCompressionRle4) {
+            decodeRunLengthSteps<4>(rows.input.cursor(), window, rows.line, rows.input.guard());
         } else {
-            DecodeRunLengthSteps<8>(rows.input.Cursor(), window, rows.line, rows.input.Guard());
+            decodeRunLengthSteps<8>(rows.input.cursor(), window, rows.line, rows.input.guard());
         }
     }
 }
@@ -252,13 +252,13 @@ std::int32_t CBmpFile::NextRunLengthRows(RunLengthRows& rows, std::uint8_t*& sta
 // One step of the stream at a time, until the image is complete or, for a writer that holds a
 // window of rows, until it asks for its rows to be taken, or until the reader needs more.
 template <int Bits, class Writer>
-void CBmpFile::DecodeRunLengthSteps(CByteCursor& reader, Writer& writer, RunLengthLine& line,
-                                    std::int32_t guard) const {
-    const std::int64_t width = Width();
-    const std::uint32_t background = GetPaletteColour(0);
-    const auto fillToEnd = [&] { writer.WriteDwordRun(background, kAllTheRest); };
-    while (!writer.IsFull() && !writer.WantsRowsTaken() && reader.GetRemaining() >= guard) {
-        if (reader.IsExhausted()) {
+void BmpFile::decodeRunLengthSteps(ByteCursor& reader, Writer& writer, RunLengthLine& line,
+                                   std::int32_t guard) const {
+    const std::int64_t width = this->width();
+    const std::uint32_t background = paletteColour(0);
+    const auto fillToEnd = [&] { writer.writeDwordRun(background, kAllTheRest); };
+    while (!writer.isFull() && !writer.wantsRowsTaken() && reader.remaining() >= guard) {
+        if (reader.isExhausted()) {
             fillToEnd();
             return;
         }
@@ -266,13 +266,13 @@ void CBmpFile::DecodeRunLengthSteps(CByteCursor& reader, Writer& writer, RunLeng
         // that ends after the first reads the second as 0.
         std::uint8_t count;
         std::uint8_t second;
-        if (reader.GetRemaining() >= 2) {
-            count = reader.GetCurrent()[0];
-            second = reader.GetCurrent()[1];
-            reader.Skip(2);
+        if (reader.remaining() >= 2) {
+            count = reader.current()[0];
+            second = reader.current()[1];
+            reader.skip(2);
         } else {
-            count = reader.ReadByte();
-            second = reader.ReadByte();
+            count = reader.readByte();
+            second = reader.readByte();
         }
         if (count != 0) {
             // count pixels, alternating between the byte's two indices at 4 bits.
@@ -280,18 +280,18 @@ void CBmpFile::DecodeRunLengthSteps(CByteCursor& reader, Writer& writer, RunLeng
             const std::uint32_t other = m_palette[Bits == 8 ? second : second & 0x0F];
             if (first != other) {
                 for (int i = 0; i < count; ++i) {
-                    writer.WriteDword(i % 2 == 0 ? first : other);
+                    writer.writeDword(i % 2 == 0 ? first : other);
                 }
-            } else if (count <= 8 && writer.GetRemaining() >= 32) {
+            } else if (count <= 8 && writer.remaining() >= 32) {
                 // Short runs, the bulk of a detailed picture: eight pixels are stored whatever
                 // the count, without a loop to mispredict; the next step overwrites the extra.
-                std::uint8_t* out = writer.GetCurrent();
+                std::uint8_t* out = writer.current();
                 for (int i = 0; i < 8; ++i) {
                     StoreU32(out + 4 * i, first);
                 }
-                writer.Skip(4 * count);
+                writer.skip(4 * count);
             } else {
-                writer.WriteDwordRun(first, count);
+                writer.writeDwordRun(first, count);
             }
             continue;
         }
@@ -302,16 +302,16 @@ void CBmpFile::DecodeRunLengthSteps(CByteCursor& reader, Writer& writer, RunLeng
             // its row by less than a row: the next row starts where it should, over them. A line
             // with nothing in it, at a row's start, is an empty row. Otherwise the rest of the
             // row is colour 0 (nothing when a line filled its row exactly).
-            const std::int64_t position = writer.GetDwordCount();
+            const std::int64_t position = writer.dwordCount();
             const std::int64_t rowEnd = (line.row + 1) * width;
             if (position > rowEnd && position - rowEnd < width) {
-                writer.RewindToDword(rowEnd);
+                writer.rewindToDword(rowEnd);
             } else if (position == line.start && position % width == 0) {
-                writer.WriteDwordRun(background, width);
+                writer.writeDwordRun(background, width);
             } else {
-                writer.WriteDwordRun(background, (width - position % width) % width);
+                writer.writeDwordRun(background, (width - position % width) % width);
             }
-            line.start = writer.GetDwordCount();
+            line.start = writer.dwordCount();
             line.row = line.start / width;
             break;
         }
@@ -319,39 +319,39 @@ void CBmpFile::DecodeRunLengthSteps(CByteCursor& reader, Writer& writer, RunLeng
             fillToEnd();
             return;
         case kDelta: {
-            const std::int64_t dx = reader.ReadByte();
-            const std::int64_t dy = reader.ReadByte();
-            writer.WriteDwordRun(background, dy * width + dx);
-            line.start = writer.GetDwordCount();
+            const std::int64_t dx = reader.readByte();
+            const std::int64_t dy = reader.readByte();
+            writer.writeDwordRun(background, dy * width + dx);
+            line.start = writer.dwordCount();
             line.row = line.start / width;
             break;
         }
         default: { // an absolute run of code pixels, padded to an even number of bytes
             const int bytes = Bits == 8 ? code : (code + 1) / 2;
-            if (Bits == 8 && reader.GetRemaining() >= code && writer.GetRemaining() >= 4 * code) {
+            if (Bits == 8 && reader.remaining() >= code && writer.remaining() >= 4 * code) {
                 // The common case, in one pass: the whole run is in the stream and in the area.
-                const std::uint8_t* indices = reader.GetCurrent();
-                std::uint8_t* out = writer.GetCurrent();
+                const std::uint8_t* indices = reader.current();
+                std::uint8_t* out = writer.current();
                 for (int i = 0; i < code; ++i) {
                     StoreU32(out + 4 * i, m_palette[indices[i]]);
                 }
-                reader.Skip(code);
-                writer.Skip(4 * code);
+                reader.skip(code);
+                writer.skip(4 * code);
             } else if (Bits == 8) {
                 for (int i = 0; i < code; ++i) {
-                    writer.WriteDword(GetPaletteColour(reader.ReadByte()));
+                    writer.writeDword(paletteColour(reader.readByte()));
                 }
             } else {
                 std::uint8_t pair = 0;
                 for (int i = 0; i < code; ++i) {
                     if (i % 2 == 0) {
-                        pair = reader.ReadByte();
+                        pair = reader.readByte();
                     }
-                    writer.WriteDword(m_palette[i % 2 == 0 ? pair >> 4 : pair & 0x0F]);
+                    writer.writeDword(m_palette[i % 2 == 0 ? pair >> 4 : pair & 0x0F]);
                 }
             }
             if (bytes % 2 != 0) {
-                reader.ReadByte();
+                reader.readByte();
             }
             break;
         }
@@ -359,35 +359,35 @@ void CBmpFile::DecodeRunLengthSteps(CByteCursor& reader, Writer& writer, RunLeng
     }
 }
 
-template <int Bits> bool CBmpFile::DecodeRunLengths(std::uint8_t* target) const {
+template <int Bits> bool BmpFile::decodeRunLengths(std::uint8_t* target) const {
     static_assert(Bits == 4 || Bits == 8);
-    RunLengthInput input = OpenRunLengthInput();
-    if (!input.IsAllocated()) {
-        NoteReadFailure(kNoMemory);
+    RunLengthInput input = openRunLengthInput();
+    if (!input.isAllocated()) {
+        noteReadFailure(kNoMemory);
         return false;
     }
-    WholeImageWriter writer(target, GetConvertedSize() - kHeadersSize);
+    WholeImageWriter writer(target, convertedSize() - kHeadersSize);
     RunLengthLine line;
-    while (!writer.IsFull()) {
-        if (!input.Refill()) {
+    while (!writer.isFull()) {
+        if (!input.refill()) {
             return false;
         }
-        DecodeRunLengthSteps<Bits>(input.Cursor(), writer, line, input.Guard());
+        decodeRunLengthSteps<Bits>(input.cursor(), writer, line, input.guard());
     }
-    if (m_bFlipped) {
+    if (m_flipped) {
         // Stored from the top: the block holds its rows from the bottom.
-        const std::size_t rowBytes = 4 * static_cast<std::size_t>(Width());
-        for (std::int32_t y = 0; y < Height() / 2; ++y) {
+        const std::size_t rowBytes = 4 * static_cast<std::size_t>(width());
+        for (std::int32_t y = 0; y < height() / 2; ++y) {
             std::swap_ranges(target + y * rowBytes, target + (y + 1) * rowBytes,
-                             target + (Height() - 1 - y) * rowBytes);
+                             target + (height() - 1 - y) * rowBytes);
         }
     }
     return true;
 }
 
-template void CBmpFile::DecodeRunLengthSteps<4>(CByteCursor&, RunLengthWindow&, RunLengthLine&,
-                                                std::int32_t) const;
-template void CBmpFile::DecodeRunLengthSteps<8>(CByteCursor&, RunLengthWindow&, RunLengthLine&,
-                                                std::int32_t) const;
-template bool CBmpFile::DecodeRunLengths<4>(std::uint8_t*) const;
-template bool CBmpFile::DecodeRunLengths<8>(std::uint8_t*) const;
+template void BmpFile::decodeRunLengthSteps<4>(ByteCursor&, RunLengthWindow&, RunLengthLine&,
+                                               std::int32_t) const;
+template void BmpFile::decodeRunLengthSteps<8>(ByteCursor&, RunLengthWindow&, RunLengthLine&,
+                                               std::int32_t) const;
+template bool BmpFile::decodeRunLengths<4>(std::uint8_t*) const;
+template bool BmpFile::decodeRunLengths<8>(std::uint8_t*) const;

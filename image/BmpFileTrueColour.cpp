@@ -56,9 +56,9 @@ void CopyRow32(const std::uint8_t* source, std::uint8_t* target, std::int32_t wi
 
 } // namespace
 
-void CBmpFile::CopyTrueColour(std::uint8_t* target, RowRange range) const {
-    const auto copyRow = m_infoHeader.biBitCount == 24 ? &CopyRow24 : &CopyRow32;
+void BmpFile::copyTrueColour(std::uint8_t* target, RowRange range) const {
+    const auto copyRow = m_infoHeader.bitCount == 24 ? &CopyRow24 : &CopyRow32;
     for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
-        copyRow(GetSourceRow(range, y), GetTargetRow(target, range, y), Width());
+        copyRow(sourceRow(range, y), targetRow(target, range, y), width());
     }
 }

@@ -8,107 +8,107 @@
 #include <algorithm>
 #include <cstring>
 
-BITMAPFILEHEADER ReadFileHeader(const std::uint8_t* b) {
-    BITMAPFILEHEADER h;
-    h.bfType = LoadU16(b + 0);
-    h.bfSize = LoadU32(b + 2);
-    h.bfReserved1 = LoadU16(b + 6);
-    h.bfReserved2 = LoadU16(b + 8);
-    h.bfOffBits = LoadU32(b + 10);
+BmpFileHeader ReadFileHeader(const std::uint8_t* b) {
+    BmpFileHeader h;
+    h.type = LoadU16(b + 0);
+    h.fileSize = LoadU32(b + 2);
+    h.reserved1 = LoadU16(b + 6);
+    h.reserved2 = LoadU16(b + 8);
+    h.pixelOffset = LoadU32(b + 10);
     return h;
 }
 
-BITMAPINFOHEADER ReadInfoHeader(const std::uint8_t* b) {
-    BITMAPINFOHEADER h;
-    h.biSize = LoadU32(b + 0);
-    h.biWidth = LoadI32(b + 4);
-    h.biHeight = LoadI32(b + 8);
-    h.biPlanes = LoadU16(b + 12);
-    h.biBitCount = LoadU16(b + kInfoBitCountOffset);
-    h.biCompression = LoadU32(b + 16);
-    h.biSizeImage = LoadU32(b + 20);
-    h.biXPelsPerMeter = LoadI32(b + 24);
-    h.biYPelsPerMeter = LoadI32(b + 28);
-    h.biClrUsed = LoadU32(b + 32);
-    h.biClrImportant = LoadU32(b + 36);
+BmpInfoHeader ReadInfoHeader(const std::uint8_t* b) {
+    BmpInfoHeader h;
+    h.headerSize = LoadU32(b + 0);
+    h.width = LoadI32(b + 4);
+    h.height = LoadI32(b + 8);
+    h.planes = LoadU16(b + 12);
+    h.bitCount = LoadU16(b + kInfoBitCountOffset);
+    h.compression = LoadU32(b + 16);
+    h.imageSize = LoadU32(b + 20);
+    h.xPixelsPerMetre = LoadI32(b + 24);
+    h.yPixelsPerMetre = LoadI32(b + 28);
+    h.coloursUsed = LoadU32(b + 32);
+    h.coloursImportant = LoadU32(b + 36);
     return h;
 }
 
-BITMAPINFOHEADER ReadAnyInfoHeader(const std::uint8_t* b, std::uint32_t headerSize) {
+BmpInfoHeader ReadAnyInfoHeader(const std::uint8_t* b, std::uint32_t headerSize) {
     if (headerSize == kCoreHeaderSize) {
-        BITMAPINFOHEADER h;
-        h.biSize = headerSize;
-        h.biWidth = LoadU16(b + 4);
-        h.biHeight = LoadU16(b + 6);
-        h.biPlanes = LoadU16(b + 8);
-        h.biBitCount = LoadU16(b + 10);
-        h.biCompression = BI_RGB;
+        BmpInfoHeader h;
+        h.headerSize = headerSize;
+        h.width = LoadU16(b + 4);
+        h.height = LoadU16(b + 6);
+        h.planes = LoadU16(b + 8);
+        h.bitCount = LoadU16(b + 10);
+        h.compression = kCompressionRgb;
         return h;
     }
     std::uint8_t padded[kInfoHeaderSize] = {};
     std::memcpy(padded, b, std::min<std::uint32_t>(headerSize, kInfoHeaderSize));
-    BITMAPINFOHEADER h = ReadInfoHeader(padded);
-    h.biSize = headerSize;
+    BmpInfoHeader h = ReadInfoHeader(padded);
+    h.headerSize = headerSize;
     return h;
 }
 
-void WriteFileHeader(const BITMAPFILEHEADER& h, std::uint8_t* b) {
-    StoreU16(b + 0, h.bfType);
-    StoreU32(b + 2, h.bfSize);
-    StoreU16(b + 6, h.bfReserved1);
-    StoreU16(b + 8, h.bfReserved2);
-    StoreU32(b + 10, h.bfOffBits);
+void WriteFileHeader(const BmpFileHeader& h, std::uint8_t* b) {
+    StoreU16(b + 0, h.type);
+    StoreU32(b + 2, h.fileSize);
+    StoreU16(b + 6, h.reserved1);
+    StoreU16(b + 8, h.reserved2);
+    StoreU32(b + 10, h.pixelOffset);
 }
 
-void WriteInfoHeader(const BITMAPINFOHEADER& h, std::uint8_t* b) {
-    StoreU32(b + 0, h.biSize);
-    StoreI32(b + 4, h.biWidth);
-    StoreI32(b + 8, h.biHeight);
-    StoreU16(b + 12, h.biPlanes);
-    StoreU16(b + kInfoBitCountOffset, h.biBitCount);
-    StoreU32(b + 16, h.biCompression);
-    StoreU32(b + 20, h.biSizeImage);
-    StoreI32(b + 24, h.biXPelsPerMeter);
-    StoreI32(b + 28, h.biYPelsPerMeter);
-    StoreU32(b + 32, h.biClrUsed);
-    StoreU32(b + 36, h.biClrImportant);
+void WriteInfoHeader(const BmpInfoHeader& h, std::uint8_t* b) {
+    StoreU32(b + 0, h.headerSize);
+    StoreI32(b + 4, h.width);
+    StoreI32(b + 8, h.height);
+    StoreU16(b + 12, h.planes);
+    StoreU16(b + kInfoBitCountOffset, h.bitCount);
+    StoreU32(b + 16, h.compression);
+    StoreU32(b + 20, h.imageSize);
+    StoreI32(b + 24, h.xPixelsPerMetre);
+    StoreI32(b + 28, h.yPixelsPerMetre);
+    StoreU32(b + 32, h.coloursUsed);
+    StoreU32(b + 36, h.coloursImportant);
 }
 
-BITMAPFILEHEADER MakeFileHeader(std::uint32_t pixelBytes) {
-    BITMAPFILEHEADER h;
-    h.bfType = kBmpSignature;
-    h.bfSize = pixelBytes + kHeadersSize;
-    h.bfOffBits = kHeadersSize;
+BmpFileHeader MakeFileHeader(std::uint32_t pixelBytes) {
+    BmpFileHeader h;
+    h.type = kBmpSignature;
+    h.fileSize = pixelBytes + kHeadersSize;
+    h.pixelOffset = kHeadersSize;
     return h;
 }
 
-BITMAPINFOHEADER MakeInfoHeader(std::int32_t width, std::int32_t height, std::uint16_t bitCount,
-                                std::uint32_t pixelBytes, std::int32_t xPelsPerMeter,
-                                std::int32_t yPelsPerMeter) {
-    BITMAPINFOHEADER h;
-    h.biSize = kInfoHeaderSize;
-    h.biWidth = width;
-    h.biHeight = height;
-    h.biPlanes = 1;
-    h.biBitCount = bitCount;
-    h.biCompression = BI_RGB;
-    h.biSizeImage = pixelBytes;
-    h.biXPelsPerMeter = xPelsPerMeter;
-    h.biYPelsPerMeter = yPelsPerMeter;
+BmpInfoHeader MakeInfoHeader(std::int32_t width, std::int32_t height, std::uint16_t bitCount,
+                             std::uint32_t pixelBytes, std::int32_t xPelsPerMeter,
+                             std::int32_t yPelsPerMeter) {
+    BmpInfoHeader h;
+    h.headerSize = kInfoHeaderSize;
+    h.width = width;
+    h.height = height;
+    h.planes = 1;
+    h.bitCount = bitCount;
+    h.compression = kCompressionRgb;
+    h.imageSize = pixelBytes;
+    h.xPixelsPerMetre = xPelsPerMeter;
+    h.yPixelsPerMetre = yPelsPerMeter;
     return h;
 }
 
 void WriteAlphaHeaders(std::int32_t width, std::int32_t height, std::int32_t xPelsPerMeter,
                        std::int32_t yPelsPerMeter, std::uint8_t* bytes) {
     const auto pixelBytes = static_cast<std::uint32_t>(4 * std::int64_t{width} * height);
-    BITMAPFILEHEADER file = MakeFileHeader(pixelBytes);
-    file.bfSize = pixelBytes + kAlphaHeadersSize;
-    file.bfOffBits = kAlphaHeadersSize;
+    BmpFileHeader file = MakeFileHeader(pixelBytes);
+    file.fileSize = pixelBytes + kAlphaHeadersSize;
+    file.pixelOffset = kAlphaHeadersSize;
     WriteFileHeader(file, bytes);
-    BITMAPINFOHEADER info =
+    BmpInfoHeader info =
         MakeInfoHeader(width, height, 32, pixelBytes, xPelsPerMeter, yPelsPerMeter);
-    info.biSize = kV5HeaderSize;
-    info.biCompression = BI_BITFIELDS;
+    info.headerSize = kV5HeaderSize;
+    info.compression = kCompressionBitFields;
     std::uint8_t* v5 = bytes + kFileHeaderSize;
     std::fill(v5, v5 + kV5HeaderSize, std::uint8_t{0});
     WriteInfoHeader(info, v5);

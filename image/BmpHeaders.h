@@ -31,53 +31,53 @@ constexpr std::uint32_t kAlphaMaskHeaderSize = 56;
 constexpr std::size_t kAlphaMaskOffset = 66;
 
 constexpr std::uint16_t kBmpSignature = 0x4D42; // "BM"
-constexpr std::uint32_t BI_RGB = 0;
-constexpr std::uint32_t BI_RLE8 = 1;
-constexpr std::uint32_t BI_RLE4 = 2;
-constexpr std::uint32_t BI_BITFIELDS = 3; // also OS/2 Huffman coding, after an OS/2 header
-constexpr std::uint32_t BI_JPEG = 4;      // also OS/2 RLE24
-constexpr std::uint32_t BI_PNG = 5;
-constexpr std::uint32_t BI_ALPHABITFIELDS = 6;
+constexpr std::uint32_t kCompressionRgb = 0;
+constexpr std::uint32_t kCompressionRle8 = 1;
+constexpr std::uint32_t kCompressionRle4 = 2;
+constexpr std::uint32_t kCompressionBitFields = 3; // also OS/2 Huffman coding, after an OS/2 header
+constexpr std::uint32_t kCompressionJpeg = 4;      // also OS/2 RLE24
+constexpr std::uint32_t kCompressionPng = 5;
+constexpr std::uint32_t kCompressionAlphaBitFields = 6;
 
-struct BITMAPFILEHEADER {
-    std::uint16_t bfType = 0;
-    std::uint32_t bfSize = 0;
-    std::uint16_t bfReserved1 = 0;
-    std::uint16_t bfReserved2 = 0;
-    std::uint32_t bfOffBits = 0;
+struct BmpFileHeader {
+    std::uint16_t type = 0;
+    std::uint32_t fileSize = 0;
+    std::uint16_t reserved1 = 0;
+    std::uint16_t reserved2 = 0;
+    std::uint32_t pixelOffset = 0;
 };
 
-struct BITMAPINFOHEADER {
-    std::uint32_t biSize = 0;
-    std::int32_t biWidth = 0;
-    std::int32_t biHeight = 0;
-    std::uint16_t biPlanes = 0;
-    std::uint16_t biBitCount = 0;
-    std::uint32_t biCompression = 0;
-    std::uint32_t biSizeImage = 0;
-    std::int32_t biXPelsPerMeter = 0;
-    std::int32_t biYPelsPerMeter = 0;
-    std::uint32_t biClrUsed = 0;
-    std::uint32_t biClrImportant = 0;
+struct BmpInfoHeader {
+    std::uint32_t headerSize = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::uint16_t planes = 0;
+    std::uint16_t bitCount = 0;
+    std::uint32_t compression = 0;
+    std::uint32_t imageSize = 0;
+    std::int32_t xPixelsPerMetre = 0;
+    std::int32_t yPixelsPerMetre = 0;
+    std::uint32_t coloursUsed = 0;
+    std::uint32_t coloursImportant = 0;
 };
 
 // Each reads or writes exactly kFileHeaderSize or kInfoHeaderSize bytes at the pointer.
-BITMAPFILEHEADER ReadFileHeader(const std::uint8_t* bytes);
-BITMAPINFOHEADER ReadInfoHeader(const std::uint8_t* bytes);
+BmpFileHeader ReadFileHeader(const std::uint8_t* bytes);
+BmpInfoHeader ReadInfoHeader(const std::uint8_t* bytes);
 // Any accepted form of the info header, of headerSize bytes at the pointer (12, or at least 16),
 // as the fields of the 40-byte one: the 12-byte OS/2 header's 16-bit width and height widened,
 // and the fields that a short OS/2 2.x header leaves out read as 0. Reads at most
 // kInfoHeaderSize bytes.
-BITMAPINFOHEADER ReadAnyInfoHeader(const std::uint8_t* bytes, std::uint32_t headerSize);
-void WriteFileHeader(const BITMAPFILEHEADER& header, std::uint8_t* bytes);
-void WriteInfoHeader(const BITMAPINFOHEADER& header, std::uint8_t* bytes);
+BmpInfoHeader ReadAnyInfoHeader(const std::uint8_t* bytes, std::uint32_t headerSize);
+void WriteFileHeader(const BmpFileHeader& header, std::uint8_t* bytes);
+void WriteInfoHeader(const BmpInfoHeader& header, std::uint8_t* bytes);
 
 // The headers of a bottom-up, uncompressed image whose pixel rows start right after them: the
 // layout of every block the image model builds.
-BITMAPFILEHEADER MakeFileHeader(std::uint32_t pixelBytes);
-BITMAPINFOHEADER MakeInfoHeader(std::int32_t width, std::int32_t height, std::uint16_t bitCount,
-                                std::uint32_t pixelBytes, std::int32_t xPelsPerMeter,
-                                std::int32_t yPelsPerMeter);
+BmpFileHeader MakeFileHeader(std::uint32_t pixelBytes);
+BmpInfoHeader MakeInfoHeader(std::int32_t width, std::int32_t height, std::uint16_t bitCount,
+                             std::uint32_t pixelBytes, std::int32_t xPelsPerMeter,
+                             std::int32_t yPelsPerMeter);
 // The kAlphaHeadersSize bytes of headers of a bottom-up 32-bpp picture with alpha whose rows
 // follow them: bit fields with the masks 00FF0000, 0000FF00, 000000FF and FF000000, in sRGB,
 // for images.

@@ -16,74 +16,74 @@
 #include <span>
 #include <utility>
 
-CBmpImage::CBmpImage(CBmpImage&& other) noexcept
-    : m_block(std::move(other.m_block)), m_nBufferSize(std::exchange(other.m_nBufferSize, 0)),
-      m_nWidth(std::exchange(other.m_nWidth, 0)), m_nHeight(std::exchange(other.m_nHeight, 0)),
-      m_bHasAlpha(std::exchange(other.m_bHasAlpha, false)),
-      m_strDescription(std::exchange(other.m_strDescription, {})) {}
+BmpImage::BmpImage(BmpImage&& other) noexcept
+    : m_block(std::move(other.m_block)), m_bufferSize(std::exchange(other.m_bufferSize, 0)),
+      m_width(std::exchange(other.m_width, 0)), m_height(std::exchange(other.m_height, 0)),
+      m_hasAlpha(std::exchange(other.m_hasAlpha, false)),
+      m_description(std::exchange(other.m_description, {})) {}
 
-CBmpImage& CBmpImage::operator=(CBmpImage&& other) noexcept {
+BmpImage& BmpImage::operator=(BmpImage&& other) noexcept {
     if (this != &other) {
         m_block = std::move(other.m_block);
-        m_nBufferSize = std::exchange(other.m_nBufferSize, 0);
-        m_nWidth = std::exchange(other.m_nWidth, 0);
-        m_nHeight = std::exchange(other.m_nHeight, 0);
-        m_bHasAlpha = std::exchange(other.m_bHasAlpha, false);
-        m_strDescription = std::exchange(other.m_strDescription, {});
+        m_bufferSize = std::exchange(other.m_bufferSize, 0);
+        m_width = std::exchange(other.m_width, 0);
+        m_height = std::exchange(other.m_height, 0);
+        m_hasAlpha = std::exchange(other.m_hasAlpha, false);
+        m_description = std::exchange(other.m_description, {});
     }
     return *this;
 }
 
-CBmpImage CBmpImage::LoadFrom(const CBmpFile& reader, std::string* refusal) {
-    CBmpImage image;
-    if (reader.IsLoaded()) {
+BmpImage BmpImage::loadFrom(const BmpFile& reader, std::string* refusal) {
+    BmpImage image;
+    if (reader.isLoaded()) {
         std::string why;
-        if (ImageBlock block = reader.CreateConvertedImage(&why)) {
-            image.Attach(std::move(block));
-            image.m_bHasAlpha = reader.DeclaresAlpha() && image.AnyAlpha();
+        if (ImageBlock block = reader.createConvertedImage(&why)) {
+            image.attach(std::move(block));
+            image.m_hasAlpha = reader.declaresAlpha() && image.anyAlpha();
         } else if (refusal != nullptr) {
             *refusal = why;
         }
     } else if (refusal != nullptr) {
-        *refusal = reader.GetRefusal();
+        *refusal = reader.refusal();
     }
-    image.m_strDescription = reader.GetDescription();
+    image.m_description = reader.description();
     return image;
 }
 
 // Read in bands where the form allows: the file's rows are converted as they come, never held
 // whole beside the image.
-CBmpImage CBmpImage::LoadFromFile(const std::filesystem::path& path) {
-    return LoadFrom(CBmpFile(path, CBmpFile::Reading::Bands));
+BmpImage BmpImage::loadFromFile(const std::filesystem::path& path) {
+    return loadFrom(BmpFile(path, BmpFile::Reading::Bands));
 }
 
-CBmpImage CBmpImage::LoadFromFile(const std::filesystem::path& path, std::string& refusal) {
-    return LoadFrom(CBmpFile(path, CBmpFile::Reading::Bands), &refusal);
+BmpImage BmpImage::loadFromFile(const std::filesystem::path& path, std::string& refusal) {
+    return loadFrom(BmpFile(path, BmpFile::Reading::Bands), &refusal);
 }
 
-bool CBmpImage::DescribeFile(const std::filesystem::path& path, std::wstring& description,
-                             std::string& refusal) {
-    const CBmpFile reader(path, CBmpFile::Reading::HeadersOnly);
-    description = reader.GetDescription();
-    refusal = reader.GetRefusal();
-    return reader.IsLoaded();
+bool BmpImage::describeFile(const std::filesystem::path& path, std::wstring& description,
+                            std::string& refusal) {
+    const BmpFile reader(path, BmpFile::Reading::HeadersOnly);
+    description = reader.description();
+    refusal = reader.refusal();
+    return reader.isLoaded();
 }
 
-CBmpImage CBmpImage::LoadFromReader(const CBmpFile& reader, std::string& refusal) {
-    return LoadFrom(reader, &refusal);
+BmpImage BmpImage::loadFromReader(const BmpFile& reader, std::string& refusal) {
+    return loadFrom(reader, &refusal);
 }
 
-CBmpImage CBmpImage::LoadFromData(ImageBlock fileBytes) {
-    return LoadFrom(CBmpFile(std::move(fileBytes)));
+BmpImage BmpImage::loadFromData(ImageBlock fileBytes) {
+    return loadFrom(BmpFile(std::move(fileBytes)));
 }
 
-ImageBlock CBmpImage::AllocateBlock(std::int32_t bytesPerPixel, std::int32_t width,
-                                    std::int32_t height) {
+ImageBlock BmpImage::allocateBlock(std::int32_t bytesPerPixel, std::int32_t width,
+                                   std::int32_t height) {
     const auto size = BlockSizeFor(bytesPerPixel, width, height);
     if (!size) {
         return {};
     }
-    ImageBlock block = ImageBlock::Allocate(static_cast<std::size_t>(*size));
+    ImageBlock block = ImageBlock::allocate(static_cast<std::size_t>(*size));
     if (!block) {
         throw std::bad_alloc();
     }
@@ -95,27 +95,27 @@ ImageBlock CBmpImage::AllocateBlock(std::int32_t bytesPerPixel, std::int32_t wid
     return block;
 }
 
-void CBmpImage::Adopt(ImageBlock block, std::int32_t width, std::int32_t height) {
-    m_nBufferSize = static_cast<std::int32_t>(block.size());
+void BmpImage::adopt(ImageBlock block, std::int32_t width, std::int32_t height) {
+    m_bufferSize = static_cast<std::int32_t>(block.size());
     m_block = std::move(block);
-    m_nWidth = width;
-    m_nHeight = height;
+    m_width = width;
+    m_height = height;
 }
 
-void CBmpImage::CreateFromPixels(std::int32_t bytesPerPixel, std::int32_t width,
-                                 std::int32_t height, const std::uint8_t* rows) {
-    ImageBlock block = AllocateBlock(bytesPerPixel, width, height);
+void BmpImage::createFromPixels(std::int32_t bytesPerPixel, std::int32_t width, std::int32_t height,
+                                const std::uint8_t* rows) {
+    ImageBlock block = allocateBlock(bytesPerPixel, width, height);
     if (!block) {
         return;
     }
     std::memcpy(block.data() + kHeadersSize, rows, block.size() - kHeadersSize);
-    Adopt(std::move(block), width, height);
-    m_bHasAlpha = false;
+    adopt(std::move(block), width, height);
+    m_hasAlpha = false;
 }
 
-bool CBmpImage::AnyAlpha() const {
+bool BmpImage::anyAlpha() const {
     const std::uint8_t* end = m_block.data() + m_block.size();
-    for (const std::uint8_t* p = GetBits() + 3; p < end; p += 4) {
+    for (const std::uint8_t* p = bits() + 3; p < end; p += 4) {
         if (*p != 0) {
             return true;
         }
@@ -123,52 +123,52 @@ bool CBmpImage::AnyAlpha() const {
     return false;
 }
 
-void CBmpImage::Attach(ImageBlock block) {
+void BmpImage::attach(ImageBlock block) {
     if (block.size() < static_cast<std::size_t>(kHeadersSize)) {
         return;
     }
     const std::int32_t width = LoadI32(block.data() + kFileHeaderSize + kInfoWidthOffset);
     const std::int32_t height = LoadI32(block.data() + kFileHeaderSize + kInfoHeightOffset);
-    Adopt(std::move(block), width, height);
+    adopt(std::move(block), width, height);
 }
 
-bool CBmpImage::WriteToFile(const std::filesystem::path& path) const {
+bool BmpImage::writeToFile(const std::filesystem::path& path) const {
     WriteFailure ignored;
-    return WriteToFile(path, ignored);
+    return writeToFile(path, ignored);
 }
 
-bool CBmpImage::WriteToFile(const std::filesystem::path& path, std::error_code& why) const {
+bool BmpImage::writeToFile(const std::filesystem::path& path, std::error_code& why) const {
     WriteFailure failure;
-    const bool written = WriteToFile(path, failure);
+    const bool written = writeToFile(path, failure);
     why = failure.error;
     return written;
 }
 
-bool CBmpImage::WriteToFile(const std::filesystem::path& path, WriteFailure& failure,
-                            const WriteOptions& options) const {
-    if (!HasImage()) {
+bool BmpImage::writeToFile(const std::filesystem::path& path, WriteFailure& failure,
+                           const WriteOptions& options) const {
+    if (!hasImage()) {
         failure = {std::make_error_code(std::errc::invalid_argument), "no picture to write", {}};
         return false;
     }
-    if (!m_bHasAlpha) {
+    if (!m_hasAlpha) {
         return WriteFileAtomically(path, m_block.data(), m_block.size(), &failure, options);
     }
-    const SavedBytes saved = GetSavedBytes();
+    const SavedBytes saved = savedBytes();
     return WriteFileAtomically(path, saved.size, saved.next, &failure, options);
 }
 
-CBmpImage::SavedBytes CBmpImage::GetSavedBytes() const {
+BmpImage::SavedBytes BmpImage::savedBytes() const {
     // In pieces of a few megabytes, so that the disk may start on each while the next is given.
     static constexpr std::size_t kPiece = std::size_t{8} << 20;
     std::array<std::uint8_t, kAlphaHeadersSize> headers{};
     std::size_t headersSize = 0;
     const std::uint8_t* next = m_block.data();
-    if (m_bHasAlpha) {
-        const std::uint8_t* info = GetBitmapInfo();
-        WriteAlphaHeaders(m_nWidth, m_nHeight, LoadI32(info + kInfoXResolutionOffset),
+    if (m_hasAlpha) {
+        const std::uint8_t* info = infoHeader();
+        WriteAlphaHeaders(m_width, m_height, LoadI32(info + kInfoXResolutionOffset),
                           LoadI32(info + kInfoYResolutionOffset), headers.data());
         headersSize = kAlphaHeadersSize;
-        next = GetBits();
+        next = bits();
     }
     const std::uint8_t* end = m_block.data() + m_block.size();
     const std::uint64_t size = headersSize + static_cast<std::uint64_t>(end - next);

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <cstring>
 
-void CBmpImage::FlipX() {
-    for (std::int32_t y = 0; y < m_nHeight; ++y) {
-        std::uint8_t* left = GetPixelAddress(0, y);
-        std::uint8_t* right = GetPixelAddress(m_nWidth - 1, y);
+void BmpImage::flipX() {
+    for (std::int32_t y = 0; y < m_height; ++y) {
+        std::uint8_t* left = pixelAddress(0, y);
+        std::uint8_t* right = pixelAddress(m_width - 1, y);
         for (; left < right; left += 4, right -= 4) {
             const std::uint32_t l = LoadU32(left);
             StoreU32(left, LoadU32(right));
@@ -21,34 +21,34 @@ void CBmpImage::FlipX() {
     }
 }
 
-void CBmpImage::FlipY() {
-    const std::size_t rowBytes = 4 * static_cast<std::size_t>(m_nWidth);
-    for (std::int32_t y = 0; y < m_nHeight / 2; ++y) {
-        std::swap_ranges(GetPixelAddress(0, y), GetPixelAddress(0, y) + rowBytes,
-                         GetPixelAddress(0, m_nHeight - 1 - y));
+void BmpImage::flipY() {
+    const std::size_t rowBytes = 4 * static_cast<std::size_t>(m_width);
+    for (std::int32_t y = 0; y < m_height / 2; ++y) {
+        std::swap_ranges(pixelAddress(0, y), pixelAddress(0, y) + rowBytes,
+                         pixelAddress(0, m_height - 1 - y));
     }
 }
 
-void CBmpImage::InvertChannel(Channel channel) {
+void BmpImage::invertChannel(Channel channel) {
     const std::uint32_t mask = 0xFFu << (8 * static_cast<int>(channel));
-    if (!HasImage()) {
+    if (!hasImage()) {
         return;
     }
-    std::uint8_t* p = GetBits();
+    std::uint8_t* p = bits();
     const std::size_t pixels =
-        static_cast<std::size_t>(m_nWidth) * static_cast<std::size_t>(m_nHeight);
+        static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
     for (std::size_t i = 0; i < pixels; ++i, p += 4) {
         StoreU32(p, LoadU32(p) ^ mask);
     }
 }
 
-void CBmpImage::CropTo(CBmpImage& target, std::int32_t x, std::int32_t y, std::int32_t width,
-                       std::int32_t height) const {
-    if (!HasImage() || m_nWidth < 1 || m_nHeight < 1) {
+void BmpImage::cropTo(BmpImage& target, std::int32_t x, std::int32_t y, std::int32_t width,
+                      std::int32_t height) const {
+    if (!hasImage() || m_width < 1 || m_height < 1) {
         return;
     }
-    const CropRect rect = ClampCrop(m_nWidth, m_nHeight, x, y, width, height);
-    ImageBlock block = AllocateBlock(4, rect.width, rect.height);
+    const CropRect rect = ClampCrop(m_width, m_height, x, y, width, height);
+    ImageBlock block = allocateBlock(4, rect.width, rect.height);
     if (!block) {
         return;
     }
@@ -57,10 +57,10 @@ void CBmpImage::CropTo(CBmpImage& target, std::int32_t x, std::int32_t y, std::i
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(rect.width);
     std::uint8_t* out = block.data() + kHeadersSize;
     for (std::int32_t r = 0; r < rect.height; ++r, out += rowBytes) {
-        std::memcpy(out, GetPixelAddress(rect.x, rect.bottomRow + r), rowBytes);
+        std::memcpy(out, pixelAddress(rect.x, rect.bottomRow + r), rowBytes);
     }
-    target.Adopt(std::move(block), rect.width, rect.height);
-    target.m_bHasAlpha = m_bHasAlpha;
+    target.adopt(std::move(block), rect.width, rect.height);
+    target.m_hasAlpha = m_hasAlpha;
 }
 
 namespace {
@@ -102,21 +102,21 @@ std::uint32_t AlphaWeightedAverage4(std::uint32_t a, std::uint32_t b, std::uint3
 
 } // namespace
 
-void CBmpImage::HalveInto(CBmpImage& target) const {
-    if (!HasImage()) {
+void BmpImage::halveInto(BmpImage& target) const {
+    if (!hasImage()) {
         return;
     }
-    const std::int32_t width = (m_nWidth + 1) / 2;
-    const std::int32_t height = (m_nHeight + 1) / 2;
-    ImageBlock block = AllocateBlock(4, width, height);
+    const std::int32_t width = (m_width + 1) / 2;
+    const std::int32_t height = (m_height + 1) / 2;
+    ImageBlock block = allocateBlock(4, width, height);
     if (!block) {
         return;
     }
-    // Rows counted from the top: stored row m_nHeight - 1 - r is picture row r.
+    // Rows counted from the top: stored row m_height - 1 - r is picture row r.
     const auto pictureRow = [this](std::int32_t r) {
-        return GetPixelAddress(0, m_nHeight - 1 - std::min(r, m_nHeight - 1));
+        return pixelAddress(0, m_height - 1 - std::min(r, m_height - 1));
     };
-    const std::int32_t lastColumn = m_nWidth - 1;
+    const std::int32_t lastColumn = m_width - 1;
     // One loop for each average, each with its average inlined.
     const auto halve = [&](auto average) {
         for (std::int32_t row = 0; row < height; ++row) {
@@ -132,12 +132,12 @@ void CBmpImage::HalveInto(CBmpImage& target) const {
             }
         }
     };
-    if (m_bHasAlpha) {
+    if (m_hasAlpha) {
         halve([](auto... pixels) { return AlphaWeightedAverage4(pixels...); });
     } else {
         halve([](auto... pixels) { return Average4(pixels...); });
     }
-    target.Adopt(std::move(block), width, height);
-    target.m_bHasAlpha = m_bHasAlpha;
-    target.m_strDescription.clear();
+    target.adopt(std::move(block), width, height);
+    target.m_hasAlpha = m_hasAlpha;
+    target.m_description.clear();
 }

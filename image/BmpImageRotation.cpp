@@ -20,27 +20,27 @@ constexpr std::int64_t kPixelsWorthThreads = 1 << 20;
 
 } // namespace
 
-void CBmpImage::RotateClockwise() {
-    Rotate(true);
+void BmpImage::rotateClockwise() {
+    rotate(true);
 }
 
-void CBmpImage::RotateCounterClockwise() {
-    Rotate(false);
+void BmpImage::rotateCounterClockwise() {
+    rotate(false);
 }
 
-void CBmpImage::Rotate(bool clockwise) {
-    if (!HasImage()) {
+void BmpImage::rotate(bool clockwise) {
+    if (!hasImage()) {
         return;
     }
-    const std::int32_t width = m_nWidth, height = m_nHeight;
+    const std::int32_t width = m_width, height = m_height;
     // The turned picture is height wide and width high; its resolutions swap too.
-    ImageBlock block = AllocateBlock(4, height, width);
+    ImageBlock block = allocateBlock(4, height, width);
     const std::uint8_t* info = m_block.data() + kFileHeaderSize;
     std::uint8_t* turnedInfo = block.data() + kFileHeaderSize;
     StoreU32(turnedInfo + kInfoXResolutionOffset, LoadU32(info + kInfoYResolutionOffset));
     StoreU32(turnedInfo + kInfoYResolutionOffset, LoadU32(info + kInfoXResolutionOffset));
     // The rows start 54 bytes into the block: pixels are loaded and stored unaligned.
-    const std::uint8_t* from = GetBits();
+    const std::uint8_t* from = bits();
     std::uint8_t* to = block.data() + kHeadersSize;
     // Rows counted from the bottom. Clockwise, turned pixel (x, y) is the pixel at column
     // width - 1 - y of stored row x; counter-clockwise, column y of stored row height - 1 - x.
@@ -65,5 +65,5 @@ void CBmpImage::Rotate(bool clockwise) {
     const bool large = std::int64_t{width} * height >= kPixelsWorthThreads;
     RunOnThreads(large ? std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads) : 1,
                  work);
-    Adopt(std::move(block), height, width);
+    adopt(std::move(block), height, width);
 }

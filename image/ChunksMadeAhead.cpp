@@ -9,7 +9,7 @@
 
 ChunksMadeAhead::ChunksMadeAhead(ChunkSource source) : m_source(std::move(source)) {
     try {
-        m_thread = std::thread([this] { MakeChunks(); });
+        m_thread = std::thread([this] { makeChunks(); });
     } catch (const std::system_error&) {
         // No thread to be had: Next makes each chunk when it is asked for.
     }
@@ -26,9 +26,9 @@ ChunksMadeAhead::~ChunksMadeAhead() {
     }
 }
 
-std::span<const std::uint8_t> ChunksMadeAhead::Next() {
+std::span<const std::uint8_t> ChunksMadeAhead::next() {
     if (!m_thread.joinable()) {
-        return !m_ended && MakeOne(m_taken) ? m_chunks[m_taken++ % 2]
+        return !m_ended && makeOne(m_taken) ? m_chunks[m_taken++ % 2]
                                             : std::span<const std::uint8_t>();
     }
     std::unique_lock lock(m_mutex);
@@ -44,7 +44,7 @@ std::span<const std::uint8_t> ChunksMadeAhead::Next() {
     return chunk;
 }
 
-void ChunksMadeAhead::MakeChunks() {
+void ChunksMadeAhead::makeChunks() {
     for (std::size_t index = 0;; ++index) {
         {
             // Chunk index may reuse what chunk index - 2 was in: wait until the caller has
@@ -55,7 +55,7 @@ void ChunksMadeAhead::MakeChunks() {
                 return;
             }
         }
-        const bool made = MakeOne(index);
+        const bool made = makeOne(index);
         {
             const std::lock_guard lock(m_mutex);
             if (made) {
@@ -70,7 +70,7 @@ void ChunksMadeAhead::MakeChunks() {
 }
 
 // Chunk index from the source; false, and the chunks ended, when there is none.
-bool ChunksMadeAhead::MakeOne(std::size_t index) {
+bool ChunksMadeAhead::makeOne(std::size_t index) {
     std::span<const std::uint8_t> chunk;
     try {
         chunk = m_source();

@@ -25,14 +25,14 @@ public:
     ChunksMadeAhead& operator=(const ChunksMadeAhead&) = delete;
 
     // The next chunk, valid until the next call; empty after the source's last or failed one.
-    std::span<const std::uint8_t> Next();
+    std::span<const std::uint8_t> next();
 
     // Whether the chunks are made on a thread of their own (none could be started: here).
-    bool IsAhead() const { return m_thread.joinable(); }
+    bool isAhead() const { return m_thread.joinable(); }
 
 private:
-    void MakeChunks();
-    bool MakeOne(std::size_t index);
+    void makeChunks();
+    bool makeOne(std::size_t index);
 
     ChunkSource m_source;
     std::span<const std::uint8_t> m_chunks[2]; // chunk i in m_chunks[i % 2]

@@ -51,19 +51,19 @@ void EditRows(std::uint8_t* rows, std::int32_t count, std::int32_t width, const 
 // Where the bytes go: a named file, or a descriptor.
 using ByteSink = std::function<bool(std::uint64_t size, const ChunkSource& next)>;
 
-bool WriteEditedBandsInto(CBmpFile& reader, const EditSet& edits, const ByteSink& sink,
+bool WriteEditedBandsInto(BmpFile& reader, const EditSet& edits, const ByteSink& sink,
                           WriteFailure& failure);
 
 } // namespace
 
-bool CanWriteEditedBands(const CBmpFile& reader, const EditSet& edits) {
+bool CanWriteEditedBands(const BmpFile& reader, const EditSet& edits) {
     // The file is written bottom row first: a stream that holds its rows from the top gives
     // them in that order only when the picture is flipped top to bottom.
-    return reader.CanConvertBands() || (reader.IsLoaded() && reader.IsRunLengthEncoded() &&
-                                        edits.flipY == reader.RunLengthRowsComeFromTheTop());
+    return reader.canConvertBands() || (reader.isLoaded() && reader.isRunLengthEncoded() &&
+                                        edits.flipY == reader.runLengthRowsComeFromTheTop());
 }
 
-bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesystem::path& path,
+bool WriteEditedBands(BmpFile& reader, const EditSet& edits, const std::filesystem::path& path,
                       WriteFailure& failure, const WriteOptions& options) {
     return WriteEditedBandsInto(
         reader, edits,
@@ -73,7 +73,7 @@ bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesys
         failure);
 }
 
-bool WriteEditedBandsTo(CBmpFile& reader, const EditSet& edits, int fd, WriteFailure& failure) {
+bool WriteEditedBandsTo(BmpFile& reader, const EditSet& edits, int fd, WriteFailure& failure) {
     return WriteEditedBandsInto(
         reader, edits,
         [&](std::uint64_t size, const ChunkSource& next) {
@@ -84,21 +84,21 @@ bool WriteEditedBandsTo(CBmpFile& reader, const EditSet& edits, int fd, WriteFai
 
 namespace {
 
-bool WriteEditedBandsInto(CBmpFile& reader, const EditSet& edits, const ByteSink& sink,
+bool WriteEditedBandsInto(BmpFile& reader, const EditSet& edits, const ByteSink& sink,
                           WriteFailure& failure) {
     if (!CanWriteEditedBands(reader, edits)) {
         failure = {
             std::make_error_code(std::errc::invalid_argument), "cannot be read in bands", {}};
         return false;
     }
-    const std::int32_t width = reader.GetWidth();
-    const std::int32_t height = reader.GetHeight();
+    const std::int32_t width = reader.width();
+    const std::int32_t height = reader.height();
     const std::int64_t rowBytes = 4 * std::int64_t{width};
     const std::int32_t bandRows =
         static_cast<std::int32_t>(std::clamp<std::int64_t>(kBandBytes / rowBytes, 1, height));
     // A run-length stream is decoded in its order, its state kept from band to band.
-    auto runLengths = reader.CanConvertBands() ? nullptr : reader.StartRunLengthRows(bandRows);
-    if (!reader.CanConvertBands() && !runLengths) {
+    auto runLengths = reader.canConvertBands() ? nullptr : reader.startRunLengthRows(bandRows);
+    if (!reader.canConvertBands() && !runLengths) {
         failure = {std::make_error_code(std::errc::not_enough_memory), "out of memory", {}};
         return false;
     }
@@ -120,17 +120,17 @@ bool WriteEditedBandsInto(CBmpFile& reader, const EditSet& edits, const ByteSink
     const auto convert = [&](std::int32_t count) -> std::uint8_t* {
         if (runLengths) {
             std::uint8_t* rows = nullptr;
-            return reader.NextRunLengthRows(*runLengths, rows) == count ? rows : nullptr;
+            return reader.nextRunLengthRows(*runLengths, rows) == count ? rows : nullptr;
         }
         // Flipped top to bottom, output rows k0 to k1 are the converted rows height - k1 on.
         const std::int32_t first = edits.flipY ? height - nextRow - count : nextRow;
         std::uint8_t* buffer = buffers[bands++ % 2].data();
-        return reader.ConvertRows(first, count, buffer) ? buffer : nullptr;
+        return reader.convertRows(first, count, buffer) ? buffer : nullptr;
     };
     const auto next = [&]() -> std::span<const std::uint8_t> {
         if (!headersGiven) {
             headersGiven = true;
-            return {headers, reader.WriteSavedHeaders(headers)};
+            return {headers, reader.writeSavedHeaders(headers)};
         }
         const std::int32_t count = std::min(bandRows, height - nextRow);
         if (count <= 0) {
@@ -145,12 +145,12 @@ bool WriteEditedBandsInto(CBmpFile& reader, const EditSet& edits, const ByteSink
         nextRow += count;
         return {rows, static_cast<std::size_t>(rowBytes * count)};
     };
-    const std::uint64_t size = reader.GetSavedSize();
+    const std::uint64_t size = reader.savedSize();
     bool written = false;
     if (bandRows < height) {
         // Each band is converted while the one before is written.
         ChunksMadeAhead ahead(next);
-        written = sink(size, [&] { return ahead.Next(); });
+        written = sink(size, [&] { return ahead.next(); });
     } else {
         written = sink(size, next);
     }
@@ -158,7 +158,7 @@ bool WriteEditedBandsInto(CBmpFile& reader, const EditSet& edits, const ByteSink
         return true;
     }
     if (readFailed) {
-        failure.reason = "the picture could not be read whole: " + reader.GetReadFailure();
+        failure.reason = "the picture could not be read whole: " + reader.readFailure();
     }
     return false;
 }

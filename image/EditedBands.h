@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 
-class CBmpFile;
+class BmpFile;
 
 // The whole-image edits as the one change they add up to: flips and inverts commute, so the
 // flips count only by whether they happened an odd number of times, and each invert by channel.
@@ -26,15 +26,15 @@ struct EditSet {
 // Whether reader's picture can be written by WriteEditedBands with these edits: every form, but a
 // run-length stream only in its own order (flipped top to bottom just when it holds its rows
 // from the top).
-bool CanWriteEditedBands(const CBmpFile& reader, const EditSet& edits);
+bool CanWriteEditedBands(const BmpFile& reader, const EditSet& edits);
 
 // Writes what the picture of reader becomes after edits to path, as the 32-bpp BMP file that
 // saving the edited working image writes, byte for byte, with the same atomic and durable
 // write; but band by band through one buffer of about a megabyte, never holding the image.
 // See CanWriteEditedBands for what it takes. When the file changes
 // under the read, the write fails and the old file at path stays.
-bool WriteEditedBands(CBmpFile& reader, const EditSet& edits, const std::filesystem::path& path,
+bool WriteEditedBands(BmpFile& reader, const EditSet& edits, const std::filesystem::path& path,
                       WriteFailure& failure, const WriteOptions& options = {});
 // The same bytes written to an open descriptor (standard output, a pipe) as they are made: no
 // temporary and no sync.
-bool WriteEditedBandsTo(CBmpFile& reader, const EditSet& edits, int fd, WriteFailure& failure);
+bool WriteEditedBandsTo(BmpFile& reader, const EditSet& edits, int fd, WriteFailure& failure);

@@ -34,7 +34,7 @@ void* AllocateBytes(std::size_t size) noexcept {
 
 } // namespace
 
-ImageBlock ImageBlock::Allocate(std::size_t size) noexcept {
+ImageBlock ImageBlock::allocate(std::size_t size) noexcept {
     if (size == 0) {
         return {};
     }
@@ -43,23 +43,23 @@ ImageBlock ImageBlock::Allocate(std::size_t size) noexcept {
 }
 
 ImageBlock::ImageBlock(ImageBlock&& other) noexcept
-    : m_pData(std::exchange(other.m_pData, nullptr)), m_nSize(std::exchange(other.m_nSize, 0)) {}
+    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)) {}
 
 ImageBlock& ImageBlock::operator=(ImageBlock&& other) noexcept {
     if (this != &other) {
-        Release();
-        m_pData = std::exchange(other.m_pData, nullptr);
-        m_nSize = std::exchange(other.m_nSize, 0);
+        release();
+        m_data = std::exchange(other.m_data, nullptr);
+        m_size = std::exchange(other.m_size, 0);
     }
     return *this;
 }
 
 ImageBlock::~ImageBlock() {
-    Release();
+    release();
 }
 
-void ImageBlock::Release() noexcept {
-    std::free(m_pData);
-    m_pData = nullptr;
-    m_nSize = 0;
+void ImageBlock::release() noexcept {
+    std::free(m_data);
+    m_data = nullptr;
+    m_size = 0;
 }

@@ -22,17 +22,17 @@ public:
     ~ImageBlock();
 
     // An empty block when the memory cannot be had or size is 0.
-    static ImageBlock Allocate(std::size_t size) noexcept;
+    static ImageBlock allocate(std::size_t size) noexcept;
 
-    std::uint8_t* data() noexcept { return m_pData; }
-    const std::uint8_t* data() const noexcept { return m_pData; }
-    std::size_t size() const noexcept { return m_nSize; }
-    explicit operator bool() const noexcept { return m_pData != nullptr; }
+    std::uint8_t* data() noexcept { return m_data; }
+    const std::uint8_t* data() const noexcept { return m_data; }
+    std::size_t size() const noexcept { return m_size; }
+    explicit operator bool() const noexcept { return m_data != nullptr; }
 
 private:
-    ImageBlock(std::uint8_t* data, std::size_t size) noexcept : m_pData(data), m_nSize(size) {}
-    void Release() noexcept;
+    ImageBlock(std::uint8_t* data, std::size_t size) noexcept : m_data(data), m_size(size) {}
+    void release() noexcept;
 
-    std::uint8_t* m_pData = nullptr;
-    std::size_t m_nSize = 0;
+    std::uint8_t* m_data = nullptr;
+    std::size_t m_size = 0;
 };

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-const CBmpImage& ImagePyramid::Level(int k) {
-    static const CBmpImage kNone;
+const BmpImage& ImagePyramid::level(int k) {
+    static const BmpImage kNone;
     if (m_picture == nullptr || k < 0 || k > kDeepestLevel) {
         return kNone;
     }
@@ -14,14 +14,14 @@ const CBmpImage& ImagePyramid::Level(int k) {
         return *m_picture;
     }
     while (static_cast<int>(m_levels.size()) < k) {
-        const CBmpImage& above = m_levels.empty() ? *m_picture : m_levels.back();
-        CBmpImage halved;
+        const BmpImage& above = m_levels.empty() ? *m_picture : m_levels.back();
+        BmpImage halved;
         try {
-            above.HalveInto(halved);
+            above.halveInto(halved);
         } catch (const std::bad_alloc&) {
             return kNone;
         }
-        if (!halved.HasImage()) {
+        if (!halved.hasImage()) {
             return kNone;
         }
         m_levels.push_back(std::move(halved));
@@ -29,7 +29,7 @@ const CBmpImage& ImagePyramid::Level(int k) {
     return m_levels[static_cast<std::size_t>(k) - 1];
 }
 
-int ImagePyramid::LevelForZoom(double zoom) {
+int ImagePyramid::levelForZoom(double zoom) {
     int level = 0;
     // Level k + 1 is half of level k: use it while it is still no smaller than the zoom asks.
     while (level < kDeepestLevel && zoom <= 1.0 / (2 << level)) {
@@ -38,10 +38,10 @@ int ImagePyramid::LevelForZoom(double zoom) {
     return level;
 }
 
-std::size_t ImagePyramid::HeldBytes() const {
+std::size_t ImagePyramid::heldBytes() const {
     std::size_t bytes = 0;
-    for (const CBmpImage& level : m_levels) {
-        bytes += static_cast<std::size_t>(level.GetBufferSize());
+    for (const BmpImage& level : m_levels) {
+        bytes += static_cast<std::size_t>(level.bufferSize());
     }
     return bytes;
 }

@@ -17,18 +17,18 @@ public:
     static constexpr int kDeepestLevel = 5;
 
     ImagePyramid() = default;
-    explicit ImagePyramid(const CBmpImage* picture) : m_picture(picture) {}
+    explicit ImagePyramid(const BmpImage* picture) : m_picture(picture) {}
 
     // Level k (0 to kDeepestLevel), made now if it was not yet; a level that cannot be made
     // (no memory) is returned empty.
-    const CBmpImage& Level(int k);
+    const BmpImage& level(int k);
     // The deepest level that is still at least as large as the picture at zoom: the one to draw
     // from with a smooth scale of the rest.
-    static int LevelForZoom(double zoom);
+    static int levelForZoom(double zoom);
     // Bytes held by the levels made so far, the picture's own not counted.
-    std::size_t HeldBytes() const;
+    std::size_t heldBytes() const;
 
 private:
-    const CBmpImage* m_picture = nullptr;
-    std::vector<CBmpImage> m_levels; // levels 1, 2, ... made so far
+    const BmpImage* m_picture = nullptr;
+    std::vector<BmpImage> m_levels; // levels 1, 2, ... made so far
 };

@@ -17,7 +17,7 @@ inline constexpr WriteOptions kTileWriteOptions{
     .durable = false, .startWriteback = true, .replaceNameOnly = true};
 
 // Writes the 32-bpp picture of width x height whose rows, bottom first, lie stride bytes apart
-// from rows, as the very file a CBmpImage of those pixels (with alpha or not) writes; through a
+// from rows, as the very file a BmpImage of those pixels (with alpha or not) writes; through a
 // buffer of at most about a megabyte instead of a copy of the whole picture (a tile of a larger
 // one, say).
 bool WritePixelRowsToFile(const std::filesystem::path& path, std::int32_t width,

@@ -35,7 +35,7 @@ void OnWarning(png_structp, png_const_charp) {}
 
 // libpng reports errors by a long jump, so nothing here owns what a jump would skip: the
 // buffers are the caller's.
-bool EncodeRows(const CBmpImage& image, bool withAlpha, Encoding& encoding) {
+bool EncodeRows(const BmpImage& image, bool withAlpha, Encoding& encoding) {
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, &encoding, &OnError, &OnWarning);
     if (png == nullptr) {
@@ -50,8 +50,8 @@ bool EncodeRows(const CBmpImage& image, bool withAlpha, Encoding& encoding) {
         }
         return false;
     }
-    const std::int32_t width = image.GetWidth();
-    const std::int32_t height = image.GetHeight();
+    const std::int32_t width = image.width();
+    const std::int32_t height = image.height();
     const int channels = withAlpha ? 4 : 3;
     png_set_write_fn(png, &encoding, &Append, &Flush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
@@ -61,7 +61,7 @@ bool EncodeRows(const CBmpImage& image, bool withAlpha, Encoding& encoding) {
     std::uint8_t* row = encoding.row.data();
     // Stored bottom up as blue, green, red, fourth byte; PNG goes top down as red, green, blue.
     for (std::int32_t y = height - 1; y >= 0; --y) {
-        const std::uint8_t* pixel = image.GetPixelAddress(0, y);
+        const std::uint8_t* pixel = image.pixelAddress(0, y);
         std::uint8_t* out = row;
         for (std::int32_t x = 0; x < width; ++x, pixel += 4, out += channels) {
             out[0] = pixel[2];
@@ -79,13 +79,13 @@ bool EncodeRows(const CBmpImage& image, bool withAlpha, Encoding& encoding) {
 }
 
 // The whole PNG file in memory, or false with why.
-bool Encode(const CBmpImage& image, bool withAlpha, Encoding& encoding, WriteFailure& failure) {
-    if (!image.HasImage()) {
+bool Encode(const BmpImage& image, bool withAlpha, Encoding& encoding, WriteFailure& failure) {
+    if (!image.hasImage()) {
         failure = {std::make_error_code(std::errc::invalid_argument), "no picture to write", {}};
         return false;
     }
     try {
-        encoding.row.resize(static_cast<std::size_t>(image.GetWidth()) * (withAlpha ? 4 : 3));
+        encoding.row.resize(static_cast<std::size_t>(image.width()) * (withAlpha ? 4 : 3));
         if (EncodeRows(image, withAlpha, encoding)) {
             return true;
         }
@@ -100,7 +100,7 @@ bool Encode(const CBmpImage& image, bool withAlpha, Encoding& encoding, WriteFai
 
 } // namespace
 
-bool WritePngFile(const CBmpImage& image, bool withAlpha, const std::filesystem::path& path,
+bool WritePngFile(const BmpImage& image, bool withAlpha, const std::filesystem::path& path,
                   WriteFailure& failure, const WriteOptions& options) {
     Encoding encoding;
     return Encode(image, withAlpha, encoding, failure) &&
@@ -108,7 +108,7 @@ bool WritePngFile(const CBmpImage& image, bool withAlpha, const std::filesystem:
                                options);
 }
 
-bool WritePngTo(const CBmpImage& image, bool withAlpha, int fd, WriteFailure& failure) {
+bool WritePngTo(const BmpImage& image, bool withAlpha, int fd, WriteFailure& failure) {
     Encoding encoding;
     return Encode(image, withAlpha, encoding, failure) &&
            WriteToDescriptor(fd, encoding.bytes.data(), encoding.bytes.size(), &failure);

@@ -7,12 +7,12 @@
 
 #include <filesystem>
 
-class CBmpImage;
+class BmpImage;
 
 // The picture as a PNG file, losslessly: 8 bits a channel, top row first, RGB, or RGBA with
 // each pixel's fourth byte as its alpha when withAlpha. Written whole or not at all, as a BMP
 // save is (see WriteFileAtomically).
-bool WritePngFile(const CBmpImage& image, bool withAlpha, const std::filesystem::path& path,
+bool WritePngFile(const BmpImage& image, bool withAlpha, const std::filesystem::path& path,
                   WriteFailure& failure, const WriteOptions& options = {});
 // The same bytes to an open descriptor (standard output, a pipe), with no temporary and no sync.
-bool WritePngTo(const CBmpImage& image, bool withAlpha, int fd, WriteFailure& failure);
+bool WritePngTo(const BmpImage& image, bool withAlpha, int fd, WriteFailure& failure);

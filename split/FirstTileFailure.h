@@ -12,7 +12,7 @@
 // must not take the split down, even when the text cannot be had.
 class FirstTileFailure {
 public:
-    void Note(const std::filesystem::path& tile, const char* reason) noexcept {
+    void note(const std::filesystem::path& tile, const char* reason) noexcept {
         const std::lock_guard lock(m_lock);
         try {
             if (m_text.empty()) {
@@ -21,7 +21,7 @@ public:
         } catch (...) {
         }
     }
-    std::string Text() {
+    std::string text() {
         const std::lock_guard lock(m_lock);
         return m_text;
     }

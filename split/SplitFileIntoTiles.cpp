@@ -18,13 +18,12 @@
 #include <thread>
 #include <vector>
 
-SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
-                               const std::wstring& folder, const SplitProgress& progress,
-                               unsigned threads) {
+SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side, const std::wstring& folder,
+                               const SplitProgress& progress, unsigned threads) {
     SplitResult result;
-    const std::int32_t width = reader.GetWidth(), height = reader.GetHeight();
-    const bool runLength = reader.IsLoaded() && reader.IsRunLengthEncoded();
-    if ((!reader.CanConvertBands() && !runLength) ||
+    const std::int32_t width = reader.width(), height = reader.height();
+    const bool runLength = reader.isLoaded() && reader.isRunLengthEncoded();
+    if ((!reader.canConvertBands() && !runLength) ||
         !IsAcceptedSide(side, LargestSide(width, height))) {
         return result;
     }
@@ -36,9 +35,9 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
     // A run-length stream gives its rows from the bottom: the rows below the lowest tiles (in no
     // tile) first, then the tile rows from the bottom one up. One that holds them from the top
     // gives the tile rows from the top one down, and the rows below them are never read.
-    auto runLengths = runLength ? reader.StartRunLengthRows(tileHeight) : nullptr;
-    const bool fromTheTop = reader.RunLengthRowsComeFromTheTop();
-    const bool withAlpha = reader.HasVisibleAlpha();
+    auto runLengths = runLength ? reader.startRunLengthRows(tileHeight) : nullptr;
+    const bool fromTheTop = reader.runLengthRowsComeFromTheTop();
+    const bool withAlpha = reader.hasVisibleAlpha();
     std::vector<std::uint8_t> band;
     try {
         if (!runLength) {
@@ -54,7 +53,7 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
     if (runLength && !fromTheTop) {
         std::uint8_t* skipped = nullptr;
         for (std::int32_t below = height - side * tileHeight; below > 0;) {
-            const std::int32_t count = reader.NextRunLengthRows(*runLengths, skipped, below);
+            const std::int32_t count = reader.nextRunLengthRows(*runLengths, skipped, below);
             if (count <= 0) {
                 break;
             }
@@ -72,7 +71,7 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
         std::atomic<bool> readFailed{false};
         std::uint8_t* rows = band.data();
         if (runLength) {
-            readFailed = reader.NextRunLengthRows(*runLengths, rows) != tileHeight;
+            readFailed = reader.nextRunLengthRows(*runLengths, rows) != tileHeight;
             if (fromTheTop && !readFailed) {
                 // Tiles are written bottom row first.
                 for (std::int32_t y = 0; y < tileHeight / 2; ++y) {
@@ -90,7 +89,7 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
                     const std::int32_t from = part * partRows;
                     const std::int32_t count = std::min(partRows, tileHeight - from);
                     if (count > 0 &&
-                        !reader.ConvertRowsWith(first + from, count, band.data() + from * rowBytes,
+                        !reader.convertRowsWith(first + from, count, band.data() + from * rowBytes,
                                                 scratch)) {
                         readFailed = true;
                     }
@@ -107,18 +106,18 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
                     name = PathFromWide(TileFileName(folder, row + 1, column + 1));
                     WriteFailure failure;
                     if (readFailed) {
-                        firstFailure.Note(name, ("the picture could not be read whole: " +
-                                                 reader.GetReadFailure())
-                                                    .c_str());
+                        firstFailure.note(
+                            name, ("the picture could not be read whole: " + reader.readFailure())
+                                      .c_str());
                     } else if (WritePixelRowsToFile(name, tileWidth, tileHeight,
                                                     rows + column * tileRowBytes, rowBytes,
                                                     withAlpha, failure, kTileWriteOptions)) {
                         ok = true;
                     } else {
-                        firstFailure.Note(name, failure.Describe().c_str());
+                        firstFailure.note(name, failure.describe().c_str());
                     }
                 } catch (const std::bad_alloc&) {
-                    firstFailure.Note(name, "out of memory");
+                    firstFailure.note(name, "out of memory");
                 }
                 ++(ok ? written : failed);
                 if (std::this_thread::get_id() == caller && progress &&
@@ -131,7 +130,7 @@ SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
     result.written = written;
     result.failed = failed;
     result.stopped = stop;
-    result.firstFailure = firstFailure.Text();
+    result.firstFailure = firstFailure.text();
     if (result.written > 0) {
         SyncFileSystemOf(PathFromWide(folder.empty() ? L"." : folder));
     }

@@ -43,7 +43,7 @@ namespace {
 
 // What the threads of one split share: which row of tiles comes next, and the counts.
 struct SplitWork {
-    const CBmpImage& image;
+    const BmpImage& image;
     std::int32_t side;
     std::int32_t tileWidth;
     std::int32_t tileHeight;
@@ -62,17 +62,17 @@ bool WriteTile(SplitWork& work, std::int32_t row, std::int32_t column) {
     try {
         name = TilePath(work.folder, row + 1, column + 1);
         // Tile row `row` counts from the top; the picture's rows count from the bottom.
-        const std::int32_t bottomRow = work.image.GetHeight() - (row + 1) * work.tileHeight;
-        const std::uint8_t* rows = work.image.GetPixelAddress(work.tileWidth * column, bottomRow);
+        const std::int32_t bottomRow = work.image.height() - (row + 1) * work.tileHeight;
+        const std::uint8_t* rows = work.image.pixelAddress(work.tileWidth * column, bottomRow);
         WriteFailure failure;
         if (WritePixelRowsToFile(name, work.tileWidth, work.tileHeight, rows,
-                                 4 * static_cast<std::size_t>(work.image.GetWidth()),
-                                 work.image.HasAlpha(), failure, kTileWriteOptions)) {
+                                 4 * static_cast<std::size_t>(work.image.width()),
+                                 work.image.hasAlpha(), failure, kTileWriteOptions)) {
             return true;
         }
-        work.firstFailure.Note(name, failure.Describe().c_str());
+        work.firstFailure.note(name, failure.describe().c_str());
     } catch (const std::bad_alloc&) {
-        work.firstFailure.Note(name, "out of memory");
+        work.firstFailure.note(name, "out of memory");
     }
     return false;
 }
@@ -92,21 +92,20 @@ void WriteRows(SplitWork& work, const SplitProgress* progress, std::int64_t tota
 
 } // namespace
 
-SplitResult SplitIntoTiles(const CBmpImage& image, std::int32_t side, const std::wstring& folder,
+SplitResult SplitIntoTiles(const BmpImage& image, std::int32_t side, const std::wstring& folder,
                            const SplitProgress& progress, unsigned threads) {
     return SplitIntoTiles(image, side, PathFromWide(folder), progress, threads);
 }
 
-SplitResult SplitIntoTiles(const CBmpImage& image, std::int32_t side,
+SplitResult SplitIntoTiles(const BmpImage& image, std::int32_t side,
                            const std::filesystem::path& folder, const SplitProgress& progress,
                            unsigned threads) {
     SplitResult result;
-    if (!image.HasImage() ||
-        !IsAcceptedSide(side, LargestSide(image.GetWidth(), image.GetHeight()))) {
+    if (!image.hasImage() || !IsAcceptedSide(side, LargestSide(image.width(), image.height()))) {
         return result;
     }
     result.total = std::int64_t{side} * side;
-    SplitWork work{image, side, image.GetWidth() / side, image.GetHeight() / side, folder};
+    SplitWork work{image, side, image.width() / side, image.height() / side, folder};
     const unsigned helpers =
         std::min<unsigned>(threads, static_cast<unsigned>(side)) - (threads > 0);
     {
@@ -124,7 +123,7 @@ SplitResult SplitIntoTiles(const CBmpImage& image, std::int32_t side,
     result.written = work.written;
     result.failed = work.failed;
     result.stopped = work.stop;
-    result.firstFailure = work.firstFailure.Text();
+    result.firstFailure = work.firstFailure.text();
     if (result.written > 0) {
         SyncFileSystemOf(folder.empty() ? std::filesystem::path(".") : folder);
     }

@@ -5,7 +5,7 @@
 
 #include "BmpImage.h"
 
-class CBmpFile;
+class BmpFile;
 
 #include <algorithm>
 #include <cstdint>
@@ -59,16 +59,15 @@ std::wstring TileFileName(const std::wstring& folder, std::int32_t row, std::int
 // With more than one thread, rows of tiles are written side by side (the files are the same);
 // progress is then told from the calling thread only, and a stop ends every thread after its
 // current tile.
-SplitResult SplitIntoTiles(const CBmpImage& image, std::int32_t side,
+SplitResult SplitIntoTiles(const BmpImage& image, std::int32_t side,
                            const std::filesystem::path& folder, const SplitProgress& progress = {},
                            unsigned threads = 1);
-SplitResult SplitIntoTiles(const CBmpImage& image, std::int32_t side, const std::wstring& folder,
+SplitResult SplitIntoTiles(const BmpImage& image, std::int32_t side, const std::wstring& folder,
                            const SplitProgress& progress = {}, unsigned threads = 1);
 
 // The same split, with the same files, straight from a reader opened for bands: a band of tile
 // rows is converted at a time, by the threads together (a run-length stream by its decoder, the
 // bottom tile row first), and its tiles cut and written side by side; memory is one band, never
 // the image. A band that cannot be read (the file changed) counts its tiles as failed.
-SplitResult SplitFileIntoTiles(const CBmpFile& reader, std::int32_t side,
-                               const std::wstring& folder, const SplitProgress& progress = {},
-                               unsigned threads = 1);
+SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side, const std::wstring& folder,
+                               const SplitProgress& progress = {}, unsigned threads = 1);

@@ -14,7 +14,7 @@
 namespace {
 
 ImageBlock Copy(const std::uint8_t* data, std::size_t size) {
-    ImageBlock block = ImageBlock::Allocate(size);
+    ImageBlock block = ImageBlock::allocate(size);
     if (block) {
         std::memcpy(block.data(), data, size);
     }
@@ -26,31 +26,31 @@ ImageBlock Copy(const std::uint8_t* data, std::size_t size) {
 constexpr std::int32_t kLargestConvertedSize = 4 << 20;
 
 // The rows a few at a time, as the streaming paths take them, must be the whole image's rows.
-void CheckBandsAgainstTheWhole(CBmpFile& reader) {
-    const ImageBlock whole = reader.CreateConvertedImage();
+void CheckBandsAgainstTheWhole(BmpFile& reader) {
+    const ImageBlock whole = reader.createConvertedImage();
     if (!whole) {
         return;
     }
-    const std::int32_t width = reader.GetWidth(), height = reader.GetHeight();
+    const std::int32_t width = reader.width(), height = reader.height();
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
     const std::uint8_t* expected = whole.data() + kHeadersSize;
     constexpr std::int32_t kBandRows = 3; // small, so that many band ends are crossed
     std::vector<std::uint8_t> band(rowBytes * kBandRows);
-    if (reader.CanConvertBands()) {
+    if (reader.canConvertBands()) {
         for (std::int32_t first = 0; first < height; first += kBandRows) {
             const std::int32_t count = std::min(kBandRows, height - first);
-            if (!reader.ConvertRows(first, count, band.data()) ||
+            if (!reader.convertRows(first, count, band.data()) ||
                 std::memcmp(band.data(), expected + first * rowBytes, count * rowBytes) != 0) {
                 __builtin_trap();
             }
         }
-    } else if (auto rows = reader.StartRunLengthRows(kBandRows)) {
+    } else if (auto rows = reader.startRunLengthRows(kBandRows)) {
         // The stream's rows come in its order: from the top for a file stored from the top,
         // whose whole image holds them from the bottom.
-        const bool fromTheTop = reader.RunLengthRowsComeFromTheTop();
+        const bool fromTheTop = reader.runLengthRowsComeFromTheTop();
         std::int32_t done = 0;
         std::uint8_t* start = nullptr;
-        for (std::int32_t count; (count = reader.NextRunLengthRows(*rows, start)) > 0;
+        for (std::int32_t count; (count = reader.nextRunLengthRows(*rows, start)) > 0;
              done += count) {
             if (done + count > height) {
                 __builtin_trap();
@@ -72,26 +72,26 @@ void CheckBandsAgainstTheWhole(CBmpFile& reader) {
 
 void RunLoadInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {
-        CBmpImage::LoadFromData(ImageBlock());
+        BmpImage::loadFromData(ImageBlock());
         return;
     }
     {
-        CBmpFile reader(Copy(data, size));
-        if (reader.IsLoaded() && reader.GetConvertedSize() > kLargestConvertedSize) {
+        BmpFile reader(Copy(data, size));
+        if (reader.isLoaded() && reader.convertedSize() > kLargestConvertedSize) {
             return;
         }
-        if (reader.IsLoaded()) {
+        if (reader.isLoaded()) {
             CheckBandsAgainstTheWhole(reader);
         }
     }
-    CBmpImage image = CBmpImage::LoadFromData(Copy(data, size));
-    image.FlipX();
-    image.FlipY();
-    image.InvertChannel(Channel::Red);
-    image.InvertChannel(Channel::Green);
-    image.InvertChannel(Channel::Blue);
-    CBmpImage tile;
-    const std::int32_t w = image.GetWidth(), h = image.GetHeight();
-    image.CropTo(tile, w / 3, h / 3, w / 2 + 1, h / 2 + 1);
-    image.CropTo(image, -1, h, w + 1, 0);
+    BmpImage image = BmpImage::loadFromData(Copy(data, size));
+    image.flipX();
+    image.flipY();
+    image.invertChannel(Channel::Red);
+    image.invertChannel(Channel::Green);
+    image.invertChannel(Channel::Blue);
+    BmpImage tile;
+    const std::int32_t w = image.width(), h = image.height();
+    image.cropTo(tile, w / 3, h / 3, w / 2 + 1, h / 2 + 1);
+    image.cropTo(image, -1, h, w + 1, 0);
 }

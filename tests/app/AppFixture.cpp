@@ -183,7 +183,7 @@ std::vector<std::wstring> AppFixture::recentFiles() const {
 }
 
 fs::path AppFixture::writeBmp(const std::string& name, const Bytes& bytes) const {
-    return m_folder.Write(name, bytes);
+    return m_folder.write(name, bytes);
 }
 
 void WhenModalShows(std::function<void(QWidget*)> act) {

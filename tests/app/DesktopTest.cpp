@@ -45,7 +45,7 @@ TEST(NeighbourFiles, WrapAroundOnlyBmpNamesAndReadTheFolderAfresh) {
     const TempFolder folder;
     for (const char* name :
          {"photo10.bmp", "photo2.bmp", "Photo3.BMP", "photo1.bmp", "notes.txt"}) {
-        folder.Write(name, Picture3x2());
+        folder.write(name, Picture3x2());
     }
     fs::create_directory(folder / "zz.bmp"); // a folder, not a picture
     const auto next = [&](const char* from, bool forward) {
@@ -59,7 +59,7 @@ TEST(NeighbourFiles, WrapAroundOnlyBmpNamesAndReadTheFolderAfresh) {
     EXPECT_EQ(next("photo10.bmp", false), "Photo3.BMP");
     // A file that has gone since, and one added since.
     EXPECT_EQ(next("photo5.bmp", true), "photo10.bmp");
-    folder.Write("photo7.bmp", Picture3x2());
+    folder.write("photo7.bmp", Picture3x2());
     EXPECT_EQ(next("Photo3.BMP", true), "photo7.bmp");
     EXPECT_TRUE(NeighbourFile(folder / "none" / "a.bmp", true).empty());
 }
@@ -136,7 +136,7 @@ TEST_F(Desktop, AnEditedPictureIsOfferedForSavingBeforeItIsReplaced) {
     m_seam.fileAnswers = {saved.wstring()};
     run(Command::PreviousFile);
     EXPECT_EQ(Title(mainWindow()), L"b.bmp");
-    EXPECT_EQ(CBmpImage::LoadFromFile(saved).GetWidth(), 4);
+    EXPECT_EQ(BmpImage::loadFromFile(saved).width(), 4);
     // A save that fails keeps the picture.
     openEdited();
     m_seam.saveChangesAnswers = {QMessageBox::Save};

@@ -75,7 +75,7 @@ TEST_F(EditHistory, TheSavedStateIsWhereTheMarkGoes) {
     EXPECT_EQ(windowTitle().find(L'*'), std::wstring::npos);
     run(Command::Undo); // before the turn: not what the file holds
     EXPECT_TRUE(document().isModified());
-    EXPECT_EQ(document().image().GetWidth(), 5);
+    EXPECT_EQ(document().image().width(), 5);
     ASSERT_TRUE(document().open(m_folder / "turned.bmp", "turned.bmp"));
     EXPECT_FALSE(mainWindow().action(Command::Undo)->isEnabled());
     EXPECT_FALSE(mainWindow().action(Command::Redo)->isEnabled());
@@ -87,13 +87,13 @@ TEST_F(EditHistory, TurnsInTheWindowAreTheModelsTurns) {
     const fs::path file = writeBmp("c.bmp", CoordinateFile(9, 4));
     ASSERT_TRUE(document().open(file, "c.bmp"));
     run(Command::RotateClockwise);
-    CBmpImage expected = CBmpImage::LoadFromFile(file);
-    expected.RotateClockwise();
+    BmpImage expected = BmpImage::loadFromFile(file);
+    expected.rotateClockwise();
     EXPECT_EQ(BlockBytes(document().image()), BlockBytes(expected));
     run(Command::RotateCounterClockwise);
     run(Command::RotateCounterClockwise);
-    expected.RotateCounterClockwise();
-    expected.RotateCounterClockwise();
+    expected.rotateCounterClockwise();
+    expected.rotateCounterClockwise();
     EXPECT_EQ(BlockBytes(document().image()), BlockBytes(expected));
 }
 

@@ -165,12 +165,12 @@ TEST_F(MainWindowTest, CtrlXFlipsTheImage) {
     document().open(writeBmp("marked.bmp", MarkedPicture(5, 3)), "marked.bmp");
     mainWindow().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
-    const std::uint8_t leftBefore = *document().image().GetPixelAddress(0, 1);
+    const std::uint8_t leftBefore = *document().image().pixelAddress(0, 1);
     QTest::keyClick(&mainWindow(), Qt::Key_X, Qt::ControlModifier);
     QApplication::processEvents();
     // The white left column is now the right one.
-    EXPECT_EQ(*document().image().GetPixelAddress(4, 1), leftBefore);
-    EXPECT_NE(*document().image().GetPixelAddress(0, 1), leftBefore);
+    EXPECT_EQ(*document().image().pixelAddress(4, 1), leftBefore);
+    EXPECT_NE(*document().image().pixelAddress(0, 1), leftBefore);
 }
 
 // What works on a picture is disabled without one, in menus, on the toolbar and for its keys;

@@ -81,7 +81,7 @@ TEST_P(Names, OpenSaveAndSplitWithNamesInAnyScript) {
         const fs::path folder = m_folder / name.folder;
         fs::create_directories(folder);
         const fs::path file = folder / name.file;
-        m_folder.Write(file, Picture3x2());
+        m_folder.write(file, Picture3x2());
         m_seam.fileAnswers = {AsDialogGivesIt(file)};
         run(Command::Open);
         ASSERT_TRUE(document().hasImage()) << name.script;
@@ -108,7 +108,7 @@ TEST_P(Names, StartUpOpensANamedFileAndARelativeOneFromAFolderOfAnyName) {
     for (const Name& name : kNames) {
         const fs::path folder = m_folder / ("start " + name.folder);
         fs::create_directories(folder);
-        const fs::path file = m_folder.Write(folder / name.file, Picture3x2());
+        const fs::path file = m_folder.write(folder / name.file, Picture3x2());
         ASSERT_TRUE(start({WideFromPath(file)}));
         EXPECT_TRUE(document().hasImage()) << name.script;
         stop();
@@ -133,7 +133,7 @@ using NotUtf8 = AppFixture;
 // A Latin-1 name from an old disk: its bytes go from the command line to the file untouched, and
 // the title shows what can be shown of it.
 TEST_F(NotUtf8, NameFromTheCommandLineIsOpenedAsItsBytes) {
-    const fs::path file = m_folder.Write("caf\xE9.bmp", Picture3x2());
+    const fs::path file = m_folder.write("caf\xE9.bmp", Picture3x2());
     ASSERT_TRUE(start({WideFromPath(file)}));
     ASSERT_TRUE(document().hasImage());
     EXPECT_EQ(windowTitle(), L"caf\uFFFD.bmp" + kDescription + L" - Tavrio");
@@ -146,8 +146,8 @@ TEST_F(NotUtf8, ProgramStartsFromAnyFolderWithAnyNameOnItsCommandLine) {
     fs::create_directories(prefix);
     const fs::path program = prefix / "tavrio";
     fs::copy_file(TAVRIO_OPEN_CHECK_PATH, program);
-    const fs::path latin1 = m_folder.Write("caf\xE9.bmp", Picture3x2());
-    const fs::path utf8 = m_folder.Write("Bilder-\xC3\xA4.bmp", Picture3x2());
+    const fs::path latin1 = m_folder.write("caf\xE9.bmp", Picture3x2());
+    const fs::path utf8 = m_folder.write("Bilder-\xC3\xA4.bmp", Picture3x2());
     for (const std::vector<std::string>& locale :
          {std::vector<std::string>{}, {"LANG=C.UTF-8"}, {"LC_ALL=C.UTF-8"}, {"LC_ALL=C"}}) {
         const std::vector<std::string> environment = [&] {
@@ -177,7 +177,7 @@ using Faults = AppFixture;
 // A file-size limit makes Save fail like a full disk: a message, and the program goes on to quit
 // normally, instead of being killed with the edits.
 TEST_F(Faults, FileSizeLimitIsAFailedSaveNotAKill) {
-    const fs::path picture = m_folder.Write("big.bmp", MarkedPicture(64, 64));
+    const fs::path picture = m_folder.write("big.bmp", MarkedPicture(64, 64));
     const std::vector<std::string> environment = {
         "QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + (m_folder / "config").string(),
         "TAVRIO_CHECK_SAVE_AS=" + (m_folder / "out.bmp").string()};
@@ -185,7 +185,7 @@ TEST_F(Faults, FileSizeLimitIsAFailedSaveNotAKill) {
     {
         // The program starts with SIGXFSZ at its default action: only its own handling helps.
         const FileSizeLimit limit(4096);
-        ASSERT_TRUE(limit.IsInForce());
+        ASSERT_TRUE(limit.isInForce());
         run = RunProgram(TAVRIO_OPEN_CHECK_PATH, {picture.string()}, environment, m_folder / "log");
     }
     EXPECT_EQ(run.status, 0);

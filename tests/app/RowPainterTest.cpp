@@ -32,7 +32,7 @@ void ExpectPictureAt(const QImage& surface, QPoint at, int zoom) {
 }
 
 TEST(RowPainter, AnOpaquePictureStaysOpaqueOnASurfaceWithAlpha) {
-    const CBmpImage picture = LoadBytes(CoordinateFile(kWidth, kHeight));
+    const BmpImage picture = LoadBytes(CoordinateFile(kWidth, kHeight));
     QImage surface = SurfaceWithAlpha();
     {
         QPainter painter(&surface);
@@ -43,7 +43,7 @@ TEST(RowPainter, AnOpaquePictureStaysOpaqueOnASurfaceWithAlpha) {
 }
 
 TEST(RowPainter, AZoomedOpaquePictureStaysOpaqueOnASurfaceWithAlpha) {
-    const CBmpImage picture = LoadBytes(CoordinateFile(kWidth, kHeight));
+    const BmpImage picture = LoadBytes(CoordinateFile(kWidth, kHeight));
     for (bool smooth : {false, true}) {
         QImage surface = SurfaceWithAlpha();
         {

@@ -96,8 +96,8 @@ TEST_F(SplitCommand, DialogByKeyboardSplitsIntoTheChosenFolder) {
     EXPECT_TRUE(okIsDefault);
     EXPECT_EQ(FileCount(out), 9u);
     EXPECT_TRUE(fs::exists(out / "[splitted]Y3X3.bmp"));
-    const CBmpImage corner = CBmpImage::LoadFromFile(out / "[splitted]Y1X1.bmp");
-    EXPECT_EQ(corner.GetWidth(), 10);
+    const BmpImage corner = BmpImage::loadFromFile(out / "[splitted]Y1X1.bmp");
+    EXPECT_EQ(corner.width(), 10);
     EXPECT_EQ(PixelAt(corner, 0, 0), kMarkTop & 0xFFFFFF);
     EXPECT_TRUE(m_seam.messages.empty());
 }
@@ -182,7 +182,7 @@ TEST_F(SplitCommand, OkTakesTheNumberShown) {
     });
     run(Command::Split);
     EXPECT_EQ(FileCount(out), 100u);
-    EXPECT_EQ(CBmpImage::LoadFromFile(out / "[splitted]Y10X10.bmp").GetWidth(), 3);
+    EXPECT_EQ(BmpImage::loadFromFile(out / "[splitted]Y10X10.bmp").width(), 3);
 }
 
 TEST_F(SplitCommand, CancelWritesNothing) {

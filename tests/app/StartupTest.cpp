@@ -108,7 +108,7 @@ TEST_F(Startup, TheFirstStartTakesOverTheEarlierSettingsOnce) {
     fs::create_directories(pictures);
     const std::string old =
         "[View]\nFitToWindow=1\n\n[File%20Dialogs]\nOpenFolder=" + pictures.string() + "/\n";
-    m_folder.Write(earlier, Bytes(old.begin(), old.end()));
+    m_folder.write(earlier, Bytes(old.begin(), old.end()));
     ASSERT_FALSE(fs::exists(settingsFile()));
     ASSERT_TRUE(start());
     EXPECT_TRUE(imageView().isFitToWindow());
@@ -120,7 +120,7 @@ TEST_F(Startup, TheFirstStartTakesOverTheEarlierSettingsOnce) {
     EXPECT_EQ(ReadFile(earlier), Bytes(old.begin(), old.end())); // left as it was
     // Later starts read their own file only.
     const std::string changed = "[View]\nFitToWindow=0\n";
-    m_folder.Write(earlier, Bytes(changed.begin(), changed.end()));
+    m_folder.write(earlier, Bytes(changed.begin(), changed.end()));
     ASSERT_TRUE(start());
     EXPECT_TRUE(imageView().isFitToWindow());
 }

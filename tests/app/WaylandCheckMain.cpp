@@ -91,7 +91,7 @@ void Check(MainWindow& window) {
 
 int main(int argc, char** argv) {
     const TempFolder folder;
-    std::string picture = folder.Write("picture.bmp", CoordinateFile(kWidth, kHeight)).native();
+    std::string picture = folder.write("picture.bmp", CoordinateFile(kWidth, kHeight)).native();
     std::vector<char*> arguments(argv, argv + argc);
     arguments.push_back(picture.data());
     int count = static_cast<int>(arguments.size());

@@ -64,8 +64,8 @@ protected:
         return run;
     }
 
-    std::string Write(const std::string& name, const Bytes& bytes) const {
-        return m_folder.Write(name, bytes).string();
+    std::string write(const std::string& name, const Bytes& bytes) const {
+        return m_folder.write(name, bytes).string();
     }
 
     TempFolder m_folder;

@@ -12,9 +12,9 @@ namespace {
 // Invocations, good and bad, with all they print and their exit status; out is matched at its
 // start (the help texts), err whole.
 TEST_F(Cli, InvocationsGiveTheirStatusAndMessages) {
-    Write("a.bmp", Picture3x2());
-    Write("-odd.bmp", Picture3x2());
-    Write("b.bmp", Picture3x2());
+    write("a.bmp", Picture3x2());
+    write("-odd.bmp", Picture3x2());
+    write("b.bmp", Picture3x2());
     fs::create_directory(m_folder / "sub");
     const std::string hint = "Try 'tavrio-cli --help' for more information.\n";
     const std::string convertHint = "Try 'tavrio-cli convert --help' for more information.\n";
@@ -135,13 +135,13 @@ TEST_F(Cli, InvocationsGiveTheirStatusAndMessages) {
     }
     EXPECT_TRUE(fs::is_empty(m_folder / "sub"));
     EXPECT_FALSE(fs::exists(m_folder / "out.bmp"));
-    EXPECT_TRUE(CBmpImage::LoadFromFile(m_folder / "--flip-x").HasImage());
+    EXPECT_TRUE(BmpImage::loadFromFile(m_folder / "--flip-x").hasImage());
 }
 
 // Options go before or after the operands, and edits are done in the order given wherever the
 // operands stand.
 TEST_F(Cli, OptionsMayStandAnywhere) {
-    Write("in.bmp", CoordinateFile(5, 3));
+    write("in.bmp", CoordinateFile(5, 3));
     ASSERT_EQ(Tavrio({"convert", "in.bmp", "ref.bmp", "--flip-x", "--rotate-cw"}).status, 0);
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {"convert", "--flip-x", "--rotate-cw", "in.bmp", "out.bmp"},
@@ -161,7 +161,7 @@ TEST_F(Cli, PipesBothWaysGiveTheBytesOfFiles) {
     const std::vector<std::vector<std::string>> editSets = {
         {}, {"--flip-y", "--invert-green"}, {"--rotate-ccw", "--flip-x"}};
     for (const auto& [name, bytes] : SeedFixtures()) {
-        Write(name, bytes);
+        write(name, bytes);
         for (const auto& edits : editSets) {
             for (const std::string extension : {".bmp", ".png"}) {
                 std::vector<std::string> toFile = {"convert", name, "file" + extension};
@@ -183,7 +183,7 @@ TEST_F(Cli, PipesBothWaysGiveTheBytesOfFiles) {
         }
     }
     // info and split read standard input too.
-    Write("a.bmp", Picture3x2());
+    write("a.bmp", Picture3x2());
     EXPECT_EQ(Shell("cat a.bmp | " + Command({"info", "-"})).out,
               "-[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]\n");
     fs::create_directory(m_folder / "tiles");
@@ -196,7 +196,7 @@ TEST_F(Cli, PipesBothWaysGiveTheBytesOfFiles) {
 
 // Binary data is not written to a terminal.
 TEST_F(Cli, ATerminalOnStandardOutputIsRefused) {
-    Write("a.bmp", Picture3x2());
+    write("a.bmp", Picture3x2());
     const ProcessResult run =
         Shell("script -qec " + Quoted(Command({"convert", "a.bmp", "-"})) + " /dev/null");
     if (run.out.find("tavrio-cli") == std::string::npos && run.status == 127) {
@@ -215,12 +215,12 @@ TEST_F(Cli, ATerminalOnStandardOutputIsRefused) {
 TEST_F(Cli, InfoJsonAgreesWithPillow) {
     std::vector<std::string> arguments = {"info", "--json"};
     for (const auto& [name, bytes] : SeedFixtures()) {
-        Write(name, bytes);
+        write(name, bytes);
         arguments.push_back(name);
     }
-    Write("caf\xE9 \"q\"\n.bmp", Picture3x2());
+    write("caf\xE9 \"q\"\n.bmp", Picture3x2());
     arguments.push_back("caf\xE9 \"q\"\n.bmp");
-    Write("junk.bmp", Bytes(30, 0x42));
+    write("junk.bmp", Bytes(30, 0x42));
     arguments.push_back("junk.bmp");
     const ProcessResult run = Tavrio(arguments);
     EXPECT_EQ(run.status, 1);
@@ -231,7 +231,7 @@ TEST_F(Cli, InfoJsonAgreesWithPillow) {
     EXPECT_NE(run.out.find("{\"name\": \"junk.bmp\", \"refused\": \"not a BMP file\"}\n"),
               std::string::npos);
     TempFolder lines;
-    lines.Write("lines.json", Bytes(run.out.begin(), run.out.end()));
+    lines.write("lines.json", Bytes(run.out.begin(), run.out.end()));
     const ProcessResult pillow = Shell("/usr/bin/python3 " + Quoted(TAVRIO_PILLOW_CHECKS) +
                                        " json . " + Quoted((lines / "lines.json").string()));
     EXPECT_EQ(pillow.status, 0) << pillow.out << pillow.err;
@@ -241,7 +241,7 @@ TEST_F(Cli, InfoJsonAgreesWithPillow) {
 // PNG output holds the very pixels of the BMP output, as Pillow reads them.
 TEST_F(Cli, PngOutputHasThePixelsPillowReadsFromTheBmp) {
     for (const auto& [name, bytes] : SeedFixtures()) {
-        Write(name, bytes);
+        write(name, bytes);
         for (const std::vector<std::string>& edits :
              std::vector<std::vector<std::string>>{{}, {"--rotate-cw", "--invert-red"}}) {
             std::vector<std::string> png = {"convert", name, "out.png"};
@@ -264,10 +264,10 @@ TEST_F(Cli, ABatchConvertsEveryFileButTheBrokenOne) {
     for (int i = 0; i < 40; ++i) {
         const std::string name = "in/p" + std::to_string(i) + ".bmp";
         fs::create_directories(m_folder / "in");
-        Write(name, CoordinateFile(10 + i, 7 + i % 5));
+        write(name, CoordinateFile(10 + i, 7 + i % 5));
         inputs.push_back(name);
     }
-    Write("in/broken.bmp", Bytes(30, 0x42));
+    write("in/broken.bmp", Bytes(30, 0x42));
     inputs.insert(inputs.begin() + 17, "in/broken.bmp");
     fs::create_directory(m_folder / "out");
     for (const std::vector<std::string>& how : std::vector<std::vector<std::string>>{

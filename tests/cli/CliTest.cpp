@@ -56,10 +56,10 @@ long PeakMemoryMiB(const fs::path& folder, const std::vector<std::string>& argum
 TEST_F(Cli, InfoDescribesEachFileAndReportsTheRefusedOne) {
     BmpLayout twelveBit = Picture3x2Layout();
     twelveBit.bitCount = 12;
-    Write("a.bmp", Picture3x2());
-    Write("twelve.bmp", BuildBmp(twelveBit));
+    write("a.bmp", Picture3x2());
+    write("twelve.bmp", BuildBmp(twelveBit));
     fs::create_directory(m_folder / "sub");
-    Write("sub/b.bmp", BuildBmp(Rle8Layout(4, 2, {0x04, 0x01})));
+    write("sub/b.bmp", BuildBmp(Rle8Layout(4, 2, {0x04, 0x01})));
     const ProcessResult run =
         Tavrio({"info", "a.bmp", "twelve.bmp", "sub/b.bmp", "missing.bmp", "sub"});
     EXPECT_EQ(run.status, 1);
@@ -74,7 +74,7 @@ TEST_F(Cli, InfoDescribesEachFileAndReportsTheRefusedOne) {
 // info reads the headers and stops: a small file that claims a picture of 1.6 GB is described
 // in a small fraction of that (the sanitizer build's own memory included).
 TEST_F(Cli, InfoDoesNotConvertThePixels) {
-    Write("huge.bmp", BuildBmp(Rle8Layout(20000, 20000, {0x00, 0x01})));
+    write("huge.bmp", BuildBmp(Rle8Layout(20000, 20000, {0x00, 0x01})));
     const ProcessResult info = Tavrio({"info", "huge.bmp"});
     EXPECT_EQ(info.status, 0) << info.err;
     EXPECT_EQ(info.out, "huge.bmp[20000x20000 | 8bpp | Compressed | Not flipped | Indexed]\n");
@@ -84,34 +84,34 @@ TEST_F(Cli, InfoDoesNotConvertThePixels) {
 }
 
 TEST_F(Cli, ConvertWritesWhatTheLibraryWrites) {
-    const std::string in = Write("in.bmp", Picture3x2(true));
+    const std::string in = write("in.bmp", Picture3x2(true));
     struct Case {
         std::vector<std::string> edits;
-        std::function<void(CBmpImage&)> apply;
+        std::function<void(BmpImage&)> apply;
     };
     const std::vector<Case> cases = {
-        {{}, [](CBmpImage&) {}},
-        {{"--flip-x"}, [](CBmpImage& i) { i.FlipX(); }},
+        {{}, [](BmpImage&) {}},
+        {{"--flip-x"}, [](BmpImage& i) { i.flipX(); }},
         {{"--flip-y", "--invert-red"},
-         [](CBmpImage& i) {
-             i.FlipY();
-             i.InvertChannel(Channel::Red);
+         [](BmpImage& i) {
+             i.flipY();
+             i.invertChannel(Channel::Red);
          }},
         {{"--invert-green", "--invert-blue", "--invert-green"},
-         [](CBmpImage& i) { i.InvertChannel(Channel::Blue); }},
+         [](BmpImage& i) { i.invertChannel(Channel::Blue); }},
         // Turns do not commute with flips: the order given is the order done.
         {{"--flip-x", "--rotate-cw"},
-         [](CBmpImage& i) {
-             i.FlipX();
-             i.RotateClockwise();
+         [](BmpImage& i) {
+             i.flipX();
+             i.rotateClockwise();
          }},
         {{"--rotate-cw", "--flip-x", "--invert-red", "--rotate-ccw", "--rotate-ccw"},
-         [](CBmpImage& i) {
-             i.RotateClockwise();
-             i.FlipX();
-             i.InvertChannel(Channel::Red);
-             i.RotateCounterClockwise();
-             i.RotateCounterClockwise();
+         [](BmpImage& i) {
+             i.rotateClockwise();
+             i.flipX();
+             i.invertChannel(Channel::Red);
+             i.rotateCounterClockwise();
+             i.rotateCounterClockwise();
          }},
     };
     for (const Case& c : cases) {
@@ -121,14 +121,14 @@ TEST_F(Cli, ConvertWritesWhatTheLibraryWrites) {
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "");
-        CBmpImage expected = CBmpImage::LoadFromFile(in);
+        BmpImage expected = BmpImage::loadFromFile(in);
         c.apply(expected);
         EXPECT_EQ(ReadFile(m_folder / "out.bmp"), BlockBytes(expected));
     }
 }
 
 TEST_F(Cli, ConvertOfARefusedFileWritesNothing) {
-    Write("junk.bmp", Bytes(30, 0x42));
+    write("junk.bmp", Bytes(30, 0x42));
     const ProcessResult run = Tavrio({"convert", "junk.bmp", "out.bmp"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "tavrio-cli: junk.bmp: not a BMP file\n");
@@ -136,7 +136,7 @@ TEST_F(Cli, ConvertOfARefusedFileWritesNothing) {
 }
 
 TEST_F(Cli, FailedWriteNamesTheFileAndTheReasonAndLeavesNothing) {
-    Write("in.bmp", Picture3x2());
+    write("in.bmp", Picture3x2());
     const ProcessResult run = Tavrio({"convert", "in.bmp", "no/such/out.bmp"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err,
@@ -150,14 +150,14 @@ TEST_F(Cli, FailedWriteNamesTheFileAndTheReasonAndLeavesNothing) {
 }
 
 TEST_F(Cli, SplitWritesTheWindowsTiles) {
-    const std::string in = Write("in.bmp", Picture3x2());
+    const std::string in = write("in.bmp", Picture3x2());
     fs::create_directory(m_folder / "tiles");
     const ProcessResult run = Tavrio({"split", "in.bmp", "2", "tiles"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, ""); // standard error is no terminal here: no progress line
 
     const TempFolder expected;
-    SplitIntoTiles(CBmpImage::LoadFromFile(in), 2, expected.path().wstring() + L"/");
+    SplitIntoTiles(BmpImage::loadFromFile(in), 2, expected.path().wstring() + L"/");
     std::size_t count = 0;
     for (const auto& entry : fs::directory_iterator(expected.path())) {
         ++count;
@@ -168,12 +168,12 @@ TEST_F(Cli, SplitWritesTheWindowsTiles) {
 }
 
 TEST_F(Cli, SplitRefusesWhatItCannotDo) {
-    Write("in.bmp", Picture3x2());
+    write("in.bmp", Picture3x2());
     BmpLayout line = Picture3x2Layout();
     line.width = 1;
     line.height = 5;
     line.pixels = Bytes(4 * 5, 0x7F);
-    Write("line.bmp", BuildBmp(line));
+    write("line.bmp", BuildBmp(line));
     fs::create_directory(m_folder / "tiles");
     struct Case {
         std::vector<std::string> arguments;
@@ -213,7 +213,7 @@ TEST_F(Cli, NamesInAnyLanguageInAnyLocale) {
         m_environment = environment;
         for (const std::string& name : names) {
             const std::string in = "Bilder-\xC3\xA4/" + name;
-            Write(in, Picture3x2());
+            write(in, Picture3x2());
             const ProcessResult info = Tavrio({"info", in});
             EXPECT_EQ(info.status, 0) << environment << name << info.err;
             EXPECT_EQ(info.out,
@@ -221,7 +221,7 @@ TEST_F(Cli, NamesInAnyLanguageInAnyLocale) {
 
             const std::string out = "Bilder-\xC3\xA4/s\xC3\xA4ve " + name;
             EXPECT_EQ(Tavrio({"convert", in, out, "--flip-x"}).status, 0) << environment << name;
-            EXPECT_TRUE(CBmpImage::LoadFromFile(m_folder / out).HasImage()) << name;
+            EXPECT_TRUE(BmpImage::loadFromFile(m_folder / out).hasImage()) << name;
 
             const fs::path tiles = m_folder / ("Kacheln " + name);
             fs::create_directory(tiles);
@@ -235,7 +235,7 @@ TEST_F(Cli, NamesInAnyLanguageInAnyLocale) {
 
 // A file-size limit is a write error like any other, not a kill.
 TEST_F(Cli, FileSizeLimitIsReportedAsAFailedWrite) {
-    const std::string in = Write("in.bmp", BuildBmp(Rle8Layout(64, 64, {0x00, 0x01})));
+    const std::string in = write("in.bmp", BuildBmp(Rle8Layout(64, 64, {0x00, 0x01})));
     m_environment = "ulimit -f 4 && ";
     const ProcessResult run = Tavrio({"convert", "in.bmp", "out.bmp"});
     EXPECT_EQ(run.status, 1);
@@ -244,7 +244,7 @@ TEST_F(Cli, FileSizeLimitIsReportedAsAFailedWrite) {
 }
 
 TEST_F(Cli, EmptySplitFolderIsAUsageError) {
-    Write("in.bmp", Picture3x2());
+    write("in.bmp", Picture3x2());
     const ProcessResult run = Tavrio({"split", "in.bmp", "2", ""});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("FOLDER must not be empty"), std::string::npos) << run.err;
@@ -254,7 +254,7 @@ TEST_F(Cli, EmptySplitFolderIsAUsageError) {
 // 8 GiB sparse file, and a 2 GiB file refused by its header, cost little memory.
 TEST_F(Cli, ReadingCostsThePictureNotTheFile) {
     const auto sparse = [&](const char* name, const Bytes& start, std::uintmax_t size) {
-        Write(name, start);
+        write(name, start);
         fs::resize_file(m_folder / name, size);
     };
     sparse("tiny-in-huge.bmp", Picture3x2(), std::uintmax_t{8} << 30);
@@ -265,7 +265,7 @@ TEST_F(Cli, ReadingCostsThePictureNotTheFile) {
         PeakMemoryMiB(m_folder.path(), {"convert", "tiny-in-huge.bmp", "out.bmp"});
     EXPECT_GE(converted, 0);
     EXPECT_LT(converted, 200);
-    EXPECT_EQ(CBmpImage::LoadFromFile(m_folder / "out.bmp").GetWidth(), 3);
+    EXPECT_EQ(BmpImage::loadFromFile(m_folder / "out.bmp").width(), 3);
     const ProcessResult refused = Tavrio({"convert", "refused.bmp", "out2.bmp"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err,
@@ -319,7 +319,7 @@ TEST_F(Cli, ManualPageSaysWhatHelpSays) {
 // convert and split of an uncompressed picture never hold the converted image (64 MiB here):
 // their bands are a megabyte, and a split's one band of tiles is a quarter of the picture.
 TEST_F(Cli, ConvertAndSplitStreamWithoutTheWholeImage) {
-    Write("big.bmp", CoordinateFile(4000, 4000));
+    write("big.bmp", CoordinateFile(4000, 4000));
     const long converted = PeakMemoryMiB(
         m_folder.path(), {"convert", "big.bmp", "out.bmp", "--flip-y", "--invert-green"});
     fs::create_directory(m_folder / "tiles");
@@ -331,19 +331,19 @@ TEST_F(Cli, ConvertAndSplitStreamWithoutTheWholeImage) {
     EXPECT_LT(split, 64);
 #endif
     // And what they wrote is what the window's edits and split give.
-    CBmpImage image = CBmpImage::LoadFromFile(m_folder / "big.bmp");
-    image.FlipY();
-    image.InvertChannel(Channel::Green);
-    ASSERT_TRUE(image.WriteToFile(m_folder / "saved.bmp"));
+    BmpImage image = BmpImage::loadFromFile(m_folder / "big.bmp");
+    image.flipY();
+    image.invertChannel(Channel::Green);
+    ASSERT_TRUE(image.writeToFile(m_folder / "saved.bmp"));
     EXPECT_EQ(ReadFile(m_folder / "out.bmp"), ReadFile(m_folder / "saved.bmp"));
-    EXPECT_EQ(CBmpImage::LoadFromFile(m_folder / "tiles" / "[splitted]Y4X4.bmp").GetWidth(), 1000);
+    EXPECT_EQ(BmpImage::loadFromFile(m_folder / "tiles" / "[splitted]Y4X4.bmp").width(), 1000);
 }
 
 // A name is one line of the output whatever it holds, and nothing in it reaches the terminal as
 // a command.
 TEST_F(Cli, NamesAreShownEscaped) {
     const std::string name = "two\nlines \x1b[31mred\\.bmp";
-    Write(name, Picture3x2());
+    write(name, Picture3x2());
     const ProcessResult info = Tavrio({"info", name, "gone\x1b]0;title\a.bmp"});
     EXPECT_EQ(info.status, 1);
     EXPECT_EQ(info.out, "two\\nlines \\x1b[31mred\\\\.bmp"
@@ -362,10 +362,10 @@ TEST_F(Cli, ARunLengthFileIsNeverReadWhole) {
     for (int delta = 0; delta < 80; ++delta) {
         stream.insert(stream.end(), {0, 2, 0, 255});
     }
-    const std::string huge = Write("huge.bmp", BuildBmp(Rle8Layout(20000, 20000, stream)));
+    const std::string huge = write("huge.bmp", BuildBmp(Rle8Layout(20000, 20000, stream)));
     fs::resize_file(huge, std::uintmax_t{64} << 30);
     const FileSizeLimit limit(std::uintmax_t{32} << 20);
-    ASSERT_TRUE(limit.IsInForce());
+    ASSERT_TRUE(limit.isInForce());
     const long converted = PeakMemoryMiB(m_folder.path(), {"convert", "huge.bmp", "out.bmp"}, 1);
     const long split = PeakMemoryMiB(m_folder.path(), {"split", "huge.bmp", "200", "/proc"}, 1);
     EXPECT_GE(converted, 0);
@@ -380,11 +380,11 @@ TEST_F(Cli, ARunLengthFileIsNeverReadWhole) {
 // is left exactly as it was, and the message says there was no room.
 TEST_F(Cli, AnInPlaceConvertWithoutRoomLeavesTheFileAsItWas) {
     const Bytes big = CoordinateFile(500, 300), old(200 << 10, 0x11);
-    Write("big.bmp", big);
+    write("big.bmp", big);
     fs::create_directory(m_folder / "small");
     const std::optional<std::string> report =
         OnSmallFileSystem(m_folder / "small", 1 << 20, [&]() -> std::string {
-            const std::string target = Write("small/picture.bmp", old);
+            const std::string target = write("small/picture.bmp", old);
             fs::create_hard_link(target, m_folder / "small" / "link.bmp");
             const ProcessResult run = Tavrio({"convert", "big.bmp", "small/picture.bmp"});
             std::string text = std::to_string(run.status) + " " + run.err;
@@ -407,7 +407,7 @@ TEST_F(Cli, AnInPlaceConvertWithoutRoomLeavesTheFileAsItWas) {
 
 // A tile that cannot be written is counted, and the first one says why.
 TEST_F(Cli, ASplitSaysWhyATileCouldNotBeWritten) {
-    Write("picture.bmp", CoordinateFile(20, 10));
+    write("picture.bmp", CoordinateFile(20, 10));
     fs::create_directory(m_folder / "tiles");
     ASSERT_EQ(mkfifo((m_folder / "tiles" / "[splitted]Y1X2.bmp").c_str(), 0600), 0);
     const ProcessResult run = Tavrio({"split", "picture.bmp", "2", "tiles"});

@@ -17,11 +17,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // Each pixel as 0xAARRGGBB, top row first.
-std::vector<std::uint32_t> ArgbPixels(const CBmpImage& image) {
+std::vector<std::uint32_t> ArgbPixels(const BmpImage& image) {
     std::vector<std::uint32_t> pixels;
-    for (std::int32_t y = image.GetHeight() - 1; y >= 0; --y) {
-        for (std::int32_t x = 0; x < image.GetWidth(); ++x) {
-            pixels.push_back(LoadU32(image.GetPixelAddress(x, y)));
+    for (std::int32_t y = image.height() - 1; y >= 0; --y) {
+        for (std::int32_t x = 0; x < image.width(); ++x) {
+            pixels.push_back(LoadU32(image.pixelAddress(x, y)));
         }
     }
     return pixels;
@@ -29,7 +29,7 @@ std::vector<std::uint32_t> ArgbPixels(const CBmpImage& image) {
 
 BmpLayout WithHeader(BmpLayout layout, std::uint32_t infoSize) {
     layout.infoSize = infoSize;
-    layout.compression = BI_BITFIELDS;
+    layout.compression = kCompressionBitFields;
     return layout;
 }
 
@@ -60,9 +60,9 @@ TEST(Alpha, EveryFormThatDeclaresItIsReadWithIt) {
          {0x44112233}},
     };
     for (const auto& c : cases) {
-        const CBmpImage image = LoadBytes(BuildBmp(c.layout));
-        ASSERT_TRUE(image.HasImage()) << c.name;
-        EXPECT_TRUE(image.HasAlpha()) << c.name;
+        const BmpImage image = LoadBytes(BuildBmp(c.layout));
+        ASSERT_TRUE(image.hasImage()) << c.name;
+        EXPECT_TRUE(image.hasAlpha()) << c.name;
         EXPECT_EQ(ArgbPixels(image), c.argb) << c.name;
     }
 }
@@ -91,12 +91,12 @@ TEST(Alpha, WhatDoesNotDeclareAUsableAlphaIsOpaque) {
          AlphaPicture(3, 2, [](std::int32_t x, std::int32_t y) { return 0x00102030u + x + y; })},
     };
     for (const auto& c : cases) {
-        const CBmpImage image = LoadBytes(c.file);
-        ASSERT_TRUE(image.HasImage()) << c.name;
-        EXPECT_FALSE(image.HasAlpha()) << c.name;
+        const BmpImage image = LoadBytes(c.file);
+        ASSERT_TRUE(image.hasImage()) << c.name;
+        EXPECT_FALSE(image.hasAlpha()) << c.name;
         EXPECT_TRUE(FourthBytesAreZero(image)) << c.name;
         const TempFolder folder;
-        ASSERT_TRUE(image.WriteToFile(folder / "saved.bmp"));
+        ASSERT_TRUE(image.writeToFile(folder / "saved.bmp"));
         EXPECT_EQ(ReadFile(folder / "saved.bmp"), BlockBytes(image)) << c.name << ": as before";
     }
 }
@@ -110,8 +110,8 @@ TEST(Alpha, SavedWithAHeaderThatDeclaresIt) {
                    124);
     layout.xPelsPerMeter = 3780;
     layout.yPelsPerMeter = 2835;
-    const CBmpImage image = LoadBytes(BuildBmp(layout));
-    ASSERT_TRUE(image.WriteToFile(folder / "saved.bmp"));
+    const BmpImage image = LoadBytes(BuildBmp(layout));
+    ASSERT_TRUE(image.writeToFile(folder / "saved.bmp"));
     const Bytes saved = ReadFile(folder / "saved.bmp");
     ASSERT_EQ(saved.size(), 138u + 12);
     const std::uint8_t* info = saved.data() + 14;
@@ -128,30 +128,30 @@ TEST(Alpha, SavedWithAHeaderThatDeclaresIt) {
                                                   0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000,
                                                   0x73524742, 4, 0, 0}));
     EXPECT_TRUE(std::all_of(info + 60, info + 108, [](std::uint8_t b) { return b == 0; }));
-    const CBmpImage back = CBmpImage::LoadFromFile(folder / "saved.bmp");
-    EXPECT_TRUE(back.HasAlpha());
+    const BmpImage back = BmpImage::loadFromFile(folder / "saved.bmp");
+    EXPECT_TRUE(back.hasAlpha());
     EXPECT_EQ(ArgbPixels(back), ArgbPixels(image));
 }
 
 // Flips and turns move alpha with its pixel; inverting a colour leaves it; crops keep it.
 TEST(Alpha, EditsKeepIt) {
-    CBmpImage image = LoadBytes(CoordinateAlphaFile(5, 3));
-    ASSERT_TRUE(image.HasAlpha());
+    BmpImage image = LoadBytes(CoordinateAlphaFile(5, 3));
+    ASSERT_TRUE(image.hasAlpha());
     const std::vector<std::uint32_t> before = ArgbPixels(image);
-    image.FlipX();
-    image.FlipY();
-    image.RotateClockwise();
-    image.RotateClockwise();
+    image.flipX();
+    image.flipY();
+    image.rotateClockwise();
+    image.rotateClockwise();
     EXPECT_EQ(ArgbPixels(image), before) << "two flips are half a turn";
-    image.InvertChannel(Channel::Red);
+    image.invertChannel(Channel::Red);
     const std::vector<std::uint32_t> inverted = ArgbPixels(image);
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(inverted[i], before[i] ^ 0x00FF0000) << i;
     }
-    CBmpImage part;
-    image.CropTo(part, 1, 1, 2, 2);
-    EXPECT_TRUE(part.HasAlpha());
-    EXPECT_TRUE(image.HasAlpha());
+    BmpImage part;
+    image.cropTo(part, 1, 1, 2, 2);
+    EXPECT_TRUE(part.hasAlpha());
+    EXPECT_TRUE(image.hasAlpha());
 }
 
 // Drawn small, the colour of a transparent pixel does not darken its visible neighbours.
@@ -159,11 +159,11 @@ TEST(Alpha, HalvingWeighsEachColourByItsAlpha) {
     const Bytes file = AlphaPicture(2, 2, [](std::int32_t x, std::int32_t y) {
         return x == 0 && y == 0 ? 0xFFFF0000u : 0x00000000u;
     });
-    const CBmpImage image = LoadBytes(file);
+    const BmpImage image = LoadBytes(file);
     ImagePyramid pyramid(&image);
-    const CBmpImage& half = pyramid.Level(1);
-    ASSERT_TRUE(half.HasImage());
-    EXPECT_TRUE(half.HasAlpha());
+    const BmpImage& half = pyramid.level(1);
+    ASSERT_TRUE(half.hasImage());
+    EXPECT_TRUE(half.hasAlpha());
     EXPECT_EQ(ArgbPixels(half), std::vector<std::uint32_t>{0x40FF0000});
 }
 
@@ -197,12 +197,12 @@ TEST(Alpha, ThePeersReadTheSavedAlphaBack) {
         GTEST_SKIP() << "needs ImageMagick and Pillow";
     }
     const TempFolder folder;
-    CBmpImage image = LoadBytes(AlphaPicture(3, 2, [](std::int32_t x, std::int32_t y) {
+    BmpImage image = LoadBytes(AlphaPicture(3, 2, [](std::int32_t x, std::int32_t y) {
         const std::uint32_t alphas[] = {0, 1, 128, 200, 254, 255};
         return alphas[3 * y + x] << 24 | 0x102030u * (1 + x + y);
     }));
-    image.FlipX();
-    ASSERT_TRUE(image.WriteToFile(folder / "saved.bmp"));
+    image.flipX();
+    ASSERT_TRUE(image.writeToFile(folder / "saved.bmp"));
     std::string expected;
     for (const std::uint32_t argb : ArgbPixels(image)) {
         for (const int shift : {16, 8, 0, 24}) {

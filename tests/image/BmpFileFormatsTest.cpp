@@ -17,7 +17,7 @@ namespace {
 constexpr std::uint32_t kBlack = 9; // a pixel of colour 0x000000, not in kPalette4
 
 // Pixels named by their kPalette4 entry (black as kBlack), top row first.
-std::vector<std::uint32_t> Indices(const CBmpImage& image) {
+std::vector<std::uint32_t> Indices(const BmpImage& image) {
     std::vector<std::uint32_t> out;
     for (const std::uint32_t rgb : AllPixels(image)) {
         const auto it = std::find(kPalette4.begin(), kPalette4.end(), rgb);
@@ -62,8 +62,8 @@ TEST(BmpFileFormats, PackedIndicesReadFromTheMostSignificantBit) {
          {0, 1, kBlack, kBlack}},
     };
     for (const IndexCase& c : cases) {
-        const CBmpImage image = LoadBytes(BuildBmp(c.layout));
-        ASSERT_TRUE(image.HasImage()) << c.name;
+        const BmpImage image = LoadBytes(BuildBmp(c.layout));
+        ASSERT_TRUE(image.hasImage()) << c.name;
         EXPECT_EQ(Indices(image), c.topFirst) << c.name;
         EXPECT_TRUE(FourthBytesAreZero(image)) << c.name;
     }
@@ -76,12 +76,12 @@ struct StreamCase {
     std::vector<std::uint32_t> bottomFirst;
 };
 
-std::vector<std::uint32_t> BottomFirst(const CBmpImage& image) {
+std::vector<std::uint32_t> BottomFirst(const BmpImage& image) {
     const std::vector<std::uint32_t> top = Indices(image);
     std::vector<std::uint32_t> out;
-    for (std::int32_t y = image.GetHeight() - 1; y >= 0; --y) {
-        out.insert(out.end(), top.begin() + y * image.GetWidth(),
-                   top.begin() + (y + 1) * image.GetWidth());
+    for (std::int32_t y = image.height() - 1; y >= 0; --y) {
+        out.insert(out.end(), top.begin() + y * image.width(),
+                   top.begin() + (y + 1) * image.width());
     }
     return out;
 }
@@ -114,8 +114,8 @@ TEST(BmpFileFormats, Rle4StreamsDecodeToTheirPixels) {
         {"end of bitmap fills the rest", 3, 1, {0x01, 0x33, 0x00, 0x01, 0x02, 0x22}, {3, 0, 0}},
     };
     for (const StreamCase& c : cases) {
-        const CBmpImage image = LoadBytes(BuildBmp(Rle4Layout(c.width, c.height, c.stream)));
-        ASSERT_TRUE(image.HasImage()) << c.name;
+        const BmpImage image = LoadBytes(BuildBmp(Rle4Layout(c.width, c.height, c.stream)));
+        ASSERT_TRUE(image.hasImage()) << c.name;
         EXPECT_EQ(BottomFirst(image), c.bottomFirst) << c.name;
     }
 }
@@ -147,8 +147,8 @@ TEST(BmpFileFormats, RowsEncodedWithTheirPaddingAreNotSkewed) {
             stream.insert(stream.end(), {0x00, 0x01});
             const BmpLayout layout =
                 bits == 8 ? Rle8Layout(width, height, stream) : Rle4Layout(width, height, stream);
-            const CBmpImage image = LoadBytes(BuildBmp(layout));
-            ASSERT_TRUE(image.HasImage());
+            const BmpImage image = LoadBytes(BuildBmp(layout));
+            ASSERT_TRUE(image.hasImage());
             EXPECT_EQ(BottomFirst(image), expected) << "RLE" << bits << " width " << width;
         }
     }
@@ -195,11 +195,11 @@ TEST(BmpFileFormats, BitFieldsGiveTheNearestEightBitValues) {
     };
     for (const FieldsCase& c : cases) {
         const Bytes file = BuildBmp(c.layout);
-        const CBmpImage image = LoadBytes(file);
-        ASSERT_TRUE(image.HasImage()) << c.name << ": " << CBmpFile(ToBlock(file)).GetRefusal();
+        const BmpImage image = LoadBytes(file);
+        ASSERT_TRUE(image.hasImage()) << c.name << ": " << BmpFile(ToBlock(file)).refusal();
         EXPECT_EQ(AllPixels(image), c.colours) << c.name;
         EXPECT_TRUE(FourthBytesAreZero(image)) << c.name;
-        EXPECT_NE(image.GetDescription().find(L"Not compressed"), std::wstring::npos) << c.name;
+        EXPECT_NE(image.description().find(L"Not compressed"), std::wstring::npos) << c.name;
     }
 }
 
@@ -245,9 +245,9 @@ TEST(BmpFileFormats, Os2HeadersAreReadAsTheirFieldsLieOut) {
     };
     for (const Case& c : cases) {
         const Bytes file = BuildBmp(c.layout);
-        const CBmpImage image = LoadBytes(file);
-        ASSERT_TRUE(image.HasImage()) << c.name << ": " << CBmpFile(ToBlock(file)).GetRefusal();
-        EXPECT_EQ(image.GetDescription(), c.info) << c.name;
+        const BmpImage image = LoadBytes(file);
+        ASSERT_TRUE(image.hasImage()) << c.name << ": " << BmpFile(ToBlock(file)).refusal();
+        EXPECT_EQ(image.description(), c.info) << c.name;
         if (!c.topFirst.empty()) {
             EXPECT_EQ(Indices(image), c.topFirst) << c.name;
         }
@@ -271,7 +271,7 @@ TEST(BmpFileFormats, DescriptionNamesTheFilesBitCountAndCompression) {
          L"[1x1 | 32bpp | Not compressed | Not flipped | Not Indexed]"},
     };
     for (const auto& [file, info] : cases) {
-        EXPECT_EQ(LoadBytes(file).GetDescription(), info);
+        EXPECT_EQ(LoadBytes(file).description(), info);
     }
 }
 
@@ -284,22 +284,22 @@ TEST(BmpFileFormats, EveryFileCutAtEveryLengthIsRefusedOrWhole) {
     for (const auto& [name, whole] : SeedFixtures()) {
         for (std::size_t length = 0; length <= whole.size(); ++length) {
             const Bytes file(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
-            folder.Write("cut.bmp", file);
+            folder.write("cut.bmp", file);
             std::string refusal;
-            const CBmpImage image = CBmpImage::LoadFromFile(cut, refusal);
+            const BmpImage image = BmpImage::loadFromFile(cut, refusal);
             std::wstring description;
             std::string headerRefusal;
-            const bool described = CBmpImage::DescribeFile(cut, description, headerRefusal);
-            EXPECT_EQ(described, image.HasImage()) << name << " cut at " << length;
+            const bool described = BmpImage::describeFile(cut, description, headerRefusal);
+            EXPECT_EQ(described, image.hasImage()) << name << " cut at " << length;
             EXPECT_EQ(headerRefusal, refusal) << name << " cut at " << length;
-            if (image.HasImage()) {
-                EXPECT_EQ(description, image.GetDescription()) << name << " cut at " << length;
-                EXPECT_EQ(image.GetBufferSize(), 54 + 4 * image.GetWidth() * image.GetHeight());
+            if (image.hasImage()) {
+                EXPECT_EQ(description, image.description()) << name << " cut at " << length;
+                EXPECT_EQ(image.bufferSize(), 54 + 4 * image.width() * image.height());
             } else {
                 EXPECT_FALSE(refusal.empty()) << name << " cut at " << length;
             }
         }
-        EXPECT_TRUE(LoadBytes(whole).HasImage()) << name;
+        EXPECT_TRUE(LoadBytes(whole).hasImage()) << name;
     }
 }
 

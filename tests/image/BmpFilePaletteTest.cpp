@@ -22,28 +22,28 @@ TEST(BmpFilePalette, EightBitPixelsAreLookedUpInTheTable) {
     BmpLayout layout = Indexed8Layout(3, 2, {});
     layout.palette = Palette256();
     layout.pixels = PaddedRows({{5, 0, 255}, {1, 2, 3}}); // bottom row first
-    const CBmpImage image = LoadBytes(BuildBmp(layout));
-    ASSERT_TRUE(image.HasImage());
+    const BmpImage image = LoadBytes(BuildBmp(layout));
+    ASSERT_TRUE(image.hasImage());
     EXPECT_EQ(AllPixels(image), (std::vector<std::uint32_t>{
                                     layout.palette[1], layout.palette[2], layout.palette[3],
                                     layout.palette[5], layout.palette[0], layout.palette[255]}));
-    EXPECT_EQ(image.GetDescription(), L"[3x2 | 8bpp | Not compressed | Not flipped | Indexed]");
+    EXPECT_EQ(image.description(), L"[3x2 | 8bpp | Not compressed | Not flipped | Indexed]");
 }
 
 TEST(BmpFilePalette, TopDownIndexedFileIsTurnedBottomUp) {
     BmpLayout layout = Indexed8Layout(2, -2, {{1, 2}, {3, 0}}); // top row first
-    const CBmpImage image = LoadBytes(BuildBmp(layout));
-    ASSERT_TRUE(image.HasImage());
+    const BmpImage image = LoadBytes(BuildBmp(layout));
+    ASSERT_TRUE(image.hasImage());
     EXPECT_EQ(AllPixels(image),
               (std::vector<std::uint32_t>{kPalette4[1], kPalette4[2], kPalette4[3], kPalette4[0]}));
-    EXPECT_EQ(image.GetDescription(), L"[2x2 | 8bpp | Not compressed | Flipped | Indexed]");
+    EXPECT_EQ(image.description(), L"[2x2 | 8bpp | Not compressed | Flipped | Indexed]");
 }
 
 TEST(BmpFilePalette, ReservedByteOfAnEntryNeverReachesThePixel) {
     BmpLayout layout = Indexed8Layout(2, 1, {{1, 3}});
     layout.paletteReserved = 0xAB;
-    const CBmpImage image = LoadBytes(BuildBmp(layout));
-    ASSERT_TRUE(image.HasImage());
+    const BmpImage image = LoadBytes(BuildBmp(layout));
+    ASSERT_TRUE(image.hasImage());
     EXPECT_TRUE(FourthBytesAreZero(image));
     EXPECT_EQ(PixelAt(image, 1, 0), kPalette4[3]);
 }
@@ -53,13 +53,13 @@ TEST(BmpFilePalette, TableStartsRightAfterTheInfoHeader) {
     for (const std::uint32_t infoSize : {40u, 52u, 108u, 124u}) {
         BmpLayout layout = Indexed8Layout(4, 1, {{0, 1, 2, 3}});
         layout.infoSize = infoSize;
-        const CBmpImage image = LoadBytes(BuildBmp(layout));
-        ASSERT_TRUE(image.HasImage()) << infoSize;
+        const BmpImage image = LoadBytes(BuildBmp(layout));
+        ASSERT_TRUE(image.hasImage()) << infoSize;
         EXPECT_EQ(AllPixels(image), kPalette4) << infoSize;
     }
 }
 
-// The entries held are those between the header and the pixels, at most biClrUsed of them;
+// The entries held are those between the header and the pixels, at most coloursUsed of them;
 // any other index is black.
 TEST(BmpFilePalette, IndicesBeyondTheEntriesHeldAreBlack) {
     struct Case {
@@ -77,8 +77,8 @@ TEST(BmpFilePalette, IndicesBeyondTheEntriesHeldAreBlack) {
     for (const Case& c : cases) {
         BmpLayout layout = Indexed8Layout(6, 1, {{0, 1, 2, 3, 4, 255}});
         layout.clrUsed = c.clrUsed;
-        const CBmpImage image = LoadBytes(BuildBmp(layout));
-        ASSERT_TRUE(image.HasImage()) << c.name;
+        const BmpImage image = LoadBytes(BuildBmp(layout));
+        ASSERT_TRUE(image.hasImage()) << c.name;
         EXPECT_EQ(AllPixels(image), c.expected) << c.name;
         EXPECT_TRUE(FourthBytesAreZero(image)) << c.name;
     }
@@ -89,8 +89,8 @@ TEST(BmpFilePalette, IndicesBeyondTheEntriesHeldAreBlack) {
 TEST(BmpFilePalette, FileWithoutATableGivesBlack) {
     BmpLayout layout = Indexed8Layout(4, 1, {{0, 1, 7, 200}});
     layout.palette.clear();
-    const CBmpImage image = LoadBytes(BuildBmp(layout));
-    ASSERT_TRUE(image.HasImage());
+    const BmpImage image = LoadBytes(BuildBmp(layout));
+    ASSERT_TRUE(image.hasImage());
     EXPECT_EQ(AllPixels(image), (std::vector<std::uint32_t>{0, 0, 0, 0}));
 }
 
@@ -100,11 +100,11 @@ TEST(BmpFilePalette, HeaderOverlappingThePixelsPutsThemAfterIt) {
     BmpLayout layout = Indexed8Layout(4, 1, {{0, 1, 2, 3}});
     const Bytes file = BuildBmp(layout);
     Bytes longHeader = file;
-    longHeader[14] = 0xFF; // biSize 255 runs past bfOffBits
-    const CBmpFile reader(ToBlock(longHeader));
-    EXPECT_FALSE(reader.IsLoaded());
-    EXPECT_EQ(reader.GetRefusal(), "pixel data beyond the end of the file (offset 1293, " +
-                                       std::to_string(file.size()) + " bytes)");
+    longHeader[14] = 0xFF; // headerSize 255 runs past pixelOffset
+    const BmpFile reader(ToBlock(longHeader));
+    EXPECT_FALSE(reader.isLoaded());
+    EXPECT_EQ(reader.refusal(), "pixel data beyond the end of the file (offset 1293, " +
+                                    std::to_string(file.size()) + " bytes)");
 }
 
 } // namespace

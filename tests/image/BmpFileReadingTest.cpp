@@ -73,19 +73,19 @@ TEST(BmpFileReading, RunLengthStreamsReadInChunksDecodeAsInMemory) {
         ASSERT_GT(stream.size(), 2u << 20); // chunks of a megabyte
         const Bytes file = BuildBmp(bits == 8 ? Rle8Layout(width, height, stream)
                                               : Rle4Layout(width, height, stream));
-        const fs::path in = folder.Write("mixed.bmp", file);
-        const ImageBlock inMemory = CBmpFile(ToBlock(file)).CreateConvertedImage();
+        const fs::path in = folder.write("mixed.bmp", file);
+        const ImageBlock inMemory = BmpFile(ToBlock(file)).createConvertedImage();
         ASSERT_TRUE(inMemory);
-        const CBmpFile reader(in, CBmpFile::Reading::Bands);
-        ASSERT_TRUE(reader.IsLoaded()) << reader.GetRefusal();
-        EXPECT_TRUE(SameBytes(reader.CreateConvertedImage(), inMemory)) << bits << " bits whole";
-        auto rows = reader.StartRunLengthRows(97);
+        const BmpFile reader(in, BmpFile::Reading::Bands);
+        ASSERT_TRUE(reader.isLoaded()) << reader.refusal();
+        EXPECT_TRUE(SameBytes(reader.createConvertedImage(), inMemory)) << bits << " bits whole";
+        auto rows = reader.startRunLengthRows(97);
         ASSERT_TRUE(rows);
         std::int32_t done = 0;
         bool same = true;
         const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
         for (std::uint8_t* band = nullptr;;) {
-            const std::int32_t count = reader.NextRunLengthRows(*rows, band);
+            const std::int32_t count = reader.nextRunLengthRows(*rows, band);
             if (count == 0) {
                 break;
             }
@@ -102,17 +102,17 @@ TEST(BmpFileReading, RunLengthStreamsReadInChunksDecodeAsInMemory) {
 TEST(BmpFileReading, ARunLengthFileCutShortUnderTheReadSaysItChanged) {
     const TempFolder folder;
     const Bytes stream = MixedRunLengthStream(8, 1500, 6000);
-    const fs::path in = folder.Write("cut.bmp", BuildBmp(Rle8Layout(1500, 6000, stream)));
-    const CBmpFile reader(in, CBmpFile::Reading::Bands);
-    ASSERT_TRUE(reader.IsLoaded());
+    const fs::path in = folder.write("cut.bmp", BuildBmp(Rle8Layout(1500, 6000, stream)));
+    const BmpFile reader(in, BmpFile::Reading::Bands);
+    ASSERT_TRUE(reader.isLoaded());
     fs::resize_file(in, (1 << 20) + 1000);
     std::string why;
-    EXPECT_FALSE(reader.CreateConvertedImage(&why));
+    EXPECT_FALSE(reader.createConvertedImage(&why));
     EXPECT_EQ(why, "cannot be read whole: the file changed while it was read");
-    auto rows = reader.StartRunLengthRows(100);
+    auto rows = reader.startRunLengthRows(100);
     ASSERT_TRUE(rows);
     std::int32_t done = 0;
-    for (std::uint8_t* band = nullptr; reader.NextRunLengthRows(*rows, band) == 100;) {
+    for (std::uint8_t* band = nullptr; reader.nextRunLengthRows(*rows, band) == 100;) {
         done += 100;
     }
     EXPECT_LT(done, 6000);
@@ -143,10 +143,10 @@ TEST(BmpFileReading, NothingSwappedInUnderTheNameBlocksTheOpen) {
         int pictures = 0, refusals = 0;
         // Until both have been seen, however the swapper and the reader are scheduled.
         for (int i = 0; i < 3000 || ((pictures == 0 || refusals == 0) && i < 60000); ++i) {
-            for (const auto reading : {CBmpFile::Reading::Whole, CBmpFile::Reading::HeadersOnly,
-                                       CBmpFile::Reading::Bands}) {
-                const CBmpFile file(folder / "swapped.bmp", reading);
-                ++(file.IsLoaded() ? pictures : refusals);
+            for (const auto reading : {BmpFile::Reading::Whole, BmpFile::Reading::HeadersOnly,
+                                       BmpFile::Reading::Bands}) {
+                const BmpFile file(folder / "swapped.bmp", reading);
+                ++(file.isLoaded() ? pictures : refusals);
             }
         }
         done = true;
@@ -166,7 +166,7 @@ TEST(BmpFileReading, NoMemoryForThePictureSaysHowMuchItNeeds) {
     const TempFolder folder;
     // 16000 x 16000 pixels in a file of a few bytes a row: a gigabyte once converted.
     const Bytes stream = {0, 1};
-    const fs::path in = folder.Write("huge.bmp", BuildBmp(Rle8Layout(16000, 16000, stream)));
+    const fs::path in = folder.write("huge.bmp", BuildBmp(Rle8Layout(16000, 16000, stream)));
     int report[2];
     ASSERT_EQ(::pipe(report), 0);
     const pid_t child = ::fork();
@@ -174,7 +174,7 @@ TEST(BmpFileReading, NoMemoryForThePictureSaysHowMuchItNeeds) {
         const rlimit limit{512u << 20, 512u << 20};
         ::setrlimit(RLIMIT_AS, &limit);
         std::string refusal;
-        CBmpImage::LoadFromFile(in, refusal);
+        BmpImage::loadFromFile(in, refusal);
         (void)!::write(report[1], refusal.data(), refusal.size());
         ::_exit(0);
     }

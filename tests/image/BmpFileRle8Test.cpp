@@ -9,10 +9,10 @@
 namespace {
 
 // Pixels named by palette entry, bottom row first, the way the stream describes them.
-std::vector<std::uint32_t> BottomUp(const CBmpImage& image) {
+std::vector<std::uint32_t> BottomUp(const BmpImage& image) {
     std::vector<std::uint32_t> out;
-    for (std::int32_t y = image.GetHeight() - 1; y >= 0; --y) {
-        for (std::int32_t x = 0; x < image.GetWidth(); ++x) {
+    for (std::int32_t y = image.height() - 1; y >= 0; --y) {
+        for (std::int32_t x = 0; x < image.width(); ++x) {
             const std::uint32_t rgb = PixelAt(image, x, y);
             const auto it = std::find(kPalette4.begin(), kPalette4.end(), rgb);
             out.push_back(
@@ -81,16 +81,16 @@ TEST(BmpFileRle8, StreamsDecodeToTheirPixels) {
          {0, 0, 0, 0}},
     };
     for (const DecodeCase& c : cases) {
-        const CBmpImage image = LoadBytes(BuildBmp(Rle8Layout(c.width, c.height, c.stream)));
-        ASSERT_TRUE(image.HasImage()) << c.name;
+        const BmpImage image = LoadBytes(BuildBmp(Rle8Layout(c.width, c.height, c.stream)));
+        ASSERT_TRUE(image.hasImage()) << c.name;
         EXPECT_EQ(BottomUp(image), c.bottomUp) << c.name;
         EXPECT_TRUE(FourthBytesAreZero(image)) << c.name;
     }
 }
 
 TEST(BmpFileRle8, IndexBeyondTheTableIsBlackNotAnotherColour) {
-    const CBmpImage image = LoadBytes(BuildBmp(Rle8Layout(2, 1, {0x02, 0x09})));
-    ASSERT_TRUE(image.HasImage());
+    const BmpImage image = LoadBytes(BuildBmp(Rle8Layout(2, 1, {0x02, 0x09})));
+    ASSERT_TRUE(image.hasImage());
     EXPECT_EQ(PixelAt(image, 0, 0), 0u);
 }
 
@@ -98,23 +98,23 @@ TEST(BmpFileRle8, IndexBeyondTheTableIsBlackNotAnotherColour) {
 // described as flipped.
 TEST(BmpFileRle8, TopDownStreamIsUpright) {
     const Bytes stream = {0x06, 0x02, 0x00, 0x00, 0x01, 0x03, 0x00, 0x01};
-    const CBmpImage topDown = LoadBytes(BuildBmp(Rle8Layout(4, -3, stream)));
-    const CBmpImage bottomUp = LoadBytes(BuildBmp(Rle8Layout(4, 3, stream)));
-    ASSERT_TRUE(topDown.HasImage());
+    const BmpImage topDown = LoadBytes(BuildBmp(Rle8Layout(4, -3, stream)));
+    const BmpImage bottomUp = LoadBytes(BuildBmp(Rle8Layout(4, 3, stream)));
+    ASSERT_TRUE(topDown.hasImage());
     for (std::int32_t y = 0; y < 3; ++y) {
         for (std::int32_t x = 0; x < 4; ++x) {
             EXPECT_EQ(PixelAt(topDown, x, y), PixelAt(bottomUp, x, 2 - y)) << x << ", " << y;
         }
     }
-    EXPECT_EQ(topDown.GetDescription(), L"[4x3 | 8bpp | Compressed | Flipped | Indexed]");
-    EXPECT_EQ(bottomUp.GetDescription(), L"[4x3 | 8bpp | Compressed | Not flipped | Indexed]");
+    EXPECT_EQ(topDown.description(), L"[4x3 | 8bpp | Compressed | Flipped | Indexed]");
+    EXPECT_EQ(bottomUp.description(), L"[4x3 | 8bpp | Compressed | Not flipped | Indexed]");
 }
 
 TEST(BmpFileRle8, UndescribedPixelsTakePaletteColourZero) {
     BmpLayout layout = Rle8Layout(3, 1, {0x01, 0x02});
     layout.palette = {0x123456, 0xFFFFFF, 0x00AA00};
-    const CBmpImage image = LoadBytes(BuildBmp(layout));
-    ASSERT_TRUE(image.HasImage());
+    const BmpImage image = LoadBytes(BuildBmp(layout));
+    ASSERT_TRUE(image.hasImage());
     EXPECT_EQ(AllPixels(image), (std::vector<std::uint32_t>{0x00AA00, 0x123456, 0x123456}));
 }
 
@@ -122,8 +122,8 @@ TEST(BmpFileRle8, UndescribedPixelsTakePaletteColourZero) {
 TEST(BmpFileRle8, StreamWithoutATableIsBlack) {
     BmpLayout layout = Rle8Layout(2, 1, {0x01, 0x02});
     layout.palette.clear();
-    const CBmpImage image = LoadBytes(BuildBmp(layout));
-    ASSERT_TRUE(image.HasImage());
+    const BmpImage image = LoadBytes(BuildBmp(layout));
+    ASSERT_TRUE(image.hasImage());
     EXPECT_EQ(AllPixels(image), (std::vector<std::uint32_t>{0, 0}));
 }
 

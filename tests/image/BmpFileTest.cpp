@@ -25,28 +25,27 @@ std::vector<std::uint32_t> Flatten(const std::vector<std::vector<std::uint32_t>>
 TEST(BmpFile, BottomUp24BitFileConvertsToTheSamePicture) {
     const Bytes file = Picture3x2();
     ASSERT_EQ(file.size(), 78u);
-    const CBmpFile reader(ToBlock(file));
-    ASSERT_TRUE(reader.IsLoaded());
-    EXPECT_EQ(reader.GetConvertedSize(), 4 * 3 * 2 + 54);
-    EXPECT_EQ(reader.GetDescription(),
-              L"[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
+    const BmpFile reader(ToBlock(file));
+    ASSERT_TRUE(reader.isLoaded());
+    EXPECT_EQ(reader.convertedSize(), 4 * 3 * 2 + 54);
+    EXPECT_EQ(reader.description(), L"[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
 
-    const CBmpImage image = LoadBytes(file);
-    ASSERT_TRUE(image.HasImage());
-    EXPECT_EQ(image.GetWidth(), 3);
-    EXPECT_EQ(image.GetHeight(), 2);
-    EXPECT_EQ(image.GetBufferSize(), 78);
+    const BmpImage image = LoadBytes(file);
+    ASSERT_TRUE(image.hasImage());
+    EXPECT_EQ(image.width(), 3);
+    EXPECT_EQ(image.height(), 2);
+    EXPECT_EQ(image.bufferSize(), 78);
     EXPECT_EQ(AllPixels(image), Flatten(kPicture3x2));
     EXPECT_TRUE(FourthBytesAreZero(image));
 }
 
 TEST(BmpFile, TopDownFileConvertsToTheBottomUpImage) {
-    const CBmpImage bottomUp = LoadBytes(Picture3x2());
-    const CBmpImage topDown = LoadBytes(Picture3x2(true));
-    ASSERT_TRUE(topDown.HasImage());
+    const BmpImage bottomUp = LoadBytes(Picture3x2());
+    const BmpImage topDown = LoadBytes(Picture3x2(true));
+    ASSERT_TRUE(topDown.hasImage());
     EXPECT_EQ(BlockBytes(topDown), BlockBytes(bottomUp));
-    EXPECT_EQ(LoadI32(topDown.GetBuffer() + 22), 2);
-    EXPECT_EQ(topDown.GetDescription(), L"[3x2 | 24bpp | Not compressed | Flipped | Not Indexed]");
+    EXPECT_EQ(LoadI32(topDown.buffer() + 22), 2);
+    EXPECT_EQ(topDown.description(), L"[3x2 | 24bpp | Not compressed | Flipped | Not Indexed]");
 }
 
 TEST(BmpFile, ConvertedHeaderIsA32BitBottomUpImageWithTheSourceResolution) {
@@ -54,9 +53,9 @@ TEST(BmpFile, ConvertedHeaderIsA32BitBottomUpImageWithTheSourceResolution) {
     layout.xPelsPerMeter = 1234;
     layout.yPelsPerMeter = -5;
     layout.clrUsed = 7;
-    const CBmpImage image = LoadBytes(BuildBmp(layout));
-    ASSERT_TRUE(image.HasImage());
-    const std::uint8_t* b = image.GetBuffer();
+    const BmpImage image = LoadBytes(BuildBmp(layout));
+    ASSERT_TRUE(image.hasImage());
+    const std::uint8_t* b = image.buffer();
     EXPECT_EQ(LoadU16(b + 0), 0x4D42);
     EXPECT_EQ(LoadU32(b + 2), 78u);
     EXPECT_EQ(LoadU32(b + 6), 0u); // both reserved fields
@@ -94,8 +93,8 @@ TEST(BmpFile, TrailingBytesDoNotSkewTheRows) {
     for (const std::size_t extra : {1u, 2u, 3u, 100u}) {
         Bytes file = Picture3x2();
         file.insert(file.end(), extra, 0xEE);
-        const CBmpImage image = LoadBytes(file);
-        ASSERT_TRUE(image.HasImage()) << extra;
+        const BmpImage image = LoadBytes(file);
+        ASSERT_TRUE(image.hasImage()) << extra;
         EXPECT_EQ(AllPixels(image), Flatten(kPicture3x2)) << extra;
     }
 }
@@ -103,12 +102,12 @@ TEST(BmpFile, TrailingBytesDoNotSkewTheRows) {
 TEST(BmpFile, OnlyTheLastRowsPaddingMayBeMissing) {
     Bytes file = Picture3x2();
     file.resize(file.size() - 3); // the 3 padding bytes of the last stored row
-    const CBmpImage image = LoadBytes(file);
-    ASSERT_TRUE(image.HasImage());
+    const BmpImage image = LoadBytes(file);
+    ASSERT_TRUE(image.hasImage());
     EXPECT_EQ(AllPixels(image), Flatten(kPicture3x2));
 
     file.pop_back(); // now a pixel byte is missing too
-    EXPECT_FALSE(CBmpFile(ToBlock(file)).IsLoaded());
+    EXPECT_FALSE(BmpFile(ToBlock(file)).isLoaded());
 }
 
 // A longer info header or a colour table puts the pixels later; they are still true colour.
@@ -135,22 +134,21 @@ TEST(BmpFile, TrueColourPixelsAreReadFromTheirOffset) {
                 }
             }
         }
-        const CBmpImage image = LoadBytes(BuildBmp(layout));
-        ASSERT_TRUE(image.HasImage()) << c.name;
+        const BmpImage image = LoadBytes(BuildBmp(layout));
+        ASSERT_TRUE(image.hasImage()) << c.name;
         EXPECT_EQ(AllPixels(image), Flatten(kPicture3x2)) << c.name;
         const std::wstring suffix = L" | Not Indexed]";
-        EXPECT_TRUE(image.GetDescription().ends_with(suffix)) << c.name;
+        EXPECT_TRUE(image.description().ends_with(suffix)) << c.name;
     }
 }
 
 TEST(BmpFile, ThirtyTwoBitSourceLosesItsFourthByte) {
-    const CBmpImage image = LoadBytes(Picture32WithAlpha());
-    ASSERT_TRUE(image.HasImage());
+    const BmpImage image = LoadBytes(Picture32WithAlpha());
+    ASSERT_TRUE(image.hasImage());
     EXPECT_TRUE(FourthBytesAreZero(image));
     EXPECT_EQ(PixelAt(image, 0, 1), 0x030201u);
     EXPECT_EQ(PixelAt(image, 1, 0), 0x0C0B0Au);
-    EXPECT_EQ(image.GetDescription(),
-              L"[2x2 | 32bpp | Not compressed | Not flipped | Not Indexed]");
+    EXPECT_EQ(image.description(), L"[2x2 | 32bpp | Not compressed | Not flipped | Not Indexed]");
 }
 
 TEST(BmpFile, SixteenBitPixelsAre555Colour) {
@@ -169,21 +167,20 @@ TEST(BmpFile, SixteenBitPixelsAre555Colour) {
     for (const Case& c : cases) {
         values.push_back(c.value);
     }
-    const CBmpImage image = LoadBytes(Picture555(values));
-    ASSERT_TRUE(image.HasImage());
+    const BmpImage image = LoadBytes(Picture555(values));
+    ASSERT_TRUE(image.hasImage());
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(PixelAt(image, static_cast<std::int32_t>(i), 0), cases[i].rgb)
             << "value " << std::hex << cases[i].value;
     }
     EXPECT_TRUE(FourthBytesAreZero(image));
-    EXPECT_EQ(image.GetDescription(),
-              L"[9x1 | 16bpp | Not compressed | Not flipped | Not Indexed]");
+    EXPECT_EQ(image.description(), L"[9x1 | 16bpp | Not compressed | Not flipped | Not Indexed]");
 }
 
 TEST(BmpFile, SignatureIsNotTested) {
     BmpLayout layout = Picture3x2Layout();
     layout.signature = 0x5958; // "XY"
-    EXPECT_TRUE(LoadBytes(BuildBmp(layout)).HasImage());
+    EXPECT_TRUE(LoadBytes(BuildBmp(layout)).hasImage());
 }
 
 struct Refusal {
@@ -201,7 +198,7 @@ Bytes With(BmpLayout layout, void (*change)(BmpLayout&)) {
 BmpLayout BitFieldsLayout() {
     BmpLayout layout = Picture3x2Layout();
     layout.bitCount = 16;
-    layout.compression = BI_BITFIELDS;
+    layout.compression = kCompressionBitFields;
     layout.masks = {0xF800, 0x07E0, 0x001F};
     layout.pixels = Bytes(16, 0);
     return layout;
@@ -236,7 +233,7 @@ std::vector<Refusal> Refusals() {
          "unsupported bit count 64 with compression 0"},
         {"RLE4 at 8 bpp", With(base, [](BmpLayout& s) { s.bitCount = 8, s.compression = 2; }),
          "unsupported bit count 8 with compression 2"},
-        {"RLE8 at 24 bpp", With(base, [](BmpLayout& s) { s.compression = BI_RLE8; }),
+        {"RLE8 at 24 bpp", With(base, [](BmpLayout& s) { s.compression = kCompressionRle8; }),
          "unsupported bit count 24 with compression 1"},
         {"bit fields at 8 bpp", With(fields, [](BmpLayout& s) { s.bitCount = 8; }),
          "unsupported bit count 8 with compression 3"},
@@ -330,13 +327,13 @@ TEST(BmpFile, WhatIsNotABmpFileIsNamed) {
         {"short BMP", startingWith("BM"sv, 30), "too short for a BMP file (30 bytes)"},
     };
     for (const auto& c : cases) {
-        const CBmpFile reader(ToBlock(c.file));
-        EXPECT_FALSE(reader.IsLoaded()) << c.name;
-        EXPECT_EQ(reader.GetRefusal(), c.reason) << c.name;
+        const BmpFile reader(ToBlock(c.file));
+        EXPECT_FALSE(reader.isLoaded()) << c.name;
+        EXPECT_EQ(reader.refusal(), c.reason) << c.name;
     }
     BmpLayout wrongSignature = Picture3x2Layout();
     wrongSignature.signature = 0x4142; // "BA"
-    EXPECT_TRUE(CBmpFile(ToBlock(BuildBmp(wrongSignature))).IsLoaded());
+    EXPECT_TRUE(BmpFile(ToBlock(BuildBmp(wrongSignature))).isLoaded());
 }
 
 // A pixel offset that points into the headers is worked out from them: the pixels follow the
@@ -374,22 +371,22 @@ TEST(BmpFile, APixelOffsetInsideTheHeadersIsWorkedOut) {
     atEnd.offBits = 54;
     atEnd.clrUsed = 0;
     atEnd.pixels.insert(atEnd.pixels.begin(), 16, 0);
-    const CBmpImage image = LoadBytes(BuildBmp(atEnd));
-    ASSERT_TRUE(image.HasImage());
+    const BmpImage image = LoadBytes(BuildBmp(atEnd));
+    ASSERT_TRUE(image.hasImage());
     EXPECT_EQ(PixelAt(image, 0, 0), 0u); // the table's bytes read as pixels of colour 0
 }
 
 TEST(BmpFile, RefusedFilesLeaveNothingLoadedAndSayWhy) {
     for (const Refusal& r : Refusals()) {
-        const CBmpFile reader(ToBlock(r.file));
-        EXPECT_FALSE(reader.IsLoaded()) << r.name;
-        EXPECT_EQ(reader.GetRefusal(), r.reason) << r.name;
-        EXPECT_EQ(reader.GetDescription(), L"") << r.name;
-        const CBmpImage image = LoadBytes(r.file);
-        EXPECT_FALSE(image.HasImage()) << r.name;
-        EXPECT_EQ(image.GetWidth(), 0) << r.name;
-        EXPECT_EQ(image.GetHeight(), 0) << r.name;
-        EXPECT_EQ(image.GetDescription(), L"") << r.name;
+        const BmpFile reader(ToBlock(r.file));
+        EXPECT_FALSE(reader.isLoaded()) << r.name;
+        EXPECT_EQ(reader.refusal(), r.reason) << r.name;
+        EXPECT_EQ(reader.description(), L"") << r.name;
+        const BmpImage image = LoadBytes(r.file);
+        EXPECT_FALSE(image.hasImage()) << r.name;
+        EXPECT_EQ(image.width(), 0) << r.name;
+        EXPECT_EQ(image.height(), 0) << r.name;
+        EXPECT_EQ(image.description(), L"") << r.name;
     }
 }
 
@@ -399,30 +396,29 @@ TEST(BmpFile, LargestRepresentableWidthIsNotRefusedForItsSize) {
     layout.width = 536870898;
     layout.height = 1;
     layout.bitCount = 8;
-    layout.compression = BI_RLE8;
+    layout.compression = kCompressionRle8;
     layout.palette = {0x123456};
     layout.pixels = {0x00, 0x01};
-    const CBmpFile reader(ToBlock(BuildBmp(layout)));
-    ASSERT_TRUE(reader.IsLoaded());
-    EXPECT_EQ(reader.GetConvertedSize(), std::numeric_limits<std::int32_t>::max() - 1);
+    const BmpFile reader(ToBlock(BuildBmp(layout)));
+    ASSERT_TRUE(reader.isLoaded());
+    EXPECT_EQ(reader.convertedSize(), std::numeric_limits<std::int32_t>::max() - 1);
 }
 
 TEST(BmpFile, PathsThatNameNoFileAreNotLoaded) {
     const TempFolder folder;
-    EXPECT_EQ(CBmpFile(folder / "missing.bmp").GetRefusal(), "no such file");
-    EXPECT_EQ(CBmpFile(folder.path()).GetRefusal(), "not a regular file");
-    EXPECT_EQ(CBmpFile("/dev/null").GetRefusal(), "not a regular file");
+    EXPECT_EQ(BmpFile(folder / "missing.bmp").refusal(), "no such file");
+    EXPECT_EQ(BmpFile(folder.path()).refusal(), "not a regular file");
+    EXPECT_EQ(BmpFile("/dev/null").refusal(), "not a regular file");
     // A name through a regular file is missing for root too.
-    const fs::path file = folder.Write("plain", Picture3x2());
-    EXPECT_FALSE(CBmpFile(file / "inside.bmp").IsLoaded());
+    const fs::path file = folder.write("plain", Picture3x2());
+    EXPECT_FALSE(BmpFile(file / "inside.bmp").isLoaded());
 }
 
 TEST(BmpFile, ReadsAFileFromDisk) {
     const TempFolder folder;
-    const CBmpFile reader(folder.Write("picture.bmp", Picture3x2()));
-    ASSERT_TRUE(reader.IsLoaded());
-    EXPECT_EQ(reader.GetDescription(),
-              L"[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
+    const BmpFile reader(folder.write("picture.bmp", Picture3x2()));
+    ASSERT_TRUE(reader.isLoaded());
+    EXPECT_EQ(reader.description(), L"[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
 }
 
 } // namespace

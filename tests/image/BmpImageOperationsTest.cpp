@@ -31,40 +31,40 @@ TEST(BmpImageOperations, InvertChannelComplementsOneByte) {
          {Case{Channel::Red, {10, 20, 225, 0}}, Case{Channel::Green, {10, 235, 30, 0}},
           Case{Channel::Blue, {245, 20, 30, 0}}}) {
         const std::uint8_t pixel[4] = {10, 20, 30, 0};
-        CBmpImage image;
-        image.CreateFromPixels(4, 1, 1, pixel);
-        image.InvertChannel(c.channel);
-        const std::uint8_t* p = image.GetBits();
+        BmpImage image;
+        image.createFromPixels(4, 1, 1, pixel);
+        image.invertChannel(c.channel);
+        const std::uint8_t* p = image.bits();
         EXPECT_EQ((std::array<std::uint8_t, 4>{p[0], p[1], p[2], p[3]}), c.bgrx)
             << static_cast<int>(c.channel);
     }
 }
 
 TEST(BmpImageOperations, EditsUndoThemselvesAndTouchOnlyPixels) {
-    CBmpImage image = LoadBytes(Picture3x2());
+    BmpImage image = LoadBytes(Picture3x2());
     const Bytes original = BlockBytes(image);
-    const std::wstring info = image.GetDescription();
-    const std::vector<void (*)(CBmpImage&)> edits = {
-        [](CBmpImage& i) { i.FlipX(); },
-        [](CBmpImage& i) { i.FlipY(); },
-        [](CBmpImage& i) { i.InvertChannel(Channel::Red); },
-        [](CBmpImage& i) { i.InvertChannel(Channel::Green); },
-        [](CBmpImage& i) { i.InvertChannel(Channel::Blue); },
+    const std::wstring info = image.description();
+    const std::vector<void (*)(BmpImage&)> edits = {
+        [](BmpImage& i) { i.flipX(); },
+        [](BmpImage& i) { i.flipY(); },
+        [](BmpImage& i) { i.invertChannel(Channel::Red); },
+        [](BmpImage& i) { i.invertChannel(Channel::Green); },
+        [](BmpImage& i) { i.invertChannel(Channel::Blue); },
     };
     for (const auto& edit : edits) {
         edit(image);
         EXPECT_NE(BlockBytes(image), original);
-        EXPECT_TRUE(std::equal(original.begin(), original.begin() + 54, image.GetBuffer()));
+        EXPECT_TRUE(std::equal(original.begin(), original.begin() + 54, image.buffer()));
         edit(image);
         EXPECT_EQ(BlockBytes(image), original);
-        EXPECT_EQ(image.GetDescription(), info);
+        EXPECT_EQ(image.description(), info);
     }
 }
 
 TEST(BmpImageOperations, FlipXMirrorsEveryRow) {
     for (const std::int32_t width : {1, 2, 3, 4, 7}) {
-        CBmpImage image = CoordinateImage(width, 2);
-        image.FlipX();
+        BmpImage image = CoordinateImage(width, 2);
+        image.flipX();
         for (std::int32_t y = 0; y < 2; ++y) {
             for (std::int32_t x = 0; x < width; ++x) {
                 EXPECT_EQ(PixelAt(image, x, y), CoordinateColour(width - 1 - x, y)) << width;
@@ -75,8 +75,8 @@ TEST(BmpImageOperations, FlipXMirrorsEveryRow) {
 
 TEST(BmpImageOperations, FlipYMirrorsEveryColumn) {
     for (const std::int32_t height : {1, 2, 3, 4}) {
-        CBmpImage image = CoordinateImage(3, height);
-        image.FlipY();
+        BmpImage image = CoordinateImage(3, height);
+        image.flipY();
         for (std::int32_t y = 0; y < height; ++y) {
             for (std::int32_t x = 0; x < 3; ++x) {
                 EXPECT_EQ(PixelAt(image, x, y), CoordinateColour(x, height - 1 - y)) << height;
@@ -116,15 +116,15 @@ TEST(BmpImageOperations, ClampCropKeepsTheRectangleInside) {
 }
 
 TEST(BmpImageOperations, CropToCopiesTheClampedRectangle) {
-    const CBmpImage source = CoordinateImage(4, 4);
+    const BmpImage source = CoordinateImage(4, 4);
     const Bytes before = BlockBytes(source);
     for (const CropCase& c : kCropsOf4x4) {
-        CBmpImage target;
-        source.CropTo(target, c.x, c.y, c.width, c.height);
-        ASSERT_TRUE(target.HasImage()) << c.name;
-        EXPECT_EQ(target.GetWidth(), c.takenWidth) << c.name;
-        EXPECT_EQ(target.GetHeight(), c.takenHeight) << c.name;
-        EXPECT_EQ(target.GetBufferSize(), 54 + 4 * c.takenWidth * c.takenHeight) << c.name;
+        BmpImage target;
+        source.cropTo(target, c.x, c.y, c.width, c.height);
+        ASSERT_TRUE(target.hasImage()) << c.name;
+        EXPECT_EQ(target.width(), c.takenWidth) << c.name;
+        EXPECT_EQ(target.height(), c.takenHeight) << c.name;
+        EXPECT_EQ(target.bufferSize(), 54 + 4 * c.takenWidth * c.takenHeight) << c.name;
         EXPECT_EQ(AllPixels(target),
                   CoordinateRect(c.takenX, c.takenY, c.takenWidth, c.takenHeight))
             << c.name;
@@ -135,34 +135,34 @@ TEST(BmpImageOperations, CropToCopiesTheClampedRectangle) {
 TEST(BmpImageOperations, FullCropHasNoResolutionAndKeepsTheTargetsText) {
     BmpLayout layout = Picture3x2Layout();
     layout.xPelsPerMeter = 999;
-    const CBmpImage source = LoadBytes(BuildBmp(layout));
-    CBmpImage target = LoadBytes(Picture3x2(true));
-    const std::wstring targetText = target.GetDescription();
-    source.CropTo(target, 0, 0, 3, 2);
+    const BmpImage source = LoadBytes(BuildBmp(layout));
+    BmpImage target = LoadBytes(Picture3x2(true));
+    const std::wstring targetText = target.description();
+    source.cropTo(target, 0, 0, 3, 2);
     EXPECT_EQ(AllPixels(target), AllPixels(source));
-    EXPECT_EQ(LoadI32(target.GetBuffer() + 38), 0);
-    EXPECT_EQ(LoadI32(target.GetBuffer() + 42), 0);
-    EXPECT_EQ(target.GetDescription(), targetText);
+    EXPECT_EQ(LoadI32(target.buffer() + 38), 0);
+    EXPECT_EQ(LoadI32(target.buffer() + 42), 0);
+    EXPECT_EQ(target.description(), targetText);
 }
 
 TEST(BmpImageOperations, CropToItselfKeepsJustTheRectangle) {
-    CBmpImage image = CoordinateImage(4, 4);
-    image.CropTo(image, 1, 1, 2, 3);
-    EXPECT_EQ(image.GetWidth(), 2);
-    EXPECT_EQ(image.GetHeight(), 3);
+    BmpImage image = CoordinateImage(4, 4);
+    image.cropTo(image, 1, 1, 2, 3);
+    EXPECT_EQ(image.width(), 2);
+    EXPECT_EQ(image.height(), 3);
     EXPECT_EQ(AllPixels(image), CoordinateRect(1, 1, 2, 3));
 }
 
 TEST(BmpImageOperations, CropOfAnEmptySourceLeavesTheTargetAlone) {
-    const CBmpImage empty;
-    CBmpImage target = CoordinateImage(2, 2);
+    const BmpImage empty;
+    BmpImage target = CoordinateImage(2, 2);
     const Bytes before = BlockBytes(target);
-    empty.CropTo(target, 0, 0, 1, 1);
+    empty.cropTo(target, 0, 0, 1, 1);
     EXPECT_EQ(BlockBytes(target), before);
 
-    CBmpImage emptyTarget;
-    empty.CropTo(emptyTarget, 0, 0, 1, 1);
-    EXPECT_FALSE(emptyTarget.HasImage());
+    BmpImage emptyTarget;
+    empty.cropTo(emptyTarget, 0, 0, 1, 1);
+    EXPECT_FALSE(emptyTarget.hasImage());
 }
 
 } // namespace
@@ -176,10 +176,10 @@ TEST(BmpImageOperations, QuarterTurnsPutEveryPixelWhereItBelongs) {
                                                            {7, 4}, {130, 70}, {1100, 1000}};
     for (const auto& [width, height] : sizes) {
         for (const bool clockwise : {true, false}) {
-            CBmpImage image = CoordinateImage(width, height);
-            clockwise ? image.RotateClockwise() : image.RotateCounterClockwise();
-            ASSERT_EQ(image.GetWidth(), height);
-            ASSERT_EQ(image.GetHeight(), width);
+            BmpImage image = CoordinateImage(width, height);
+            clockwise ? image.rotateClockwise() : image.rotateCounterClockwise();
+            ASSERT_EQ(image.width(), height);
+            ASSERT_EQ(image.height(), width);
             int wrong = 0;
             for (std::int32_t r = 0; r < width; ++r) {
                 for (std::int32_t x = 0; x < height; ++x) {
@@ -199,24 +199,24 @@ TEST(BmpImageOperations, QuarterTurnsSwapTheHeaderFieldsAndUndoEachOther) {
     BmpLayout layout = Picture3x2Layout();
     layout.xPelsPerMeter = 2835;
     layout.yPelsPerMeter = 1000;
-    CBmpImage image = LoadBytes(BuildBmp(layout));
+    BmpImage image = LoadBytes(BuildBmp(layout));
     const Bytes original = BlockBytes(image);
-    image.RotateClockwise();
-    const std::uint8_t* info = image.GetBitmapInfo();
+    image.rotateClockwise();
+    const std::uint8_t* info = image.infoHeader();
     EXPECT_EQ(LoadI32(info + kInfoWidthOffset), 2);
     EXPECT_EQ(LoadI32(info + kInfoHeightOffset), 3);
     EXPECT_EQ(LoadI32(info + kInfoXResolutionOffset), 1000);
     EXPECT_EQ(LoadI32(info + kInfoYResolutionOffset), 2835);
-    EXPECT_EQ(image.GetBufferSize(), static_cast<std::int32_t>(original.size()));
-    image.RotateCounterClockwise();
+    EXPECT_EQ(image.bufferSize(), static_cast<std::int32_t>(original.size()));
+    image.rotateCounterClockwise();
     EXPECT_EQ(BlockBytes(image), original);
     for (int turn = 0; turn < 4; ++turn) {
-        image.RotateCounterClockwise();
+        image.rotateCounterClockwise();
     }
     EXPECT_EQ(BlockBytes(image), original);
-    CBmpImage empty;
-    empty.RotateClockwise();
-    EXPECT_FALSE(empty.HasImage());
+    BmpImage empty;
+    empty.rotateClockwise();
+    EXPECT_FALSE(empty.hasImage());
 }
 
 } // namespace

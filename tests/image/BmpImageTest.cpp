@@ -26,66 +26,66 @@ const Bytes kWorkedHeader = {0x42, 0x4D, 0x4E, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0
                              0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
 
 TEST(BmpImage, EmptyRecordHoldsNothing) {
-    const CBmpImage image;
-    EXPECT_FALSE(image.HasImage());
-    EXPECT_EQ(image.GetWidth(), 0);
-    EXPECT_EQ(image.GetHeight(), 0);
-    EXPECT_EQ(image.GetBufferSize(), 0);
-    EXPECT_EQ(image.GetDescription(), L"");
+    const BmpImage image;
+    EXPECT_FALSE(image.hasImage());
+    EXPECT_EQ(image.width(), 0);
+    EXPECT_EQ(image.height(), 0);
+    EXPECT_EQ(image.bufferSize(), 0);
+    EXPECT_EQ(image.description(), L"");
 }
 
 TEST(BmpImage, CreateFromPixelsBuildsTheWholeBlock) {
     const Bytes pixels = Sequence(24);
-    CBmpImage image = LoadBytes(Picture3x2()); // gives it a description to keep
-    const std::wstring info = image.GetDescription();
-    image.CreateFromPixels(4, 3, 2, pixels.data());
+    BmpImage image = LoadBytes(Picture3x2()); // gives it a description to keep
+    const std::wstring info = image.description();
+    image.createFromPixels(4, 3, 2, pixels.data());
     Bytes expected = kWorkedHeader;
     expected.insert(expected.end(), pixels.begin(), pixels.end());
     EXPECT_EQ(BlockBytes(image), expected);
-    EXPECT_EQ(image.GetBufferSize(), 78);
-    EXPECT_EQ(image.GetDescription(), info);
+    EXPECT_EQ(image.bufferSize(), 78);
+    EXPECT_EQ(image.description(), info);
 }
 
 TEST(BmpImage, CreateFromPixelsReplacesAPicture) {
-    CBmpImage image;
+    BmpImage image;
     const Bytes small = Sequence(4, 9);
-    image.CreateFromPixels(4, 3, 2, Sequence(24).data());
-    image.CreateFromPixels(4, 1, 1, small.data());
-    EXPECT_EQ(image.GetWidth(), 1);
-    EXPECT_EQ(image.GetHeight(), 1);
-    EXPECT_EQ(image.GetBufferSize(), 58);
-    EXPECT_EQ(Bytes(image.GetBits(), image.GetBits() + 4), small);
+    image.createFromPixels(4, 3, 2, Sequence(24).data());
+    image.createFromPixels(4, 1, 1, small.data());
+    EXPECT_EQ(image.width(), 1);
+    EXPECT_EQ(image.height(), 1);
+    EXPECT_EQ(image.bufferSize(), 58);
+    EXPECT_EQ(Bytes(image.bits(), image.bits() + 4), small);
 }
 
 TEST(BmpImage, CreateFromPixelsIgnoresSizesItCannotHold) {
-    CBmpImage image;
+    BmpImage image;
     const Bytes pixels = Sequence(24);
-    image.CreateFromPixels(4, 3, 2, pixels.data());
+    image.createFromPixels(4, 3, 2, pixels.data());
     const Bytes before = BlockBytes(image);
-    image.CreateFromPixels(4, 0, 2, pixels.data());
-    image.CreateFromPixels(4, 3, -1, pixels.data());
-    image.CreateFromPixels(4, 40000, 40000, pixels.data());
+    image.createFromPixels(4, 0, 2, pixels.data());
+    image.createFromPixels(4, 3, -1, pixels.data());
+    image.createFromPixels(4, 40000, 40000, pixels.data());
     EXPECT_EQ(BlockBytes(image), before);
 }
 
 TEST(BmpImage, PixelAddressesSpanTheBlock) {
-    CBmpImage image;
-    image.CreateFromPixels(4, 3, 2, Sequence(24).data());
-    EXPECT_EQ(image.GetPixelAddress(0, 0), image.GetBuffer() + 54);
-    EXPECT_EQ(image.GetPixelAddress(2, 1) + 4, image.GetBuffer() + image.GetBufferSize());
-    EXPECT_EQ(image.GetBitmapInfo(), image.GetBuffer() + 14);
-    EXPECT_EQ(*image.GetPixelAddress(1, 1), 17); // byte 16 of the rows: stored row 1, column 1
+    BmpImage image;
+    image.createFromPixels(4, 3, 2, Sequence(24).data());
+    EXPECT_EQ(image.pixelAddress(0, 0), image.buffer() + 54);
+    EXPECT_EQ(image.pixelAddress(2, 1) + 4, image.buffer() + image.bufferSize());
+    EXPECT_EQ(image.infoHeader(), image.buffer() + 14);
+    EXPECT_EQ(*image.pixelAddress(1, 1), 17); // byte 16 of the rows: stored row 1, column 1
 }
 
 TEST(BmpImage, MoveHandsTheBlockOver) {
-    CBmpImage source = LoadBytes(Picture3x2());
-    const std::uint8_t* block = source.GetBuffer();
-    CBmpImage target(std::move(source));
-    EXPECT_EQ(target.GetBuffer(), block);
-    EXPECT_EQ(target.GetWidth(), 3);
-    EXPECT_FALSE(source.HasImage()); // NOLINT(bugprone-use-after-move): the emptied source
-    EXPECT_EQ(source.GetWidth(), 0);
-    EXPECT_EQ(source.GetDescription(), L"");
+    BmpImage source = LoadBytes(Picture3x2());
+    const std::uint8_t* block = source.buffer();
+    BmpImage target(std::move(source));
+    EXPECT_EQ(target.buffer(), block);
+    EXPECT_EQ(target.width(), 3);
+    EXPECT_FALSE(source.hasImage()); // NOLINT(bugprone-use-after-move): the emptied source
+    EXPECT_EQ(source.width(), 0);
+    EXPECT_EQ(source.description(), L"");
 }
 
 TEST(BmpImage, LoadFromFileConvertsAnAcceptedFile) {
@@ -93,13 +93,13 @@ TEST(BmpImage, LoadFromFileConvertsAnAcceptedFile) {
     BmpLayout layout = Picture3x2Layout(true);
     layout.xPelsPerMeter = 4000;
     layout.yPelsPerMeter = 5000;
-    const CBmpImage image = CBmpImage::LoadFromFile(folder.Write("in.bmp", BuildBmp(layout)));
-    ASSERT_TRUE(image.HasImage());
-    EXPECT_EQ(LoadU16(image.GetBuffer() + 28), 32);
-    EXPECT_EQ(LoadI32(image.GetBuffer() + 22), 2);
-    EXPECT_EQ(LoadI32(image.GetBuffer() + 38), 4000);
-    EXPECT_EQ(LoadI32(image.GetBuffer() + 42), 5000);
-    EXPECT_EQ(image.GetDescription(), L"[3x2 | 24bpp | Not compressed | Flipped | Not Indexed]");
+    const BmpImage image = BmpImage::loadFromFile(folder.write("in.bmp", BuildBmp(layout)));
+    ASSERT_TRUE(image.hasImage());
+    EXPECT_EQ(LoadU16(image.buffer() + 28), 32);
+    EXPECT_EQ(LoadI32(image.buffer() + 22), 2);
+    EXPECT_EQ(LoadI32(image.buffer() + 38), 4000);
+    EXPECT_EQ(LoadI32(image.buffer() + 42), 5000);
+    EXPECT_EQ(image.description(), L"[3x2 | 24bpp | Not compressed | Flipped | Not Indexed]");
 }
 
 TEST(BmpImage, LoadFromFileOfAMissingOrRefusedFileIsEmptyAndSaysWhy) {
@@ -108,19 +108,19 @@ TEST(BmpImage, LoadFromFileOfAMissingOrRefusedFileIsEmptyAndSaysWhy) {
     twelveBit.bitCount = 12;
     const std::pair<fs::path, std::string> cases[] = {
         {folder / "missing.bmp", "no such file"},
-        {folder.Write("12bpp.bmp", BuildBmp(twelveBit)),
+        {folder.write("12bpp.bmp", BuildBmp(twelveBit)),
          "unsupported bit count 12 with compression 0"},
     };
     for (const auto& [path, reason] : cases) {
         std::string refusal;
-        const CBmpImage image = CBmpImage::LoadFromFile(path, refusal);
-        EXPECT_FALSE(image.HasImage());
+        const BmpImage image = BmpImage::loadFromFile(path, refusal);
+        EXPECT_FALSE(image.hasImage());
         EXPECT_EQ(refusal, reason);
-        EXPECT_EQ(image.GetWidth(), 0);
-        EXPECT_EQ(image.GetHeight(), 0);
-        EXPECT_EQ(image.GetDescription(), L"");
+        EXPECT_EQ(image.width(), 0);
+        EXPECT_EQ(image.height(), 0);
+        EXPECT_EQ(image.description(), L"");
         std::wstring description = L"unchanged";
-        EXPECT_FALSE(CBmpImage::DescribeFile(path, description, refusal));
+        EXPECT_FALSE(BmpImage::describeFile(path, description, refusal));
         EXPECT_EQ(refusal, reason);
         EXPECT_EQ(description, L"");
     }

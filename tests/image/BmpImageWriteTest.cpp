@@ -25,52 +25,51 @@ std::vector<fs::path> Entries(const fs::path& folder) {
 
 TEST(BmpImageWrite, WritesTheBlockByteForByte) {
     const TempFolder folder;
-    const CBmpImage image = LoadBytes(Picture3x2());
+    const BmpImage image = LoadBytes(Picture3x2());
     const fs::path out = folder / "out.bmp";
-    ASSERT_TRUE(image.WriteToFile(out));
+    ASSERT_TRUE(image.writeToFile(out));
     EXPECT_EQ(ReadFile(out), BlockBytes(image));
     EXPECT_EQ(Entries(folder.path()), std::vector<fs::path>{"out.bmp"});
 
-    const CBmpFile reread(out);
-    ASSERT_TRUE(reread.IsLoaded());
-    EXPECT_EQ(reread.GetDescription(),
-              L"[3x2 | 32bpp | Not compressed | Not flipped | Not Indexed]");
-    EXPECT_EQ(BlockBytes(CBmpImage::LoadFromFile(out)), BlockBytes(image));
+    const BmpFile reread(out);
+    ASSERT_TRUE(reread.isLoaded());
+    EXPECT_EQ(reread.description(), L"[3x2 | 32bpp | Not compressed | Not flipped | Not Indexed]");
+    EXPECT_EQ(BlockBytes(BmpImage::loadFromFile(out)), BlockBytes(image));
 }
 
 TEST(BmpImageWrite, EmptyRecordWritesNothingAndFails) {
     const TempFolder folder;
-    const fs::path existing = folder.Write("keep.bmp", Picture3x2());
-    const CBmpImage empty;
-    EXPECT_FALSE(empty.WriteToFile(existing));
+    const fs::path existing = folder.write("keep.bmp", Picture3x2());
+    const BmpImage empty;
+    EXPECT_FALSE(empty.writeToFile(existing));
     EXPECT_EQ(ReadFile(existing), Picture3x2());
-    EXPECT_FALSE(empty.WriteToFile(folder / "new.bmp"));
+    EXPECT_FALSE(empty.writeToFile(folder / "new.bmp"));
     EXPECT_FALSE(fs::exists(folder / "new.bmp"));
 }
 
 TEST(BmpImageWrite, MissingFolderFailsAndCreatesNothing) {
     const TempFolder folder;
-    const CBmpImage image = LoadBytes(Picture3x2());
-    EXPECT_FALSE(image.WriteToFile(folder / "no" / "such" / "out.bmp"));
+    const BmpImage image = LoadBytes(Picture3x2());
+    EXPECT_FALSE(image.writeToFile(folder / "no" / "such" / "out.bmp"));
     EXPECT_TRUE(Entries(folder.path()).empty());
 }
 
 TEST(BmpImageWrite, FolderInTheWayIsLeftAlone) {
     const TempFolder folder;
     fs::create_directory(folder / "taken.bmp");
-    const CBmpImage image = LoadBytes(Picture3x2());
-    EXPECT_FALSE(image.WriteToFile(folder / "taken.bmp"));
+    const BmpImage image = LoadBytes(Picture3x2());
+    EXPECT_FALSE(image.writeToFile(folder / "taken.bmp"));
     EXPECT_TRUE(fs::is_directory(folder / "taken.bmp"));
     EXPECT_EQ(Entries(folder.path()), std::vector<fs::path>{"taken.bmp"});
 }
 
 TEST(BmpImageWrite, ReplacedFileKeepsItsPermissions) {
     const TempFolder folder;
-    const fs::path target = folder.Write("shared.bmp", Bytes(10, 0x55));
+    const fs::path target = folder.write("shared.bmp", Bytes(10, 0x55));
     const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
     fs::permissions(target, perms);
-    const CBmpImage image = LoadBytes(Picture3x2());
-    ASSERT_TRUE(image.WriteToFile(target));
+    const BmpImage image = LoadBytes(Picture3x2());
+    ASSERT_TRUE(image.writeToFile(target));
     EXPECT_EQ(ReadFile(target), BlockBytes(image));
     EXPECT_EQ(fs::status(target).permissions(), perms);
     EXPECT_EQ(Entries(folder.path()), std::vector<fs::path>{"shared.bmp"});
@@ -80,14 +79,14 @@ TEST(BmpImageWrite, ReplacedFileKeepsItsPermissions) {
 TEST(BmpImageWrite, ShortWriteLeavesTheOldFileAndNoTemporary) {
     const TempFolder folder;
     const Bytes old(10, 0x55);
-    const fs::path target = folder.Write("old.bmp", old);
-    const CBmpImage image = LoadBytes(Picture3x2());
+    const fs::path target = folder.write("old.bmp", old);
+    const BmpImage image = LoadBytes(Picture3x2());
 
     bool written = true;
     {
         const FileSizeLimit limit(40);
-        ASSERT_TRUE(limit.IsInForce());
-        written = image.WriteToFile(target);
+        ASSERT_TRUE(limit.isInForce());
+        written = image.writeToFile(target);
     }
 
     EXPECT_FALSE(written);

@@ -65,7 +65,7 @@ struct CountingSource {
 // while its buffer is being made again shows), or a second has passed.
 std::vector<Chunk> TakeAll(ChunksMadeAhead& ahead, const CountingSource& source) {
     std::vector<Chunk> taken;
-    for (std::span<const std::uint8_t> chunk; !(chunk = ahead.Next()).empty();) {
+    for (std::span<const std::uint8_t> chunk; !(chunk = ahead.next()).empty();) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         while (source.finished < taken.size() + 2 && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::yield();
@@ -88,14 +88,14 @@ TEST(ChunksMadeAhead, GivesEveryChunkWholeAndInOrder) {
     for (const auto& test : cases) {
         CountingSource source(test.sizes);
         ChunksMadeAhead ahead(source.Source());
-        EXPECT_TRUE(ahead.IsAhead());
+        EXPECT_TRUE(ahead.isAhead());
         const std::vector<Chunk> taken = TakeAll(ahead, source);
         ASSERT_EQ(taken.size(), test.sizes.size()) << test.name;
         for (std::size_t i = 0; i < taken.size(); ++i) {
             EXPECT_TRUE(taken[i] == CountingSource::Expected(i, test.sizes[i]))
                 << test.name << ", chunk " << i;
         }
-        EXPECT_TRUE(ahead.Next().empty()) << test.name; // and stays ended
+        EXPECT_TRUE(ahead.next().empty()) << test.name; // and stays ended
         EXPECT_EQ(source.calls, test.sizes.size() + 1) << test.name;
     }
 }
@@ -107,7 +107,7 @@ TEST(ChunksMadeAhead, AFailedChunkEndsThemAndTheSourceIsNotAskedAgain) {
         const std::vector<Chunk> taken = TakeAll(ahead, source);
         ASSERT_EQ(taken.size(), 3u) << "throws " << throwInstead;
         EXPECT_TRUE(taken[2] == CountingSource::Expected(2, 30));
-        EXPECT_TRUE(ahead.Next().empty());
+        EXPECT_TRUE(ahead.next().empty());
         EXPECT_EQ(source.calls, 4u) << "throws " << throwInstead;
     }
 }
@@ -116,8 +116,8 @@ TEST(ChunksMadeAhead, NeverRunsMoreThanAChunkAheadAndStopsWhenDropped) {
     CountingSource source(std::vector<std::size_t>(100, 1000));
     {
         ChunksMadeAhead ahead(source.Source());
-        ASSERT_FALSE(ahead.Next().empty());
-        ASSERT_FALSE(ahead.Next().empty());
+        ASSERT_FALSE(ahead.next().empty());
+        ASSERT_FALSE(ahead.next().empty());
         // The writer is slow: the maker may have made the third chunk, but not a fourth.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_LE(source.calls, 3u);

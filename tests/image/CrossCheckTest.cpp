@@ -58,7 +58,7 @@ Bytes PillowPixels(const fs::path& bmp, const fs::path& out) {
     return ReadFile(out);
 }
 
-Bytes OurPixels(const CBmpImage& image) {
+Bytes OurPixels(const BmpImage& image) {
     Bytes out;
     for (const std::uint32_t rgb : AllPixels(image)) {
         out.push_back(static_cast<std::uint8_t>(rgb >> 16));
@@ -211,15 +211,15 @@ TEST(CrossCheck, DecodingAgreesWithPillow) {
     for (const Case& c : cases) {
         const fs::path bmp = folder / c.name;
         if (c.magickArguments.empty()) {
-            folder.Write(c.name, c.ownFile);
+            folder.write(c.name, c.ownFile);
         } else {
             ASSERT_TRUE(RunCommand("/usr/bin/convert '" + c.source.string() + "' " +
                                    c.magickArguments + "'" + bmp.string() + "'"))
                 << c.name;
         }
-        const CBmpImage image = CBmpImage::LoadFromFile(bmp);
-        ASSERT_TRUE(image.HasImage()) << c.name;
-        EXPECT_EQ(image.GetDescription(), c.info) << c.name;
+        const BmpImage image = BmpImage::loadFromFile(bmp);
+        ASSERT_TRUE(image.hasImage()) << c.name;
+        EXPECT_EQ(image.description(), c.info) << c.name;
         const Bytes theirs = PillowPixels(bmp, folder / "pillow.rgb");
         const Bytes ours = OurPixels(image);
         ASSERT_EQ(ours.size(), theirs.size()) << c.name;
@@ -241,9 +241,9 @@ TEST(CrossCheck, ThirtyTwoBitFileFromPillow) {
         "im.putalpha(Image.linear_gradient('L').resize(im.size)); im.save(sys.argv[2])";
     ASSERT_TRUE(RunCommand("/usr/bin/python3 -c \"" + script + "\" '" + ppm.string() + "' '" +
                            bmp.string() + "'"));
-    const CBmpImage image = CBmpImage::LoadFromFile(bmp);
-    ASSERT_TRUE(image.HasImage());
-    EXPECT_EQ(image.GetDescription(),
+    const BmpImage image = BmpImage::loadFromFile(bmp);
+    ASSERT_TRUE(image.hasImage());
+    EXPECT_EQ(image.description(),
               L"[517x389 | 32bpp | Not compressed | Not flipped | Not Indexed]");
     EXPECT_TRUE(FourthBytesAreZero(image));
     EXPECT_EQ(OurPixels(image), PillowPixels(bmp, folder / "pillow.rgb"));
@@ -267,9 +267,9 @@ TEST(CrossCheck, PalettedFilesFromPillow) {
                                    "Image.open(sys.argv[1]).convert(sys.argv[3]).save(sys.argv[2])";
         ASSERT_TRUE(RunCommand("/usr/bin/python3 -c \"" + script + "\" '" + ppm.string() + "' '" +
                                bmp.string() + "' " + mode));
-        const CBmpImage image = CBmpImage::LoadFromFile(bmp);
-        ASSERT_TRUE(image.HasImage()) << mode;
-        EXPECT_EQ(image.GetDescription(), info) << mode;
+        const BmpImage image = BmpImage::loadFromFile(bmp);
+        ASSERT_TRUE(image.hasImage()) << mode;
+        EXPECT_EQ(image.description(), info) << mode;
         EXPECT_EQ(OurPixels(image), PillowPixels(bmp, folder / "pillow.rgb")) << mode;
     }
 }

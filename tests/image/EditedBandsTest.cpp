@@ -37,18 +37,18 @@ const Edits kEdits[] = {
 
 // What the window's Save writes after the same edits.
 Bytes SavedAfter(const Bytes& file, const Edits& edits, const TempFolder& folder) {
-    CBmpImage image = LoadBytes(file);
+    BmpImage image = LoadBytes(file);
     if (edits.flipX) {
-        image.FlipX();
+        image.flipX();
     }
     if (edits.flipY) {
-        image.FlipY();
+        image.flipY();
     }
     for (const Channel channel : edits.inverts) {
-        image.InvertChannel(channel);
+        image.invertChannel(channel);
     }
     const fs::path out = folder / "saved.bmp";
-    EXPECT_TRUE(image.WriteToFile(out));
+    EXPECT_TRUE(image.writeToFile(out));
     return ReadFile(out);
 }
 
@@ -59,10 +59,10 @@ TEST(EditedBands, EveryFormAndEditGivesTheBytesSaveGives) {
     files.emplace_back("coordinates-700x900.bmp", CoordinateFile(700, 900));
     int streamed = 0;
     for (const auto& [name, bytes] : files) {
-        const fs::path in = folder.Write(name, bytes);
+        const fs::path in = folder.write(name, bytes);
         for (const Edits& edits : kEdits) {
-            CBmpFile reader(in, CBmpFile::Reading::Bands);
-            ASSERT_TRUE(reader.IsLoaded()) << name << ": " << reader.GetRefusal();
+            BmpFile reader(in, BmpFile::Reading::Bands);
+            ASSERT_TRUE(reader.isLoaded()) << name << ": " << reader.refusal();
             EditSet set;
             set.flipX = edits.flipX;
             set.flipY = edits.flipY;
@@ -71,8 +71,8 @@ TEST(EditedBands, EveryFormAndEditGivesTheBytesSaveGives) {
             }
             if (!CanWriteEditedBands(reader, set)) {
                 // A run-length stream against its order goes through the image.
-                EXPECT_TRUE(reader.IsRunLengthEncoded() &&
-                            set.flipY != reader.RunLengthRowsComeFromTheTop())
+                EXPECT_TRUE(reader.isRunLengthEncoded() &&
+                            set.flipY != reader.runLengthRowsComeFromTheTop())
                     << name;
                 continue;
             }
@@ -82,7 +82,7 @@ TEST(EditedBands, EveryFormAndEditGivesTheBytesSaveGives) {
             EXPECT_EQ(ReadFile(out), SavedAfter(bytes, edits, folder))
                 << name << ": " << edits.name;
             // And the same bytes to a descriptor, as to a pipe.
-            CBmpFile again(in, CBmpFile::Reading::Bands);
+            BmpFile again(in, BmpFile::Reading::Bands);
             const fs::path piped = folder / "piped.bmp";
             const int fd = ::open(piped.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
             ASSERT_GE(fd, 0);
@@ -147,13 +147,13 @@ TEST(EditedBands, RunLengthStreamsAcrossManyBandsGiveTheBytesSaveGives) {
         const Bytes stream = LongRunLengthStream(bits, width, height);
         const Bytes file = BuildBmp(bits == 8 ? Rle8Layout(width, height, stream)
                                               : Rle4Layout(width, height, stream));
-        const fs::path in = folder.Write("long.bmp", file);
+        const fs::path in = folder.write("long.bmp", file);
         for (const Edits& edits : kEdits) {
             if (edits.flipY) {
                 continue;
             }
-            CBmpFile reader(in, CBmpFile::Reading::Bands);
-            ASSERT_TRUE(reader.IsLoaded()) << reader.GetRefusal();
+            BmpFile reader(in, BmpFile::Reading::Bands);
+            ASSERT_TRUE(reader.isLoaded()) << reader.refusal();
             EditSet set;
             set.flipX = edits.flipX;
             for (const Channel channel : edits.inverts) {
@@ -162,7 +162,7 @@ TEST(EditedBands, RunLengthStreamsAcrossManyBandsGiveTheBytesSaveGives) {
             ASSERT_TRUE(CanWriteEditedBands(reader, set));
             const fs::path out = folder / "streamed.bmp";
             WriteFailure failure;
-            ASSERT_TRUE(WriteEditedBands(reader, set, out, failure)) << failure.Describe();
+            ASSERT_TRUE(WriteEditedBands(reader, set, out, failure)) << failure.describe();
             EXPECT_EQ(ReadFile(out), SavedAfter(file, edits, folder)) << bits << ": " << edits.name;
         }
     }
@@ -176,19 +176,19 @@ TEST(EditedBands, RunLengthRowsStayWholeUntilTheCallAfterNext) {
         const Bytes stream = LongRunLengthStream(bits, width, height);
         const Bytes file = BuildBmp(bits == 8 ? Rle8Layout(width, height, stream)
                                               : Rle4Layout(width, height, stream));
-        const CBmpImage whole = LoadBytes(file);
-        const CBmpFile reader(ToBlock(file));
-        auto rows = reader.StartRunLengthRows(97);
+        const BmpImage whole = LoadBytes(file);
+        const BmpFile reader(ToBlock(file));
+        auto rows = reader.startRunLengthRows(97);
         ASSERT_TRUE(rows);
         const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
         const auto same = [&](const std::uint8_t* band, std::int32_t first, std::int32_t count) {
-            return std::equal(band, band + count * rowBytes, whole.GetPixelAddress(0, first));
+            return std::equal(band, band + count * rowBytes, whole.pixelAddress(0, first));
         };
         std::uint8_t* before = nullptr;
         std::int32_t beforeFirst = 0, beforeCount = 0, done = 0;
         for (;;) {
             std::uint8_t* band = nullptr;
-            const std::int32_t count = reader.NextRunLengthRows(*rows, band);
+            const std::int32_t count = reader.nextRunLengthRows(*rows, band);
             if (before != nullptr) {
                 EXPECT_TRUE(same(before, beforeFirst, beforeCount))
                     << bits << " bits: rows from " << beforeFirst << " changed by the next call";
@@ -208,10 +208,10 @@ TEST(EditedBands, RunLengthRowsStayWholeUntilTheCallAfterNext) {
 
 TEST(EditedBands, AFileThatShrinksUnderTheReadFailsTheWriteAndKeepsTheOldFile) {
     const TempFolder folder;
-    const fs::path in = folder.Write("big.bmp", CoordinateFile(1000, 1000));
-    const fs::path out = folder.Write("out.bmp", Bytes{'o', 'l', 'd'});
-    CBmpFile reader(in, CBmpFile::Reading::Bands);
-    ASSERT_TRUE(reader.CanConvertBands());
+    const fs::path in = folder.write("big.bmp", CoordinateFile(1000, 1000));
+    const fs::path out = folder.write("out.bmp", Bytes{'o', 'l', 'd'});
+    BmpFile reader(in, BmpFile::Reading::Bands);
+    ASSERT_TRUE(reader.canConvertBands());
     fs::resize_file(in, 54 + 3000 * 400); // 400 of its 1000 rows are left
     WriteFailure failure;
     EXPECT_FALSE(WriteEditedBands(reader, EditSet{}, out, failure));
@@ -224,32 +224,32 @@ TEST(EditedBands, AFileThatShrinksUnderTheReadFailsTheWriteAndKeepsTheOldFile) {
 // A write that fails after every band was read says why it failed, not that the file changed.
 TEST(EditedBands, AFailedWriteIsNotBlamedOnTheInput) {
     const TempFolder folder;
-    const fs::path in = folder.Write("big.bmp", CoordinateFile(1000, 1000)); // several bands
+    const fs::path in = folder.write("big.bmp", CoordinateFile(1000, 1000)); // several bands
     const fs::path out = folder / "out.bmp";
     // Another writer takes the name while this one syncs its complete data.
     SetSyncObserver([&](const char* what) {
         if (std::string(what) == "data") {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            folder.Write("out.bmp", Bytes{'o', 't', 'h', 'e', 'r'});
+            folder.write("out.bmp", Bytes{'o', 't', 'h', 'e', 'r'});
         }
     });
-    CBmpFile reader(in, CBmpFile::Reading::Bands);
+    BmpFile reader(in, BmpFile::Reading::Bands);
     WriteFailure failure;
     const bool written = WriteEditedBands(reader, EditSet{}, out, failure);
     SetSyncObserver({});
     EXPECT_FALSE(written);
-    EXPECT_EQ(failure.Describe(), std::make_error_code(std::errc::file_exists).message());
+    EXPECT_EQ(failure.describe(), std::make_error_code(std::errc::file_exists).message());
     EXPECT_EQ(ReadFile(out), (Bytes{'o', 't', 'h', 'e', 'r'}));
 }
 
 TEST(EditedBands, AWholeLoadFromAFileThatShrankGivesNoImageAndSaysWhy) {
     const TempFolder folder;
-    const fs::path in = folder.Write("big.bmp", CoordinateFile(2000, 1500));
-    const CBmpFile reader(in, CBmpFile::Reading::Bands);
-    ASSERT_TRUE(reader.IsLoaded());
+    const fs::path in = folder.write("big.bmp", CoordinateFile(2000, 1500));
+    const BmpFile reader(in, BmpFile::Reading::Bands);
+    ASSERT_TRUE(reader.isLoaded());
     fs::resize_file(in, 54 + 6000 * 700);
     std::string why;
-    EXPECT_FALSE(reader.CreateConvertedImage(&why));
+    EXPECT_FALSE(reader.createConvertedImage(&why));
     EXPECT_NE(why.find("changed while it was read"), std::string::npos) << why;
 }
 
@@ -258,21 +258,21 @@ TEST(EditedBands, AWholeLoadFromAFileThatShrankGivesNoImageAndSaysWhy) {
 TEST(EditedBands, AFileCutShortByAnotherThreadGivesARefusalOrTheWholePicture) {
     const TempFolder folder;
     const Bytes file = CoordinateFile(2500, 2000); // enough pixels for the threaded conversion
-    const fs::path in = folder.Write("cut.bmp", file);
-    const ImageBlock whole = CBmpFile(in, CBmpFile::Reading::Bands).CreateConvertedImage();
+    const fs::path in = folder.write("cut.bmp", file);
+    const ImageBlock whole = BmpFile(in, BmpFile::Reading::Bands).createConvertedImage();
     ASSERT_TRUE(whole);
     const Bytes saved = SavedAfter(file, kEdits[0], folder);
     for (int round = 0; round < 16; ++round) {
-        folder.Write("cut.bmp", file);
-        CBmpFile reader(in, CBmpFile::Reading::Bands);
-        ASSERT_TRUE(reader.CanConvertBands());
+        folder.write("cut.bmp", file);
+        BmpFile reader(in, BmpFile::Reading::Bands);
+        ASSERT_TRUE(reader.canConvertBands());
         std::jthread cutter([&in, round] {
             std::this_thread::sleep_for(std::chrono::microseconds(250 * round));
             fs::resize_file(in, 54 + 7500 * 300);
         });
         std::string why;
         if (round % 2 == 0) {
-            const ImageBlock image = reader.CreateConvertedImage(&why);
+            const ImageBlock image = reader.createConvertedImage(&why);
             if (image) {
                 EXPECT_TRUE(image.size() == whole.size() &&
                             std::equal(image.data(), image.data() + image.size(), whole.data()))

@@ -104,7 +104,7 @@ TEST(FileWrite, SymbolicLinkIsFollowedAndKept) {
     const TempFolder folder;
     fs::create_directory(folder / "real");
     fs::create_directory(folder / "links");
-    const fs::path real = folder.Write("real/picture.bmp", Bytes(10, 1));
+    const fs::path real = folder.write("real/picture.bmp", Bytes(10, 1));
     fs::create_symlink(real, folder / "links" / "picture.bmp");
     fs::create_symlink("../real/picture.bmp", folder / "links" / "relative.bmp");
 
@@ -131,7 +131,7 @@ TEST(FileWrite, DanglingLinkIsRefused) {
 
 TEST(FileWrite, HardLinksStayOneFile) {
     const TempFolder folder;
-    const fs::path first = folder.Write("first.bmp", Bytes(10, 1));
+    const fs::path first = folder.write("first.bmp", Bytes(10, 1));
     fs::create_hard_link(first, folder / "second.bmp");
     const ino_t inode = Stat(first).st_ino;
     ASSERT_TRUE(Write(first, Bytes(25, 7)));
@@ -148,7 +148,7 @@ TEST(FileWrite, PermissionsAreKeptButNeverSetuidOrSetgid) {
     };
     for (const Case c : {Case{0600, 0600}, Case{0640, 0640}, Case{04755, 0755}, Case{02750, 0750},
                          Case{06777, 0777}}) {
-        const fs::path target = folder.Write("p.bmp", Bytes(4, 1));
+        const fs::path target = folder.write("p.bmp", Bytes(4, 1));
         ASSERT_EQ(::chmod(target.c_str(), c.before), 0);
         ASSERT_TRUE(Write(target, Bytes(8, 2)));
         EXPECT_EQ(Stat(target).st_mode & 07777, c.after) << std::oct << c.before;
@@ -199,7 +199,7 @@ std::uint64_t BytesWritten() {
 TEST(FileWrite, AReplacementWritesEachByteOnce) {
     const TempFolder folder;
     const Bytes data(4 << 20, 0x5A);
-    const fs::path target = folder.Write("big.bmp", Bytes(100, 1));
+    const fs::path target = folder.write("big.bmp", Bytes(100, 1));
     const std::uint64_t before = BytesWritten();
     ASSERT_TRUE(Write(target, data));
     const std::uint64_t written = BytesWritten() - before;
@@ -261,7 +261,7 @@ TEST(FileWrite, WhatIsNotARegularFileIsLeftAlone) {
 TEST(FileWrite, AKilledSaveLeavesNoTemporary) {
     const TempFolder folder;
     const Bytes oldData(8 << 20, 0x11), newData((8 << 20) + 4, 0x22);
-    const fs::path target = folder.Write("picture.bmp", oldData);
+    const fs::path target = folder.write("picture.bmp", oldData);
     for (const bool newName : {false, true}) {
         // Killed with every byte written and none synced.
         ASSERT_TRUE(
@@ -275,7 +275,7 @@ TEST(FileWrite, AKilledSaveLeavesNoTemporary) {
 TEST(FileWrite, AKilledSaveLeavesACompleteFile) {
     const TempFolder folder;
     const Bytes oldData(8 << 20, 0x11), newData((8 << 20) + 4, 0x22);
-    const fs::path target = folder.Write("picture.bmp", oldData);
+    const fs::path target = folder.write("picture.bmp", oldData);
     std::mt19937 random(12345);
     for (int run = 0; run < 20; ++run) {
         const pid_t child = ::fork();
@@ -300,7 +300,7 @@ TEST(FileWrite, APrivatePictureStaysPrivateWhileItIsSaved) {
     }
     const TempFolder folder;
     OpenToEveryone(folder.path());
-    const fs::path target = folder.Write("private.bmp", Bytes(8 << 20, 0x33));
+    const fs::path target = folder.write("private.bmp", Bytes(8 << 20, 0x33));
     ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
     const pid_t watcher = ::fork();
     if (watcher == 0) {
@@ -334,7 +334,7 @@ TEST(FileWrite, APrivatePictureStaysPrivateWhileItIsSaved) {
 TEST(FileWrite, AReadOnlyFileIsNeverReplaced) {
     const TempFolder folder;
     OpenToEveryone(folder.path());
-    const fs::path target = folder.Write("read-only.bmp", Bytes(10, 1));
+    const fs::path target = folder.write("read-only.bmp", Bytes(10, 1));
     ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
     const auto attempt = [&] {
         WriteFailure failure;
@@ -360,14 +360,14 @@ TEST(FileWrite, OwnerAndGroupAreKept) {
     const TempFolder folder;
     OpenToEveryone(folder.path());
     // Root can give the new file the old owner: it is replaced whole.
-    const fs::path theirs = folder.Write("theirs.bmp", Bytes(10, 1));
+    const fs::path theirs = folder.write("theirs.bmp", Bytes(10, 1));
     ASSERT_EQ(::chown(theirs.c_str(), kNobody, kNobody), 0);
     ASSERT_TRUE(Write(theirs, Bytes(20, 2)));
     EXPECT_EQ(Stat(theirs).st_uid, kNobody);
     EXPECT_EQ(Stat(theirs).st_gid, kNobody);
     EXPECT_EQ(ReadFile(theirs), Bytes(20, 2));
     // Nobody cannot give a new file root's ownership: root's shared file is written in place.
-    const fs::path shared = folder.Write("shared.bmp", Bytes(10, 1));
+    const fs::path shared = folder.write("shared.bmp", Bytes(10, 1));
     ASSERT_EQ(::chmod(shared.c_str(), 0666), 0);
     const ino_t inode = Stat(shared).st_ino;
     EXPECT_EQ(AsNobody([&] { return Write(shared, Bytes(30, 3)) ? 0 : 1; }), 0);
@@ -394,7 +394,7 @@ std::vector<std::string> Temporaries(const fs::path& folder) {
 
 // A file with a second link, so that a save must write it in place.
 fs::path TwiceLinked(const TempFolder& folder, const std::string& name, const Bytes& bytes) {
-    const fs::path first = folder.Write(name, bytes);
+    const fs::path first = folder.write(name, bytes);
     fs::create_hard_link(first, folder / ("other-" + name));
     return first;
 }
@@ -413,7 +413,7 @@ TEST(FileWrite, AnInPlaceSaveThatDoesNotFitLeavesTheFileAsItWas) {
         if (Write(target, newData, &failure)) {
             return std::string("written");
         }
-        std::string text = failure.Describe();
+        std::string text = failure.describe();
         if (ReadFile(target) != oldData || ReadFile(folder / "other-picture.bmp") != oldData) {
             text += "; the file changed";
         }
@@ -465,7 +465,7 @@ TEST(FileWrite, AProgramsNameIsNeverWrittenThrough) {
     const Bytes victimData(100, 0x11), tile(200, 0x22);
     for (const Case& c : cases) {
         const TempFolder folder;
-        const fs::path victim = folder.Write("victim.bmp", victimData);
+        const fs::path victim = folder.write("victim.bmp", victimData);
         const fs::path name = folder / "[splitted]Y1X1.bmp";
         c.plant(name, victim);
         WriteFailure failure;
@@ -478,7 +478,7 @@ TEST(FileWrite, AProgramsNameIsNeverWrittenThrough) {
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(name))) << c.what;
             EXPECT_TRUE(ReadFile(name) == tile) << c.what;
         } else {
-            EXPECT_EQ(failure.Describe(), "not a regular file") << c.what;
+            EXPECT_EQ(failure.describe(), "not a regular file") << c.what;
         }
         EXPECT_EQ(Temporaries(folder.path()), std::vector<std::string>{}) << c.what;
     }

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Every part of picture, written from its rows, against the part cut out and saved.
-void WriteParts(const TempFolder& folder, const CBmpImage& picture) {
+void WriteParts(const TempFolder& folder, const BmpImage& picture) {
     const struct {
         const char* name;
         std::int32_t x, y, width, height; // y from the top, as a crop takes it
@@ -27,17 +27,16 @@ void WriteParts(const TempFolder& folder, const CBmpImage& picture) {
         {"a buffer and a row over", 100, 50, 1000, 263},
     };
     for (const auto& part : parts) {
-        CBmpImage cut;
-        picture.CropTo(cut, part.x, part.y, part.width, part.height);
-        ASSERT_TRUE(cut.HasImage()) << part.name;
-        ASSERT_TRUE(cut.WriteToFile(folder / "cut.bmp")) << part.name;
-        const std::int32_t bottomRow = picture.GetHeight() - part.y - part.height;
+        BmpImage cut;
+        picture.cropTo(cut, part.x, part.y, part.width, part.height);
+        ASSERT_TRUE(cut.hasImage()) << part.name;
+        ASSERT_TRUE(cut.writeToFile(folder / "cut.bmp")) << part.name;
+        const std::int32_t bottomRow = picture.height() - part.y - part.height;
         WriteFailure failure;
-        ASSERT_TRUE(WritePixelRowsToFile(folder / "rows.bmp", part.width, part.height,
-                                         picture.GetPixelAddress(part.x, bottomRow),
-                                         4 * static_cast<std::size_t>(picture.GetWidth()),
-                                         picture.HasAlpha(), failure))
-            << part.name << ": " << failure.Describe();
+        ASSERT_TRUE(WritePixelRowsToFile(
+            folder / "rows.bmp", part.width, part.height, picture.pixelAddress(part.x, bottomRow),
+            4 * static_cast<std::size_t>(picture.width()), picture.hasAlpha(), failure))
+            << part.name << ": " << failure.describe();
         EXPECT_TRUE(ReadFile(folder / "rows.bmp") == ReadFile(folder / "cut.bmp")) << part.name;
     }
 }
@@ -45,9 +44,9 @@ void WriteParts(const TempFolder& folder, const CBmpImage& picture) {
 TEST(PixelRowsFile, APartWrittenFromTheRowsIsTheFileItsCutOutCopySaves) {
     const TempFolder folder;
     for (const bool alpha : {false, true}) {
-        const CBmpImage picture =
+        const BmpImage picture =
             alpha ? LoadBytes(CoordinateAlphaFile(1500, 900)) : CoordinateImage(1500, 900);
-        ASSERT_EQ(picture.HasAlpha(), alpha);
+        ASSERT_EQ(picture.hasAlpha(), alpha);
         WriteParts(folder, picture);
     }
 }
@@ -57,7 +56,7 @@ TEST(PixelRowsFile, NoPixelsIsARefusalAndWritesNothing) {
     const std::uint8_t pixel[4] = {};
     WriteFailure failure;
     EXPECT_FALSE(WritePixelRowsToFile(folder / "none.bmp", 0, 1, pixel, 4, false, failure));
-    EXPECT_FALSE(failure.Describe().empty());
+    EXPECT_FALSE(failure.describe().empty());
     EXPECT_FALSE(fs::exists(folder / "none.bmp"));
 }
 

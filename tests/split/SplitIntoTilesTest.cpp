@@ -81,14 +81,14 @@ TEST(SplitIntoTiles, TilesAreTheRightPictures) {
                 const fs::path file = TileFileName(prefix, row + 1, column + 1);
                 ASSERT_TRUE(fs::exists(file)) << c.name << " " << file;
                 EXPECT_EQ(fs::file_size(file), 54u + 4u * c.tileWidth * c.tileHeight) << file;
-                const CBmpImage tile = CBmpImage::LoadFromFile(file);
-                ASSERT_TRUE(tile.HasImage()) << file;
-                EXPECT_EQ(tile.GetDescription().substr(0, 1), L"[");
+                const BmpImage tile = BmpImage::loadFromFile(file);
+                ASSERT_TRUE(tile.hasImage()) << file;
+                EXPECT_EQ(tile.description().substr(0, 1), L"[");
                 EXPECT_EQ(LoadU16(ReadFile(file).data() + 28), 32) << file;
                 EXPECT_EQ(LoadI32(ReadFile(file).data() + 38), 0) << file;
                 EXPECT_EQ(LoadI32(ReadFile(file).data() + 42), 0) << file;
-                ASSERT_EQ(tile.GetWidth(), c.tileWidth) << file;
-                ASSERT_EQ(tile.GetHeight(), c.tileHeight) << file;
+                ASSERT_EQ(tile.width(), c.tileWidth) << file;
+                ASSERT_EQ(tile.height(), c.tileHeight) << file;
                 const auto [x0, y0] = c.origin(row, column);
                 for (std::int32_t y = 0; y < c.tileHeight; ++y) {
                     for (std::int32_t x = 0; x < c.tileWidth; ++x) {
@@ -154,7 +154,7 @@ TEST(SplitIntoTiles, RemaindersAreInNoTile) {
     const std::wstring prefix = folder.path().wstring() + L"/";
     SplitIntoTiles(CoordinateImage(10, 7), 3, prefix);
     for (const auto& entry : fs::directory_iterator(folder.path())) {
-        const CBmpImage tile = CBmpImage::LoadFromFile(entry.path());
+        const BmpImage tile = BmpImage::loadFromFile(entry.path());
         for (const std::uint32_t pixel : AllPixels(tile)) {
             const auto [x, y] = CoordinateOfColour(pixel);
             EXPECT_NE(x, 9); // the 10th column
@@ -167,7 +167,7 @@ TEST(SplitIntoTiles, SecondSplitReplacesTheFiles) {
     const TempFolder folder;
     const std::wstring prefix = folder.path().wstring() + L"/";
     const fs::path first = TileFileName(prefix, 1, 1);
-    folder.Write(first.filename(), Bytes(7, 0x11));
+    folder.write(first.filename(), Bytes(7, 0x11));
     SplitIntoTiles(CoordinateImage(4, 4), 2, prefix);
     const Bytes once = ReadFile(first);
     EXPECT_EQ(once.size(), 54u + 16u);
@@ -204,7 +204,7 @@ TEST(SplitIntoTiles, StoppingKeepsTheTilesAlreadyWritten) {
 }
 
 TEST(SplitIntoTiles, ThreadsWriteTheSameFiles) {
-    const CBmpImage image = CoordinateImage(40, 30);
+    const BmpImage image = CoordinateImage(40, 30);
     const TempFolder one, many;
     const SplitResult alone = SplitIntoTiles(image, 7, one.path().wstring() + L"/");
     const SplitResult together = SplitIntoTiles(image, 7, many.path().wstring() + L"/", {}, 4);
@@ -248,7 +248,7 @@ TEST(SplitIntoTiles, NoMemoryForATileCountsAsAFailedTileInEveryThread) {
     // through which a tile is written: every tile fails, and the split ends normally instead of
     // taking the process down.
     const TempFolder folder;
-    const CBmpImage image = CoordinateImage(4096, 4096);
+    const BmpImage image = CoordinateImage(4096, 4096);
     pthread_attr_t defaults;
     std::size_t stack = 0, guard = 0;
     ASSERT_EQ(pthread_getattr_default_np(&defaults), 0);
@@ -291,11 +291,11 @@ TEST(SplitFileIntoTiles, WritesTheSameFilesAsTheSplitOfTheImage) {
     files.emplace_back("rle8-topdown-203x157.bmp", BuildBmp(Rle8Layout(203, -157, stream)));
     int compared = 0;
     for (const auto& [name, bytes] : files) {
-        const fs::path in = source.Write(name, bytes);
-        const CBmpFile reader(in, CBmpFile::Reading::Bands);
-        ASSERT_TRUE(reader.IsLoaded()) << name;
-        const CBmpImage image = CBmpImage::LoadFromFile(in);
-        const std::int32_t largest = LargestSide(image.GetWidth(), image.GetHeight());
+        const fs::path in = source.write(name, bytes);
+        const BmpFile reader(in, BmpFile::Reading::Bands);
+        ASSERT_TRUE(reader.isLoaded()) << name;
+        const BmpImage image = BmpImage::loadFromFile(in);
+        const std::int32_t largest = LargestSide(image.width(), image.height());
         for (const std::int32_t side : {2, 3, 7}) {
             if (side > largest) {
                 continue;
@@ -322,7 +322,7 @@ TEST(SplitFileIntoTiles, WritesTheSameFilesAsTheSplitOfTheImage) {
 
 TEST(SplitIntoTiles, EmptyImageWritesNothing) {
     const TempFolder folder;
-    const SplitResult result = SplitIntoTiles(CBmpImage(), 2, folder.path().wstring() + L"/");
+    const SplitResult result = SplitIntoTiles(BmpImage(), 2, folder.path().wstring() + L"/");
     EXPECT_EQ(result.written + result.failed, 0);
     EXPECT_TRUE(FilesIn(folder.path()).empty());
 }

@@ -32,11 +32,11 @@ std::vector<std::pair<const char*, Splitter>> Splitters() {
     return {
         {"the picture",
          [](const fs::path& file, std::int32_t side, const fs::path& folder) {
-             return SplitIntoTiles(CBmpImage::LoadFromFile(file), side, FolderText(folder), {}, 2);
+             return SplitIntoTiles(BmpImage::loadFromFile(file), side, FolderText(folder), {}, 2);
          }},
         {"the file",
          [](const fs::path& file, std::int32_t side, const fs::path& folder) {
-             const CBmpFile reader(file, CBmpFile::Reading::Bands);
+             const BmpFile reader(file, BmpFile::Reading::Bands);
              return SplitFileIntoTiles(reader, side, FolderText(folder), {}, 2);
          }},
     };
@@ -47,11 +47,11 @@ std::vector<std::pair<const char*, Splitter>> Splitters() {
 // its reason.
 TEST(SplitSafety, WhatOthersPlantAtATilesNameIsNeverWrittenThrough) {
     const TempFolder source;
-    const fs::path picture = source.Write("picture.bmp", CoordinateFile(20, 10));
+    const fs::path picture = source.write("picture.bmp", CoordinateFile(20, 10));
     const Bytes victimData(64, 0x5A);
     for (const auto& [how, split] : Splitters()) {
         const TempFolder shared;
-        const fs::path victim = source.Write("victim.bmp", victimData);
+        const fs::path victim = source.write("victim.bmp", victimData);
         fs::create_symlink(victim, shared / "[splitted]Y1X1.bmp");
         ASSERT_EQ(::mkfifo((shared / "[splitted]Y2X2.bmp").c_str(), 0666), 0);
         const SplitResult result = split(picture, 2, shared.path());
@@ -70,7 +70,7 @@ TEST(SplitSafety, WhatOthersPlantAtATilesNameIsNeverWrittenThrough) {
 // nothing else.
 TEST(SplitSafety, AKilledSplitLeavesOnlyWholeTiles) {
     const TempFolder source;
-    const fs::path picture = source.Write("picture.bmp", CoordinateFile(1200, 800));
+    const fs::path picture = source.write("picture.bmp", CoordinateFile(1200, 800));
     const std::uintmax_t tileSize = 54 + 4 * (1200 / 20) * (800 / 20);
     std::mt19937 random(4711);
     int seen = 0;

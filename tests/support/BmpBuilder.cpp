@@ -25,23 +25,23 @@ Bytes BuildBmp(const BmpLayout& layout) {
                                layout.masks.empty() ? 0 : kHeadersSize + 4 * layout.masks.size()});
     Bytes file(end, 0);
 
-    BITMAPFILEHEADER fh;
-    fh.bfType = layout.signature;
-    fh.bfSize = static_cast<std::uint32_t>(end + layout.pixels.size());
-    fh.bfOffBits = offBits;
+    BmpFileHeader fh;
+    fh.type = layout.signature;
+    fh.fileSize = static_cast<std::uint32_t>(end + layout.pixels.size());
+    fh.pixelOffset = offBits;
     WriteFileHeader(fh, file.data());
 
-    BITMAPINFOHEADER ih;
-    ih.biSize = layout.infoSize;
-    ih.biWidth = layout.width;
-    ih.biHeight = layout.height;
-    ih.biPlanes = 1;
-    ih.biBitCount = layout.bitCount;
-    ih.biCompression = layout.compression;
-    ih.biSizeImage = static_cast<std::uint32_t>(layout.pixels.size());
-    ih.biXPelsPerMeter = layout.xPelsPerMeter;
-    ih.biYPelsPerMeter = layout.yPelsPerMeter;
-    ih.biClrUsed = layout.clrUsed;
+    BmpInfoHeader ih;
+    ih.headerSize = layout.infoSize;
+    ih.width = layout.width;
+    ih.height = layout.height;
+    ih.planes = 1;
+    ih.bitCount = layout.bitCount;
+    ih.compression = layout.compression;
+    ih.imageSize = static_cast<std::uint32_t>(layout.pixels.size());
+    ih.xPixelsPerMetre = layout.xPelsPerMeter;
+    ih.yPixelsPerMetre = layout.yPelsPerMeter;
+    ih.coloursUsed = layout.clrUsed;
     std::uint8_t header[kInfoHeaderSize];
     WriteInfoHeader(ih, header);
     if (layout.infoSize == kCoreHeaderSize) {
@@ -111,45 +111,45 @@ Bytes PictureOf(std::int32_t width, std::int32_t height,
 }
 
 ImageBlock ToBlock(const Bytes& bytes) {
-    ImageBlock block = ImageBlock::Allocate(bytes.size());
+    ImageBlock block = ImageBlock::allocate(bytes.size());
     if (block) {
         std::memcpy(block.data(), bytes.data(), bytes.size());
     }
     return block;
 }
 
-CBmpImage LoadBytes(const Bytes& bytes) {
-    return CBmpImage::LoadFromData(ToBlock(bytes));
+BmpImage LoadBytes(const Bytes& bytes) {
+    return BmpImage::loadFromData(ToBlock(bytes));
 }
 
-std::uint32_t PixelAt(const CBmpImage& image, std::int32_t x, std::int32_t yFromTop) {
-    const std::uint8_t* p = image.GetPixelAddress(x, image.GetHeight() - 1 - yFromTop);
+std::uint32_t PixelAt(const BmpImage& image, std::int32_t x, std::int32_t yFromTop) {
+    const std::uint8_t* p = image.pixelAddress(x, image.height() - 1 - yFromTop);
     return p[0] | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16);
 }
 
-std::vector<std::uint32_t> AllPixels(const CBmpImage& image) {
+std::vector<std::uint32_t> AllPixels(const BmpImage& image) {
     std::vector<std::uint32_t> pixels;
-    for (std::int32_t y = 0; y < image.GetHeight(); ++y) {
-        for (std::int32_t x = 0; x < image.GetWidth(); ++x) {
+    for (std::int32_t y = 0; y < image.height(); ++y) {
+        for (std::int32_t x = 0; x < image.width(); ++x) {
             pixels.push_back(PixelAt(image, x, y));
         }
     }
     return pixels;
 }
 
-bool FourthBytesAreZero(const CBmpImage& image) {
-    const std::int64_t pixels = std::int64_t{image.GetWidth()} * image.GetHeight();
+bool FourthBytesAreZero(const BmpImage& image) {
+    const std::int64_t pixels = std::int64_t{image.width()} * image.height();
     for (std::int64_t i = 0; i < pixels; ++i) {
-        if (image.GetBits()[4 * i + 3] != 0) {
+        if (image.bits()[4 * i + 3] != 0) {
             return false;
         }
     }
     return true;
 }
 
-Bytes BlockBytes(const CBmpImage& image) {
-    if (!image.HasImage()) {
+Bytes BlockBytes(const BmpImage& image) {
+    if (!image.hasImage()) {
         return {};
     }
-    return Bytes(image.GetBuffer(), image.GetBuffer() + image.GetBufferSize());
+    return Bytes(image.buffer(), image.buffer() + image.bufferSize());
 }

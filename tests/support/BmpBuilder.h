@@ -20,7 +20,7 @@ struct BmpLayout {
     std::int32_t width = 1;
     std::int32_t height = 1;
     std::uint16_t bitCount = 24;
-    std::uint32_t compression = BI_RGB;
+    std::uint32_t compression = kCompressionRgb;
     // 12: the OS/2 1.x header (16-bit sizes, 3-byte palette entries); 16 to 39: the 40-byte
     // header's fields cut short; longer than 40: padded with 0.
     std::uint32_t infoSize = 40;
@@ -49,13 +49,13 @@ Bytes PictureOf(std::int32_t width, std::int32_t height,
 Bytes PaddedRows(const std::vector<Bytes>& rows);
 
 ImageBlock ToBlock(const Bytes& bytes);
-CBmpImage LoadBytes(const Bytes& bytes);
+BmpImage LoadBytes(const Bytes& bytes);
 
 // 0x00RRGGBB of the pixel at column x and row y counted from the top of the picture.
-std::uint32_t PixelAt(const CBmpImage& image, std::int32_t x, std::int32_t yFromTop);
+std::uint32_t PixelAt(const BmpImage& image, std::int32_t x, std::int32_t yFromTop);
 // Every pixel, top row first, as 0x00RRGGBB.
-std::vector<std::uint32_t> AllPixels(const CBmpImage& image);
+std::vector<std::uint32_t> AllPixels(const BmpImage& image);
 // True when every pixel's fourth byte is 0.
-bool FourthBytesAreZero(const CBmpImage& image);
+bool FourthBytesAreZero(const BmpImage& image);
 // The bytes of the record's block.
-Bytes BlockBytes(const CBmpImage& image);
+Bytes BlockBytes(const BmpImage& image);

@@ -47,7 +47,7 @@ BmpLayout Rle8Layout(std::int32_t width, std::int32_t height, const Bytes& strea
     layout.width = width;
     layout.height = height;
     layout.bitCount = 8;
-    layout.compression = BI_RLE8;
+    layout.compression = kCompressionRle8;
     layout.palette = kPalette4;
     layout.pixels = stream;
     return layout;
@@ -83,7 +83,7 @@ BmpLayout PackedLayout(std::uint16_t bits, std::int32_t width, std::int32_t heig
 BmpLayout Rle4Layout(std::int32_t width, std::int32_t height, const Bytes& stream) {
     BmpLayout layout = Rle8Layout(width, height, stream);
     layout.bitCount = 4;
-    layout.compression = BI_RLE4;
+    layout.compression = kCompressionRle4;
     return layout;
 }
 
@@ -99,7 +99,7 @@ BmpLayout BitFieldsLayout(std::uint16_t bits, const std::vector<std::uint32_t>& 
     layout.width = static_cast<std::int32_t>(values.size());
     layout.height = 1;
     layout.bitCount = bits;
-    layout.compression = masks.size() > 3 ? BI_ALPHABITFIELDS : BI_BITFIELDS;
+    layout.compression = masks.size() > 3 ? kCompressionAlphaBitFields : kCompressionBitFields;
     layout.masks = masks;
     layout.pixels = PaddedRows({row});
     return layout;
@@ -162,7 +162,7 @@ std::pair<std::int32_t, std::int32_t> CoordinateOfColour(std::uint32_t colour) {
     return {column - 1, row - 1};
 }
 
-CBmpImage CoordinateImage(std::int32_t width, std::int32_t height) {
+BmpImage CoordinateImage(std::int32_t width, std::int32_t height) {
     std::vector<std::uint8_t> rows;
     for (std::int32_t stored = 0; stored < height; ++stored) {
         for (std::int32_t x = 0; x < width; ++x) {
@@ -172,8 +172,8 @@ CBmpImage CoordinateImage(std::int32_t width, std::int32_t height) {
                          static_cast<std::uint8_t>(colour >> 16), 0});
         }
     }
-    CBmpImage image;
-    image.CreateFromPixels(4, width, height, rows.data());
+    BmpImage image;
+    image.createFromPixels(4, width, height, rows.data());
     return image;
 }
 
@@ -183,7 +183,7 @@ Bytes AlphaPicture(std::int32_t width, std::int32_t height,
     layout.width = width;
     layout.height = height;
     layout.bitCount = 32;
-    layout.compression = BI_BITFIELDS;
+    layout.compression = kCompressionBitFields;
     layout.infoSize = 124;
     layout.masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
     for (std::int32_t y = height - 1; y >= 0; --y) {

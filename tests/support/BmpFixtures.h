@@ -68,5 +68,5 @@ std::vector<std::pair<std::string, Bytes>> SeedFixtures();
 std::uint32_t CoordinateColour(std::int32_t x, std::int32_t y);
 // The column and the row a coordinate colour (0x00RRGGBB) tells.
 std::pair<std::int32_t, std::int32_t> CoordinateOfColour(std::uint32_t colour);
-CBmpImage CoordinateImage(std::int32_t width, std::int32_t height);
+BmpImage CoordinateImage(std::int32_t width, std::int32_t height);
 Bytes CoordinateFile(std::int32_t width, std::int32_t height);

@@ -11,11 +11,11 @@
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
-        m_bInForce = getrlimit(RLIMIT_FSIZE, &m_saved) == 0;
+        m_inForce = getrlimit(RLIMIT_FSIZE, &m_saved) == 0;
         m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit small = m_saved;
         small.rlim_cur = bytes;
-        m_bInForce = m_bInForce && setrlimit(RLIMIT_FSIZE, &small) == 0;
+        m_inForce = m_inForce && setrlimit(RLIMIT_FSIZE, &small) == 0;
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
@@ -23,10 +23,10 @@ public:
         setrlimit(RLIMIT_FSIZE, &m_saved);
         std::signal(SIGXFSZ, m_previousHandler);
     }
-    bool IsInForce() const { return m_bInForce; }
+    bool isInForce() const { return m_inForce; }
 
 private:
     rlimit m_saved{};
     void (*m_previousHandler)(int) = nullptr;
-    bool m_bInForce = false;
+    bool m_inForce = false;
 };

@@ -29,7 +29,7 @@ TempFolder::~TempFolder() {
     fs::remove_all(m_path, error);
 }
 
-fs::path TempFolder::Write(const fs::path& name, const Bytes& bytes) const {
+fs::path TempFolder::write(const fs::path& name, const Bytes& bytes) const {
     const fs::path file = m_path / name;
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),

@@ -20,7 +20,7 @@ public:
         return m_path / name;
     }
     // Writes bytes to name inside the folder and returns the file's path.
-    std::filesystem::path Write(const std::filesystem::path& name, const Bytes& bytes) const;
+    std::filesystem::path write(const std::filesystem::path& name, const Bytes& bytes) const;
 
 private:
     std::filesystem::path m_path;
