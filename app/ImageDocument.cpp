@@ -63,7 +63,7 @@ bool ImageDocument::open(const std::filesystem::path& path, const QString& name)
     }
     // The loaded block is adopted rather than copied: one image in memory, not two.
     m_name = ReadableText(name);
-    m_description = QString::fromStdWString(image.description());
+    m_description = QString::fromStdString(image.description());
     m_image = std::move(image);
     m_imagePath = AbsolutePath(path);
     m_browsePath = m_imagePath;
@@ -84,11 +84,11 @@ bool ImageDocument::save(const std::filesystem::path& path) {
     const QString name = QStringFromPath(path.filename());
     if (m_image.writeToFile(path, failure)) {
         // The document is the saved file now: its name, and what it is as a file.
-        std::wstring description;
+        std::string description;
         std::string refusal;
         BmpImage::describeFile(path, description, refusal);
         m_name = ReadableText(name);
-        m_description = QString::fromStdWString(description);
+        m_description = QString::fromStdString(description);
         m_imagePath = AbsolutePath(path);
         m_browsePath = m_imagePath;
         m_history.setClean();

@@ -43,7 +43,7 @@ void BM_TavrioSplit(benchmark::State& state) {
     const BmpImage& image = Image();
     for (auto _ : state) {
         state.PauseTiming();
-        const std::wstring folder = WideFromPath(FreshFolder("split-tavrio")) + L"/";
+        const std::string folder = FreshFolder("split-tavrio").string() + "/";
         state.ResumeTiming();
         const SplitResult result = SplitIntoTiles(image, side, folder);
         if (result.failed != 0) {
@@ -57,7 +57,7 @@ void BM_TavrioSplit(benchmark::State& state) {
 void BM_TavrioSplitOverItsTiles(benchmark::State& state) {
     const auto side = static_cast<std::int32_t>(state.range(0));
     const BmpImage& image = Image();
-    const std::wstring folder = WideFromPath(FreshFolder("split-tavrio-again")) + L"/";
+    const std::string folder = FreshFolder("split-tavrio-again").string() + "/";
     SplitIntoTiles(image, side, folder);
     for (auto _ : state) {
         const SplitResult result = SplitIntoTiles(image, side, folder);
@@ -74,7 +74,7 @@ void BM_TavrioOpenAndSplit(benchmark::State& state) {
     WarmPageCache(LargeBenchFiles().trueColour24);
     for (auto _ : state) {
         state.PauseTiming();
-        const std::wstring folder = WideFromPath(FreshFolder("split-tavrio")) + L"/";
+        const std::string folder = FreshFolder("split-tavrio").string() + "/";
         state.ResumeTiming();
         const BmpImage image = BmpImage::loadFromFile(LargeBenchFiles().trueColour24);
         SplitIntoTiles(image, side, folder);

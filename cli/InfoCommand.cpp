@@ -54,8 +54,8 @@ int RunInfo(const std::vector<std::string>& arguments) {
             ComplainAbout(InputName(file), reader->refusal());
         } else {
             // The file's own name, as the title shows it.
-            std::cout << EscapedName(fs::path(file).filename().string())
-                      << BytesFromWide(reader->description()) << "\n";
+            std::cout << EscapedName(fs::path(file).filename().string()) << reader->description()
+                      << "\n";
         }
     }
     return status;

@@ -107,15 +107,14 @@ int RunSplit(const std::vector<std::string>& arguments) {
         ComplainAbout(folderGiven, *problem);
         return kExitFailure;
     }
-    const std::wstring folder =
-        WideFromBytes(folderGiven.back() == '/' ? folderGiven : folderGiven + '/');
+    const std::filesystem::path folder(folderGiven.back() == '/' ? folderGiven : folderGiven + '/');
     // A progress line only for a person watching; scripts and logs get none.
     const bool showProgress = isatty(STDERR_FILENO) != 0;
     std::int64_t shown = 0;
     const auto report = [&shown](const SplitResult& sofar) {
         const std::int64_t done = sofar.written + sofar.failed;
         if (done == sofar.total || done - shown >= std::max<std::int64_t>(1, sofar.total / 200)) {
-            std::cerr << "\rtavrio-cli: " << BytesFromWide(SplitProgressText(sofar)) << std::flush;
+            std::cerr << "\rtavrio-cli: " << SplitProgressText(sofar) << std::flush;
             shown = done;
         }
         return true;
@@ -125,7 +124,7 @@ int RunSplit(const std::vector<std::string>& arguments) {
     // Every accepted form streams: band by band, or a run-length stream by its decoder.
     const SplitResult result = SplitFileIntoTiles(*reader, side, folder, shownProgress, threads);
     if (showProgress) {
-        std::cerr << "\rtavrio-cli: " << BytesFromWide(SplitProgressText(result)) << "\n";
+        std::cerr << "\rtavrio-cli: " << SplitProgressText(result) << "\n";
     }
     if (result.failed > 0) {
         Complain(FailureText(result, folderGiven));

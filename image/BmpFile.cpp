@@ -637,7 +637,7 @@ std::uint32_t BmpFile::alphaMask() const {
                : 0;
 }
 
-std::wstring BmpFile::description() const {
+std::string BmpFile::description() const {
     if (!m_loaded) {
         return {};
     }
@@ -646,5 +646,5 @@ std::wstring BmpFile::description() const {
                   static_cast<int>(m_infoHeader.bitCount),
                   isRunLengthEncoded() ? "Compressed" : "Not compressed",
                   m_flipped ? "Flipped" : "Not flipped", m_indexed ? "Indexed" : "Not Indexed");
-    return std::wstring(text, text + std::char_traits<char>::length(text));
+    return text;
 }

@@ -108,7 +108,7 @@ public:
     // 4 x width x height + 54. Only for a loaded reader.
     std::int32_t convertedSize() const;
     // "[WxH | Nbpp | Compressed | Flipped | Indexed]"; empty when not loaded.
-    std::wstring description() const;
+    std::string description() const;
     // Header fields as the file states them, for a loaded reader: the info header's size, the
     // bits a pixel, the compression number, the colours the header says are used (0: all the
     // bits can index), whether the rows are stored top first, and the whole file's size.

@@ -61,7 +61,7 @@ BmpImage BmpImage::loadFromFile(const std::filesystem::path& path, std::string& 
     return loadFrom(BmpFile(path, BmpFile::Reading::Bands), &refusal);
 }
 
-bool BmpImage::describeFile(const std::filesystem::path& path, std::wstring& description,
+bool BmpImage::describeFile(const std::filesystem::path& path, std::string& description,
                             std::string& refusal) {
     const BmpFile reader(path, BmpFile::Reading::HeadersOnly);
     description = reader.description();

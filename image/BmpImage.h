@@ -47,7 +47,7 @@ public:
     static BmpImage loadFromReader(const BmpFile& reader, std::string& refusal);
     // The description of the file at path from its headers alone, without its pixels; false,
     // with the reason, when the file would be refused.
-    static bool describeFile(const std::filesystem::path& path, std::wstring& description,
+    static bool describeFile(const std::filesystem::path& path, std::string& description,
                              std::string& refusal);
 
     // Builds a complete block from rows of bytesPerPixel x width bytes, the first row becoming the
@@ -77,7 +77,7 @@ public:
     bool hasAlpha() const { return m_hasAlpha; }
     std::int32_t width() const { return m_width; }
     std::int32_t height() const { return m_height; }
-    std::wstring description() const { return m_description; }
+    std::string description() const { return m_description; }
     std::int32_t bufferSize() const { return m_bufferSize; }
 
     // These addresses mean something only while hasImage() is true.
@@ -132,5 +132,5 @@ private:
     std::int32_t m_width = 0;
     std::int32_t m_height = 0;
     bool m_hasAlpha = false;
-    std::wstring m_description;
+    std::string m_description;
 };

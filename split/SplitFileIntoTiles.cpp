@@ -6,7 +6,6 @@
 #include "BmpFile.h"
 #include "FirstTileFailure.h"
 #include "OnThreads.h"
-#include "PathText.h"
 #include "PixelRowsFile.h"
 #include "SplitIntoTiles.h"
 
@@ -18,8 +17,9 @@
 #include <thread>
 #include <vector>
 
-SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side, const std::wstring& folder,
-                               const SplitProgress& progress, unsigned threads) {
+SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
+                               const std::filesystem::path& folder, const SplitProgress& progress,
+                               unsigned threads) {
     SplitResult result;
     const std::int32_t width = reader.width(), height = reader.height();
     const bool runLength = reader.isLoaded() && reader.isRunLengthEncoded();
@@ -103,7 +103,7 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side, const s
                 std::filesystem::path name;
                 bool ok = false;
                 try {
-                    name = PathFromWide(TileFileName(folder, row + 1, column + 1));
+                    name = TilePath(folder, row + 1, column + 1);
                     WriteFailure failure;
                     if (readFailed) {
                         firstFailure.note(
@@ -132,7 +132,7 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side, const s
     result.stopped = stop;
     result.firstFailure = firstFailure.text();
     if (result.written > 0) {
-        SyncFileSystemOf(PathFromWide(folder.empty() ? L"." : folder));
+        SyncFileSystemOf(folder.empty() ? std::filesystem::path(".") : folder);
     }
     return result;
 }

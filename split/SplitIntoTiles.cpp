@@ -4,7 +4,6 @@
 #include "SplitIntoTiles.h"
 
 #include "FirstTileFailure.h"
-#include "PathText.h"
 #include "PixelRowsFile.h"
 
 #include <algorithm>
@@ -21,22 +20,13 @@ std::filesystem::path TilePath(const std::filesystem::path& folder, std::int32_t
            ".bmp";
 }
 
-std::wstring TileFileName(const std::wstring& folder, std::int32_t row, std::int32_t column) {
-    return WideFromPath(TilePath(PathFromWide(folder), row, column));
-}
-
-std::wstring SplitProgressText(const SplitResult& sofar) {
-    std::wstring text =
-        std::to_wstring(sofar.written) + L" of " + std::to_wstring(sofar.total) + L" tiles written";
+std::string SplitProgressText(const SplitResult& sofar) {
+    std::string text =
+        std::to_string(sofar.written) + " of " + std::to_string(sofar.total) + " tiles written";
     if (sofar.failed > 0) {
-        text += L", " + std::to_wstring(sofar.failed) + L" failed";
+        text += ", " + std::to_string(sofar.failed) + " failed";
     }
     return text;
-}
-
-std::wstring SplitFailureText(const SplitResult& result, const std::wstring& folder) {
-    return std::to_wstring(result.failed) + L" of " + std::to_wstring(result.total) +
-           L" tiles could not be written to " + folder + L".";
 }
 
 namespace {
@@ -91,11 +81,6 @@ void WriteRows(SplitWork& work, const SplitProgress* progress, std::int64_t tota
 }
 
 } // namespace
-
-SplitResult SplitIntoTiles(const BmpImage& image, std::int32_t side, const std::wstring& folder,
-                           const SplitProgress& progress, unsigned threads) {
-    return SplitIntoTiles(image, side, PathFromWide(folder), progress, threads);
-}
 
 SplitResult SplitIntoTiles(const BmpImage& image, std::int32_t side,
                            const std::filesystem::path& folder, const SplitProgress& progress,

@@ -36,10 +36,7 @@ struct SplitResult {
 };
 
 // "k of n tiles written", and ", m failed" when any did: never more written than were.
-std::wstring SplitProgressText(const SplitResult& sofar);
-
-// "m of n tiles could not be written to <folder>.": what a split with failures ends with.
-std::wstring SplitFailureText(const SplitResult& result, const std::wstring& folder);
+std::string SplitProgressText(const SplitResult& sofar);
 
 // Told after each tile how the split stands (written and failed so far, of total); returning
 // false stops the split after that tile.
@@ -49,10 +46,9 @@ using SplitProgress = std::function<bool(const SplitResult& sofar)>;
 // "[splitted]Y<row>X<column>.bmp".
 std::filesystem::path TilePath(const std::filesystem::path& folder, std::int32_t row,
                                std::int32_t column);
-std::wstring TileFileName(const std::wstring& folder, std::int32_t row, std::int32_t column);
 
 // Cuts image into side x side tiles of (width / side) x (height / side) pixels, row by row from
-// the top, and writes each as a 32-bpp BMP file named by TileFileName, replacing any file of that
+// the top, and writes each as a 32-bpp BMP file named by TilePath, replacing any file of that
 // name. Remainders of the division are in no tile. A side the picture does not take (see
 // LargestSide) writes nothing. A tile that cannot be written is counted and the split goes on.
 //
@@ -62,12 +58,11 @@ std::wstring TileFileName(const std::wstring& folder, std::int32_t row, std::int
 SplitResult SplitIntoTiles(const BmpImage& image, std::int32_t side,
                            const std::filesystem::path& folder, const SplitProgress& progress = {},
                            unsigned threads = 1);
-SplitResult SplitIntoTiles(const BmpImage& image, std::int32_t side, const std::wstring& folder,
-                           const SplitProgress& progress = {}, unsigned threads = 1);
 
 // The same split, with the same files, straight from a reader opened for bands: a band of tile
 // rows is converted at a time, by the threads together (a run-length stream by its decoder, the
 // bottom tile row first), and its tiles cut and written side by side; memory is one band, never
 // the image. A band that cannot be read (the file changed) counts its tiles as failed.
-SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side, const std::wstring& folder,
+SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
+                               const std::filesystem::path& folder,
                                const SplitProgress& progress = {}, unsigned threads = 1);

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-static_assert(sizeof(wchar_t) == 4, "a wide character holds any code point");
-
 namespace {
 
 constexpr char32_t kEscapeBase = 0xDC00; // byte b travels as kEscapeBase + b, b >= 0x80
@@ -96,18 +94,18 @@ void EncodeOne(std::string& bytes, char32_t code) {
 
 } // namespace
 
-std::wstring WideFromBytes(std::string_view bytes) {
-    std::wstring text;
+std::u32string CodePointsFromBytes(std::string_view bytes) {
+    std::u32string text;
     text.reserve(bytes.size());
-    DecodeBytes(bytes, [&text](char32_t code) { text += static_cast<wchar_t>(code); });
+    DecodeBytes(bytes, [&text](char32_t code) { text += code; });
     return text;
 }
 
-std::string BytesFromWide(std::wstring_view text) {
+std::string BytesFromCodePoints(std::u32string_view text) {
     std::string bytes;
     bytes.reserve(text.size());
-    for (const wchar_t character : text) {
-        EncodeOne(bytes, static_cast<char32_t>(character));
+    for (const char32_t character : text) {
+        EncodeOne(bytes, character);
     }
     return bytes;
 }

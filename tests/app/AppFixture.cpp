@@ -6,8 +6,8 @@
 #include "ImageDocument.h"
 #include "ImageView.h"
 #include "MainWindow.h"
-#include "PathText.h"
 #include "Program.h"
+#include "WideText.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>

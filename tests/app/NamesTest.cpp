@@ -10,8 +10,8 @@
 #include "ImageDocument.h"
 #include "ImageView.h"
 #include "MainWindow.h"
-#include "PathText.h"
 #include "ProcessRun.h"
+#include "WideText.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -225,7 +225,7 @@ TEST_F(SplitCommand, UnwritableFolderIsReportedOnce) {
     run(Command::Split);
     ASSERT_EQ(m_seam.messages.size(), 1u);
     EXPECT_EQ(m_seam.messages[0].text,
-              SplitFailureText({4, 0, 4, false}, missing.wstring() + L"/"));
+              L"4 of 4 tiles could not be written to " + missing.wstring() + L"/.");
     EXPECT_EQ(m_seam.messages[0].owner, &imageView());
     EXPECT_FALSE(fs::exists(missing));
     // The progress display was down before the message, and never counted a failure as written.

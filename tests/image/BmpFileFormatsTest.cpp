@@ -199,7 +199,7 @@ TEST(BmpFileFormats, BitFieldsGiveTheNearestEightBitValues) {
         ASSERT_TRUE(image.hasImage()) << c.name << ": " << BmpFile(ToBlock(file)).refusal();
         EXPECT_EQ(AllPixels(image), c.colours) << c.name;
         EXPECT_TRUE(FourthBytesAreZero(image)) << c.name;
-        EXPECT_NE(image.description().find(L"Not compressed"), std::wstring::npos) << c.name;
+        EXPECT_NE(image.description().find("Not compressed"), std::string::npos) << c.name;
     }
 }
 
@@ -221,26 +221,26 @@ TEST(BmpFileFormats, Os2HeadersAreReadAsTheirFieldsLieOut) {
     struct Case {
         const char* name;
         BmpLayout layout;
-        std::wstring info;
+        std::string info;
         std::vector<std::uint32_t> topFirst; // empty: not compared
     };
     const std::vector<Case> cases = {
         {"12 bytes, 3-byte palette entries",
          core,
-         L"[3x2 | 8bpp | Not compressed | Not flipped | Indexed]",
+         "[3x2 | 8bpp | Not compressed | Not flipped | Indexed]",
          {3, 2, 1, 0, 1, 2}},
         {"12 bytes, a palette of two",
          coreShortPalette,
-         L"[3x2 | 8bpp | Not compressed | Not flipped | Indexed]",
+         "[3x2 | 8bpp | Not compressed | Not flipped | Indexed]",
          {kBlack, kBlack, 1, 0, 1, kBlack}},
-        {"16 bytes", short16, L"[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]", {}},
+        {"16 bytes", short16, "[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]", {}},
         {"64 bytes, 4 bits",
          four64,
-         L"[3x2 | 4bpp | Not compressed | Not flipped | Indexed]",
+         "[3x2 | 4bpp | Not compressed | Not flipped | Indexed]",
          {3, 2, 1, 0, 1, 2}},
         {"12 bytes, unsigned height",
          tall,
-         L"[1x32769 | 24bpp | Not compressed | Not flipped | Not Indexed]",
+         "[1x32769 | 24bpp | Not compressed | Not flipped | Not Indexed]",
          {}},
     };
     for (const Case& c : cases) {
@@ -287,7 +287,7 @@ TEST(BmpFileFormats, EveryFileCutAtEveryLengthIsRefusedOrWhole) {
             folder.write("cut.bmp", file);
             std::string refusal;
             const BmpImage image = BmpImage::loadFromFile(cut, refusal);
-            std::wstring description;
+            std::string description;
             std::string headerRefusal;
             const bool described = BmpImage::describeFile(cut, description, headerRefusal);
             EXPECT_EQ(described, image.hasImage()) << name << " cut at " << length;

@@ -27,7 +27,7 @@ TEST(BmpFilePalette, EightBitPixelsAreLookedUpInTheTable) {
     EXPECT_EQ(AllPixels(image), (std::vector<std::uint32_t>{
                                     layout.palette[1], layout.palette[2], layout.palette[3],
                                     layout.palette[5], layout.palette[0], layout.palette[255]}));
-    EXPECT_EQ(image.description(), L"[3x2 | 8bpp | Not compressed | Not flipped | Indexed]");
+    EXPECT_EQ(image.description(), "[3x2 | 8bpp | Not compressed | Not flipped | Indexed]");
 }
 
 TEST(BmpFilePalette, TopDownIndexedFileIsTurnedBottomUp) {
@@ -36,7 +36,7 @@ TEST(BmpFilePalette, TopDownIndexedFileIsTurnedBottomUp) {
     ASSERT_TRUE(image.hasImage());
     EXPECT_EQ(AllPixels(image),
               (std::vector<std::uint32_t>{kPalette4[1], kPalette4[2], kPalette4[3], kPalette4[0]}));
-    EXPECT_EQ(image.description(), L"[2x2 | 8bpp | Not compressed | Flipped | Indexed]");
+    EXPECT_EQ(image.description(), "[2x2 | 8bpp | Not compressed | Flipped | Indexed]");
 }
 
 TEST(BmpFilePalette, ReservedByteOfAnEntryNeverReachesThePixel) {

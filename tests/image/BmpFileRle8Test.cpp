@@ -106,8 +106,8 @@ TEST(BmpFileRle8, TopDownStreamIsUpright) {
             EXPECT_EQ(PixelAt(topDown, x, y), PixelAt(bottomUp, x, 2 - y)) << x << ", " << y;
         }
     }
-    EXPECT_EQ(topDown.description(), L"[4x3 | 8bpp | Compressed | Flipped | Indexed]");
-    EXPECT_EQ(bottomUp.description(), L"[4x3 | 8bpp | Compressed | Not flipped | Indexed]");
+    EXPECT_EQ(topDown.description(), "[4x3 | 8bpp | Compressed | Flipped | Indexed]");
+    EXPECT_EQ(bottomUp.description(), "[4x3 | 8bpp | Compressed | Not flipped | Indexed]");
 }
 
 TEST(BmpFileRle8, UndescribedPixelsTakePaletteColourZero) {

@@ -28,7 +28,7 @@ TEST(BmpFile, BottomUp24BitFileConvertsToTheSamePicture) {
     const BmpFile reader(ToBlock(file));
     ASSERT_TRUE(reader.isLoaded());
     EXPECT_EQ(reader.convertedSize(), 4 * 3 * 2 + 54);
-    EXPECT_EQ(reader.description(), L"[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
+    EXPECT_EQ(reader.description(), "[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
 
     const BmpImage image = LoadBytes(file);
     ASSERT_TRUE(image.hasImage());
@@ -45,7 +45,7 @@ TEST(BmpFile, TopDownFileConvertsToTheBottomUpImage) {
     ASSERT_TRUE(topDown.hasImage());
     EXPECT_EQ(BlockBytes(topDown), BlockBytes(bottomUp));
     EXPECT_EQ(LoadI32(topDown.buffer() + 22), 2);
-    EXPECT_EQ(topDown.description(), L"[3x2 | 24bpp | Not compressed | Flipped | Not Indexed]");
+    EXPECT_EQ(topDown.description(), "[3x2 | 24bpp | Not compressed | Flipped | Not Indexed]");
 }
 
 TEST(BmpFile, ConvertedHeaderIsA32BitBottomUpImageWithTheSourceResolution) {
@@ -137,7 +137,7 @@ TEST(BmpFile, TrueColourPixelsAreReadFromTheirOffset) {
         const BmpImage image = LoadBytes(BuildBmp(layout));
         ASSERT_TRUE(image.hasImage()) << c.name;
         EXPECT_EQ(AllPixels(image), Flatten(kPicture3x2)) << c.name;
-        const std::wstring suffix = L" | Not Indexed]";
+        const std::string suffix = " | Not Indexed]";
         EXPECT_TRUE(image.description().ends_with(suffix)) << c.name;
     }
 }
@@ -148,7 +148,7 @@ TEST(BmpFile, ThirtyTwoBitSourceLosesItsFourthByte) {
     EXPECT_TRUE(FourthBytesAreZero(image));
     EXPECT_EQ(PixelAt(image, 0, 1), 0x030201u);
     EXPECT_EQ(PixelAt(image, 1, 0), 0x0C0B0Au);
-    EXPECT_EQ(image.description(), L"[2x2 | 32bpp | Not compressed | Not flipped | Not Indexed]");
+    EXPECT_EQ(image.description(), "[2x2 | 32bpp | Not compressed | Not flipped | Not Indexed]");
 }
 
 TEST(BmpFile, SixteenBitPixelsAre555Colour) {
@@ -174,7 +174,7 @@ TEST(BmpFile, SixteenBitPixelsAre555Colour) {
             << "value " << std::hex << cases[i].value;
     }
     EXPECT_TRUE(FourthBytesAreZero(image));
-    EXPECT_EQ(image.description(), L"[9x1 | 16bpp | Not compressed | Not flipped | Not Indexed]");
+    EXPECT_EQ(image.description(), "[9x1 | 16bpp | Not compressed | Not flipped | Not Indexed]");
 }
 
 TEST(BmpFile, SignatureIsNotTested) {
@@ -381,12 +381,12 @@ TEST(BmpFile, RefusedFilesLeaveNothingLoadedAndSayWhy) {
         const BmpFile reader(ToBlock(r.file));
         EXPECT_FALSE(reader.isLoaded()) << r.name;
         EXPECT_EQ(reader.refusal(), r.reason) << r.name;
-        EXPECT_EQ(reader.description(), L"") << r.name;
+        EXPECT_EQ(reader.description(), "") << r.name;
         const BmpImage image = LoadBytes(r.file);
         EXPECT_FALSE(image.hasImage()) << r.name;
         EXPECT_EQ(image.width(), 0) << r.name;
         EXPECT_EQ(image.height(), 0) << r.name;
-        EXPECT_EQ(image.description(), L"") << r.name;
+        EXPECT_EQ(image.description(), "") << r.name;
     }
 }
 
@@ -418,7 +418,7 @@ TEST(BmpFile, ReadsAFileFromDisk) {
     const TempFolder folder;
     const BmpFile reader(folder.write("picture.bmp", Picture3x2()));
     ASSERT_TRUE(reader.isLoaded());
-    EXPECT_EQ(reader.description(), L"[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
+    EXPECT_EQ(reader.description(), "[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST(BmpImageOperations, InvertChannelComplementsOneByte) {
 TEST(BmpImageOperations, EditsUndoThemselvesAndTouchOnlyPixels) {
     BmpImage image = LoadBytes(Picture3x2());
     const Bytes original = BlockBytes(image);
-    const std::wstring info = image.description();
+    const std::string info = image.description();
     const std::vector<void (*)(BmpImage&)> edits = {
         [](BmpImage& i) { i.flipX(); },
         [](BmpImage& i) { i.flipY(); },
@@ -137,7 +137,7 @@ TEST(BmpImageOperations, FullCropHasNoResolutionAndKeepsTheTargetsText) {
     layout.xPelsPerMeter = 999;
     const BmpImage source = LoadBytes(BuildBmp(layout));
     BmpImage target = LoadBytes(Picture3x2(true));
-    const std::wstring targetText = target.description();
+    const std::string targetText = target.description();
     source.cropTo(target, 0, 0, 3, 2);
     EXPECT_EQ(AllPixels(target), AllPixels(source));
     EXPECT_EQ(LoadI32(target.buffer() + 38), 0);

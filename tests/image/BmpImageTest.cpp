@@ -31,13 +31,13 @@ TEST(BmpImage, EmptyRecordHoldsNothing) {
     EXPECT_EQ(image.width(), 0);
     EXPECT_EQ(image.height(), 0);
     EXPECT_EQ(image.bufferSize(), 0);
-    EXPECT_EQ(image.description(), L"");
+    EXPECT_EQ(image.description(), "");
 }
 
 TEST(BmpImage, CreateFromPixelsBuildsTheWholeBlock) {
     const Bytes pixels = Sequence(24);
     BmpImage image = LoadBytes(Picture3x2()); // gives it a description to keep
-    const std::wstring info = image.description();
+    const std::string info = image.description();
     image.createFromPixels(4, 3, 2, pixels.data());
     Bytes expected = kWorkedHeader;
     expected.insert(expected.end(), pixels.begin(), pixels.end());
@@ -85,7 +85,7 @@ TEST(BmpImage, MoveHandsTheBlockOver) {
     EXPECT_EQ(target.width(), 3);
     EXPECT_FALSE(source.hasImage()); // NOLINT(bugprone-use-after-move): the emptied source
     EXPECT_EQ(source.width(), 0);
-    EXPECT_EQ(source.description(), L"");
+    EXPECT_EQ(source.description(), "");
 }
 
 TEST(BmpImage, LoadFromFileConvertsAnAcceptedFile) {
@@ -99,7 +99,7 @@ TEST(BmpImage, LoadFromFileConvertsAnAcceptedFile) {
     EXPECT_EQ(LoadI32(image.buffer() + 22), 2);
     EXPECT_EQ(LoadI32(image.buffer() + 38), 4000);
     EXPECT_EQ(LoadI32(image.buffer() + 42), 5000);
-    EXPECT_EQ(image.description(), L"[3x2 | 24bpp | Not compressed | Flipped | Not Indexed]");
+    EXPECT_EQ(image.description(), "[3x2 | 24bpp | Not compressed | Flipped | Not Indexed]");
 }
 
 TEST(BmpImage, LoadFromFileOfAMissingOrRefusedFileIsEmptyAndSaysWhy) {
@@ -118,11 +118,11 @@ TEST(BmpImage, LoadFromFileOfAMissingOrRefusedFileIsEmptyAndSaysWhy) {
         EXPECT_EQ(refusal, reason);
         EXPECT_EQ(image.width(), 0);
         EXPECT_EQ(image.height(), 0);
-        EXPECT_EQ(image.description(), L"");
-        std::wstring description = L"unchanged";
+        EXPECT_EQ(image.description(), "");
+        std::string description = "unchanged";
         EXPECT_FALSE(BmpImage::describeFile(path, description, refusal));
         EXPECT_EQ(refusal, reason);
-        EXPECT_EQ(description, L"");
+        EXPECT_EQ(description, "");
     }
 }
 

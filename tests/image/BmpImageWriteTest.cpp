@@ -33,7 +33,7 @@ TEST(BmpImageWrite, WritesTheBlockByteForByte) {
 
     const BmpFile reread(out);
     ASSERT_TRUE(reread.isLoaded());
-    EXPECT_EQ(reread.description(), L"[3x2 | 32bpp | Not compressed | Not flipped | Not Indexed]");
+    EXPECT_EQ(reread.description(), "[3x2 | 32bpp | Not compressed | Not flipped | Not Indexed]");
     EXPECT_EQ(BlockBytes(BmpImage::loadFromFile(out)), BlockBytes(image));
 }
 

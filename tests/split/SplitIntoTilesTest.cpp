@@ -7,9 +7,9 @@
 #include "BmpFile.h"
 #include "BmpFixtures.h"
 #include "LittleEndian.h"
-#include "PathText.h"
 #include "Sanitizers.h"
 #include "TempFolder.h"
+#include "WideText.h"
 
 #include <fstream>
 #include <functional>
@@ -26,9 +26,9 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(SplitIntoTiles, NamesFollowTheRowThenTheColumn) {
-    EXPECT_EQ(TileFileName(L"/pics/", 1, 1), L"/pics/[splitted]Y1X1.bmp");
-    EXPECT_EQ(TileFileName(L"/pics/", 2, 10), L"/pics/[splitted]Y2X10.bmp");
-    EXPECT_EQ(TileFileName(L"", 3, 4), L"[splitted]Y3X4.bmp");
+    EXPECT_EQ(TilePath("/pics/", 1, 1), "/pics/[splitted]Y1X1.bmp");
+    EXPECT_EQ(TilePath("/pics/", 2, 10), "/pics/[splitted]Y2X10.bmp");
+    EXPECT_EQ(TilePath("", 3, 4), "[splitted]Y3X4.bmp");
 }
 
 std::set<std::string> FilesIn(const fs::path& folder) {
@@ -68,7 +68,7 @@ TEST(SplitIntoTiles, TilesAreTheRightPictures) {
     };
     for (const SplitCase& c : cases) {
         const TempFolder folder;
-        const std::wstring prefix = folder.path().wstring() + L"/";
+        const std::string prefix = folder.path().string() + "/";
         const SplitResult result =
             SplitIntoTiles(CoordinateImage(c.width, c.height), c.side, prefix);
         EXPECT_EQ(result.total, c.side * c.side) << c.name;
@@ -78,12 +78,12 @@ TEST(SplitIntoTiles, TilesAreTheRightPictures) {
             << c.name;
         for (std::int32_t row = 0; row < c.side; ++row) {
             for (std::int32_t column = 0; column < c.side; ++column) {
-                const fs::path file = TileFileName(prefix, row + 1, column + 1);
+                const fs::path file = TilePath(prefix, row + 1, column + 1);
                 ASSERT_TRUE(fs::exists(file)) << c.name << " " << file;
                 EXPECT_EQ(fs::file_size(file), 54u + 4u * c.tileWidth * c.tileHeight) << file;
                 const BmpImage tile = BmpImage::loadFromFile(file);
                 ASSERT_TRUE(tile.hasImage()) << file;
-                EXPECT_EQ(tile.description().substr(0, 1), L"[");
+                EXPECT_EQ(tile.description().substr(0, 1), "[");
                 EXPECT_EQ(LoadU16(ReadFile(file).data() + 28), 32) << file;
                 EXPECT_EQ(LoadI32(ReadFile(file).data() + 38), 0) << file;
                 EXPECT_EQ(LoadI32(ReadFile(file).data() + 42), 0) << file;
@@ -119,7 +119,7 @@ TEST(SplitIntoTiles, SideThePictureDoesNotTakeWritesNothing) {
                           Case{4000, 4000, 1001}, Case{10, 10, 1}, Case{10, 10, 0}}) {
         const TempFolder folder;
         const SplitResult result = SplitIntoTiles(CoordinateImage(c.width, c.height), c.side,
-                                                  folder.path().wstring() + L"/");
+                                                  folder.path().string() + "/");
         EXPECT_EQ(result.written + result.failed, 0)
             << c.width << " x " << c.height << " by " << c.side;
         EXPECT_TRUE(FilesIn(folder.path()).empty());
@@ -127,11 +127,9 @@ TEST(SplitIntoTiles, SideThePictureDoesNotTakeWritesNothing) {
 }
 
 TEST(SplitIntoTiles, ProgressTextNeverCountsAFailureAsWritten) {
-    EXPECT_EQ(SplitProgressText({9, 9, 0, false}), L"9 of 9 tiles written");
-    EXPECT_EQ(SplitProgressText({9, 0, 9, false}), L"0 of 9 tiles written, 9 failed");
-    EXPECT_EQ(SplitProgressText({16, 5, 2, false}), L"5 of 16 tiles written, 2 failed");
-    EXPECT_EQ(SplitFailureText({16, 5, 11, false}, L"/tmp/tiles ä/"),
-              L"11 of 16 tiles could not be written to /tmp/tiles ä/.");
+    EXPECT_EQ(SplitProgressText({9, 9, 0, false}), "9 of 9 tiles written");
+    EXPECT_EQ(SplitProgressText({9, 0, 9, false}), "0 of 9 tiles written, 9 failed");
+    EXPECT_EQ(SplitProgressText({16, 5, 2, false}), "5 of 16 tiles written, 2 failed");
 }
 
 // Folders in any script, and one whose name is not UTF-8 at all, as the bytes they are.
@@ -142,8 +140,7 @@ TEST(SplitIntoTiles, WritesIntoFoldersOfAnyName) {
         const TempFolder folder;
         const fs::path target = folder / name;
         fs::create_directory(target);
-        const SplitResult result =
-            SplitIntoTiles(CoordinateImage(4, 4), 2, WideFromPath(target) + L"/");
+        const SplitResult result = SplitIntoTiles(CoordinateImage(4, 4), 2, target.string() + "/");
         EXPECT_EQ(result.written, 4) << name;
         EXPECT_TRUE(fs::exists(target / "[splitted]Y2X2.bmp")) << name;
     }
@@ -151,7 +148,7 @@ TEST(SplitIntoTiles, WritesIntoFoldersOfAnyName) {
 
 TEST(SplitIntoTiles, RemaindersAreInNoTile) {
     const TempFolder folder;
-    const std::wstring prefix = folder.path().wstring() + L"/";
+    const std::string prefix = folder.path().string() + "/";
     SplitIntoTiles(CoordinateImage(10, 7), 3, prefix);
     for (const auto& entry : fs::directory_iterator(folder.path())) {
         const BmpImage tile = BmpImage::loadFromFile(entry.path());
@@ -165,8 +162,8 @@ TEST(SplitIntoTiles, RemaindersAreInNoTile) {
 
 TEST(SplitIntoTiles, SecondSplitReplacesTheFiles) {
     const TempFolder folder;
-    const std::wstring prefix = folder.path().wstring() + L"/";
-    const fs::path first = TileFileName(prefix, 1, 1);
+    const std::string prefix = folder.path().string() + "/";
+    const fs::path first = TilePath(prefix, 1, 1);
     folder.write(first.filename(), Bytes(7, 0x11));
     SplitIntoTiles(CoordinateImage(4, 4), 2, prefix);
     const Bytes once = ReadFile(first);
@@ -187,7 +184,7 @@ TEST(SplitIntoTiles, UnwritableFolderCountsEveryTile) {
 
 TEST(SplitIntoTiles, StoppingKeepsTheTilesAlreadyWritten) {
     const TempFolder folder;
-    const std::wstring prefix = folder.path().wstring() + L"/";
+    const std::string prefix = folder.path().string() + "/";
     std::vector<std::int64_t> reports;
     const SplitResult result =
         SplitIntoTiles(CoordinateImage(6, 6), 3, prefix, [&](const SplitResult& sofar) {
@@ -206,8 +203,8 @@ TEST(SplitIntoTiles, StoppingKeepsTheTilesAlreadyWritten) {
 TEST(SplitIntoTiles, ThreadsWriteTheSameFiles) {
     const BmpImage image = CoordinateImage(40, 30);
     const TempFolder one, many;
-    const SplitResult alone = SplitIntoTiles(image, 7, one.path().wstring() + L"/");
-    const SplitResult together = SplitIntoTiles(image, 7, many.path().wstring() + L"/", {}, 4);
+    const SplitResult alone = SplitIntoTiles(image, 7, one.path().string() + "/");
+    const SplitResult together = SplitIntoTiles(image, 7, many.path().string() + "/", {}, 4);
     EXPECT_EQ(together.written, alone.written);
     EXPECT_EQ(together.written, 49);
     ASSERT_EQ(FilesIn(many.path()), FilesIn(one.path()));
@@ -219,7 +216,7 @@ TEST(SplitIntoTiles, ThreadsWriteTheSameFiles) {
 TEST(SplitIntoTiles, ThreadsStopTogether) {
     const TempFolder folder;
     const SplitResult result = SplitIntoTiles(
-        CoordinateImage(64, 64), 16, folder.path().wstring() + L"/",
+        CoordinateImage(64, 64), 16, folder.path().string() + "/",
         [](const SplitResult& sofar) { return sofar.written < 10; }, 4);
     EXPECT_TRUE(result.stopped);
     EXPECT_LT(result.written, 256);
@@ -263,7 +260,7 @@ TEST(SplitIntoTiles, NoMemoryForATileCountsAsAFailedTileInEveryThread) {
         mallopt(M_MMAP_THRESHOLD, 128 * 1024);
         const rlimit limit{AddressSpaceInUse() + stack + guard + (512 << 10), RLIM_INFINITY};
         setrlimit(RLIMIT_AS, &limit);
-        const SplitResult result = SplitIntoTiles(image, 2, folder.path().wstring() + L"/", {}, 2);
+        const SplitResult result = SplitIntoTiles(image, 2, folder.path().string() + "/", {}, 2);
         _exit(result.failed == 4 && result.written == 0 ? 0 : 1);
     }
     int status = 0;
@@ -303,9 +300,9 @@ TEST(SplitFileIntoTiles, WritesTheSameFilesAsTheSplitOfTheImage) {
             for (const unsigned threads : {1u, 4u}) {
                 const TempFolder fromImage, fromFile;
                 const SplitResult expected =
-                    SplitIntoTiles(image, side, fromImage.path().wstring() + L"/");
+                    SplitIntoTiles(image, side, fromImage.path().string() + "/");
                 const SplitResult result =
-                    SplitFileIntoTiles(reader, side, fromFile.path().wstring() + L"/", {}, threads);
+                    SplitFileIntoTiles(reader, side, fromFile.path().string() + "/", {}, threads);
                 EXPECT_EQ(result.written, expected.written) << name << " by " << side;
                 EXPECT_EQ(result.failed, 0) << name;
                 ASSERT_EQ(FilesIn(fromFile.path()), FilesIn(fromImage.path())) << name;
@@ -322,7 +319,7 @@ TEST(SplitFileIntoTiles, WritesTheSameFilesAsTheSplitOfTheImage) {
 
 TEST(SplitIntoTiles, EmptyImageWritesNothing) {
     const TempFolder folder;
-    const SplitResult result = SplitIntoTiles(BmpImage(), 2, folder.path().wstring() + L"/");
+    const SplitResult result = SplitIntoTiles(BmpImage(), 2, folder.path().string() + "/");
     EXPECT_EQ(result.written + result.failed, 0);
     EXPECT_TRUE(FilesIn(folder.path()).empty());
 }

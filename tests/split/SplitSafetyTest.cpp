@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::wstring FolderText(const fs::path& folder) {
-    return folder.wstring() + L"/";
+fs::path FolderText(const fs::path& folder) {
+    return folder.string() + "/";
 }
 
 // Both ways of splitting: from the opened picture and straight from the file.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Names as bytes and as wide strings: every name survives, whatever the locale.
-#include "PathText.h"
+#include "WideText.h"
 
 #include <clocale>
 #include <gtest/gtest.h>
