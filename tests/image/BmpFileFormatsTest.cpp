@@ -258,17 +258,17 @@ TEST(BmpFileFormats, Os2HeadersAreReadAsTheirFieldsLieOut) {
 }
 
 TEST(BmpFileFormats, DescriptionNamesTheFilesBitCountAndCompression) {
-    const std::vector<std::pair<Bytes, std::wstring>> cases = {
+    const std::vector<std::pair<Bytes, std::string>> cases = {
         {BuildBmp(PackedLayout(1, 9, -2, {{0}, {1}})),
-         L"[9x2 | 1bpp | Not compressed | Flipped | Indexed]"},
+         "[9x2 | 1bpp | Not compressed | Flipped | Indexed]"},
         {BuildBmp(PackedLayout(2, 3, 1, {{0, 1, 2}})),
-         L"[3x1 | 2bpp | Not compressed | Not flipped | Indexed]"},
+         "[3x1 | 2bpp | Not compressed | Not flipped | Indexed]"},
         {BuildBmp(Rle4Layout(5, 2, {0x00, 0x01})),
-         L"[5x2 | 4bpp | Compressed | Not flipped | Indexed]"},
+         "[5x2 | 4bpp | Compressed | Not flipped | Indexed]"},
         {BuildBmp(BitFieldsLayout(16, {0xF800, 0x07E0, 0x001F}, {0})),
-         L"[1x1 | 16bpp | Not compressed | Not flipped | Not Indexed]"},
+         "[1x1 | 16bpp | Not compressed | Not flipped | Not Indexed]"},
         {BuildBmp(BitFieldsLayout(32, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, {0})),
-         L"[1x1 | 32bpp | Not compressed | Not flipped | Not Indexed]"},
+         "[1x1 | 32bpp | Not compressed | Not flipped | Not Indexed]"},
     };
     for (const auto& [file, info] : cases) {
         EXPECT_EQ(LoadBytes(file).description(), info);

@@ -129,83 +129,83 @@ TEST(CrossCheck, DecodingAgreesWithPillow) {
         fs::path source;             // the picture ImageMagick converts
         std::string magickArguments; // empty: the file is made here (or by Pillow)
         Bytes ownFile;
-        std::wstring info;
+        std::string info;
         // Pillow widens 5- and 6-bit values by truncation; the nearest value may be 1 more.
         int tolerance;
     };
-    const std::wstring size = L"[517x389 | ";
+    const std::string size = "[517x389 | ";
     const std::vector<Case> cases = {
         {"24bpp.bmp",
          ppm,
          "-type TrueColor BMP3:",
          {},
-         size + L"24bpp | Not compressed | Not flipped | Not Indexed]",
+         size + "24bpp | Not compressed | Not flipped | Not Indexed]",
          0},
         {"24bpp-v5.bmp",
          ppm,
          "-type TrueColor BMP:",
          {},
-         size + L"24bpp | Not compressed | Not flipped | Not Indexed]",
+         size + "24bpp | Not compressed | Not flipped | Not Indexed]",
          0},
         {"8bpp.bmp",
          ppm,
          "+dither -colors 64 -type Palette -compress None BMP3:",
          {},
-         size + L"8bpp | Not compressed | Not flipped | Indexed]",
+         size + "8bpp | Not compressed | Not flipped | Indexed]",
          0},
         {"8bpp-v5.bmp",
          ppm,
          "+dither -colors 64 -type Palette -compress None BMP:",
          {},
-         size + L"8bpp | Not compressed | Not flipped | Indexed]",
+         size + "8bpp | Not compressed | Not flipped | Indexed]",
          0},
         {"rle8.bmp",
          ppm516,
          "+dither -colors 64 -type Palette -compress RLE BMP3:",
          {},
-         L"[516x389 | 8bpp | Compressed | Not flipped | Indexed]",
+         "[516x389 | 8bpp | Compressed | Not flipped | Indexed]",
          0},
         {"rle8-517.bmp",
          ppm,
          "+dither -colors 64 -type Palette -compress RLE BMP3:",
          {},
-         size + L"8bpp | Compressed | Not flipped | Indexed]",
+         size + "8bpp | Compressed | Not flipped | Indexed]",
          0},
         {"4bpp.bmp",
          ppm,
          "+dither -colors 9 -type Palette -compress None BMP3:",
          {},
-         size + L"4bpp | Not compressed | Not flipped | Indexed]",
+         size + "4bpp | Not compressed | Not flipped | Indexed]",
          0},
         {"565.bmp",
          ppm,
          "-define bmp:subtype=RGB565 BMP:",
          {},
-         size + L"16bpp | Not compressed | Not flipped | Not Indexed]",
+         size + "16bpp | Not compressed | Not flipped | Not Indexed]",
          1},
         {"argb8888.bmp",
          ppm,
          "-alpha on -channel A -fx 'i/w' +channel -define bmp:subtype=ARGB8888 BMP:",
          {},
-         size + L"32bpp | Not compressed | Not flipped | Not Indexed]",
+         size + "32bpp | Not compressed | Not flipped | Not Indexed]",
          0},
         {"24bpp-topdown.bmp",
          {},
          "",
          PatternTopDown24(),
-         size + L"24bpp | Not compressed | Flipped | Not Indexed]",
+         size + "24bpp | Not compressed | Flipped | Not Indexed]",
          0},
         {"16bpp.bmp",
          {},
          "",
          Pattern555(false),
-         size + L"16bpp | Not compressed | Not flipped | Not Indexed]",
+         size + "16bpp | Not compressed | Not flipped | Not Indexed]",
          1},
         {"16bpp-topdown.bmp",
          {},
          "",
          Pattern555(true),
-         size + L"16bpp | Not compressed | Flipped | Not Indexed]",
+         size + "16bpp | Not compressed | Flipped | Not Indexed]",
          1},
     };
     for (const Case& c : cases) {
@@ -244,7 +244,7 @@ TEST(CrossCheck, ThirtyTwoBitFileFromPillow) {
     const BmpImage image = BmpImage::loadFromFile(bmp);
     ASSERT_TRUE(image.hasImage());
     EXPECT_EQ(image.description(),
-              L"[517x389 | 32bpp | Not compressed | Not flipped | Not Indexed]");
+              "[517x389 | 32bpp | Not compressed | Not flipped | Not Indexed]");
     EXPECT_TRUE(FourthBytesAreZero(image));
     EXPECT_EQ(OurPixels(image), PillowPixels(bmp, folder / "pillow.rgb"));
 }
@@ -257,9 +257,9 @@ TEST(CrossCheck, PalettedFilesFromPillow) {
     const TempFolder folder;
     const fs::path ppm = folder / "pattern.ppm";
     WritePpm(ppm);
-    const std::pair<const char*, std::wstring> cases[] = {
-        {"1", L"[517x389 | 1bpp | Not compressed | Not flipped | Indexed]"},
-        {"P", L"[517x389 | 8bpp | Not compressed | Not flipped | Indexed]"},
+    const std::pair<const char*, std::string> cases[] = {
+        {"1", "[517x389 | 1bpp | Not compressed | Not flipped | Indexed]"},
+        {"P", "[517x389 | 8bpp | Not compressed | Not flipped | Indexed]"},
     };
     for (const auto& [mode, info] : cases) {
         const fs::path bmp = folder / (std::string(mode) + ".bmp");
