@@ -20,22 +20,83 @@ const char kTavrioHelp[] =
     "  --help, -h prints this and ends\n"
     "  --version  prints the version and ends\n"
     "\n"
-    "Qt's own options (-platform, -display, -style, ...) are taken too.\n"
+    "Qt's own options (-platform, -display, -style, ...) are taken too; any other option is\n"
+    "a usage error (exit status 2).\n"
     "Settings: $XDG_CONFIG_HOME/tavrio/tavrio.conf (~/.config when XDG_CONFIG_HOME is not\n"
     "set); the first start copies those of Local AppWizard-Generated Applications/Tavrio.ini.\n";
 
-std::optional<int> AnswerHelpOrVersion(int argc, char** argv, std::ostream& out) {
-    if (argc != 2) {
-        return std::nullopt;
+namespace {
+
+// Qt's own options, which its application object takes out of the arguments: those that take
+// the next argument as their value, and those that stand alone. Each may start with "--" too.
+constexpr std::string_view kQtOptionsWithValue[] = {"platform",
+                                                    "platformpluginpath",
+                                                    "platformtheme",
+                                                    "plugin",
+                                                    "qwindowgeometry",
+                                                    "qwindowtitle",
+                                                    "qwindowicon",
+                                                    "session",
+                                                    "style",
+                                                    "stylesheet",
+                                                    "display",
+                                                    "geometry",
+                                                    "title",
+                                                    "name",
+                                                    "qmljsdebugger",
+                                                    "visual",
+                                                    "ncols",
+                                                    "cmap",
+                                                    "fn",
+                                                    "font",
+                                                    "bg",
+                                                    "background",
+                                                    "fg",
+                                                    "foreground",
+                                                    "btn",
+                                                    "button",
+                                                    "im",
+                                                    "inputstyle"};
+constexpr std::string_view kQtOptions[] = {"reverse", "widgetcount", "nograb",
+                                           "dograb",  "sync",        "testability"};
+
+template <std::size_t N> bool Names(const std::string_view (&names)[N], std::string_view option) {
+    for (const std::string_view name : names) {
+        if (option == name) {
+            return true;
+        }
     }
-    const std::string_view option = argv[1];
-    if (option == "--help" || option == "-h") {
-        out << kTavrioHelp;
-        return 0;
-    }
-    if (option == "--version") {
-        out << "tavrio " << kTavrioVersion << "\n";
-        return 0;
+    return false;
+}
+
+} // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") {
+            break; // files from here on, whatever they start with
+        }
+        if (argument == "--help" || argument == "-h") {
+            out << kTavrioHelp;
+            return 0;
+        }
+        if (argument == "--version") {
+            out << "tavrio " << kTavrioVersion << "\n";
+            return 0;
+        }
+        if (argument.size() < 2 || argument[0] != '-') {
+            continue; // a file, or "-"
+        }
+        std::string_view name = argument.substr(argument[1] == '-' ? 2 : 1);
+        name = name.substr(0, name.find('='));
+        if (Names(kQtOptionsWithValue, name)) {
+            i += argument.find('=') == std::string_view::npos ? 1 : 0; // its value
+        } else if (!Names(kQtOptions, name)) {
+            err << "tavrio: unknown option " << argument
+                << "\nTry 'tavrio --help' for more information.\n";
+            return 2;
+        }
     }
     return std::nullopt;
 }

@@ -6,10 +6,11 @@
 #include <optional>
 #include <ostream>
 
-// The window program's own command-line answers: --help (or -h) and --version print and end the
-// program before any window opens. Anything else, including a file of such a name given after
-// "--", is left to the program. The exit status to end with, or nothing to go on.
-std::optional<int> AnswerHelpOrVersion(int argc, char** argv, std::ostream& out);
+// The window program's own command-line answers, before any window opens: --help (or -h) and
+// --version print and end the program; an option that is neither the program's nor one of Qt's
+// is a usage error, told on err, with the status 2. Files, Qt's options, and anything after "--"
+// are left to the program. The exit status to end with, or nothing to go on.
+std::optional<int> AnswerCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 // What --help prints.
 extern const char kTavrioHelp[];

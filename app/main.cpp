@@ -7,7 +7,7 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> status = AnswerHelpOrVersion(argc, argv, std::cout)) {
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv, std::cout, std::cerr)) {
         return *status;
     }
     return RunProgram(argc, argv);

@@ -33,6 +33,28 @@ TEST_F(CommandLine, HelpAndVersionAnswerWithoutAWindow) {
     }
 }
 
+// What is neither the program's option nor Qt's is a usage error, told at once, with a display
+// or without one; --help answers wherever it stands.
+TEST_F(CommandLine, UnknownOptionsAreUsageErrors) {
+    const std::vector<std::string> noDisplay = {"QT_QPA_PLATFORM=", "DISPLAY=", "WAYLAND_DISPLAY="};
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+    } cases[] = {
+        {{"--foo"}, 2},
+        {{"-v"}, 2},
+        {{"picture.bmp", "--frobnicate"}, 2},
+        {{"-style", "Fusion", "--nope"}, 2},
+        {{"--help", "extra"}, 0},
+        {{"-platform", "offscreen", "--version"}, 0},
+    };
+    for (const auto& c : cases) {
+        const ProcessRun run =
+            RunProgram(TAVRIO_APP_PATH, c.arguments, noDisplay, m_folder / "out.txt");
+        EXPECT_EQ(run.status, c.status) << c.arguments.front() << " " << c.arguments.back();
+    }
+}
+
 TEST_F(CommandLine, ManualPageNamesTheOptionsHelpNames) {
     const std::string page = ManualPageText(fs::path(TAVRIO_MAN_DIR) / "tavrio.1");
     ASSERT_FALSE(page.empty());
