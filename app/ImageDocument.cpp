@@ -54,6 +54,12 @@ ImageDocument::ImageDocument() {
             [this](bool clean) { emit modifiedChanged(hasImage() && !clean); });
 }
 
+// The history clears itself as it goes, and would tell of it those whose members may be gone
+// already (the window that owns this document).
+ImageDocument::~ImageDocument() {
+    m_history.blockSignals(true);
+}
+
 bool ImageDocument::open(const std::filesystem::path& path, const QString& name) {
     std::string refusal;
     BmpImage image = BmpImage::loadFromFile(path, refusal);

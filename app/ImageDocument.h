@@ -30,6 +30,7 @@ class ImageDocument : public QObject {
 
 public:
     ImageDocument();
+    ~ImageDocument() override;
 
     // Adopts the image of the file at path, titled name followed by its description, or says
     // why it was refused (failed) and keeps what was there. True when adopted.
