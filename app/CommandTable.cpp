@@ -37,6 +37,8 @@ const QList<CommandRow>& CommandTable() {
     static const QList<CommandRow> table = {
         {Command::Open, file, nullptr, TEXT("&Open..."), Keys{kCtrl | Qt::Key_O},
          TEXT("Open an existing image"), TEXT("Open"), 0, &MainWindow::openFile},
+        {Command::ClearRecentFiles, file, TEXT("&Recent Files"), TEXT("&Clear List"), Keys{},
+         TEXT("Forget the pictures opened last"), nullptr, 0, &MainWindow::clearRecentFiles},
         {Command::SaveBitmap, file, nullptr, TEXT("&Save bitmap"), Keys{kCtrl | Qt::Key_S},
          TEXT("Stores the bitmap"), TEXT("Save bitmap"), kNeedsImage, &MainWindow::saveBitmapAs},
         {Command::NextFile, file, nullptr, TEXT("&Next File"), Keys{Qt::Key_Space},

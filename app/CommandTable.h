@@ -12,6 +12,7 @@ class MainWindow;
 // Every command of the window, in the order of the menus.
 enum class Command {
     Open,
+    ClearRecentFiles,
     SaveBitmap,
     NextFile,
     PreviousFile,

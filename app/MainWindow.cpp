@@ -8,6 +8,7 @@
 #include "ImageView.h"
 #include "NeighbourFiles.h"
 #include "PathString.h"
+#include "RecentFiles.h"
 #include "SplitDialog.h"
 #include "UiSeam.h"
 #include "ViewGeometry.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
@@ -137,6 +139,7 @@ MainWindow::MainWindow()
                           size));
     }
     restoreWindowState();
+    showRecentFiles();
     updateActions();
     showTitle();
     showZoom();
@@ -187,6 +190,9 @@ void MainWindow::makeCommands() {
             parent->addSeparator();
         }
         parent->addAction(action);
+        if (row.command == Command::ClearRecentFiles) {
+            connect(parent, &QMenu::aboutToShow, this, &MainWindow::showRecentFiles);
+        }
         if (row.tooltip == nullptr) {
             continue;
         }
@@ -333,7 +339,59 @@ void MainWindow::openFile() {
         return;
     }
     QSettings().setValue(kOpenFolderKey, QStringFromPath(FolderOfFile(AbsolutePath(*chosen))));
-    openPath(*chosen);
+    openRecorded(*chosen);
+}
+
+void MainWindow::openRecorded(const fs::path& path) {
+    if (m_document.open(path, QStringFromPath(path.filename()))) {
+        AddToRecentFiles(path);
+        showRecentFiles();
+    }
+}
+
+void MainWindow::showRecentFiles() {
+    QAction* clear = action(Command::ClearRecentFiles);
+    QMenu* menu = qobject_cast<QMenu*>(clear->associatedObjects().value(0));
+    qDeleteAll(m_recentItems);
+    m_recentItems.clear();
+    const QStringList files = RecentFiles();
+    const QStringList items = RecentFileItems(files);
+    for (int i = 0; i < files.size(); ++i) {
+        auto* item = new QAction(items[i], menu);
+        item->setStatusTip(ReadableText(files[i]));
+        connect(item, &QAction::triggered, this, [this, file = files[i]] { openRecent(file); });
+        connect(item, &QAction::hovered, this,
+                [this, file = files[i]] { setMessage(ReadableText(file)); });
+        m_recentItems.append(item);
+    }
+    if (!m_recentItems.isEmpty()) {
+        m_recentItems.append(new QAction(menu));
+        m_recentItems.back()->setSeparator(true);
+    }
+    menu->insertActions(clear, m_recentItems);
+    clear->setEnabled(!files.isEmpty());
+}
+
+// A file that has gone since is taken off the list.
+void MainWindow::openRecent(const QString& file) {
+    const fs::path path = PathFromQString(file);
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        RemoveFromRecentFiles(file);
+        showRecentFiles();
+        showMessage(tr("%1 is no longer there; it is taken off the recent files.")
+                        .arg(QStringFromPath(path.filename())),
+                    ReadableText(file));
+        return;
+    }
+    if (saveModifiedImage()) {
+        openRecorded(path);
+    }
+}
+
+void MainWindow::clearRecentFiles() {
+    ClearRecentFiles();
+    showRecentFiles();
 }
 
 void MainWindow::openPath(const fs::path& path) {
@@ -483,7 +541,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
     }
     event->acceptProposedAction();
     if (saveModifiedImage()) {
-        openPath(files.front());
+        openRecorded(files.front());
     }
 }
 

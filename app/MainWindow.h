@@ -34,6 +34,9 @@ public:
     void openPath(const std::filesystem::path& path);
 
     void openFile();
+    // Opens a file the user named (Open, a drop, the recent list); it enters the recent list.
+    void openRecorded(const std::filesystem::path& path);
+    void clearRecentFiles();
     // Save bitmap's dialog and save; true when the image was saved.
     bool saveBitmapAs();
     void openNeighbour(bool forward);
@@ -52,6 +55,9 @@ protected:
 private:
     void makeCommands();
     void makeStatusBar();
+    // The recent list's items afresh, before Clear List.
+    void showRecentFiles();
+    void openRecent(const QString& file);
     QLabel* addPane(const QString& name, const QString& widest);
     void updateActions();
     void showTitle();
@@ -71,6 +77,7 @@ private:
     QLabel* m_transparencyPane = nullptr; // shown for a picture with alpha
     QLabel* m_zoomPane = nullptr;
     std::map<Command, QAction*> m_actions;
+    QList<QAction*> m_recentItems;
     std::map<QLabel*, std::pair<QString, bool KeyLockState::*>> m_lockPanes;
     KeyLockReader m_readKeyLocks = ReadKeyLockState;
 };

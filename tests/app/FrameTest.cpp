@@ -72,6 +72,8 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithMnemonicsAndKeys) {
     ASSERT_TRUE(start());
     const std::vector<QString> expected = {"&File",
                                            "  &Open...\tCtrl+O",
+                                           "  &Recent Files",
+                                           "    &Clear List",
                                            "  &Save bitmap\tCtrl+S",
                                            "  &Next File\tSpace",
                                            "  &Previous File\tBackspace",
@@ -196,7 +198,8 @@ TEST_F(MainWindowTest, CommandsThatNeedAPictureAreDisabledWithoutOne) {
     const auto enabled = [&] {
         std::set<Command> commands;
         for (const CommandRow& row : CommandTable()) {
-            if (mainWindow().action(row.command)->isEnabled()) {
+            if (row.command != Command::ClearRecentFiles &&
+                mainWindow().action(row.command)->isEnabled()) {
                 commands.insert(row.command);
             }
         }
@@ -206,6 +209,7 @@ TEST_F(MainWindowTest, CommandsThatNeedAPictureAreDisabledWithoutOne) {
     for (const CommandRow& row : CommandTable()) {
         all.insert(row.command);
     }
+    all.erase(Command::ClearRecentFiles); // it follows the list instead
     std::set<Command> withoutPicture;
     std::set_difference(all.begin(), all.end(), needPicture.begin(), needPicture.end(),
                         std::inserter(withoutPicture, withoutPicture.end()));
