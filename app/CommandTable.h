@@ -19,6 +19,8 @@ enum class Command {
     Exit,
     Undo,
     Redo,
+    Copy,
+    Paste,
     FlipX,
     FlipY,
     RotateClockwise,

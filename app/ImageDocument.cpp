@@ -73,6 +73,20 @@ bool ImageDocument::open(const std::filesystem::path& path, const QString& name)
     return true;
 }
 
+void ImageDocument::adopt(CBmpImage image, const QString& name) {
+    // The history first, so that its signals see no image yet and the title comes after.
+    m_image = CBmpImage();
+    m_history.clear();
+    m_history.resetClean();
+    m_name = name;
+    m_description = QString::fromStdWString(image.GetDescription());
+    m_image = std::move(image);
+    m_imagePath.clear();
+    m_browsePath.clear();
+    emit imageReplaced();
+    emit modifiedChanged(true);
+}
+
 QString ImageDocument::refusalMessage(const QString& name) {
     return tr("%1: eigther wrong image type or compression applied.\nChoose another bitmap, "
               "please.")

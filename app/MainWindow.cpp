@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
+#include "ClipboardImage.h"
 #include "FolderText.h"
 #include "ImageView.h"
 #include "NeighbourFiles.h"
@@ -13,6 +14,7 @@
 #include "UiSeam.h"
 #include "ViewGeometry.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -129,6 +131,8 @@ MainWindow::MainWindow()
     connect(m_view, &ImageView::zoomChanged, this, &MainWindow::showZoom);
     connect(m_view, &ImageView::zoomChanged, this, &MainWindow::updateActions);
     connect(m_toolBar, &QToolBar::visibilityChanged, this, &MainWindow::updateActions);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &MainWindow::updateActions);
 
     // A desktop program first opens at a size that suits the screen: two thirds of it, centred.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -279,6 +283,7 @@ void MainWindow::updateActions() {
     action(Command::Redo)
         ->setText(history.canRedo() ? tr("&Redo %1").arg(history.redoText())
                                     : Translated(TableRow(Command::Redo).text));
+    action(Command::Paste)->setEnabled(ClipboardHasImage());
     action(Command::Toolbar)->setChecked(m_toolBar->isVisibleTo(this));
     action(Command::StatusBar)->setChecked(statusBar()->isVisibleTo(this));
     action(Command::FitToWindow)->setChecked(m_view->isFitToWindow());
@@ -404,7 +409,9 @@ bool MainWindow::saveBitmapAs() {
         return false;
     }
     FileRequest request = BitmapRequest(false, FolderOfFile(m_document.imagePath()));
-    request.name = QStringFromPath(m_document.imagePath().filename());
+    request.name = m_document.imagePath().empty()
+                       ? m_document.name() + QStringLiteral(".bmp")
+                       : QStringFromPath(m_document.imagePath().filename());
     const std::optional<fs::path> chosen = AskForFile(this, request);
     if (!chosen) {
         return false;
@@ -422,7 +429,9 @@ bool MainWindow::saveModifiedImage() {
     if (!m_document.hasImage() || !m_document.isModified()) {
         return true;
     }
-    const QString name = QStringFromPath(m_document.imagePath().filename());
+    const QString name = m_document.imagePath().empty()
+                             ? m_document.name()
+                             : QStringFromPath(m_document.imagePath().filename());
     switch (AskToSaveChanges(this, tr("Save the changes to %1?").arg(name))) {
     case QMessageBox::Save:
         return saveBitmapAs();
@@ -443,6 +452,19 @@ void MainWindow::openNeighbour(bool forward) {
     }
     m_document.setBrowsePath(next);
     openPath(next);
+}
+
+void MainWindow::copyImage() {
+    if (m_document.hasImage()) {
+        QGuiApplication::clipboard()->setMimeData(ClipboardDataOf(m_document.image()).release());
+    }
+}
+
+void MainWindow::pasteImage() {
+    CBmpImage pasted = PastedImage();
+    if (pasted.HasImage() && saveModifiedImage()) {
+        m_document.adopt(std::move(pasted), tr("Pasted"));
+    }
 }
 
 // With no image there is nothing to cut: nothing is asked and nothing written. A split that

@@ -40,6 +40,8 @@ public:
     // Save bitmap's dialog and save; true when the image was saved.
     bool saveBitmapAs();
     void openNeighbour(bool forward);
+    void copyImage();
+    void pasteImage();
     void splitImage();
     void toggleBar(Command bar);
     void about();

@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -83,6 +84,9 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithMnemonicsAndKeys) {
                                            "  &Undo\tCtrl+Z",
                                            "  &Redo\tCtrl+Shift+Z",
                                            "  -",
+                                           "  &Copy\tCtrl+C",
+                                           "  &Paste\tCtrl+V",
+                                           "  -",
                                            "  Flip",
                                            "    &X\tCtrl+X",
                                            "    &Y\tCtrl+Y",
@@ -113,6 +117,7 @@ struct Effect {
     double zoom;
     bool fit;
     std::size_t fileDialogs; // since the last reset
+    QImage clipboard;
     friend bool operator==(const Effect&, const Effect&) = default;
 };
 
@@ -134,10 +139,14 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
         run(Command::InvertRed);
         run(Command::Undo);
         document().history().setClean();
+        QImage other(1, 1, QImage::Format_RGB32); // for Paste, and for Copy to replace
+        other.fill(Qt::yellow);
+        QApplication::clipboard()->setImage(other);
     };
     const auto effect = [&] {
         return Effect{AllPixels(document().image()), imageView().zoom(),
-                      imageView().isFitToWindow(), m_seam.fileRequests.size() - dialogsBefore};
+                      imageView().isFitToWindow(), m_seam.fileRequests.size() - dialogsBefore,
+                      QApplication::clipboard()->image()};
     };
     int shortcuts = 0;
     for (QAction* item : MenuItems(mainWindow())) {
@@ -157,9 +166,9 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
         EXPECT_FALSE(byKey == before) << item->text().toStdString() << ": the key did nothing";
         EXPECT_TRUE(byKey == effect()) << item->text().toStdString();
     }
-    // Open, Save, Next, Previous, Undo, Redo, the two flips, the two turns, the three inverts,
-    // the four zooms.
-    EXPECT_EQ(shortcuts, 17);
+    // Open, Save, Next, Previous, Undo, Redo, Copy, Paste, the two flips, the two turns, the three
+    // inverts, the four zooms.
+    EXPECT_EQ(shortcuts, 19);
 }
 
 TEST_F(MainWindowTest, CtrlXFlipsTheImage) {
@@ -184,6 +193,7 @@ TEST_F(MainWindowTest, CommandsThatNeedAPictureAreDisabledWithoutOne) {
                                            Command::PreviousFile,
                                            Command::Undo,
                                            Command::Redo,
+                                           Command::Copy,
                                            Command::FlipX,
                                            Command::FlipY,
                                            Command::RotateClockwise,
@@ -195,21 +205,22 @@ TEST_F(MainWindowTest, CommandsThatNeedAPictureAreDisabledWithoutOne) {
                                            Command::ZoomIn,
                                            Command::ZoomOut,
                                            Command::ActualSize};
+    std::set<Command> all;
+    for (const CommandRow& row : CommandTable()) {
+        all.insert(row.command);
+    }
+    // These follow the list and the clipboard instead.
+    all.erase(Command::ClearRecentFiles);
+    all.erase(Command::Paste);
     const auto enabled = [&] {
         std::set<Command> commands;
         for (const CommandRow& row : CommandTable()) {
-            if (row.command != Command::ClearRecentFiles &&
-                mainWindow().action(row.command)->isEnabled()) {
+            if (all.contains(row.command) && mainWindow().action(row.command)->isEnabled()) {
                 commands.insert(row.command);
             }
         }
         return commands;
     };
-    std::set<Command> all;
-    for (const CommandRow& row : CommandTable()) {
-        all.insert(row.command);
-    }
-    all.erase(Command::ClearRecentFiles); // it follows the list instead
     std::set<Command> withoutPicture;
     std::set_difference(all.begin(), all.end(), needPicture.begin(), needPicture.end(),
                         std::inserter(withoutPicture, withoutPicture.end()));
