@@ -110,6 +110,9 @@ const QList<CommandRow>& CommandTable() {
         {Command::FitToWindow, view, nullptr, TEXT("&Fit to Window"), Keys{kCtrl | Qt::Key_F},
          TEXT("Show the whole image in the window, never above its natural size"), nullptr,
          kCheckable, [](MainWindow& w) { InView(w, &ImageView::toggleFitToWindow); }},
+        {Command::FullScreen, view, nullptr, TEXT("F&ull Screen"), Keys{Qt::Key_F11},
+         TEXT("Show the picture alone on the whole screen"), nullptr, kSeparatorBefore | kCheckable,
+         &MainWindow::toggleFullScreen},
         {Command::About, TEXT("&Help"), nullptr, TEXT("About Tavrio..."), Keys{},
          TEXT("Display program information, version number and copyright"), nullptr, 0,
          &MainWindow::about},
@@ -121,6 +124,8 @@ const QList<CommandRow>& CommandTable() {
          nullptr, 0, [](MainWindow& w) { InView(w, &ImageView::scrollToTopLeft); }},
         {Command::ScrollBottomRight, nullptr, nullptr, nullptr, Keys{kCtrl | Qt::Key_End}, nullptr,
          nullptr, 0, [](MainWindow& w) { InView(w, &ImageView::scrollToBottomRight); }},
+        {Command::LeaveFullScreen, nullptr, nullptr, nullptr, Keys{Qt::Key_Escape}, nullptr,
+         nullptr, 0, &MainWindow::leaveFullScreen},
     };
     return table;
 }

@@ -35,11 +35,13 @@ enum class Command {
     ZoomOut,
     ActualSize,
     FitToWindow,
+    FullScreen,
     About,
     ScrollTop,
     ScrollBottom,
     ScrollTopLeft,
-    ScrollBottomRight
+    ScrollBottomRight,
+    LeaveFullScreen
 };
 
 // How a command shows itself.

@@ -156,6 +156,7 @@ void MainWindow::makeCommands() {
     for (const CommandRow& row : CommandTable()) {
         auto* action = new QAction(Translated(row.text), this);
         m_actions[row.command] = action;
+        addAction(action); // its keys work with the menu bar hidden too
         action->setCheckable((row.flags & kCheckable) != 0);
         connect(action, &QAction::triggered, this, [this, &row] { row.run(*this); });
         if (row.flags & kKeysNotShown) {
@@ -166,8 +167,7 @@ void MainWindow::makeCommands() {
             action->setShortcuts(row.keys);
         }
         if (row.menu == nullptr) {
-            addAction(action); // keys only
-            continue;
+            continue; // keys only
         }
         connect(action, &QAction::hovered, this,
                 [this, prompt = Translated(row.prompt)] { setMessage(prompt); });
@@ -287,6 +287,7 @@ void MainWindow::updateActions() {
     action(Command::Toolbar)->setChecked(m_toolBar->isVisibleTo(this));
     action(Command::StatusBar)->setChecked(statusBar()->isVisibleTo(this));
     action(Command::FitToWindow)->setChecked(m_view->isFitToWindow());
+    action(Command::FullScreen)->setChecked(m_fullScreen);
 }
 
 // The title's "[*]" is Qt's mark of an edited document, right after the file's name; a name's
@@ -324,6 +325,37 @@ void MainWindow::toggleBar(Command bar) {
     updateActions();
 }
 
+void MainWindow::toggleFullScreen() {
+    if (m_fullScreen) {
+        leaveFullScreen();
+        return;
+    }
+    m_fullScreen = true;
+    m_windowedState = windowState();
+    m_windowedBars.clear();
+    for (QWidget* bar : {static_cast<QWidget*>(menuBar()), static_cast<QWidget*>(m_toolBar),
+                         static_cast<QWidget*>(statusBar())}) {
+        m_windowedBars.emplace_back(bar, bar->isVisibleTo(this));
+        bar->hide();
+    }
+    m_view->setFullScreen(true);
+    setWindowState(m_windowedState | Qt::WindowFullScreen);
+    updateActions();
+}
+
+void MainWindow::leaveFullScreen() {
+    if (!m_fullScreen) {
+        return;
+    }
+    m_fullScreen = false;
+    setWindowState(m_windowedState);
+    m_view->setFullScreen(false);
+    for (const auto& [bar, shown] : m_windowedBars) {
+        bar->setVisible(shown);
+    }
+    updateActions();
+}
+
 // Open starts where the picture is, else where the user last opened one, else in Pictures.
 fs::path MainWindow::openDialogFolder() const {
     if (!m_document.imagePath().empty()) {
@@ -356,7 +388,10 @@ void MainWindow::openRecorded(const fs::path& path) {
 
 void MainWindow::showRecentFiles() {
     QAction* clear = action(Command::ClearRecentFiles);
-    QMenu* menu = qobject_cast<QMenu*>(clear->associatedObjects().value(0));
+    QMenu* menu = nullptr;
+    for (QObject* owner : clear->associatedObjects()) {
+        menu = menu != nullptr ? menu : qobject_cast<QMenu*>(owner);
+    }
     qDeleteAll(m_recentItems);
     m_recentItems.clear();
     const QStringList files = RecentFiles();
@@ -522,6 +557,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    leaveFullScreen(); // the window's own size and place are kept
     QSettings settings;
     settings.setValue(kGeometryKey, QString::fromLatin1(saveGeometry().toBase64()));
     settings.setValue(kStateKey, QString::fromLatin1(saveState().toBase64()));

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 class ImageView;
 class QLabel;
@@ -44,6 +45,9 @@ public:
     void pasteImage();
     void splitImage();
     void toggleBar(Command bar);
+    // The picture alone on the screen, and back to the window as it was.
+    void toggleFullScreen();
+    void leaveFullScreen();
     void about();
 
 protected:
@@ -80,6 +84,9 @@ private:
     QLabel* m_zoomPane = nullptr;
     std::map<Command, QAction*> m_actions;
     QList<QAction*> m_recentItems;
+    bool m_fullScreen = false;
+    Qt::WindowStates m_windowedState;
+    std::vector<std::pair<QWidget*, bool>> m_windowedBars; // each bar and whether it was shown
     std::map<QLabel*, std::pair<QString, bool KeyLockState::*>> m_lockPanes;
     KeyLockReader m_readKeyLocks = ReadKeyLockState;
 };

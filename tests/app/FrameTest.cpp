@@ -106,6 +106,8 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithMnemonicsAndKeys) {
                                            "  Zoom &Out\tCtrl+-",
                                            "  &Actual Size\tCtrl+0",
                                            "  &Fit to Window\tCtrl+F",
+                                           "  -",
+                                           "  F&ull Screen\tF11",
                                            "&Help",
                                            "  About Tavrio..."};
     EXPECT_EQ(MenuTexts(mainWindow()), expected);
@@ -118,6 +120,7 @@ struct Effect {
     bool fit;
     std::size_t fileDialogs; // since the last reset
     QImage clipboard;
+    bool fullScreen;
     friend bool operator==(const Effect&, const Effect&) = default;
 };
 
@@ -129,6 +132,7 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
     std::size_t dialogsBefore = 0;
     const auto reset = [&] {
         dialogsBefore = m_seam.fileRequests.size();
+        mainWindow().leaveFullScreen();
         document().open(file, "m.bmp");
         if (imageView().isFitToWindow()) {
             run(Command::FitToWindow);
@@ -144,9 +148,12 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
         QApplication::clipboard()->setImage(other);
     };
     const auto effect = [&] {
-        return Effect{AllPixels(document().image()), imageView().zoom(),
-                      imageView().isFitToWindow(), m_seam.fileRequests.size() - dialogsBefore,
-                      QApplication::clipboard()->image()};
+        return Effect{AllPixels(document().image()),
+                      imageView().zoom(),
+                      imageView().isFitToWindow(),
+                      m_seam.fileRequests.size() - dialogsBefore,
+                      QApplication::clipboard()->image(),
+                      mainWindow().action(Command::FullScreen)->isChecked()};
     };
     int shortcuts = 0;
     for (QAction* item : MenuItems(mainWindow())) {
@@ -167,8 +174,8 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
         EXPECT_TRUE(byKey == effect()) << item->text().toStdString();
     }
     // Open, Save, Next, Previous, Undo, Redo, Copy, Paste, the two flips, the two turns, the three
-    // inverts, the four zooms.
-    EXPECT_EQ(shortcuts, 19);
+    // inverts, the four zooms, Full Screen.
+    EXPECT_EQ(shortcuts, 20);
 }
 
 TEST_F(MainWindowTest, CtrlXFlipsTheImage) {
@@ -247,9 +254,9 @@ TEST_F(MainWindowTest, CommandsThatNeedAPictureAreDisabledWithoutOne) {
 
 TEST_F(MainWindowTest, OnlyTheBarTogglesAndFitToWindowCarryCheckMarks) {
     ASSERT_TRUE(start());
-    const std::vector<QAction*> checked = {mainWindow().action(Command::Toolbar),
-                                           mainWindow().action(Command::StatusBar),
-                                           mainWindow().action(Command::FitToWindow)};
+    const std::vector<QAction*> checked = {
+        mainWindow().action(Command::Toolbar), mainWindow().action(Command::StatusBar),
+        mainWindow().action(Command::FitToWindow), mainWindow().action(Command::FullScreen)};
     for (QAction* item : MenuItems(mainWindow())) {
         EXPECT_EQ(item->isCheckable(), std::ranges::count(checked, item) == 1)
             << item->text().toStdString();

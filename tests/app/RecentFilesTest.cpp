@@ -17,8 +17,12 @@ namespace {
 using RecentFilesMenu = AppFixture;
 
 QMenu* RecentMenu(const MainWindow& window) {
-    return qobject_cast<QMenu*>(
-        window.action(Command::ClearRecentFiles)->associatedObjects().value(0));
+    for (QObject* owner : window.action(Command::ClearRecentFiles)->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(owner)) {
+            return menu;
+        }
+    }
+    return nullptr;
 }
 
 // The items before the separator, as the menu shows them when it opens.
