@@ -5,6 +5,8 @@
 
 #include "FolderText.h"
 #include "PathString.h"
+#include "PictureFormat.h"
+#include "PngFile.h"
 
 #include <QCoreApplication>
 #include <QUndoCommand>
@@ -96,15 +98,20 @@ QString ImageDocument::refusalMessage(const QString& name) {
 bool ImageDocument::save(const std::filesystem::path& path) {
     WriteFailure failure;
     const QString name = QStringFromPath(path.filename());
-    if (m_image.WriteToFile(path, failure)) {
-        // The document is the saved file now: its name, and what it is as a file.
-        std::wstring description;
-        std::string refusal;
-        CBmpImage::DescribeFile(path, description, refusal);
+    const bool png = FormatForName(path.filename().string()) == PictureFormat::Png;
+    if (png ? WritePngFile(m_image, m_image.HasAlpha(), path, failure)
+            : m_image.WriteToFile(path, failure)) {
+        // The document is the saved file now: its name, and what it is as a file. A PNG keeps
+        // the working image's description, and browsing goes on among the BMP files.
         m_name = ReadableText(name);
-        m_description = QString::fromStdWString(description);
         m_imagePath = AbsolutePath(path);
-        m_browsePath = m_imagePath;
+        if (!png) {
+            std::wstring description;
+            std::string refusal;
+            CBmpImage::DescribeFile(path, description, refusal);
+            m_description = QString::fromStdWString(description);
+            m_browsePath = m_imagePath;
+        }
         m_history.setClean();
         emit fileChanged();
         return true;

@@ -9,6 +9,7 @@
 #include "ImageView.h"
 #include "NeighbourFiles.h"
 #include "PathString.h"
+#include "PictureFormat.h"
 #include "RecentFiles.h"
 #include "SplitDialog.h"
 #include "UiSeam.h"
@@ -76,11 +77,15 @@ fs::path SettingsPath(const QString& key) {
 }
 
 FileRequest BitmapRequest(bool open, const fs::path& folder) {
-    return {open,
-            QStringFromPath(folder),
-            QStringLiteral(".bmp"),
-            QStringLiteral("bmp"),
-            {MainWindow::tr("Bitmap Files") + QStringLiteral(" (*.bmp *.BMP)")}};
+    FileRequest request{open,
+                        QStringFromPath(folder),
+                        QStringLiteral(".bmp"),
+                        QStringLiteral("bmp"),
+                        {MainWindow::tr("Bitmap Files") + QStringLiteral(" (*.bmp *.BMP)")}};
+    if (!open) {
+        request.filters.append(MainWindow::tr("PNG image") + QStringLiteral(" (*.png)"));
+    }
+    return request;
 }
 
 } // namespace
@@ -449,6 +454,13 @@ bool MainWindow::saveBitmapAs() {
                        : QStringFromPath(m_document.imagePath().filename());
     const std::optional<fs::path> chosen = AskForFile(this, request);
     if (!chosen) {
+        return false;
+    }
+    if (!FormatForName(chosen->filename().string())) {
+        showMessage(
+            tr("%1: %2 cannot be written; Tavrio writes BMP, and PNG for a name ending "
+               "in .png")
+                .arg(QStringFromPath(chosen->filename()), QStringFromPath(chosen->extension())));
         return false;
     }
     std::error_code error;
