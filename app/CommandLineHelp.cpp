@@ -20,6 +20,9 @@ const char kTavrioHelp[] =
     "  --help, -h prints this and ends\n"
     "  --version  prints the version and ends\n"
     "\n"
+    "Keys: Ctrl+C and Ctrl+V copy and paste the picture, F11 shows it full screen\n"
+    "(Escape goes back), Ctrl+S saves BMP or, for a name ending in .png, PNG.\n"
+    "\n"
     "Qt's own options (-platform, -display, -style, ...) are taken too.\n"
     "Settings: $XDG_CONFIG_HOME/tavrio/tavrio.conf (~/.config when XDG_CONFIG_HOME is not\n"
     "set); the first start copies those of Local AppWizard-Generated Applications/Tavrio.ini.\n";
