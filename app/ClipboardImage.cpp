@@ -22,8 +22,8 @@ void Put(std::uint8_t* at, std::uint32_t value, int bytes) {
     }
 }
 
-// A bottom-up 32-bpp file whose header declares the fourth byte as alpha, so that the reader
-// keeps what the pasted picture has of it.
+// A bottom-up 32-bpp file whose header declares the fourth byte as alpha where the picture has
+// it, so that the reader keeps it.
 ImageBlock BmpFileOf(const QImage& picture) {
     const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(image.width());
@@ -49,8 +49,8 @@ ImageBlock BmpFileOf(const QImage& picture) {
     Put(info + 40, 0x00FF0000, 4);
     Put(info + 44, 0x0000FF00, 4);
     Put(info + 48, 0x000000FF, 4);
-    Put(info + 52, 0xFF000000, 4);
-    Put(info + 56, 0x73524742, 4); // sRGB
+    Put(info + 52, picture.hasAlphaChannel() ? 0xFF000000 : 0, 4); // an opaque one stays so
+    Put(info + 56, 0x73524742, 4);                                 // sRGB
     for (int y = 0; y < image.height(); ++y) {
         std::memcpy(data + kFileHeader + kInfoHeader + rowBytes * (image.height() - 1 - y),
                     image.constScanLine(y), rowBytes);

@@ -55,6 +55,7 @@ TEST_F(Clipboard, CopyThenPasteGivesTheEditedPictureAsANewUnsavedOne) {
     EXPECT_EQ(m_seam.saveChangesAsked, std::vector<std::wstring>{L"Save the changes to c.bmp?"});
     EXPECT_EQ(document().name(), "Pasted");
     EXPECT_EQ(AllPixels(document().image()), edited);
+    EXPECT_FALSE(document().image().HasAlpha()); // an opaque picture stays opaque
     EXPECT_TRUE(document().isModified());
     EXPECT_EQ(windowTitle(), L"Pasted*" + document().description().toStdWString() + L" - Tavrio");
     EXPECT_NE(document().description().toStdWString().find(L"4x7"), std::wstring::npos);
