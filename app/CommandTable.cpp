@@ -37,6 +37,8 @@ const QList<CommandRow>& CommandTable() {
     static const QList<CommandRow> table = {
         {Command::Open, file, nullptr, TEXT("&Open..."), Keys{kCtrl | Qt::Key_O},
          TEXT("Open an existing image"), TEXT("Open"), 0, &MainWindow::openFile},
+        {Command::ClearRecentFiles, file, TEXT("&Recent Files"), TEXT("&Clear List"), Keys{},
+         TEXT("Forget the pictures opened last"), nullptr, 0, &MainWindow::clearRecentFiles},
         {Command::SaveBitmap, file, nullptr, TEXT("&Save bitmap"), Keys{kCtrl | Qt::Key_S},
          TEXT("Stores the bitmap"), TEXT("Save bitmap"), kNeedsImage, &MainWindow::saveBitmapAs},
         {Command::NextFile, file, nullptr, TEXT("&Next File"), Keys{Qt::Key_Space},
@@ -55,6 +57,11 @@ const QList<CommandRow>& CommandTable() {
         {Command::Redo, edit, nullptr, TEXT("&Redo"), Keys{kCtrl | Qt::ShiftModifier | Qt::Key_Z},
          TEXT("Redo the edit undone last"), nullptr, kNeedsImage,
          [](MainWindow& w) { w.document().history().redo(); }},
+        {Command::Copy, edit, nullptr, TEXT("&Copy"), Keys{kCtrl | Qt::Key_C},
+         TEXT("Put the picture, with its edits, on the clipboard"), nullptr,
+         kSeparatorBefore | kNeedsImage, &MainWindow::copyImage},
+        {Command::Paste, edit, nullptr, TEXT("&Paste"), Keys{kCtrl | Qt::Key_V},
+         TEXT("Show the clipboard's picture as a new one"), nullptr, 0, &MainWindow::pasteImage},
         {Command::FlipX, edit, flip, TEXT("&X"), Keys{kCtrl | Qt::Key_X},
          TEXT("Flips image horizontally"), TEXT("Flip X"),
          kSeparatorBefore | kToolbarSeparatorBefore | kNeedsImage,
@@ -103,6 +110,9 @@ const QList<CommandRow>& CommandTable() {
         {Command::FitToWindow, view, nullptr, TEXT("&Fit to Window"), Keys{kCtrl | Qt::Key_F},
          TEXT("Show the whole image in the window, never above its natural size"), nullptr,
          kCheckable, [](MainWindow& w) { InView(w, &ImageView::toggleFitToWindow); }},
+        {Command::FullScreen, view, nullptr, TEXT("F&ull Screen"), Keys{Qt::Key_F11},
+         TEXT("Show the picture alone on the whole screen"), nullptr, kSeparatorBefore | kCheckable,
+         &MainWindow::toggleFullScreen},
         {Command::About, TEXT("&Help"), nullptr, TEXT("About Tavrio..."), Keys{},
          TEXT("Display program information, version number and copyright"), nullptr, 0,
          &MainWindow::about},
@@ -114,6 +124,8 @@ const QList<CommandRow>& CommandTable() {
          nullptr, 0, [](MainWindow& w) { InView(w, &ImageView::scrollToTopLeft); }},
         {Command::ScrollBottomRight, nullptr, nullptr, nullptr, Keys{kCtrl | Qt::Key_End}, nullptr,
          nullptr, 0, [](MainWindow& w) { InView(w, &ImageView::scrollToBottomRight); }},
+        {Command::LeaveFullScreen, nullptr, nullptr, nullptr, Keys{Qt::Key_Escape}, nullptr,
+         nullptr, 0, &MainWindow::leaveFullScreen},
     };
     return table;
 }

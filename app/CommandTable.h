@@ -12,12 +12,15 @@ class MainWindow;
 // Every command of the window, in the order of the menus.
 enum class Command {
     Open,
+    ClearRecentFiles,
     SaveBitmap,
     NextFile,
     PreviousFile,
     Exit,
     Undo,
     Redo,
+    Copy,
+    Paste,
     FlipX,
     FlipY,
     RotateClockwise,
@@ -32,11 +35,13 @@ enum class Command {
     ZoomOut,
     ActualSize,
     FitToWindow,
+    FullScreen,
     About,
     ScrollTop,
     ScrollBottom,
     ScrollTopLeft,
-    ScrollBottomRight
+    ScrollBottomRight,
+    LeaveFullScreen
 };
 
 // How a command shows itself.

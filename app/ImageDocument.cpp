@@ -5,6 +5,8 @@
 
 #include "FolderText.h"
 #include "PathString.h"
+#include "PictureFormat.h"
+#include "PngFile.h"
 
 #include <QCoreApplication>
 #include <QUndoCommand>
@@ -79,6 +81,20 @@ bool ImageDocument::open(const std::filesystem::path& path, const QString& name)
     return true;
 }
 
+void ImageDocument::adopt(BmpImage image, const QString& name) {
+    // The history first, so that its signals see no image yet and the title comes after.
+    m_image = BmpImage();
+    m_history.clear();
+    m_history.resetClean();
+    m_name = name;
+    m_description = QString::fromStdString(image.description());
+    m_image = std::move(image);
+    m_imagePath.clear();
+    m_browsePath.clear();
+    emit imageReplaced();
+    emit modifiedChanged(true);
+}
+
 QString ImageDocument::refusalMessage(const QString& name) {
     return tr("%1: eigther wrong image type or compression applied.\nChoose another bitmap, "
               "please.")
@@ -88,15 +104,20 @@ QString ImageDocument::refusalMessage(const QString& name) {
 bool ImageDocument::save(const std::filesystem::path& path) {
     WriteFailure failure;
     const QString name = QStringFromPath(path.filename());
-    if (m_image.writeToFile(path, failure)) {
-        // The document is the saved file now: its name, and what it is as a file.
-        std::string description;
-        std::string refusal;
-        BmpImage::describeFile(path, description, refusal);
+    const bool png = FormatForName(path.filename().string()) == PictureFormat::Png;
+    if (png ? WritePngFile(m_image, m_image.hasAlpha(), path, failure)
+            : m_image.writeToFile(path, failure)) {
+        // The document is the saved file now: its name, and what it is as a file. A PNG keeps
+        // the working image's description, and browsing goes on among the BMP files.
         m_name = ReadableText(name);
-        m_description = QString::fromStdString(description);
         m_imagePath = AbsolutePath(path);
-        m_browsePath = m_imagePath;
+        if (!png) {
+            std::string description;
+            std::string refusal;
+            BmpImage::describeFile(path, description, refusal);
+            m_description = QString::fromStdString(description);
+            m_browsePath = m_imagePath;
+        }
         m_history.setClean();
         emit fileChanged();
         return true;

@@ -35,6 +35,9 @@ public:
     // Adopts the image of the file at path, titled name followed by its description, or says
     // why it was refused (failed) and keeps what was there. True when adopted.
     bool open(const std::filesystem::path& path, const QString& name);
+    // Adopts image, which no file holds, titled name followed by its description; it counts as
+    // edited until saved.
+    void adopt(BmpImage image, const QString& name);
     // Writes the working image to path, which it is from then on; a failure is told, success is
     // silent. True when saved.
     bool save(const std::filesystem::path& path);

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 #include <limits>
@@ -21,6 +22,8 @@ namespace {
 
 const QString kFitKey = QStringLiteral("View/FitToWindow");
 constexpr int kWheelNotch = 120;
+constexpr int kPointerRestMs = 2000;
+const QColor kFullScreenBackground(24, 24, 24);
 // The scroll range clamps the far edges.
 constexpr int kFarEdge = std::numeric_limits<int>::max();
 
@@ -35,7 +38,11 @@ const char ImageView::kHint[] =
 
 ImageView::ImageView(const ImageDocument& document, QWidget* parent)
     : QAbstractScrollArea(parent), m_document(document),
-      m_fitToWindow(QSettings().value(kFitKey, 0).toInt() != 0) {
+      m_fitToWindow(QSettings().value(kFitKey, 0).toInt() != 0), m_pointerTimer(new QTimer(this)) {
+    m_pointerTimer->setSingleShot(true);
+    m_pointerTimer->setInterval(kPointerRestMs);
+    connect(m_pointerTimer, &QTimer::timeout, this,
+            [this] { viewport()->setCursor(Qt::BlankCursor); });
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -66,6 +73,7 @@ void ImageView::imageChanged(bool replaced) {
     m_pyramid = ImagePyramid(&m_document.image());
     if (replaced) {
         m_zoom = 1;
+        m_zoomChosen = false;
         horizontalScrollBar()->setValue(0);
         verticalScrollBar()->setValue(0);
     }
@@ -82,7 +90,7 @@ QSize ImageView::imageSize() const {
 
 double ImageView::zoom() const {
     const QSize image = imageSize();
-    if (m_fitToWindow && !image.isEmpty()) {
+    if ((m_fitToWindow || (m_fullScreen && !m_zoomChosen)) && !image.isEmpty()) {
         return FitZoom(image, fullViewSizeInDevicePixels());
     }
     return m_zoom;
@@ -157,6 +165,7 @@ void ImageView::zoomTo(double zoom, QPoint anchor) {
     const double from = this->zoom();
     setFitToWindow(false); // picking a zoom leaves the mode
     m_zoom = zoom;
+    m_zoomChosen = true;
     if (!image.isEmpty()) {
         const QPoint scroll = ScrollKeepingPoint(image, from, zoom, viewSizeInDevicePixels(),
                                                  scrollPosition(), anchor);
@@ -201,6 +210,34 @@ void ImageView::setFitToWindow(bool on) {
     QSettings().setValue(kFitKey, on ? 1 : 0);
     viewport()->update();
     emit zoomChanged();
+}
+
+void ImageView::setFullScreen(bool on) {
+    m_fullScreen = on;
+    if (on) {
+        QPalette dark = viewport()->palette();
+        dark.setColor(QPalette::Base, kFullScreenBackground);
+        dark.setColor(QPalette::Text, Qt::lightGray);
+        viewport()->setPalette(dark);
+        setPalette(dark);
+        viewport()->setMouseTracking(true);
+        m_pointerTimer->start();
+    } else {
+        viewport()->setPalette(QPalette());
+        setPalette(QPalette());
+        m_pointerTimer->stop();
+        viewport()->unsetCursor();
+    }
+    viewport()->update();
+    emit zoomChanged();
+}
+
+bool ImageView::viewportEvent(QEvent* event) {
+    if (m_fullScreen && event->type() == QEvent::MouseMove) {
+        viewport()->unsetCursor();
+        m_pointerTimer->start();
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void ImageView::scrollToTop() {

@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QSize>
 
+class QTimer;
+
 class ImageDocument;
 
 // The view: the working image centred, with scroll bars where it does not fit, or a hint when
@@ -35,6 +37,9 @@ public:
     void zoomOut();
     void showActualSize();
     void toggleFitToWindow();
+    // On a dark background, fitted unless a zoom was chosen for this picture, the pointer
+    // hidden while it rests.
+    void setFullScreen(bool on);
     // Home, End, Ctrl+Home, Ctrl+End: to the top or bottom edge, or to a corner.
     void scrollToTop();
     void scrollToBottom();
@@ -49,6 +54,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void imageChanged(bool replaced);
@@ -71,6 +77,9 @@ private:
     const ImageDocument& m_document;
     double m_zoom = 1;
     bool m_fitToWindow = false;
+    bool m_fullScreen = false;
+    bool m_zoomChosen = false; // for this picture
+    QTimer* m_pointerTimer;
     int m_wheelDelta = 0;  // wheel turns of less than a notch, kept until they make one
     QSize m_total{-1, -1}; // the scroll range's size; none set yet
     QPoint m_shown;        // the scroll position the viewport's pixels show

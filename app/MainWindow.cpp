@@ -4,20 +4,25 @@
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
+#include "ClipboardImage.h"
 #include "FolderText.h"
 #include "ImageView.h"
 #include "NeighbourFiles.h"
 #include "PathString.h"
+#include "PictureFormat.h"
+#include "RecentFiles.h"
 #include "SplitDialog.h"
 #include "UiSeam.h"
 #include "ViewGeometry.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
@@ -72,11 +77,15 @@ fs::path SettingsPath(const QString& key) {
 }
 
 FileRequest BitmapRequest(bool open, const fs::path& folder) {
-    return {open,
-            QStringFromPath(folder),
-            QStringLiteral(".bmp"),
-            QStringLiteral("bmp"),
-            {MainWindow::tr("Bitmap Files") + QStringLiteral(" (*.bmp *.BMP)")}};
+    FileRequest request{open,
+                        QStringFromPath(folder),
+                        QStringLiteral(".bmp"),
+                        QStringLiteral("bmp"),
+                        {MainWindow::tr("Bitmap Files") + QStringLiteral(" (*.bmp *.BMP)")}};
+    if (!open) {
+        request.filters.append(MainWindow::tr("PNG image") + QStringLiteral(" (*.png)"));
+    }
+    return request;
 }
 
 } // namespace
@@ -127,6 +136,8 @@ MainWindow::MainWindow()
     connect(m_view, &ImageView::zoomChanged, this, &MainWindow::showZoom);
     connect(m_view, &ImageView::zoomChanged, this, &MainWindow::updateActions);
     connect(m_toolBar, &QToolBar::visibilityChanged, this, &MainWindow::updateActions);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &MainWindow::updateActions);
 
     // A desktop program first opens at a size that suits the screen: two thirds of it, centred.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -137,6 +148,7 @@ MainWindow::MainWindow()
                           size));
     }
     restoreWindowState();
+    showRecentFiles();
     updateActions();
     showTitle();
     showZoom();
@@ -149,6 +161,7 @@ void MainWindow::makeCommands() {
     for (const CommandRow& row : CommandTable()) {
         auto* action = new QAction(Translated(row.text), this);
         m_actions[row.command] = action;
+        addAction(action); // its keys work with the menu bar hidden too
         action->setCheckable((row.flags & kCheckable) != 0);
         connect(action, &QAction::triggered, this, [this, &row] { row.run(*this); });
         if (row.flags & kKeysNotShown) {
@@ -159,8 +172,7 @@ void MainWindow::makeCommands() {
             action->setShortcuts(row.keys);
         }
         if (row.menu == nullptr) {
-            addAction(action); // keys only
-            continue;
+            continue; // keys only
         }
         connect(action, &QAction::hovered, this,
                 [this, prompt = Translated(row.prompt)] { setMessage(prompt); });
@@ -187,6 +199,9 @@ void MainWindow::makeCommands() {
             parent->addSeparator();
         }
         parent->addAction(action);
+        if (row.command == Command::ClearRecentFiles) {
+            connect(parent, &QMenu::aboutToShow, this, &MainWindow::showRecentFiles);
+        }
         if (row.tooltip == nullptr) {
             continue;
         }
@@ -273,9 +288,11 @@ void MainWindow::updateActions() {
     action(Command::Redo)
         ->setText(history.canRedo() ? tr("&Redo %1").arg(history.redoText())
                                     : Translated(TableRow(Command::Redo).text));
+    action(Command::Paste)->setEnabled(ClipboardHasImage());
     action(Command::Toolbar)->setChecked(m_toolBar->isVisibleTo(this));
     action(Command::StatusBar)->setChecked(statusBar()->isVisibleTo(this));
     action(Command::FitToWindow)->setChecked(m_view->isFitToWindow());
+    action(Command::FullScreen)->setChecked(m_fullScreen);
 }
 
 // The title's "[*]" is Qt's mark of an edited document, right after the file's name; a name's
@@ -313,6 +330,37 @@ void MainWindow::toggleBar(Command bar) {
     updateActions();
 }
 
+void MainWindow::toggleFullScreen() {
+    if (m_fullScreen) {
+        leaveFullScreen();
+        return;
+    }
+    m_fullScreen = true;
+    m_windowedState = windowState();
+    m_windowedBars.clear();
+    for (QWidget* bar : {static_cast<QWidget*>(menuBar()), static_cast<QWidget*>(m_toolBar),
+                         static_cast<QWidget*>(statusBar())}) {
+        m_windowedBars.emplace_back(bar, bar->isVisibleTo(this));
+        bar->hide();
+    }
+    m_view->setFullScreen(true);
+    setWindowState(m_windowedState | Qt::WindowFullScreen);
+    updateActions();
+}
+
+void MainWindow::leaveFullScreen() {
+    if (!m_fullScreen) {
+        return;
+    }
+    m_fullScreen = false;
+    setWindowState(m_windowedState);
+    m_view->setFullScreen(false);
+    for (const auto& [bar, shown] : m_windowedBars) {
+        bar->setVisible(shown);
+    }
+    updateActions();
+}
+
 // Open starts where the picture is, else where the user last opened one, else in Pictures.
 fs::path MainWindow::openDialogFolder() const {
     if (!m_document.imagePath().empty()) {
@@ -333,7 +381,62 @@ void MainWindow::openFile() {
         return;
     }
     QSettings().setValue(kOpenFolderKey, QStringFromPath(FolderOfFile(AbsolutePath(*chosen))));
-    openPath(*chosen);
+    openRecorded(*chosen);
+}
+
+void MainWindow::openRecorded(const fs::path& path) {
+    if (m_document.open(path, QStringFromPath(path.filename()))) {
+        AddToRecentFiles(path);
+        showRecentFiles();
+    }
+}
+
+void MainWindow::showRecentFiles() {
+    QAction* clear = action(Command::ClearRecentFiles);
+    QMenu* menu = nullptr;
+    for (QObject* owner : clear->associatedObjects()) {
+        menu = menu != nullptr ? menu : qobject_cast<QMenu*>(owner);
+    }
+    qDeleteAll(m_recentItems);
+    m_recentItems.clear();
+    const QStringList files = RecentFiles();
+    const QStringList items = RecentFileItems(files);
+    for (int i = 0; i < files.size(); ++i) {
+        auto* item = new QAction(items[i], menu);
+        item->setStatusTip(ReadableText(files[i]));
+        connect(item, &QAction::triggered, this, [this, file = files[i]] { openRecent(file); });
+        connect(item, &QAction::hovered, this,
+                [this, file = files[i]] { setMessage(ReadableText(file)); });
+        m_recentItems.append(item);
+    }
+    if (!m_recentItems.isEmpty()) {
+        m_recentItems.append(new QAction(menu));
+        m_recentItems.back()->setSeparator(true);
+    }
+    menu->insertActions(clear, m_recentItems);
+    clear->setEnabled(!files.isEmpty());
+}
+
+// A file that has gone since is taken off the list.
+void MainWindow::openRecent(const QString& file) {
+    const fs::path path = PathFromQString(file);
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        RemoveFromRecentFiles(file);
+        showRecentFiles();
+        showMessage(tr("%1 is no longer there; it is taken off the recent files.")
+                        .arg(QStringFromPath(path.filename())),
+                    ReadableText(file));
+        return;
+    }
+    if (saveModifiedImage()) {
+        openRecorded(path);
+    }
+}
+
+void MainWindow::clearRecentFiles() {
+    ClearRecentFiles();
+    showRecentFiles();
 }
 
 void MainWindow::openPath(const fs::path& path) {
@@ -346,9 +449,18 @@ bool MainWindow::saveBitmapAs() {
         return false;
     }
     FileRequest request = BitmapRequest(false, FolderOfFile(m_document.imagePath()));
-    request.name = QStringFromPath(m_document.imagePath().filename());
+    request.name = m_document.imagePath().empty()
+                       ? m_document.name() + QStringLiteral(".bmp")
+                       : QStringFromPath(m_document.imagePath().filename());
     const std::optional<fs::path> chosen = AskForFile(this, request);
     if (!chosen) {
+        return false;
+    }
+    if (!FormatForName(chosen->filename().string())) {
+        showMessage(
+            tr("%1: %2 cannot be written; Tavrio writes BMP, and PNG for a name ending "
+               "in .png")
+                .arg(QStringFromPath(chosen->filename()), QStringFromPath(chosen->extension())));
         return false;
     }
     std::error_code error;
@@ -364,7 +476,9 @@ bool MainWindow::saveModifiedImage() {
     if (!m_document.hasImage() || !m_document.isModified()) {
         return true;
     }
-    const QString name = QStringFromPath(m_document.imagePath().filename());
+    const QString name = m_document.imagePath().empty()
+                             ? m_document.name()
+                             : QStringFromPath(m_document.imagePath().filename());
     switch (AskToSaveChanges(this, tr("Save the changes to %1?").arg(name))) {
     case QMessageBox::Save:
         return saveBitmapAs();
@@ -385,6 +499,19 @@ void MainWindow::openNeighbour(bool forward) {
     }
     m_document.setBrowsePath(next);
     openPath(next);
+}
+
+void MainWindow::copyImage() {
+    if (m_document.hasImage()) {
+        QGuiApplication::clipboard()->setMimeData(ClipboardDataOf(m_document.image()).release());
+    }
+}
+
+void MainWindow::pasteImage() {
+    BmpImage pasted = PastedImage();
+    if (pasted.hasImage() && saveModifiedImage()) {
+        m_document.adopt(std::move(pasted), tr("Pasted"));
+    }
 }
 
 // With no image there is nothing to cut: nothing is asked and nothing written. A split that
@@ -442,6 +569,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    leaveFullScreen(); // the window's own size and place are kept
     QSettings settings;
     settings.setValue(kGeometryKey, QString::fromLatin1(saveGeometry().toBase64()));
     settings.setValue(kStateKey, QString::fromLatin1(saveState().toBase64()));
@@ -483,7 +611,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
     }
     event->acceptProposedAction();
     if (saveModifiedImage()) {
-        openPath(files.front());
+        openRecorded(files.front());
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 class ImageView;
 class QLabel;
@@ -34,11 +35,19 @@ public:
     void openPath(const std::filesystem::path& path);
 
     void openFile();
+    // Opens a file the user named (Open, a drop, the recent list); it enters the recent list.
+    void openRecorded(const std::filesystem::path& path);
+    void clearRecentFiles();
     // Save bitmap's dialog and save; true when the image was saved.
     bool saveBitmapAs();
     void openNeighbour(bool forward);
+    void copyImage();
+    void pasteImage();
     void splitImage();
     void toggleBar(Command bar);
+    // The picture alone on the screen, and back to the window as it was.
+    void toggleFullScreen();
+    void leaveFullScreen();
     void about();
 
 protected:
@@ -52,6 +61,9 @@ protected:
 private:
     void makeCommands();
     void makeStatusBar();
+    // The recent list's items afresh, before Clear List.
+    void showRecentFiles();
+    void openRecent(const QString& file);
     QLabel* addPane(const QString& name, const QString& widest);
     void updateActions();
     void showTitle();
@@ -71,6 +83,10 @@ private:
     QLabel* m_transparencyPane = nullptr; // shown for a picture with alpha
     QLabel* m_zoomPane = nullptr;
     std::map<Command, QAction*> m_actions;
+    QList<QAction*> m_recentItems;
+    bool m_fullScreen = false;
+    Qt::WindowStates m_windowedState;
+    std::vector<std::pair<QWidget*, bool>> m_windowedBars; // each bar and whether it was shown
     std::map<QLabel*, std::pair<QString, bool KeyLockState::*>> m_lockPanes;
     KeyLockReader m_readKeyLocks = ReadKeyLockState;
 };

@@ -3,20 +3,15 @@
 
 #include "Program.h"
 
-#include "FolderText.h"
 #include "GuardedApplication.h"
 #include "MainWindow.h"
-#include "PathString.h"
+#include "RecentFiles.h"
 
 #include <QFileInfo>
 #include <QSettings>
-#include <QStringList>
 #include <csignal>
 
 namespace {
-
-const QString kRecentFiles = QStringLiteral("Recent File List/File%1");
-constexpr int kRecentCount = 4;
 
 // At the first start without the settings file, every key of the one of the program's earlier
 // versions is copied into it at once; that file stays as it is.
@@ -41,21 +36,6 @@ void UseProgramSettings() {
     QCoreApplication::setOrganizationName(QStringLiteral("tavrio"));
     QCoreApplication::setApplicationName(QStringLiteral("tavrio"));
     TakeOverEarlierSettings();
-}
-
-void AddToRecentFiles(const std::filesystem::path& path) {
-    QSettings settings;
-    QStringList files{QStringFromPath(AbsolutePath(path))};
-    for (int i = 1; i <= kRecentCount; ++i) {
-        const QString file = settings.value(kRecentFiles.arg(i)).toString();
-        if (!file.isEmpty() && !files.contains(file)) {
-            files.append(file);
-        }
-    }
-    settings.remove(QStringLiteral("Recent File List"));
-    for (int i = 0; i < std::min<int>(kRecentCount, files.size()); ++i) {
-        settings.setValue(kRecentFiles.arg(i + 1), files[i]);
-    }
 }
 
 std::unique_ptr<MainWindow> StartProgram(const std::vector<std::string>& arguments) {

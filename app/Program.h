@@ -23,7 +23,3 @@ int RunProgram(int argc, char** argv, const std::function<void(MainWindow&)>& st
 // Settings through QSettings() from here on, in the program's own file, the keys of the
 // program's earlier versions taken over once.
 void UseProgramSettings();
-
-// A file opened from the command line enters the recent list kept in the settings: four names,
-// the newest first.
-void AddToRecentFiles(const std::filesystem::path& path);

@@ -47,6 +47,15 @@ std::optional<std::filesystem::path> AskForFile(QWidget* owner, const FileReques
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilters(request.filters);
     dialog.setDefaultSuffix(request.suffix);
+    // A name typed without a suffix takes the chosen filter's: "Label (*.png)" gives png.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                         const qsizetype at = filter.indexOf(QStringLiteral("(*."));
+                         if (at >= 0) {
+                             dialog.setDefaultSuffix(
+                                 filter.mid(at + 3).section(QLatin1Char(' '), 0, 0).remove(u')'));
+                         }
+                     });
     dialog.selectFile(request.name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;

@@ -12,6 +12,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QSettings>
@@ -99,6 +100,7 @@ AppFixture::AppFixture() : m_previousDirectory(fs::current_path()) {
                            QString::fromStdString((m_folder / "config").string()));
     }
     UiSeam::install(&m_seam);
+    QApplication::clipboard()->clear();
 }
 
 AppFixture::~AppFixture() {

@@ -72,8 +72,8 @@ public:
     std::optional<std::size_t> messagesBeforeProgressClosed;
 };
 
-// Each test gets a fresh temporary folder as its working directory, a fresh settings folder, the
-// seam installed, and a program it starts itself.
+// Each test gets a fresh temporary folder as its working directory, a fresh settings folder, an
+// empty clipboard, the seam installed, and a program it starts itself.
 class AppFixture : public ::testing::Test {
 protected:
     AppFixture();

@@ -160,7 +160,8 @@ TEST_F(DocumentCommands, SaveBitmapWritesTheEditedImageAndFollowsTheFile) {
     EXPECT_EQ(m_seam.fileRequests[0].initialName, L"p.bmp");
     EXPECT_EQ(m_seam.fileRequests[0].initialFolder, m_folder.path().wstring() + L"/");
     EXPECT_EQ(m_seam.fileRequests[2].initialName, L"existing.bmp");
-    EXPECT_EQ(m_seam.fileRequests[0].filters, QStringList{"Bitmap Files (*.bmp *.BMP)"});
+    EXPECT_EQ(m_seam.fileRequests[0].filters,
+              (QStringList{"Bitmap Files (*.bmp *.BMP)", "PNG image (*.png)"}));
 }
 
 TEST_F(DocumentCommands, FailedSaveIsReported) {

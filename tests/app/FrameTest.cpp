@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -72,6 +73,8 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithMnemonicsAndKeys) {
     ASSERT_TRUE(start());
     const std::vector<QString> expected = {"&File",
                                            "  &Open...\tCtrl+O",
+                                           "  &Recent Files",
+                                           "    &Clear List",
                                            "  &Save bitmap\tCtrl+S",
                                            "  &Next File\tSpace",
                                            "  &Previous File\tBackspace",
@@ -80,6 +83,9 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithMnemonicsAndKeys) {
                                            "&Edit",
                                            "  &Undo\tCtrl+Z",
                                            "  &Redo\tCtrl+Shift+Z",
+                                           "  -",
+                                           "  &Copy\tCtrl+C",
+                                           "  &Paste\tCtrl+V",
                                            "  -",
                                            "  Flip",
                                            "    &X\tCtrl+X",
@@ -100,6 +106,8 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithMnemonicsAndKeys) {
                                            "  Zoom &Out\tCtrl+-",
                                            "  &Actual Size\tCtrl+0",
                                            "  &Fit to Window\tCtrl+F",
+                                           "  -",
+                                           "  F&ull Screen\tF11",
                                            "&Help",
                                            "  About Tavrio..."};
     EXPECT_EQ(MenuTexts(mainWindow()), expected);
@@ -111,6 +119,8 @@ struct Effect {
     double zoom;
     bool fit;
     std::size_t fileDialogs; // since the last reset
+    QImage clipboard;
+    bool fullScreen;
     friend bool operator==(const Effect&, const Effect&) = default;
 };
 
@@ -122,6 +132,7 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
     std::size_t dialogsBefore = 0;
     const auto reset = [&] {
         dialogsBefore = m_seam.fileRequests.size();
+        mainWindow().leaveFullScreen();
         document().open(file, "m.bmp");
         if (imageView().isFitToWindow()) {
             run(Command::FitToWindow);
@@ -132,10 +143,17 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
         run(Command::InvertRed);
         run(Command::Undo);
         document().history().setClean();
+        QImage other(1, 1, QImage::Format_RGB32); // for Paste, and for Copy to replace
+        other.fill(Qt::yellow);
+        QApplication::clipboard()->setImage(other);
     };
     const auto effect = [&] {
-        return Effect{AllPixels(document().image()), imageView().zoom(),
-                      imageView().isFitToWindow(), m_seam.fileRequests.size() - dialogsBefore};
+        return Effect{AllPixels(document().image()),
+                      imageView().zoom(),
+                      imageView().isFitToWindow(),
+                      m_seam.fileRequests.size() - dialogsBefore,
+                      QApplication::clipboard()->image(),
+                      mainWindow().action(Command::FullScreen)->isChecked()};
     };
     int shortcuts = 0;
     for (QAction* item : MenuItems(mainWindow())) {
@@ -155,9 +173,9 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
         EXPECT_FALSE(byKey == before) << item->text().toStdString() << ": the key did nothing";
         EXPECT_TRUE(byKey == effect()) << item->text().toStdString();
     }
-    // Open, Save, Next, Previous, Undo, Redo, the two flips, the two turns, the three inverts,
-    // the four zooms.
-    EXPECT_EQ(shortcuts, 17);
+    // Open, Save, Next, Previous, Undo, Redo, Copy, Paste, the two flips, the two turns, the three
+    // inverts, the four zooms, Full Screen.
+    EXPECT_EQ(shortcuts, 20);
 }
 
 TEST_F(MainWindowTest, CtrlXFlipsTheImage) {
@@ -182,6 +200,7 @@ TEST_F(MainWindowTest, CommandsThatNeedAPictureAreDisabledWithoutOne) {
                                            Command::PreviousFile,
                                            Command::Undo,
                                            Command::Redo,
+                                           Command::Copy,
                                            Command::FlipX,
                                            Command::FlipY,
                                            Command::RotateClockwise,
@@ -193,19 +212,22 @@ TEST_F(MainWindowTest, CommandsThatNeedAPictureAreDisabledWithoutOne) {
                                            Command::ZoomIn,
                                            Command::ZoomOut,
                                            Command::ActualSize};
+    std::set<Command> all;
+    for (const CommandRow& row : CommandTable()) {
+        all.insert(row.command);
+    }
+    // These follow the list and the clipboard instead.
+    all.erase(Command::ClearRecentFiles);
+    all.erase(Command::Paste);
     const auto enabled = [&] {
         std::set<Command> commands;
         for (const CommandRow& row : CommandTable()) {
-            if (mainWindow().action(row.command)->isEnabled()) {
+            if (all.contains(row.command) && mainWindow().action(row.command)->isEnabled()) {
                 commands.insert(row.command);
             }
         }
         return commands;
     };
-    std::set<Command> all;
-    for (const CommandRow& row : CommandTable()) {
-        all.insert(row.command);
-    }
     std::set<Command> withoutPicture;
     std::set_difference(all.begin(), all.end(), needPicture.begin(), needPicture.end(),
                         std::inserter(withoutPicture, withoutPicture.end()));
@@ -232,9 +254,9 @@ TEST_F(MainWindowTest, CommandsThatNeedAPictureAreDisabledWithoutOne) {
 
 TEST_F(MainWindowTest, OnlyTheBarTogglesAndFitToWindowCarryCheckMarks) {
     ASSERT_TRUE(start());
-    const std::vector<QAction*> checked = {mainWindow().action(Command::Toolbar),
-                                           mainWindow().action(Command::StatusBar),
-                                           mainWindow().action(Command::FitToWindow)};
+    const std::vector<QAction*> checked = {
+        mainWindow().action(Command::Toolbar), mainWindow().action(Command::StatusBar),
+        mainWindow().action(Command::FitToWindow), mainWindow().action(Command::FullScreen)};
     for (QAction* item : MenuItems(mainWindow())) {
         EXPECT_EQ(item->isCheckable(), std::ranges::count(checked, item) == 1)
             << item->text().toStdString();

@@ -8,6 +8,7 @@
 #include "ImageView.h"
 #include "MainWindow.h"
 #include "Program.h"
+#include "RecentFiles.h"
 
 #include <QFile>
 #include <QIcon>
@@ -56,17 +57,17 @@ TEST_F(Startup, OpenedFilesEnterTheRecentListInTheSettingsFile) {
     EXPECT_NE(text.find("File2=" + first.string()), std::string::npos) << text;
 }
 
-TEST_F(Startup, RecentListKeepsFourEntries) {
+TEST_F(Startup, RecentListKeepsTenEntries) {
     ASSERT_TRUE(start());
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= 12; ++i) {
         std::string name = "f";
         name += std::to_string(i);
         name += ".bmp";
         AddToRecentFiles((m_folder / name).wstring());
     }
     const auto recent = recentFiles();
-    ASSERT_EQ(recent.size(), 4u);
-    EXPECT_EQ(recent.front(), (m_folder / "f6.bmp").wstring());
+    ASSERT_EQ(recent.size(), 10u);
+    EXPECT_EQ(recent.front(), (m_folder / "f12.bmp").wstring());
     EXPECT_EQ(recent.back(), (m_folder / "f3.bmp").wstring());
 }
 

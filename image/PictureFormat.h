@@ -8,7 +8,7 @@
 
 enum class PictureFormat { Bmp, Png };
 
-// What convert writes, for messages.
+// What can be written, for messages.
 inline constexpr const char* kWrittenFormats = "BMP, and PNG for a name ending in .png";
 
 // The format a file's name asks for: PNG for .png in any letter case, BMP for other names;

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+// Save bitmap as PNG: by the name's suffix, losslessly, and what the window shows after.
+#include "AppFixture.h"
+#include "BmpFixtures.h"
+#include "ImageDocument.h"
+#include "MainWindow.h"
+#include "ProcessRun.h"
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using PngSave = AppFixture;
+
+struct Source {
+    const char* name;
+    Bytes bytes;
+};
+
+// Pillow reads the PNG with the channels the picture has and the pixels of the same picture
+// saved as BMP.
+TEST_F(PngSave, PillowReadsTheWorkingImageFromThePng) {
+    ASSERT_TRUE(start());
+    for (const Source& source : {Source{"opaque.bmp", CoordinateFile(9, 5)},
+                                 Source{"alpha.bmp", CoordinateAlphaFile(6, 7)}}) {
+        ASSERT_TRUE(document().open(writeBmp(source.name, source.bytes), source.name));
+        run(Command::RotateClockwise);
+        run(Command::InvertGreen);
+        const std::string stem = fs::path(source.name).stem().string();
+        m_seam.fileAnswers = {(m_folder / (stem + "-out.bmp")).wstring(),
+                              (m_folder / (stem + "-out.png")).wstring()};
+        run(Command::SaveBitmap);
+        run(Command::InvertGreen); // edited again: the PNG is of this
+        run(Command::InvertGreen);
+        run(Command::SaveBitmap);
+        const ProcessRun check =
+            RunProgram("/usr/bin/python3",
+                       {TAVRIO_PILLOW_CHECKS, "png", (m_folder / (stem + "-out.png")).string(),
+                        (m_folder / (stem + "-out.bmp")).string()},
+                       {}, m_folder / "pillow.txt");
+        EXPECT_EQ(check.status, 0) << source.name << ": " << check.out;
+        EXPECT_TRUE(m_seam.messages.empty());
+    }
+}
+
+TEST_F(PngSave, TheTitleNamesThePngAndBrowsingGoesOnFromTheFileThatWasOpen) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(document().open(writeBmp("b.bmp", CoordinateFile(4, 3)), "b.bmp"));
+    writeBmp("a.bmp", CoordinateFile(3, 3));
+    writeBmp("c.bmp", CoordinateFile(5, 3));
+    const std::wstring description = document().description().toStdWString();
+    run(Command::FlipX);
+    // A private file it replaces stays private, as with a BMP.
+    writeBmp("z.png", Bytes{1, 2, 3});
+    fs::permissions(m_folder / "z.png", fs::perms::owner_read | fs::perms::owner_write);
+    m_seam.questionAnswers = {QMessageBox::Yes};
+    m_seam.fileAnswers = {(m_folder / "z.png").wstring()};
+    run(Command::SaveBitmap);
+    ASSERT_EQ(m_seam.fileRequests.size(), 1u);
+    EXPECT_EQ(m_seam.fileRequests[0].filters,
+              (QStringList{"Bitmap Files (*.bmp *.BMP)", "PNG image (*.png)"}));
+    EXPECT_EQ(windowTitle(), L"z.png" + description + L" - Tavrio");
+    EXPECT_FALSE(document().isModified());
+    struct stat status {};
+    ASSERT_EQ(stat((m_folder / "z.png").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_GT(status.st_size, 3);
+    run(Command::NextFile);
+    EXPECT_EQ(document().name(), "c.bmp");
+}
+
+TEST_F(PngSave, OtherPicturesSuffixesAreRefusedAndNothingIsWritten) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(document().open(writeBmp("b.bmp", CoordinateFile(4, 3)), "b.bmp"));
+    for (const char* name : {"out.jpg", "out.GIF", "out.tif", "out.webp"}) {
+        m_seam.messages.clear();
+        m_seam.fileAnswers = {(m_folder / name).wstring()};
+        run(Command::SaveBitmap);
+        EXPECT_FALSE(fs::exists(m_folder / name)) << name;
+        ASSERT_EQ(m_seam.messages.size(), 1u) << name;
+        const std::wstring extension = fs::path(name).extension().wstring();
+        EXPECT_EQ(m_seam.messages[0].text,
+                  fs::path(name).wstring() + L": " + extension +
+                      L" cannot be written; Tavrio writes BMP, and PNG for a name ending in .png");
+    }
+    // Any other name is a BMP.
+    m_seam.fileAnswers = {(m_folder / "out.data").wstring()};
+    run(Command::SaveBitmap);
+    const Bytes written = ReadFile(m_folder / "out.data");
+    ASSERT_GE(written.size(), 2u);
+    EXPECT_EQ(written[0], 'B');
+    EXPECT_EQ(written[1], 'M');
+}
+
+} // namespace
