@@ -8,15 +8,16 @@
 #include <string_view>
 
 const char kTavrioHelp[] =
-    "usage: tavrio [FILE]\n"
-    "       tavrio -- FILE\n"
+    "usage: tavrio [FILE...]\n"
+    "       tavrio -- FILE...\n"
     "       tavrio --help | --version\n"
     "\n"
     "Looks at a Windows BMP file and applies whole-image edits: flip left-right or top-bottom,\n"
     "invert the red, green or blue channel, save as a 32-bpp BMP, split into N x N tiles.\n"
     "\n"
     "  FILE       the BMP file to open; the window opens without one, or with a message\n"
-    "             when the file is not one it opens\n"
+    "             when the file is not one it opens; of several, the first opens, and Next\n"
+    "             and Previous File walk them in the order given\n"
     "  --help, -h prints this and ends\n"
     "  --version  prints the version and ends\n"
     "\n"

@@ -493,7 +493,10 @@ void MainWindow::openNeighbour(bool forward) {
     if (!m_document.hasImage()) {
         return;
     }
-    const fs::path next = NeighbourFile(m_document.browsePath(), forward);
+    fs::path next = NeighbourInList(m_browseList, m_document.browsePath(), forward);
+    if (next.empty()) {
+        next = NeighbourFile(m_document.browsePath(), forward);
+    }
     if (next.empty() || !saveModifiedImage()) {
         return;
     }

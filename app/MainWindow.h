@@ -41,6 +41,11 @@ public:
     // Save bitmap's dialog and save; true when the image was saved.
     bool saveBitmapAs();
     void openNeighbour(bool forward);
+    // The files Next and Previous File walk, in this order, while the picture is one of them;
+    // else they walk the picture's folder.
+    void setBrowseList(std::vector<std::filesystem::path> files) {
+        m_browseList = std::move(files);
+    }
     void copyImage();
     void pasteImage();
     void splitImage();
@@ -89,4 +94,5 @@ private:
     std::vector<std::pair<QWidget*, bool>> m_windowedBars; // each bar and whether it was shown
     std::map<QLabel*, std::pair<QString, bool KeyLockState::*>> m_lockPanes;
     KeyLockReader m_readKeyLocks = ReadKeyLockState;
+    std::vector<std::filesystem::path> m_browseList;
 };

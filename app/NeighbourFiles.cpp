@@ -93,3 +93,13 @@ fs::path NeighbourFile(const fs::path& current, bool forward) {
     }
     return folder / names[index];
 }
+
+std::filesystem::path NeighbourInList(const std::vector<std::filesystem::path>& list,
+                                      const std::filesystem::path& current, bool forward) {
+    const auto at = std::find(list.begin(), list.end(), current);
+    if (at == list.end()) {
+        return {};
+    }
+    const auto index = static_cast<std::size_t>(at - list.begin());
+    return list[(index + (forward ? 1 : list.size() - 1)) % list.size()];
+}

@@ -3,6 +3,7 @@
 
 #include "Program.h"
 
+#include "FolderText.h"
 #include "GuardedApplication.h"
 #include "MainWindow.h"
 #include "RecentFiles.h"
@@ -43,14 +44,21 @@ std::unique_ptr<MainWindow> StartProgram(const std::vector<std::string>& argumen
     auto window = std::make_unique<MainWindow>();
     window->show();
     bool optionsEnded = false; // after "--" a name may start with '-'
+    std::vector<std::filesystem::path> files;
     for (const std::string& argument : arguments) {
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
         } else if (!argument.empty() && (optionsEnded || argument[0] != '-')) {
-            RunGuarded([&] { window->openPath(argument); });
-            AddToRecentFiles(argument);
-            break;
+            files.push_back(AbsolutePath(argument));
         }
+    }
+    // The first opens; several are the list that Next and Previous walk, in the order given.
+    if (files.size() > 1) {
+        window->setBrowseList(files);
+    }
+    if (!files.empty()) {
+        RunGuarded([&] { window->openPath(files.front()); });
+        AddToRecentFiles(files.front());
     }
     return window;
 }

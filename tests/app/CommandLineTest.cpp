@@ -55,6 +55,31 @@ TEST_F(CommandLine, UnknownOptionsAreUsageErrors) {
     }
 }
 
+// Several files: the first opens, and Next and Previous walk them in the order given, going
+// round, while the picture is one of them; from another picture they walk its folder again.
+TEST_F(CommandLine, SeveralFilesAreTheListNextAndPreviousWalk) {
+    fs::create_directories(m_folder / "other");
+    writeBmp("c.bmp", MarkedPicture(3, 3));
+    writeBmp("a.bmp", MarkedPicture(4, 3));
+    writeBmp("other/b.bmp", MarkedPicture(5, 3));
+    writeBmp("z.bmp", MarkedPicture(6, 3)); // in the folder, not in the list
+    ASSERT_TRUE(start({L"c.bmp", L"other/b.bmp", L"a.bmp"}));
+    const auto name = [&] { return document().imagePath().filename().string(); };
+    EXPECT_EQ(name(), "c.bmp");
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        run(Command::NextFile);
+        seen.push_back(name());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"b.bmp", "a.bmp", "c.bmp", "b.bmp"}));
+    run(Command::PreviousFile);
+    run(Command::PreviousFile);
+    EXPECT_EQ(name(), "a.bmp");
+    document().open(m_folder / "z.bmp", "z.bmp");
+    run(Command::NextFile); // the folder's order: a, c, z, round to a
+    EXPECT_EQ(name(), "a.bmp");
+}
+
 TEST_F(CommandLine, ManualPageNamesTheOptionsHelpNames) {
     const std::string page = ManualPageText(fs::path(TAVRIO_MAN_DIR) / "tavrio.1");
     ASSERT_FALSE(page.empty());
