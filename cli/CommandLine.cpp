@@ -48,15 +48,15 @@ std::optional<std::vector<std::string>> ParseArguments(const std::string& comman
     // problems are told here.
     std::string shortOptions = ":";
     std::vector<option> longOptions;
-    for (const OptionSpec& spec : options) {
-        if (spec.shortName != 0) {
-            shortOptions += spec.shortName;
-            if (spec.takesValue) {
+    for (const OptionSpec& accepted : options) {
+        if (accepted.shortName != 0) {
+            shortOptions += accepted.shortName;
+            if (accepted.takesValue) {
                 shortOptions += ':';
             }
         }
-        longOptions.push_back(
-            {spec.name, spec.takesValue ? required_argument : no_argument, nullptr, spec.id});
+        longOptions.push_back({accepted.name, accepted.takesValue ? required_argument : no_argument,
+                               nullptr, accepted.id});
     }
     longOptions.push_back({nullptr, 0, nullptr, 0});
     std::vector<std::string> storage = {"tavrio-cli"};
