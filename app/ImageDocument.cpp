@@ -24,17 +24,6 @@ const char* const kEditNames[] = {
     QT_TRANSLATE_NOOP("ImageDocument", "Rotate Counter-clockwise"),
 };
 
-Edit Inverse(Edit edit) {
-    switch (edit) {
-    case Edit::RotateClockwise:
-        return Edit::RotateCounterClockwise;
-    case Edit::RotateCounterClockwise:
-        return Edit::RotateClockwise;
-    default:
-        return edit; // flips and inverts undo themselves
-    }
-}
-
 class EditStep : public QUndoCommand {
 public:
     EditStep(ImageDocument& document, Edit edit)
@@ -42,7 +31,7 @@ public:
               QCoreApplication::translate("ImageDocument", kEditNames[static_cast<int>(edit)])),
           m_document(document), m_edit(edit) {}
     void redo() override { m_document.perform(m_edit); }
-    void undo() override { m_document.perform(Inverse(m_edit)); }
+    void undo() override { m_document.perform(InverseOf(m_edit)); }
 
 private:
     ImageDocument& m_document;
@@ -143,31 +132,9 @@ void ImageDocument::apply(Edit edit) {
 }
 
 void ImageDocument::perform(Edit edit) {
-    switch (edit) {
-    case Edit::FlipX:
-        m_image.flipX();
-        break;
-    case Edit::FlipY:
-        m_image.flipY();
-        break;
-    case Edit::InvertRed:
-        m_image.invertChannel(Channel::Red);
-        break;
-    case Edit::InvertGreen:
-        m_image.invertChannel(Channel::Green);
-        break;
-    case Edit::InvertBlue:
-        m_image.invertChannel(Channel::Blue);
-        break;
-    case Edit::RotateClockwise:
-        m_image.rotateClockwise();
-        break;
-    case Edit::RotateCounterClockwise:
-        m_image.rotateCounterClockwise();
-        break;
-    }
+    ApplyEdit(m_image, edit);
     emit imageEdited();
-    if (edit == Edit::RotateClockwise || edit == Edit::RotateCounterClockwise) {
+    if (IsTurn(edit)) {
         emit imageTurned(edit == Edit::RotateClockwise);
     }
 }

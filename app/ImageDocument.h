@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BmpImage.h"
+#include "ImageEdit.h"
 #include "SplitIntoTiles.h"
 
 #include <QObject>
@@ -11,17 +12,9 @@
 #include <QUndoStack>
 #include <filesystem>
 
-// The whole-image edits. Each is undone by itself or by its opposite turn, so the history keeps
-// the edits, never pixels.
-enum class Edit {
-    FlipX,
-    FlipY,
-    InvertRed,
-    InvertGreen,
-    InvertBlue,
-    RotateClockwise,
-    RotateCounterClockwise
-};
+// Each edit is undone by itself or by its opposite turn, so the history keeps the edits, never
+// pixels.
+using Edit = ImageEdit;
 
 // The document: owns the working image, the file it came from and the history of its edits;
 // opens, saves, edits and splits it, and signals what changed.

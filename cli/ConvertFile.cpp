@@ -69,7 +69,7 @@ bool ConvertFile(const std::string& input, const std::string& output, PictureFor
         }
         try {
             for (const Edit edit : edits) {
-                ApplyEdit(edit, image);
+                ApplyEdit(image, edit);
             }
         } catch (const std::bad_alloc&) {
             ComplainAbout(InputName(input), "not enough memory for the edits");

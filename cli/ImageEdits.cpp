@@ -3,25 +3,6 @@
 
 #include "ImageEdits.h"
 
-void ApplyEdit(Edit edit, BmpImage& image) {
-    switch (edit) {
-    case Edit::FlipX:
-        return image.flipX();
-    case Edit::FlipY:
-        return image.flipY();
-    case Edit::InvertRed:
-        return image.invertChannel(Channel::Red);
-    case Edit::InvertGreen:
-        return image.invertChannel(Channel::Green);
-    case Edit::InvertBlue:
-        return image.invertChannel(Channel::Blue);
-    case Edit::RotateCw:
-        return image.rotateClockwise();
-    case Edit::RotateCcw:
-        return image.rotateCounterClockwise();
-    }
-}
-
 std::optional<EditSet> AsEditSet(const std::vector<Edit>& edits) {
     EditSet set;
     for (const Edit edit : edits) {
@@ -41,8 +22,8 @@ std::optional<EditSet> AsEditSet(const std::vector<Edit>& edits) {
         case Edit::InvertBlue:
             set.addInvert(Channel::Blue);
             break;
-        case Edit::RotateCw:
-        case Edit::RotateCcw:
+        case Edit::RotateClockwise:
+        case Edit::RotateCounterClockwise:
             return std::nullopt;
         }
     }

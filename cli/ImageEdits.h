@@ -4,12 +4,13 @@
 #pragma once
 
 #include "EditedBands.h"
+#include "ImageEdit.h"
 
 #include <optional>
 #include <vector>
 
 // The edits convert takes, each as the window's command of that name does it.
-enum class Edit { FlipX, FlipY, InvertRed, InvertGreen, InvertBlue, RotateCw, RotateCcw };
+using Edit = ImageEdit;
 
 struct EditOption {
     const char* name; // the option, without "--"
@@ -17,13 +18,14 @@ struct EditOption {
 };
 
 inline constexpr EditOption kEditOptions[] = {
-    {"flip-x", Edit::FlipX},           {"flip-y", Edit::FlipY},
-    {"invert-red", Edit::InvertRed},   {"invert-green", Edit::InvertGreen},
-    {"invert-blue", Edit::InvertBlue}, {"rotate-cw", Edit::RotateCw},
-    {"rotate-ccw", Edit::RotateCcw},
+    {"flip-x", Edit::FlipX},
+    {"flip-y", Edit::FlipY},
+    {"invert-red", Edit::InvertRed},
+    {"invert-green", Edit::InvertGreen},
+    {"invert-blue", Edit::InvertBlue},
+    {"rotate-cw", Edit::RotateClockwise},
+    {"rotate-ccw", Edit::RotateCounterClockwise},
 };
-
-void ApplyEdit(Edit edit, BmpImage& image);
 
 // The flips and inverts commute, so they reduce to one set that a band at a time can take;
 // nothing when a quarter turn is among them.
