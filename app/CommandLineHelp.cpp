@@ -23,6 +23,8 @@ const char kTavrioHelp[] =
     "\n"
     "Keys: Ctrl+C and Ctrl+V copy and paste the picture, F11 shows it full screen\n"
     "(Escape goes back), Ctrl+S saves BMP or, for a name ending in .png, PNG.\n"
+    "Delete moves the picture's file to the trash, after asking; Space and Backspace go\n"
+    "to the next and previous file. Help, Keyboard Shortcuts lists every key.\n"
     "\n"
     "Qt's own options (-platform, -display, -style, ...) are taken too; any other option is\n"
     "a usage error (exit status 2).\n"

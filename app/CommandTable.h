@@ -5,6 +5,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QString>
 #include <functional>
 
 class MainWindow;
@@ -16,6 +17,7 @@ enum class Command {
     SaveBitmap,
     NextFile,
     PreviousFile,
+    MoveToTrash,
     Exit,
     Undo,
     Redo,
@@ -36,6 +38,7 @@ enum class Command {
     ActualSize,
     FitToWindow,
     FullScreen,
+    KeyboardShortcuts,
     About,
     ScrollTop,
     ScrollBottom,
@@ -61,12 +64,14 @@ struct CommandRow {
     const char* submenu;      // and the submenu in it; null: none
     const char* text;         // the item's text, '&' before its mnemonic
     QList<QKeySequence> keys; // the first is the one the item shows
-    const char* prompt;       // the fly-by text in the status bar
+    const char* prompt;       // the fly-by text in the status bar; of a key-only command, its name
     const char* tooltip;      // the toolbar button's; null: not on the toolbar
     unsigned flags;
     std::function<void(MainWindow&)> run;
 };
 
 const QList<CommandRow>& CommandTable();
+// One of the table's texts, translated; empty for null.
+QString CommandText(const char* text);
 // The table's row of command.
 const CommandRow& TableRow(Command command);

@@ -6,6 +6,7 @@
 #include "ImageDocument.h"
 #include "ImageView.h"
 #include "MainWindow.h"
+#include "NoticeBar.h"
 #include "Program.h"
 #include "WideText.h"
 
@@ -78,6 +79,16 @@ QMessageBox::StandardButton RecordingSeam::answerSaveChanges(const QString& text
     return NextButton(saveChangesAnswers, QMessageBox::Cancel);
 }
 
+bool RecordingSeam::answerMoveToTrash(const QString& text) {
+    trashAsked.push_back(text.toStdWString());
+    if (trashAnswers.empty()) {
+        return false;
+    }
+    const bool answer = trashAnswers.front();
+    trashAnswers.pop_front();
+    return answer;
+}
+
 std::optional<int> RecordingSeam::answerDialog(QDialog& dialog) {
     dialogsShown.push_back(dialog.windowTitle());
     return std::nullopt;
@@ -147,6 +158,11 @@ std::wstring AppFixture::windowTitle() const {
 
 std::wstring AppFixture::pane(const char* name) const {
     return m_window->findChild<QLabel*>(name)->text().toStdWString();
+}
+
+std::wstring AppFixture::notice() const {
+    const auto* bar = m_window->findChild<NoticeBar*>("notice");
+    return bar->isVisibleTo(m_window.get()) ? bar->text().toStdWString() : std::wstring();
 }
 
 QImage AppFixture::grabView() const {
