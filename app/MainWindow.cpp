@@ -525,15 +525,18 @@ void MainWindow::openNeighbour(bool forward) {
     m_document.open(next, QStringFromPath(next.filename()), ImageDocument::Telling::Refused);
 }
 
-// What Next would show after path: from the command line's list while path is in it, else from
-// the folder. path has gone by then, and leaves the list.
-fs::path MainWindow::takeFromBrowsing(const fs::path& path) {
-    fs::path next = NeighbourInList(m_browseList, path, true);
-    if (!next.empty()) {
-        std::erase(m_browseList, path);
-        return next == path ? fs::path() : next;
+// What Next would show from the browse position from once gone has gone: from the command
+// line's list while from is in it, else from the folder. gone leaves the list.
+fs::path MainWindow::takeFromBrowsing(const fs::path& gone, const fs::path& from) {
+    if (std::find(m_browseList.begin(), m_browseList.end(), from) == m_browseList.end()) {
+        return NeighbourFile(from, true);
     }
-    return NeighbourFile(path, true);
+    fs::path next = NeighbourInList(m_browseList, from, true);
+    if (next == gone) {
+        next = NeighbourInList(m_browseList, gone, true);
+    }
+    std::erase(m_browseList, gone);
+    return next == gone ? fs::path() : next;
 }
 
 void MainWindow::moveToTrash() {
@@ -553,8 +556,9 @@ void MainWindow::moveToTrash() {
     }
     // Closed first: should the next file be refused, the note about it stays, and Next goes on
     // from it.
+    const fs::path from = m_document.browsePath();
     m_document.close();
-    const fs::path next = takeFromBrowsing(file);
+    const fs::path next = takeFromBrowsing(file, from);
     if (!next.empty()) {
         m_document.setBrowsePath(next);
         updateActions();

@@ -78,7 +78,8 @@ private:
     void showTitle();
     void showZoom();
     void showPlace();
-    std::filesystem::path takeFromBrowsing(const std::filesystem::path& path);
+    std::filesystem::path takeFromBrowsing(const std::filesystem::path& gone,
+                                           const std::filesystem::path& from);
     void setMessage(const QString& text);
     void showMessage(const QString& text, const QString& informative = {});
     // Before an edited image is replaced: asks to save it; false when the user cancels or the

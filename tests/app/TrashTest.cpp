@@ -162,6 +162,29 @@ TEST_F(Trash, TheAnsweredFileGoesToTheTrashAndTheNextPictureShows) {
     EXPECT_TRUE(m_seam.messages.empty());
 }
 
+// Next has gone on to a file it could not open: after the trash comes the one past that.
+TEST_F(Trash, AfterARefusedFileNextGoesOnFromTheBrowsePosition) {
+    struct Case {
+        bool listed; // the files given on the command line, else the folder's
+    };
+    for (const Case& c : {Case{false}, Case{true}}) {
+        const fs::path a = writeBmp("a.bmp", MarkedPicture(4, 3));
+        const fs::path b = writeBmp("b.bmp", Bytes{'B', 'M', 0, 0});
+        const fs::path d = writeBmp("d.bmp", MarkedPicture(6, 2));
+        writeBmp("c.bmp", MarkedPicture(5, 3)); // not on the command line
+        ASSERT_TRUE(c.listed ? start({a.wstring(), b.wstring(), d.wstring()})
+                             : start({a.wstring()}));
+        run(Command::NextFile);
+        ASSERT_NE(notice(), L"");
+        m_seam.trashAnswers = {true};
+        run(Command::MoveToTrash);
+        EXPECT_FALSE(fs::exists(a));
+        EXPECT_EQ(document().name().toStdWString(), c.listed ? L"d.bmp" : L"c.bmp");
+        EXPECT_EQ(notice(), L"");
+        stop();
+    }
+}
+
 TEST_F(Trash, TheLastFileGoneLeavesTheEmptyWindow) {
     const fs::path file = writeBmp("only.bmp", MarkedPicture(4, 3));
     ASSERT_TRUE(start({file.wstring()}));
