@@ -43,6 +43,8 @@ const QList<CommandRow>& CommandTable() {
          TEXT("Forget the pictures opened last"), nullptr, 0, &MainWindow::clearRecentFiles},
         {Command::SaveBitmap, file, nullptr, TEXT("&Save bitmap"), Keys{kCtrl | Qt::Key_S},
          TEXT("Stores the bitmap"), TEXT("Save bitmap"), kNeedsImage, &MainWindow::saveBitmapAs},
+        {Command::Print, file, nullptr, TEXT("&Print..."), Keys{kCtrl | Qt::Key_P},
+         TEXT("Print the picture"), nullptr, kNeedsImage, &MainWindow::printImage},
         {Command::NextFile, file, nullptr, TEXT("&Next File"), Keys{Qt::Key_Space},
          TEXT("Open the next BMP file of the picture's folder"), nullptr, 0,
          [](MainWindow& w) { w.openNeighbour(true); }},

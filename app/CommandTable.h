@@ -15,6 +15,7 @@ enum class Command {
     Open,
     ClearRecentFiles,
     SaveBitmap,
+    Print,
     NextFile,
     PreviousFile,
     MoveToTrash,

@@ -11,6 +11,7 @@
 #include "NoticeBar.h"
 #include "PathString.h"
 #include "PictureFormat.h"
+#include "PrintLayout.h"
 #include "RecentFiles.h"
 #include "ShortcutsDialog.h"
 #include "SplitDialog.h"
@@ -29,6 +30,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
 #include <QScreen>
 #include <QSessionManager>
 #include <QSettings>
@@ -588,6 +591,32 @@ void MainWindow::showPlace() {
 void MainWindow::showShortcuts() {
     ShortcutsDialog dialog(this);
     RunDialog(dialog);
+}
+
+void MainWindow::printImage() {
+    if (!m_document.hasImage()) {
+        return;
+    }
+    const BmpImage& image = m_document.image();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_document.name());
+    printer.setPageOrientation(image.width() > image.height() ? QPageLayout::Landscape
+                                                              : QPageLayout::Portrait);
+    if (!AskToPrint(this, printer)) {
+        return;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        showMessage(tr("%1 could not be printed.").arg(m_document.name()));
+        return;
+    }
+    // The painter's origin is the printable area's corner.
+    const QRectF area(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(PrintedRect(QSize(image.width(), image.height()), PixelsPerInch(image), area,
+                                  printer.resolution()),
+                      QImageOf(image));
+    painter.end();
 }
 
 void MainWindow::copyImage() {

@@ -41,6 +41,8 @@ public:
     void clearRecentFiles();
     // Save bitmap's dialog and save; true when the image was saved.
     bool saveBitmapAs();
+    // The print dialog, then the picture centred on the page at its own size, or shrunk to fit.
+    void printImage();
     void openNeighbour(bool forward);
     // The files Next and Previous File walk, in this order, while the picture is one of them;
     // else they walk the picture's folder.

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QPrintDialog>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <limits>
@@ -127,6 +128,14 @@ bool AskToMoveToTrash(QWidget* owner, const QString& text) {
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == move;
+}
+
+bool AskToPrint(QWidget* owner, QPrinter& printer) {
+    if (g_seam != nullptr) {
+        return g_seam->answerPrint(printer);
+    }
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 int RunDialog(QDialog& dialog) {

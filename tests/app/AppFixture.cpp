@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QLabel>
+#include <QPrinter>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
@@ -87,6 +88,17 @@ bool RecordingSeam::answerMoveToTrash(const QString& text) {
     const bool answer = trashAnswers.front();
     trashAnswers.pop_front();
     return answer;
+}
+
+bool RecordingSeam::answerPrint(QPrinter& printer) {
+    printedLandscape.push_back(printer.pageLayout().orientation() == QPageLayout::Landscape);
+    const std::optional<QString> file = AsQString(Next(printAnswers));
+    if (!file) {
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*file);
+    return true;
 }
 
 std::optional<int> RecordingSeam::answerDialog(QDialog& dialog) {

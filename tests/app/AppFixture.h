@@ -50,6 +50,7 @@ public:
     QMessageBox::StandardButton answerSaveChanges(const QString& text) override;
     QMessageBox::StandardButton answerQuestion(const QString& text) override;
     bool answerMoveToTrash(const QString& text) override;
+    bool answerPrint(QPrinter& printer) override;
     bool stopProgress(std::int64_t done, std::int64_t total, const QString& text) override;
     void progressClosed() override;
 
@@ -65,6 +66,10 @@ public:
     // Answers to "Move ... to the trash?" (true: Move to Trash); none queued is Cancel.
     std::deque<bool> trashAnswers;
     std::vector<std::wstring> trashAsked;
+    // PDF files to print to, one for each print dialog; none queued, or nullopt, is Cancel.
+    std::deque<std::optional<std::wstring>> printAnswers;
+    // The page orientation each print dialog was offered.
+    std::vector<bool> printedLandscape;
     // A long command is stopped once this many steps are done; 0: never.
     std::int64_t cancelProgressAt = 0;
 

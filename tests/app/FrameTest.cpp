@@ -76,6 +76,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithMnemonicsAndKeys) {
                                            "  &Recent Files",
                                            "    &Clear List",
                                            "  &Save bitmap\tCtrl+S",
+                                           "  &Print...\tCtrl+P",
                                            "  &Next File\tSpace",
                                            "  &Previous File\tBackspace",
                                            "  -",
@@ -125,6 +126,7 @@ struct Effect {
     QImage clipboard;
     bool fullScreen;
     std::size_t trashQuestions; // each answered Cancel
+    std::size_t printDialogs;   // each cancelled
     friend bool operator==(const Effect&, const Effect&) = default;
 };
 
@@ -135,7 +137,9 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
     writeBmp("n.bmp", MarkedPicture(20, 30)); // for Next and Previous File to go to
     std::size_t dialogsBefore = 0;
     std::size_t trashBefore = 0;
+    std::size_t printsBefore = 0;
     const auto reset = [&] {
+        printsBefore = m_seam.printedLandscape.size();
         dialogsBefore = m_seam.fileRequests.size();
         trashBefore = m_seam.trashAsked.size();
         mainWindow().leaveFullScreen();
@@ -160,7 +164,8 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
                       m_seam.fileRequests.size() - dialogsBefore,
                       QApplication::clipboard()->image(),
                       mainWindow().action(Command::FullScreen)->isChecked(),
-                      m_seam.trashAsked.size() - trashBefore};
+                      m_seam.trashAsked.size() - trashBefore,
+                      m_seam.printedLandscape.size() - printsBefore};
     };
     int shortcuts = 0;
     for (QAction* item : MenuItems(mainWindow())) {
@@ -180,9 +185,9 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
         EXPECT_FALSE(byKey == before) << item->text().toStdString() << ": the key did nothing";
         EXPECT_TRUE(byKey == effect()) << item->text().toStdString();
     }
-    // Open, Save, Next, Previous, Undo, Redo, Copy, Paste, the two flips, the two turns, the three
-    // inverts, the four zooms, Full Screen, Move to Trash.
-    EXPECT_EQ(shortcuts, 21);
+    // Open, Save, Print, Next, Previous, Undo, Redo, Copy, Paste, the two flips, the two turns, the
+    // three inverts, the four zooms, Full Screen, Move to Trash.
+    EXPECT_EQ(shortcuts, 22);
 }
 
 TEST_F(MainWindowTest, CtrlXFlipsTheImage) {
@@ -203,6 +208,7 @@ TEST_F(MainWindowTest, CtrlXFlipsTheImage) {
 TEST_F(MainWindowTest, CommandsThatNeedAPictureAreDisabledWithoutOne) {
     ASSERT_TRUE(start());
     const std::set<Command> needPicture = {Command::SaveBitmap,
+                                           Command::Print,
                                            Command::NextFile,
                                            Command::PreviousFile,
                                            Command::MoveToTrash,
