@@ -6,6 +6,7 @@
 #include "ImageView.h"
 #include "MainWindow.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <algorithm>
 
@@ -34,6 +35,7 @@ const QList<CommandRow>& CommandTable() {
     const char* flip = TEXT("Flip");
     const char* rotate = TEXT("Rotate");
     const char* invert = TEXT("Invert");
+    const char* help = TEXT("&Help");
     static const QList<CommandRow> table = {
         {Command::Open, file, nullptr, TEXT("&Open..."), Keys{kCtrl | Qt::Key_O},
          TEXT("Open an existing image"), TEXT("Open"), 0, &MainWindow::openFile},
@@ -41,12 +43,17 @@ const QList<CommandRow>& CommandTable() {
          TEXT("Forget the pictures opened last"), nullptr, 0, &MainWindow::clearRecentFiles},
         {Command::SaveBitmap, file, nullptr, TEXT("&Save bitmap"), Keys{kCtrl | Qt::Key_S},
          TEXT("Stores the bitmap"), TEXT("Save bitmap"), kNeedsImage, &MainWindow::saveBitmapAs},
+        {Command::Print, file, nullptr, TEXT("&Print..."), Keys{kCtrl | Qt::Key_P},
+         TEXT("Print the picture"), nullptr, kNeedsImage, &MainWindow::printImage},
         {Command::NextFile, file, nullptr, TEXT("&Next File"), Keys{Qt::Key_Space},
          TEXT("Open the next BMP file of the picture's folder"), nullptr, 0,
          [](MainWindow& w) { w.openNeighbour(true); }},
         {Command::PreviousFile, file, nullptr, TEXT("&Previous File"), Keys{Qt::Key_Backspace},
          TEXT("Open the previous BMP file of the picture's folder"), nullptr, 0,
          [](MainWindow& w) { w.openNeighbour(false); }},
+        {Command::MoveToTrash, file, nullptr, TEXT("Move to &Trash"), Keys{Qt::Key_Delete},
+         TEXT("Move the picture's file to the desktop's trash"), nullptr, kSeparatorBefore,
+         &MainWindow::moveToTrash},
         {Command::Exit, file, nullptr, TEXT("Exit"), Keys{kCtrl | Qt::Key_Q},
          TEXT("Quit the application"), nullptr, kSeparatorBefore | kKeysNotShown,
          [](MainWindow& w) { w.close(); }},
@@ -113,21 +120,31 @@ const QList<CommandRow>& CommandTable() {
         {Command::FullScreen, view, nullptr, TEXT("F&ull Screen"), Keys{Qt::Key_F11},
          TEXT("Show the picture alone on the whole screen"), nullptr, kSeparatorBefore | kCheckable,
          &MainWindow::toggleFullScreen},
-        {Command::About, TEXT("&Help"), nullptr, TEXT("About Tavrio..."), Keys{},
+        {Command::KeyboardShortcuts, help, nullptr, TEXT("&Keyboard Shortcuts"), Keys{},
+         TEXT("List every command with its keys"), nullptr, 0, &MainWindow::showShortcuts},
+        {Command::About, help, nullptr, TEXT("About Tavrio..."), Keys{},
          TEXT("Display program information, version number and copyright"), nullptr, 0,
          &MainWindow::about},
-        {Command::ScrollTop, nullptr, nullptr, nullptr, Keys{Qt::Key_Home}, nullptr, nullptr, 0,
+        {Command::ScrollTop, nullptr, nullptr, nullptr, Keys{Qt::Key_Home},
+         TEXT("Scroll to the top"), nullptr, 0,
          [](MainWindow& w) { InView(w, &ImageView::scrollToTop); }},
-        {Command::ScrollBottom, nullptr, nullptr, nullptr, Keys{Qt::Key_End}, nullptr, nullptr, 0,
+        {Command::ScrollBottom, nullptr, nullptr, nullptr, Keys{Qt::Key_End},
+         TEXT("Scroll to the bottom"), nullptr, 0,
          [](MainWindow& w) { InView(w, &ImageView::scrollToBottom); }},
-        {Command::ScrollTopLeft, nullptr, nullptr, nullptr, Keys{kCtrl | Qt::Key_Home}, nullptr,
-         nullptr, 0, [](MainWindow& w) { InView(w, &ImageView::scrollToTopLeft); }},
-        {Command::ScrollBottomRight, nullptr, nullptr, nullptr, Keys{kCtrl | Qt::Key_End}, nullptr,
-         nullptr, 0, [](MainWindow& w) { InView(w, &ImageView::scrollToBottomRight); }},
-        {Command::LeaveFullScreen, nullptr, nullptr, nullptr, Keys{Qt::Key_Escape}, nullptr,
-         nullptr, 0, &MainWindow::leaveFullScreen},
+        {Command::ScrollTopLeft, nullptr, nullptr, nullptr, Keys{kCtrl | Qt::Key_Home},
+         TEXT("Scroll to the top left corner"), nullptr, 0,
+         [](MainWindow& w) { InView(w, &ImageView::scrollToTopLeft); }},
+        {Command::ScrollBottomRight, nullptr, nullptr, nullptr, Keys{kCtrl | Qt::Key_End},
+         TEXT("Scroll to the bottom right corner"), nullptr, 0,
+         [](MainWindow& w) { InView(w, &ImageView::scrollToBottomRight); }},
+        {Command::LeaveFullScreen, nullptr, nullptr, nullptr, Keys{Qt::Key_Escape},
+         TEXT("Leave full screen"), nullptr, 0, &MainWindow::leaveFullScreen},
     };
     return table;
+}
+
+QString CommandText(const char* text) {
+    return text != nullptr ? QCoreApplication::translate("Command", text) : QString();
 }
 
 const CommandRow& TableRow(Command command) {

@@ -5,6 +5,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QString>
 #include <functional>
 
 class MainWindow;
@@ -14,8 +15,10 @@ enum class Command {
     Open,
     ClearRecentFiles,
     SaveBitmap,
+    Print,
     NextFile,
     PreviousFile,
+    MoveToTrash,
     Exit,
     Undo,
     Redo,
@@ -36,6 +39,7 @@ enum class Command {
     ActualSize,
     FitToWindow,
     FullScreen,
+    KeyboardShortcuts,
     About,
     ScrollTop,
     ScrollBottom,
@@ -61,12 +65,14 @@ struct CommandRow {
     const char* submenu;      // and the submenu in it; null: none
     const char* text;         // the item's text, '&' before its mnemonic
     QList<QKeySequence> keys; // the first is the one the item shows
-    const char* prompt;       // the fly-by text in the status bar
+    const char* prompt;       // the fly-by text in the status bar; of a key-only command, its name
     const char* tooltip;      // the toolbar button's; null: not on the toolbar
     unsigned flags;
     std::function<void(MainWindow&)> run;
 };
 
 const QList<CommandRow>& CommandTable();
+// One of the table's texts, translated; empty for null.
+QString CommandText(const char* text);
 // The table's row of command.
 const CommandRow& TableRow(Command command);

@@ -51,11 +51,16 @@ ImageDocument::~ImageDocument() {
     m_history.blockSignals(true);
 }
 
-bool ImageDocument::open(const std::filesystem::path& path, const QString& name) {
+bool ImageDocument::open(const std::filesystem::path& path, const QString& name, Telling telling) {
     std::string refusal;
     BmpImage image = BmpImage::loadFromFile(path, refusal);
     if (!image.hasImage()) {
-        emit failed(refusalMessage(name), QString::fromStdString(refusal));
+        const QString detail = QString::fromStdString(refusal);
+        if (telling == Telling::Refused) {
+            emit refused(refusalMessage(name), detail);
+        } else {
+            emit failed(refusalMessage(name), detail);
+        }
         return false;
     }
     // The loaded block is adopted rather than copied: one image in memory, not two.
@@ -71,17 +76,29 @@ bool ImageDocument::open(const std::filesystem::path& path, const QString& name)
 }
 
 void ImageDocument::adopt(BmpImage image, const QString& name) {
-    // The history first, so that its signals see no image yet and the title comes after.
-    m_image = BmpImage();
-    m_history.clear();
-    m_history.resetClean();
+    forget();
     m_name = name;
     m_description = QString::fromStdString(image.description());
     m_image = std::move(image);
-    m_imagePath.clear();
-    m_browsePath.clear();
     emit imageReplaced();
     emit modifiedChanged(true);
+}
+
+// The image first, so that the history's signals see none; the title comes after.
+void ImageDocument::forget() {
+    m_image = BmpImage();
+    m_history.clear();
+    m_history.resetClean();
+    m_imagePath.clear();
+    m_browsePath.clear();
+}
+
+void ImageDocument::close() {
+    forget();
+    m_name.clear();
+    m_description.clear();
+    emit imageReplaced();
+    emit modifiedChanged(false);
 }
 
 QString ImageDocument::refusalMessage(const QString& name) {

@@ -25,9 +25,15 @@ public:
     ImageDocument();
     ~ImageDocument() override;
 
+    // How a refused file is told: failed, for a message box, or refused, for a note that does
+    // not stop the user (while browsing).
+    enum class Telling { Failed, Refused };
     // Adopts the image of the file at path, titled name followed by its description, or says
-    // why it was refused (failed) and keeps what was there. True when adopted.
-    bool open(const std::filesystem::path& path, const QString& name);
+    // why it was refused and keeps what was there. True when adopted.
+    bool open(const std::filesystem::path& path, const QString& name,
+              Telling telling = Telling::Failed);
+    // Lets the picture go: no image, no file, no history.
+    void close();
     // Adopts image, which no file holds, titled name followed by its description; it counts as
     // edited until saved.
     void adopt(BmpImage image, const QString& name);
@@ -75,8 +81,13 @@ signals:
     // Something the user asked for did not happen; detail, when not empty, says why in the
     // reader's or the system's words.
     void failed(const QString& message, const QString& detail);
+    // A file opened with Telling::Refused was not adopted: message and why, as for failed.
+    void refused(const QString& message, const QString& detail);
 
 private:
+    // No image, no file and an empty history.
+    void forget();
+
     BmpImage m_image;
     QString m_name;
     QString m_description;

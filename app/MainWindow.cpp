@@ -8,10 +8,14 @@
 #include "FolderText.h"
 #include "ImageView.h"
 #include "NeighbourFiles.h"
+#include "NoticeBar.h"
 #include "PathString.h"
 #include "PictureFormat.h"
+#include "PrintLayout.h"
 #include "RecentFiles.h"
+#include "ShortcutsDialog.h"
 #include "SplitDialog.h"
+#include "TrashFile.h"
 #include "UiSeam.h"
 #include "ViewGeometry.h"
 
@@ -22,9 +26,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
 #include <QScreen>
 #include <QSessionManager>
 #include <QSettings>
@@ -34,6 +41,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace fs = std::filesystem;
 
@@ -43,10 +51,6 @@ const QString kOpenFolderKey = QStringLiteral("File Dialogs/OpenFolder");
 const QString kSplitFolderKey = QStringLiteral("Split/Folder");
 const QString kGeometryKey = QStringLiteral("Window/Geometry");
 const QString kStateKey = QStringLiteral("Window/State");
-
-QString Translated(const char* text) {
-    return text != nullptr ? QCoreApplication::translate("Command", text) : QString();
-}
 
 // The toolbar's pictures, 16 x 15 each, side by side; their light grey face shows the bar's own
 // background instead.
@@ -92,7 +96,14 @@ FileRequest BitmapRequest(bool open, const fs::path& folder) {
 
 MainWindow::MainWindow()
     : m_view(new ImageView(m_document, this)), m_toolBar(new QToolBar(tr("Toggle ToolBar"), this)) {
-    setCentralWidget(m_view);
+    auto* centre = new QWidget(this);
+    m_notice = new NoticeBar(centre);
+    auto* layout = new QVBoxLayout(centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_notice);
+    layout->addWidget(m_view, 1);
+    setCentralWidget(centre);
     setAcceptDrops(true);
     // Relative on purpose: the icon of the folder the program was started from, if it has one.
     QIcon icon(QStringLiteral("res/Tavrio.ico"));
@@ -112,6 +123,7 @@ MainWindow::MainWindow()
 
     connect(&m_document, &ImageDocument::imageReplaced, this, &MainWindow::showTitle);
     connect(&m_document, &ImageDocument::fileChanged, this, &MainWindow::showTitle);
+    connect(&m_document, &ImageDocument::fileChanged, this, &MainWindow::updateActions);
     // The end of the desktop's session asks about an edited picture as closing the window does.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
         if (session.allowsInteraction()) {
@@ -133,6 +145,15 @@ MainWindow::MainWindow()
             [this] { m_transparencyPane->setVisible(m_document.image().hasAlpha()); });
     connect(&m_document, &ImageDocument::imageReplaced, this, &MainWindow::updateActions);
     connect(&m_document, &ImageDocument::failed, this, &MainWindow::showMessage);
+    connect(&m_document, &ImageDocument::refused, this,
+            [this](const QString& message, const QString& detail) {
+                const QString text = message.simplified();
+                m_notice->showNotice(detail.isEmpty() ? text : tr("%1 (%2)").arg(text, detail));
+            });
+    connect(&m_document, &ImageDocument::imageReplaced, m_notice, &QWidget::hide);
+    for (const auto changed : {&ImageDocument::imageReplaced, &ImageDocument::fileChanged}) {
+        connect(&m_document, changed, this, &MainWindow::showPlace);
+    }
     connect(m_view, &ImageView::zoomChanged, this, &MainWindow::showZoom);
     connect(m_view, &ImageView::zoomChanged, this, &MainWindow::updateActions);
     connect(m_toolBar, &QToolBar::visibilityChanged, this, &MainWindow::updateActions);
@@ -159,7 +180,7 @@ void MainWindow::makeCommands() {
     int picture = 0;
     std::map<std::pair<const char*, const char*>, QMenu*> menus;
     for (const CommandRow& row : CommandTable()) {
-        auto* action = new QAction(Translated(row.text), this);
+        auto* action = new QAction(CommandText(row.text), this);
         m_actions[row.command] = action;
         addAction(action); // its keys work with the menu bar hidden too
         action->setCheckable((row.flags & kCheckable) != 0);
@@ -175,10 +196,10 @@ void MainWindow::makeCommands() {
             continue; // keys only
         }
         connect(action, &QAction::hovered, this,
-                [this, prompt = Translated(row.prompt)] { setMessage(prompt); });
+                [this, prompt = CommandText(row.prompt)] { setMessage(prompt); });
         QMenu*& menu = menus[{row.menu, nullptr}];
         if (menu == nullptr) {
-            menu = menuBar()->addMenu(Translated(row.menu));
+            menu = menuBar()->addMenu(CommandText(row.menu));
             connect(menu, &QMenu::aboutToHide, this, [this] { setMessage(tr("Ready")); });
         }
         QMenu* parent = menu;
@@ -191,7 +212,7 @@ void MainWindow::makeCommands() {
                     menu->addSeparator();
                 }
                 separated = true;
-                submenu = menu->addMenu(Translated(row.submenu));
+                submenu = menu->addMenu(CommandText(row.submenu));
             }
             parent = submenu;
         }
@@ -210,7 +231,7 @@ void MainWindow::makeCommands() {
         }
         action->setIcon(QIcon(QPixmap::fromImage(strip.copy(picture++ * 16, 0, 16, 15))));
         action->setIconVisibleInMenu(false);
-        action->setToolTip(Translated(row.tooltip));
+        action->setToolTip(CommandText(row.tooltip));
         m_toolBar->addAction(action);
         QWidget* button = m_toolBar->widgetForAction(action);
         button->setAccessibleName(action->toolTip());
@@ -238,6 +259,8 @@ void MainWindow::makeStatusBar() {
     m_transparencyPane = addPane(QStringLiteral("transparency"), tr("with transparency"));
     m_transparencyPane->setText(tr("with transparency"));
     m_transparencyPane->hide();
+    m_placePane = addPane(QStringLiteral("place"), tr("%1 of %2").arg(9999).arg(9999));
+    m_sizePane = addPane(QStringLiteral("size"), QLocale().formattedDataSize(1023 << 20));
     m_zoomPane = addPane(QStringLiteral("zoom"), QStringLiteral("3200%"));
     const std::pair<const char*, bool KeyLockState::*> locks[] = {
         {QT_TR_NOOP("CAP"), &KeyLockState::capsLock},
@@ -276,18 +299,19 @@ void MainWindow::updateActions() {
         }
     }
     for (const Command browsing : {Command::NextFile, Command::PreviousFile}) {
-        action(browsing)->setEnabled(image);
+        action(browsing)->setEnabled(!m_document.browsePath().empty());
     }
+    action(Command::MoveToTrash)->setEnabled(!m_document.imagePath().empty());
     // Undo and Redo say what they would do.
     const QUndoStack& history = m_document.history();
     action(Command::Undo)->setEnabled(image && history.canUndo());
     action(Command::Redo)->setEnabled(image && history.canRedo());
     action(Command::Undo)
         ->setText(history.canUndo() ? tr("&Undo %1").arg(history.undoText())
-                                    : Translated(TableRow(Command::Undo).text));
+                                    : CommandText(TableRow(Command::Undo).text));
     action(Command::Redo)
         ->setText(history.canRedo() ? tr("&Redo %1").arg(history.redoText())
-                                    : Translated(TableRow(Command::Redo).text));
+                                    : CommandText(TableRow(Command::Redo).text));
     action(Command::Paste)->setEnabled(ClipboardHasImage());
     action(Command::Toolbar)->setChecked(m_toolBar->isVisibleTo(this));
     action(Command::StatusBar)->setChecked(statusBar()->isVisibleTo(this));
@@ -490,7 +514,7 @@ bool MainWindow::saveModifiedImage() {
 }
 
 void MainWindow::openNeighbour(bool forward) {
-    if (!m_document.hasImage()) {
+    if (m_document.browsePath().empty()) {
         return;
     }
     fs::path next = NeighbourInList(m_browseList, m_document.browsePath(), forward);
@@ -501,7 +525,98 @@ void MainWindow::openNeighbour(bool forward) {
         return;
     }
     m_document.setBrowsePath(next);
-    openPath(next);
+    m_document.open(next, QStringFromPath(next.filename()), ImageDocument::Telling::Refused);
+}
+
+// What Next would show from the browse position from once gone has gone: from the command
+// line's list while from is in it, else from the folder. gone leaves the list.
+fs::path MainWindow::takeFromBrowsing(const fs::path& gone, const fs::path& from) {
+    if (std::find(m_browseList.begin(), m_browseList.end(), from) == m_browseList.end()) {
+        return NeighbourFile(from, true);
+    }
+    fs::path next = NeighbourInList(m_browseList, from, true);
+    if (next == gone) {
+        next = NeighbourInList(m_browseList, gone, true);
+    }
+    std::erase(m_browseList, gone);
+    return next == gone ? fs::path() : next;
+}
+
+void MainWindow::moveToTrash() {
+    if (m_document.imagePath().empty() || !saveModifiedImage()) {
+        return;
+    }
+    const fs::path file = m_document.imagePath();
+    const QString name = QStringFromPath(file.filename());
+    if (!AskToMoveToTrash(this, tr("Move %1 to the trash?").arg(name))) {
+        return;
+    }
+    std::string failure;
+    if (!MoveToTrash(file, failure)) {
+        showMessage(tr("%1 could not be moved to the trash; it stays where it is.").arg(name),
+                    QString::fromStdString(failure));
+        return;
+    }
+    // Closed first: should the next file be refused, the note about it stays, and Next goes on
+    // from it.
+    const fs::path from = m_document.browsePath();
+    m_document.close();
+    const fs::path next = takeFromBrowsing(file, from);
+    if (!next.empty()) {
+        m_document.setBrowsePath(next);
+        updateActions();
+        m_document.open(next, QStringFromPath(next.filename()), ImageDocument::Telling::Refused);
+    }
+}
+
+// The picture's place among the files Next and Previous walk, and its file's size.
+void MainWindow::showPlace() {
+    const fs::path& file = m_document.imagePath();
+    std::vector<fs::path> files = m_browseList;
+    if (std::find(files.begin(), files.end(), file) == files.end()) {
+        files = BmpFilesOf(file.parent_path());
+    }
+    const auto at = std::find(files.begin(), files.end(), file);
+    m_placePane->setText(file.empty() || at == files.end()
+                             ? QString()
+                             : tr("%1 of %2").arg(at - files.begin() + 1).arg(files.size()));
+    std::error_code error;
+    const std::uintmax_t size = file.empty() ? 0 : fs::file_size(file, error);
+    m_sizePane->setText(file.empty() || error
+                            ? QString()
+                            : QLocale().formattedDataSize(static_cast<qint64>(size), 1,
+                                                          QLocale::DataSizeTraditionalFormat));
+}
+
+void MainWindow::showShortcuts() {
+    ShortcutsDialog dialog(this);
+    RunDialog(dialog);
+}
+
+void MainWindow::printImage() {
+    if (!m_document.hasImage()) {
+        return;
+    }
+    const BmpImage& image = m_document.image();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_document.name());
+    printer.setPageOrientation(image.width() > image.height() ? QPageLayout::Landscape
+                                                              : QPageLayout::Portrait);
+    if (!AskToPrint(this, printer)) {
+        return;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        showMessage(tr("%1 could not be printed.").arg(m_document.name()));
+        return;
+    }
+    // The painter's origin is the printable area's corner.
+    const QRectF area(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(PrintedRect(QSize(image.width(), image.height()), PixelsPerInch(image), area,
+                                  printer.resolution()),
+                      QImageOf(image));
+    painter.end();
 }
 
 void MainWindow::copyImage() {

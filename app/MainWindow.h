@@ -13,6 +13,7 @@
 #include <vector>
 
 class ImageView;
+class NoticeBar;
 class QLabel;
 class QToolBar;
 
@@ -40,12 +41,16 @@ public:
     void clearRecentFiles();
     // Save bitmap's dialog and save; true when the image was saved.
     bool saveBitmapAs();
+    // The print dialog, then the picture centred on the page at its own size, or shrunk to fit.
+    void printImage();
     void openNeighbour(bool forward);
     // The files Next and Previous File walk, in this order, while the picture is one of them;
     // else they walk the picture's folder.
     void setBrowseList(std::vector<std::filesystem::path> files) {
         m_browseList = std::move(files);
     }
+    // Asks, then moves the open file to the trash and shows what Next would show.
+    void moveToTrash();
     void copyImage();
     void pasteImage();
     void splitImage();
@@ -54,6 +59,7 @@ public:
     void toggleFullScreen();
     void leaveFullScreen();
     void about();
+    void showShortcuts();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,6 +79,9 @@ private:
     void updateActions();
     void showTitle();
     void showZoom();
+    void showPlace();
+    std::filesystem::path takeFromBrowsing(const std::filesystem::path& gone,
+                                           const std::filesystem::path& from);
     void setMessage(const QString& text);
     void showMessage(const QString& text, const QString& informative = {});
     // Before an edited image is replaced: asks to save it; false when the user cancels or the
@@ -86,7 +95,10 @@ private:
     QToolBar* m_toolBar;
     QLabel* m_messagePane = nullptr;
     QLabel* m_transparencyPane = nullptr; // shown for a picture with alpha
+    QLabel* m_placePane = nullptr;        // "7 of 30"
+    QLabel* m_sizePane = nullptr;
     QLabel* m_zoomPane = nullptr;
+    NoticeBar* m_notice = nullptr; // what browsing could not open
     std::map<Command, QAction*> m_actions;
     QList<QAction*> m_recentItems;
     bool m_fullScreen = false;

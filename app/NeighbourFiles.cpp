@@ -65,8 +65,10 @@ bool ComesBeforeNaturally(const std::string& a, const std::string& b) {
     return order != 0 ? order < 0 : a < b;
 }
 
-fs::path NeighbourFile(const fs::path& current, bool forward) {
-    const fs::path folder = current.has_parent_path() ? current.parent_path() : fs::path(".");
+namespace {
+
+// The names of the folder's .bmp files (not folders), in natural order.
+std::vector<std::string> BmpNamesOf(const fs::path& folder) {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
@@ -76,10 +78,26 @@ fs::path NeighbourFile(const fs::path& current, bool forward) {
             names.push_back(entry->path().filename().string());
         }
     }
+    std::sort(names.begin(), names.end(), ComesBeforeNaturally);
+    return names;
+}
+
+} // namespace
+
+std::vector<fs::path> BmpFilesOf(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const std::string& name : BmpNamesOf(folder)) {
+        files.push_back(folder / name);
+    }
+    return files;
+}
+
+fs::path NeighbourFile(const fs::path& current, bool forward) {
+    const fs::path folder = current.has_parent_path() ? current.parent_path() : fs::path(".");
+    const std::vector<std::string> names = BmpNamesOf(folder);
     if (names.empty()) {
         return {};
     }
-    std::sort(names.begin(), names.end(), ComesBeforeNaturally);
     const std::string name = current.filename().string();
     // The first name after the current one, or the last before it; it may have gone since.
     std::size_t index;

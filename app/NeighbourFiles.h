@@ -12,6 +12,10 @@
 // bytes so that no two names are equal.
 bool ComesBeforeNaturally(const std::string& a, const std::string& b);
 
+// The folder's files with a .bmp name (any letter case), in natural order; empty when it holds
+// none or cannot be read.
+std::vector<std::filesystem::path> BmpFilesOf(const std::filesystem::path& folder);
+
 // The file with a .bmp name (any letter case) that comes after current in natural order in its
 // folder, read afresh, or before it when forward is false; past the last comes the first and
 // before the first the last. current itself need not be there any more. Empty when the folder

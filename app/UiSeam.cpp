@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QPrintDialog>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <limits>
 
 namespace {
@@ -112,6 +114,28 @@ QMessageBox::StandardButton AskQuestion(QWidget* owner, const QString& text) {
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::No;
+}
+
+bool AskToMoveToTrash(QWidget* owner, const QString& text) {
+    if (g_seam != nullptr) {
+        return g_seam->answerMoveToTrash(text);
+    }
+    QMessageBox box(QMessageBox::Question, ProgramTitle(), ReadableText(text), QMessageBox::Cancel,
+                    owner);
+    QPushButton* move = box.addButton(QCoreApplication::translate("Tavrio", "Move to Trash"),
+                                      QMessageBox::AcceptRole);
+    box.setDefaultButton(move);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == move;
+}
+
+bool AskToPrint(QWidget* owner, QPrinter& printer) {
+    if (g_seam != nullptr) {
+        return g_seam->answerPrint(printer);
+    }
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 int RunDialog(QDialog& dialog) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QDialog;
+class QPrinter;
 class QProgressDialog;
 class QWidget;
 
@@ -45,6 +46,10 @@ public:
     virtual QMessageBox::StandardButton answerQuestion(const QString& /*text*/) {
         return QMessageBox::No;
     }
+    // "Move photo.bmp to the trash?": true for Move to Trash, false for Cancel.
+    virtual bool answerMoveToTrash(const QString& /*text*/) { return false; }
+    // The print dialog: true to print on printer, as set up.
+    virtual bool answerPrint(QPrinter& /*printer*/) { return false; }
     // The result of one of the program's own dialogs, or nullopt to run it for real.
     virtual std::optional<int> answerDialog(QDialog& /*dialog*/) { return std::nullopt; }
     // Whether the user stops a long command after done of total steps, shown as text.
@@ -69,6 +74,10 @@ void ShowMessage(QWidget* owner, const QString& text, const QString& informative
 QMessageBox::StandardButton AskToSaveChanges(QWidget* owner, const QString& text);
 // Yes or No (also for a closed box); No is the default button.
 QMessageBox::StandardButton AskQuestion(QWidget* owner, const QString& text);
+// Move to Trash (the default button) or Cancel (also Escape and a closed box): true to move.
+bool AskToMoveToTrash(QWidget* owner, const QString& text);
+// The desktop's print dialog for printer; true to print.
+bool AskToPrint(QWidget* owner, QPrinter& printer);
 // QDialog::Accepted or Rejected.
 int RunDialog(QDialog& dialog);
 

@@ -6,7 +6,7 @@
 CORE_PACKAGES=(g++ cmake ninja-build libpng-dev) # the image model, the split and tavrio-cli
 WINDOW_PACKAGES=(qt6-base-dev libx11-dev qt6-wayland) # the program's window, on X11 and Wayland
 BUILD_PACKAGES=("${CORE_PACKAGES[@]}" "${WINDOW_PACKAGES[@]}")
-TEST_PACKAGES=(libgtest-dev imagemagick python3-pil weston)
+TEST_PACKAGES=(libgtest-dev imagemagick python3-pil weston poppler-utils)
 BENCH_PACKAGES=(libbenchmark-dev)
 COMPARE_PACKAGES=(imagemagick python3-pil time)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

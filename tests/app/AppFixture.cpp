@@ -6,6 +6,7 @@
 #include "ImageDocument.h"
 #include "ImageView.h"
 #include "MainWindow.h"
+#include "NoticeBar.h"
 #include "Program.h"
 #include "WideText.h"
 
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QLabel>
+#include <QPrinter>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
@@ -76,6 +78,27 @@ QMessageBox::StandardButton RecordingSeam::answerQuestion(const QString& text) {
 QMessageBox::StandardButton RecordingSeam::answerSaveChanges(const QString& text) {
     saveChangesAsked.push_back(text.toStdWString());
     return NextButton(saveChangesAnswers, QMessageBox::Cancel);
+}
+
+bool RecordingSeam::answerMoveToTrash(const QString& text) {
+    trashAsked.push_back(text.toStdWString());
+    if (trashAnswers.empty()) {
+        return false;
+    }
+    const bool answer = trashAnswers.front();
+    trashAnswers.pop_front();
+    return answer;
+}
+
+bool RecordingSeam::answerPrint(QPrinter& printer) {
+    printedLandscape.push_back(printer.pageLayout().orientation() == QPageLayout::Landscape);
+    const std::optional<QString> file = AsQString(Next(printAnswers));
+    if (!file) {
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*file);
+    return true;
 }
 
 std::optional<int> RecordingSeam::answerDialog(QDialog& dialog) {
@@ -147,6 +170,11 @@ std::wstring AppFixture::windowTitle() const {
 
 std::wstring AppFixture::pane(const char* name) const {
     return m_window->findChild<QLabel*>(name)->text().toStdWString();
+}
+
+std::wstring AppFixture::notice() const {
+    const auto* bar = m_window->findChild<NoticeBar*>("notice");
+    return bar->isVisibleTo(m_window.get()) ? bar->text().toStdWString() : std::wstring();
 }
 
 QImage AppFixture::grabView() const {

@@ -49,6 +49,8 @@ public:
     std::optional<int> answerDialog(QDialog& dialog) override;
     QMessageBox::StandardButton answerSaveChanges(const QString& text) override;
     QMessageBox::StandardButton answerQuestion(const QString& text) override;
+    bool answerMoveToTrash(const QString& text) override;
+    bool answerPrint(QPrinter& printer) override;
     bool stopProgress(std::int64_t done, std::int64_t total, const QString& text) override;
     void progressClosed() override;
 
@@ -61,6 +63,13 @@ public:
     // Answers to Yes-or-No questions; none queued is No.
     std::deque<QMessageBox::StandardButton> questionAnswers;
     std::vector<std::wstring> questionsAsked;
+    // Answers to "Move ... to the trash?" (true: Move to Trash); none queued is Cancel.
+    std::deque<bool> trashAnswers;
+    std::vector<std::wstring> trashAsked;
+    // PDF files to print to, one for each print dialog; none queued, or nullopt, is Cancel.
+    std::deque<std::optional<std::wstring>> printAnswers;
+    // The page orientation each print dialog was offered.
+    std::vector<bool> printedLandscape;
     // A long command is stopped once this many steps are done; 0: never.
     std::int64_t cancelProgressAt = 0;
 
@@ -91,6 +100,8 @@ protected:
     std::wstring windowTitle() const;
     // The text of the status bar's pane of that name: message, zoom, cap, num or scrl.
     std::wstring pane(const char* name) const;
+    // The note across the top of the view; empty while it is hidden.
+    std::wstring notice() const;
     // The viewport painted afresh, as an image.
     QImage grabView() const;
     // Resizes the window so that the view's client area is width x height with no scroll bars.

@@ -83,19 +83,28 @@ TEST_F(Desktop, NextAndPreviousGoThroughTheFolderAndOnFromARefusedFile) {
     struct Step {
         Command command;
         const wchar_t* title;
-        std::size_t messages;
+        bool notice; // the bar over the view tells of a refused file
     };
     for (const Step& step :
-         {Step{Command::NextFile, L"photo2.bmp", 0}, Step{Command::NextFile, L"Photo3.BMP", 0},
-          Step{Command::NextFile, L"Photo3.BMP", 1}, // photo5 refused, Photo3 kept
-          Step{Command::NextFile, L"photo10.bmp", 1}, Step{Command::NextFile, L"photo1.bmp", 1},
-          Step{Command::PreviousFile, L"photo10.bmp", 1}}) {
+         {Step{Command::NextFile, L"photo2.bmp", false},
+          Step{Command::NextFile, L"Photo3.BMP", false},
+          Step{Command::NextFile, L"Photo3.BMP", true}, // photo5 refused, Photo3 kept
+          Step{Command::NextFile, L"photo10.bmp", false},
+          Step{Command::NextFile, L"photo1.bmp", false},
+          Step{Command::PreviousFile, L"photo10.bmp", false}}) {
         run(step.command);
         EXPECT_EQ(Title(mainWindow()), step.title);
-        EXPECT_EQ(m_seam.messages.size(), step.messages) << Title(mainWindow()).size();
+        EXPECT_EQ(!notice().empty(), step.notice) << Title(mainWindow()).size();
+        if (step.notice) {
+            std::string reason;
+            BmpImage::loadFromFile(m_folder / "photo5.bmp", reason);
+            ASSERT_FALSE(reason.empty());
+            EXPECT_EQ(notice(),
+                      ImageDocument::refusalMessage("photo5.bmp").simplified().toStdWString() +
+                          L" (" + QString::fromStdString(reason).toStdWString() + L")");
+        }
     }
-    EXPECT_EQ(m_seam.messages.back().text,
-              ImageDocument::refusalMessage("photo5.bmp").toStdWString());
+    EXPECT_TRUE(m_seam.messages.empty());         // browsing stops at no box
     writeBmp("photo11.bmp", MarkedPicture(4, 3)); // added between presses
     run(Command::NextFile);
     EXPECT_EQ(Title(mainWindow()), L"photo11.bmp");

@@ -76,8 +76,11 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithMnemonicsAndKeys) {
                                            "  &Recent Files",
                                            "    &Clear List",
                                            "  &Save bitmap\tCtrl+S",
+                                           "  &Print...\tCtrl+P",
                                            "  &Next File\tSpace",
                                            "  &Previous File\tBackspace",
+                                           "  -",
+                                           "  Move to &Trash\tDel",
                                            "  -",
                                            "  Exit",
                                            "&Edit",
@@ -109,6 +112,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithMnemonicsAndKeys) {
                                            "  -",
                                            "  F&ull Screen\tF11",
                                            "&Help",
+                                           "  &Keyboard Shortcuts",
                                            "  About Tavrio..."};
     EXPECT_EQ(MenuTexts(mainWindow()), expected);
 }
@@ -121,6 +125,8 @@ struct Effect {
     std::size_t fileDialogs; // since the last reset
     QImage clipboard;
     bool fullScreen;
+    std::size_t trashQuestions; // each answered Cancel
+    std::size_t printDialogs;   // each cancelled
     friend bool operator==(const Effect&, const Effect&) = default;
 };
 
@@ -130,8 +136,12 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
     const std::filesystem::path file = writeBmp("m.bmp", MarkedPicture(30, 20));
     writeBmp("n.bmp", MarkedPicture(20, 30)); // for Next and Previous File to go to
     std::size_t dialogsBefore = 0;
+    std::size_t trashBefore = 0;
+    std::size_t printsBefore = 0;
     const auto reset = [&] {
+        printsBefore = m_seam.printedLandscape.size();
         dialogsBefore = m_seam.fileRequests.size();
+        trashBefore = m_seam.trashAsked.size();
         mainWindow().leaveFullScreen();
         document().open(file, "m.bmp");
         if (imageView().isFitToWindow()) {
@@ -153,7 +163,9 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
                       imageView().isFitToWindow(),
                       m_seam.fileRequests.size() - dialogsBefore,
                       QApplication::clipboard()->image(),
-                      mainWindow().action(Command::FullScreen)->isChecked()};
+                      mainWindow().action(Command::FullScreen)->isChecked(),
+                      m_seam.trashAsked.size() - trashBefore,
+                      m_seam.printedLandscape.size() - printsBefore};
     };
     int shortcuts = 0;
     for (QAction* item : MenuItems(mainWindow())) {
@@ -173,9 +185,9 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
         EXPECT_FALSE(byKey == before) << item->text().toStdString() << ": the key did nothing";
         EXPECT_TRUE(byKey == effect()) << item->text().toStdString();
     }
-    // Open, Save, Next, Previous, Undo, Redo, Copy, Paste, the two flips, the two turns, the three
-    // inverts, the four zooms, Full Screen.
-    EXPECT_EQ(shortcuts, 20);
+    // Open, Save, Print, Next, Previous, Undo, Redo, Copy, Paste, the two flips, the two turns, the
+    // three inverts, the four zooms, Full Screen, Move to Trash.
+    EXPECT_EQ(shortcuts, 22);
 }
 
 TEST_F(MainWindowTest, CtrlXFlipsTheImage) {
@@ -196,8 +208,10 @@ TEST_F(MainWindowTest, CtrlXFlipsTheImage) {
 TEST_F(MainWindowTest, CommandsThatNeedAPictureAreDisabledWithoutOne) {
     ASSERT_TRUE(start());
     const std::set<Command> needPicture = {Command::SaveBitmap,
+                                           Command::Print,
                                            Command::NextFile,
                                            Command::PreviousFile,
+                                           Command::MoveToTrash,
                                            Command::Undo,
                                            Command::Redo,
                                            Command::Copy,
@@ -383,7 +397,7 @@ TEST_F(MainWindowTest, ToolbarPicturesComeFromTheBitmap) {
     }
 }
 
-TEST_F(MainWindowTest, StatusBarHasTheMessageZoomAndThreeLockPanesInOrder) {
+TEST_F(MainWindowTest, StatusBarHasTheMessagePlaceSizeZoomAndThreeLockPanesInOrder) {
     ASSERT_TRUE(start());
     std::vector<QString> names;
     for (QLabel* pane :
@@ -392,7 +406,8 @@ TEST_F(MainWindowTest, StatusBarHasTheMessageZoomAndThreeLockPanesInOrder) {
             names.push_back(pane->objectName());
         }
     }
-    EXPECT_EQ(names, (std::vector<QString>{"message", "zoom", "cap", "num", "scrl"}));
+    EXPECT_EQ(names,
+              (std::vector<QString>{"message", "place", "size", "zoom", "cap", "num", "scrl"}));
     EXPECT_EQ(pane("message"), L"Ready");
     // Offscreen there are no lock lights to read, so the lock panes stay empty.
     for (const char* lock : {"cap", "num", "scrl"}) {
