@@ -62,6 +62,25 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::uint64_t size,
                          const ChunkSource& next, WriteFailure* failure = nullptr,
                          const WriteOptions& options = {});
 
+// A folder that many files of the program's naming (tiles) are written into, opened once for
+// all of them. Each write is that of WriteFileAtomically with replaceNameOnly, whatever the
+// options say; a path in another folder is written there.
+class TileFolder {
+public:
+    explicit TileFolder(const std::filesystem::path& folder);
+    TileFolder(const TileFolder&) = delete;
+    TileFolder& operator=(const TileFolder&) = delete;
+    ~TileFolder();
+
+    bool write(const std::filesystem::path& path, std::uint64_t size, const ChunkSource& next,
+               WriteFailure* failure = nullptr, const WriteOptions& options = {}) const;
+
+private:
+    std::filesystem::path m_path;
+    int m_fd = -1;
+    int m_openError = 0;
+};
+
 // Makes durable everything written to the file system that holds folder.
 bool SyncFileSystemOf(const std::filesystem::path& folder);
 
