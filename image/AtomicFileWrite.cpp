@@ -59,6 +59,15 @@ std::string TemporaryName(const std::string& target) {
     return length <= kLongestName && !target.empty() ? "." + target + suffix : suffix;
 }
 
+// Chunks that follow each other from the file's start.
+PlacedChunkSource InOrder(const ChunkSource& next) {
+    return [&next, at = std::uint64_t{0}]() mutable {
+        const PlacedChunk chunk{at, next()};
+        at += chunk.bytes.size();
+        return chunk;
+    };
+}
+
 } // namespace
 
 void SetSyncObserver(std::function<void(const char*)> observer) {
@@ -113,21 +122,21 @@ bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size, std::uint64_t
 }
 
 // size bytes from the source's chunks, each written once where it belongs.
-bool WriteChunks(int fd, std::uint64_t size, const ChunkSource& next, bool startWriteback) {
+bool WriteChunks(int fd, std::uint64_t size, const PlacedChunkSource& next, bool startWriteback) {
     std::uint64_t done = 0;
     while (done < size) {
-        const std::span<const std::uint8_t> chunk = next();
-        if (chunk.empty() || chunk.size() > size - done) {
+        const auto [at, chunk] = next();
+        if (chunk.empty() || chunk.size() > size - done || at > size - chunk.size()) {
             errno = EIO;
             return false;
         }
-        if (!WriteAll(fd, chunk.data(), chunk.size(), done)) {
+        if (!WriteAll(fd, chunk.data(), chunk.size(), at)) {
             return false;
         }
 #ifdef SYNC_FILE_RANGE_WRITE
         // Only a start: an error it could report shows again in the sync that follows.
         if (startWriteback) {
-            ::sync_file_range(fd, static_cast<off_t>(done), static_cast<off_t>(chunk.size()),
+            ::sync_file_range(fd, static_cast<off_t>(at), static_cast<off_t>(chunk.size()),
                               SYNC_FILE_RANGE_WRITE);
         }
 #endif
@@ -450,7 +459,7 @@ bool OverwriteInPlace(Target& target, Descriptor& temporary, std::string& tempor
 }
 
 // The new data written to the target's folder and given the target's name.
-bool WriteToTarget(Target& target, std::uint64_t size, const ChunkSource& next,
+bool WriteToTarget(Target& target, std::uint64_t size, const PlacedChunkSource& next,
                    WriteFailure* failure, const WriteOptions& options) {
     const bool replacing = target.Replaces();
     std::string temporaryName;
@@ -558,9 +567,14 @@ bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::s
 
 bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSource& next,
                          WriteFailure* failure, const WriteOptions& options) {
+    return WriteFileAtomicallyAt(path, size, InOrder(next), failure, options);
+}
+
+bool WriteFileAtomicallyAt(const fs::path& path, std::uint64_t size, const PlacedChunkSource& next,
+                           WriteFailure* failure, const WriteOptions& options) {
     if (options.replaceNameOnly) {
         return path.has_filename()
-                   ? TileFolder(FolderOf(path)).write(path, size, next, failure, options)
+                   ? TileFolder(FolderOf(path)).writeAt(path, size, next, failure, options)
                    : Fail(failure, NoFileName());
     }
     Target target;
@@ -580,11 +594,16 @@ TileFolder::~TileFolder() {
 
 bool TileFolder::write(const fs::path& path, std::uint64_t size, const ChunkSource& next,
                        WriteFailure* failure, const WriteOptions& options) const {
+    return writeAt(path, size, InOrder(next), failure, options);
+}
+
+bool TileFolder::writeAt(const fs::path& path, std::uint64_t size, const PlacedChunkSource& next,
+                         WriteFailure* failure, const WriteOptions& options) const {
     if (!path.has_filename()) {
         return Fail(failure, NoFileName());
     }
     if (FolderOf(path) != m_path) {
-        return TileFolder(FolderOf(path)).write(path, size, next, failure, options);
+        return TileFolder(FolderOf(path)).writeAt(path, size, next, failure, options);
     }
     if (m_fd < 0) {
         return Fail(failure, {m_openError, std::generic_category()});
@@ -669,13 +688,19 @@ bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::s
 
 bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSource& next,
                          WriteFailure* failure, const WriteOptions& options) {
-    std::vector<std::uint8_t> bytes;
-    while (bytes.size() < size) {
-        const std::span<const std::uint8_t> chunk = next();
-        if (chunk.empty()) {
+    return WriteFileAtomicallyAt(path, size, InOrder(next), failure, options);
+}
+
+bool WriteFileAtomicallyAt(const fs::path& path, std::uint64_t size, const PlacedChunkSource& next,
+                           WriteFailure* failure, const WriteOptions& options) {
+    std::vector<std::uint8_t> bytes(size);
+    for (std::uint64_t done = 0; done < size;) {
+        const auto [at, chunk] = next();
+        if (chunk.empty() || chunk.size() > size - done || at > size - chunk.size()) {
             return Fail(failure, std::make_error_code(std::errc::io_error));
         }
-        bytes.insert(bytes.end(), chunk.begin(), chunk.end());
+        std::copy(chunk.begin(), chunk.end(), bytes.begin() + at);
+        done += chunk.size();
     }
     return WriteFileAtomically(path, bytes.data(), bytes.size(), failure, options);
 }
@@ -687,6 +712,11 @@ TileFolder::~TileFolder() = default;
 bool TileFolder::write(const fs::path& path, std::uint64_t size, const ChunkSource& next,
                        WriteFailure* failure, const WriteOptions& options) const {
     return WriteFileAtomically(path, size, next, failure, options);
+}
+
+bool TileFolder::writeAt(const fs::path& path, std::uint64_t size, const PlacedChunkSource& next,
+                         WriteFailure* failure, const WriteOptions& options) const {
+    return WriteFileAtomicallyAt(path, size, next, failure, options);
 }
 
 bool SyncFileSystemOf(const fs::path&) {
