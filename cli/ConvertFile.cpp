@@ -53,10 +53,11 @@ bool ConvertFile(const std::string& input, const std::string& output, PictureFor
     }
     WriteFailure failure;
     bool written = false;
-    // Straight from the file to the new one, a band at a time; a run-length stream flipped top to
-    // bottom, whose rows come only from its start, quarter turns and PNG through the whole image.
+    // Straight from the file to the new one, a band at a time; to standard output a run-length
+    // stream against its order (its rows come only from its start), and quarter turns and PNG
+    // anywhere, through the whole image.
     const std::optional<EditSet> set = AsEditSet(edits);
-    if (format == PictureFormat::Bmp && set && CanWriteEditedBands(*reader, *set)) {
+    if (format == PictureFormat::Bmp && set && CanWriteEditedBands(*reader, *set, output == "-")) {
         written = output == "-"
                       ? WriteEditedBandsTo(*reader, *set, STDOUT_FILENO, failure)
                       : WriteEditedBands(*reader, *set, fs::path(output), failure, options);

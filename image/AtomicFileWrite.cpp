@@ -59,6 +59,15 @@ std::string TemporaryName(const std::string& target) {
     return length <= kLongestName && !target.empty() ? "." + target + suffix : suffix;
 }
 
+// Chunks that follow each other from the file's start.
+PlacedChunkSource InOrder(const ChunkSource& next) {
+    return [&next, at = std::uint64_t{0}]() mutable {
+        const PlacedChunk chunk{at, next()};
+        at += chunk.bytes.size();
+        return chunk;
+    };
+}
+
 } // namespace
 
 void SetSyncObserver(std::function<void(const char*)> observer) {
@@ -113,21 +122,21 @@ bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size, std::uint64_t
 }
 
 // size bytes from the source's chunks, each written once where it belongs.
-bool WriteChunks(int fd, std::uint64_t size, const ChunkSource& next, bool startWriteback) {
+bool WriteChunks(int fd, std::uint64_t size, const PlacedChunkSource& next, bool startWriteback) {
     std::uint64_t done = 0;
     while (done < size) {
-        const std::span<const std::uint8_t> chunk = next();
-        if (chunk.empty() || chunk.size() > size - done) {
+        const auto [at, chunk] = next();
+        if (chunk.empty() || chunk.size() > size - done || at > size - chunk.size()) {
             errno = EIO;
             return false;
         }
-        if (!WriteAll(fd, chunk.data(), chunk.size(), done)) {
+        if (!WriteAll(fd, chunk.data(), chunk.size(), at)) {
             return false;
         }
 #ifdef SYNC_FILE_RANGE_WRITE
         // Only a start: an error it could report shows again in the sync that follows.
         if (startWriteback) {
-            ::sync_file_range(fd, static_cast<off_t>(done), static_cast<off_t>(chunk.size()),
+            ::sync_file_range(fd, static_cast<off_t>(at), static_cast<off_t>(chunk.size()),
                               SYNC_FILE_RANGE_WRITE);
         }
 #endif
@@ -197,7 +206,8 @@ mode_t NewFileMode() {
 
 // Where the data goes: the folder, the name in it, and the file there now, open for writing.
 struct Target {
-    Descriptor folder;
+    Descriptor ownFolder; // open: the folder was opened for this write alone
+    int folder = -1;
     fs::path folderPath;
     std::string name;
     Descriptor existing; // not open: a new name, or a link to replace
@@ -219,9 +229,10 @@ bool RealPathOf(int fd, fs::path& real) {
 }
 
 bool OpenFolder(Target& target, WriteFailure* failure) {
-    target.folder =
+    target.ownFolder =
         Descriptor(::open(target.folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return target.folder.isOpen() || Fail(failure, LastError());
+    target.folder = target.ownFolder.get();
+    return target.ownFolder.isOpen() || Fail(failure, LastError());
 }
 
 std::error_code NotARegularFile() {
@@ -231,15 +242,10 @@ std::error_code NotARegularFile() {
 // The name in its folder as it stands, never through a link: a regular file is opened for
 // writing (which decides whether it may be replaced), a link is marked to be replaced itself,
 // anything else is refused.
-bool OpenNameOnly(const fs::path& path, Target& target, WriteFailure* failure) {
-    target.folderPath = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    target.name = path.filename();
-    if (!OpenFolder(target, failure)) {
-        return false;
-    }
+bool OpenNameIn(Target& target, WriteFailure* failure) {
     errno = 0;
     target.existing =
-        Descriptor(::openat(target.folder.get(), target.name.c_str(),
+        Descriptor(::openat(target.folder, target.name.c_str(),
                             O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (target.existing.isOpen()) {
         if (::fstat(target.existing.get(), &target.existingStat) != 0) {
@@ -253,7 +259,7 @@ bool OpenNameOnly(const fs::path& path, Target& target, WriteFailure* failure) {
         return true;
     }
     struct stat named {};
-    if (::fstatat(target.folder.get(), target.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (::fstatat(target.folder, target.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
         return Fail(failure, error);
     }
     if (S_ISLNK(named.st_mode)) {
@@ -264,13 +270,17 @@ bool OpenNameOnly(const fs::path& path, Target& target, WriteFailure* failure) {
                                   : Fail(failure, NotARegularFile(), "not a regular file");
 }
 
-bool OpenTarget(const fs::path& path, Target& target, WriteFailure* failure,
-                const WriteOptions& options) {
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+std::error_code NoFileName() {
+    return std::make_error_code(std::errc::is_a_directory);
+}
+
+bool OpenTarget(const fs::path& path, Target& target, WriteFailure* failure) {
     if (!path.has_filename()) {
-        return Fail(failure, std::make_error_code(std::errc::is_a_directory));
-    }
-    if (options.replaceNameOnly) {
-        return OpenNameOnly(path, target, failure);
+        return Fail(failure, NoFileName());
     }
     // Opening for writing is what decides whether the file may be changed at all, with the
     // kernel's own rules for links in shared folders; O_NONBLOCK keeps a FIFO from hanging.
@@ -286,7 +296,7 @@ bool OpenTarget(const fs::path& path, Target& target, WriteFailure* failure,
         if (errno != ENOENT) {
             return Fail(failure, error);
         }
-        target.folderPath = path.has_parent_path() ? path.parent_path() : fs::path(".");
+        target.folderPath = FolderOf(path);
         target.name = path.filename();
         return OpenFolder(target, failure);
     }
@@ -307,13 +317,13 @@ bool OpenTarget(const fs::path& path, Target& target, WriteFailure* failure,
         }
         real = path;
     }
-    target.folderPath = real.has_parent_path() ? real.parent_path() : fs::path(".");
+    target.folderPath = FolderOf(real);
     target.name = real.filename();
     if (!OpenFolder(target, failure)) {
         return false;
     }
     struct stat named {};
-    if (::fstatat(target.folder.get(), target.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+    if (::fstatat(target.folder, target.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
         named.st_dev != target.existingStat.st_dev || named.st_ino != target.existingStat.st_ino) {
         return Fail(failure, std::make_error_code(std::errc::device_or_resource_busy),
                     "the file was moved while it was being saved");
@@ -327,14 +337,14 @@ bool OpenTarget(const fs::path& path, Target& target, WriteFailure* failure,
 Descriptor CreateTemporary(const Target& target, std::string& name) {
     name.clear();
 #ifdef O_TMPFILE
-    Descriptor unnamed(::openat(target.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    Descriptor unnamed(::openat(target.folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
     if (unnamed.isOpen() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) {
         return unnamed;
     }
 #endif
     for (int attempt = 0; attempt < 16; ++attempt) {
         const std::string candidate = TemporaryName(target.name);
-        Descriptor named(::openat(target.folder.get(), candidate.c_str(),
+        Descriptor named(::openat(target.folder, candidate.c_str(),
                                   O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600));
         if (named.isOpen()) {
             name = candidate;
@@ -347,15 +357,15 @@ Descriptor CreateTemporary(const Target& target, std::string& name) {
     return Descriptor();
 }
 
-// Gives an unnamed file the name as, in the target's folder.
-bool LinkUnnamed(int fd, const Target& target, const std::string& as) {
+// Gives an unnamed file the name as, in the folder; fails with EEXIST when the name is taken.
+bool LinkUnnamed(int fd, int folder, const std::string& as) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    if (::linkat(AT_FDCWD, self.c_str(), target.folder.get(), as.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    if (::linkat(AT_FDCWD, self.c_str(), folder, as.c_str(), AT_SYMLINK_FOLLOW) == 0) {
         return true;
     }
 #ifdef AT_EMPTY_PATH
     if (errno == ENOENT) { // no /proc
-        return ::linkat(fd, "", target.folder.get(), as.c_str(), AT_EMPTY_PATH) == 0;
+        return ::linkat(fd, "", folder, as.c_str(), AT_EMPTY_PATH) == 0;
     }
 #endif
     return false;
@@ -369,7 +379,7 @@ bool NameTemporary(int fd, const Target& target, std::string& name) {
     }
     for (int attempt = 0; attempt < 16; ++attempt) {
         const std::string candidate = TemporaryName(target.name);
-        if (LinkUnnamed(fd, target, candidate)) {
+        if (LinkUnnamed(fd, target.folder, candidate)) {
             name = candidate;
             return true;
         }
@@ -415,17 +425,17 @@ bool TakeOwner(int fd, const struct stat& old) {
 bool OverwriteInPlace(Target& target, Descriptor& temporary, std::string& temporaryName,
                       std::uint64_t size, WriteFailure* failure) {
     if (!SyncData(temporary.get()) || !NameTemporary(temporary.get(), target, temporaryName) ||
-        !SyncFolder(target.folder.get())) {
+        !SyncFolder(target.folder)) {
         const std::error_code error = LastError();
         if (!temporaryName.empty()) {
-            ::unlinkat(target.folder.get(), temporaryName.c_str(), 0);
+            ::unlinkat(target.folder, temporaryName.c_str(), 0);
         }
         return Fail(failure, error);
     }
     const int fd = target.existing.get();
     if (!Reserve(fd, size)) {
         const std::error_code error = LastError();
-        ::unlinkat(target.folder.get(), temporaryName.c_str(), 0);
+        ::unlinkat(target.folder, temporaryName.c_str(), 0);
         const bool full = error == std::errc::no_space_on_device || error.value() == EDQUOT ||
                           error == std::errc::file_too_large;
         return Fail(failure, error,
@@ -444,34 +454,13 @@ bool OverwriteInPlace(Target& target, Descriptor& temporary, std::string& tempor
                         "); it is complete in " + kept.string(),
                     kept);
     }
-    ::unlinkat(target.folder.get(), temporaryName.c_str(), 0);
+    ::unlinkat(target.folder, temporaryName.c_str(), 0);
     return true;
 }
 
-} // namespace
-
-bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::size_t size,
-                         WriteFailure* failure, const WriteOptions& options) {
-    // In pieces when the disk may start on each while the next is copied; else in one.
-    const std::size_t piece =
-        options.durable || options.startWriteback ? std::size_t{8} << 20 : size;
-    std::size_t given = 0;
-    return WriteFileAtomically(
-        path, size,
-        [&]() -> std::span<const std::uint8_t> {
-            const std::size_t at = given;
-            given += std::min(piece, size - at);
-            return {bytes + at, given - at};
-        },
-        failure, options);
-}
-
-bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSource& next,
-                         WriteFailure* failure, const WriteOptions& options) {
-    Target target;
-    if (!OpenTarget(path, target, failure, options)) {
-        return false;
-    }
+// The new data written to the target's folder and given the target's name.
+bool WriteToTarget(Target& target, std::uint64_t size, const PlacedChunkSource& next,
+                   WriteFailure* failure, const WriteOptions& options) {
     const bool replacing = target.Replaces();
     std::string temporaryName;
     errno = 0;
@@ -483,7 +472,7 @@ bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSo
     const auto abandon = [&](std::error_code error, std::string reason = {}) {
         temporary = Descriptor();
         if (!temporaryName.empty()) {
-            ::unlinkat(target.folder.get(), temporaryName.c_str(), 0);
+            ::unlinkat(target.folder, temporaryName.c_str(), 0);
         }
         return Fail(failure, error, std::move(reason));
     };
@@ -518,18 +507,144 @@ bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSo
     }
     if (replacing || !temporaryName.empty()) {
         if (!NameTemporary(temporary.get(), target, temporaryName) ||
-            ::renameat(target.folder.get(), temporaryName.c_str(), target.folder.get(),
-                       target.name.c_str()) != 0) {
+            ::renameat(target.folder, temporaryName.c_str(), target.folder, target.name.c_str()) !=
+                0) {
             return abandon(LastError());
         }
         temporaryName.clear(); // it is the target now
-    } else if (!LinkUnnamed(temporary.get(), target, target.name)) {
+    } else if (!LinkUnnamed(temporary.get(), target.folder, target.name)) {
         return abandon(LastError()); // a file of that name appeared meanwhile: it is left alone
     }
     if (!temporary.close()) {
         return Fail(failure, LastError());
     }
-    if (options.durable && !SyncFolder(target.folder.get())) {
+    if (options.durable && !SyncFolder(target.folder)) {
+        return Fail(failure, LastError(), "the folder could not be synced");
+    }
+    return true;
+}
+
+// The replacement of whatever stands at a program's name by a complete unnamed file.
+bool ReplaceNameWith(int temporary, Target& target, WriteFailure* failure) {
+    if (!OpenNameIn(target, failure)) {
+        return false;
+    }
+    // A file of the program's name planted by someone else lends the new one nothing.
+    if (target.existing.isOpen() && target.existingStat.st_uid == ::geteuid() &&
+        ::fchmod(temporary, target.existingStat.st_mode & 0777) != 0) {
+        return Fail(failure, LastError());
+    }
+    target.existing = Descriptor();
+    std::string temporaryName;
+    if (!NameTemporary(temporary, target, temporaryName)) {
+        return Fail(failure, LastError());
+    }
+    if (::renameat(target.folder, temporaryName.c_str(), target.folder, target.name.c_str()) != 0) {
+        const std::error_code error = LastError();
+        ::unlinkat(target.folder, temporaryName.c_str(), 0);
+        return Fail(failure, error);
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::size_t size,
+                         WriteFailure* failure, const WriteOptions& options) {
+    // In pieces when the disk may start on each while the next is copied; else in one.
+    const std::size_t piece =
+        options.durable || options.startWriteback ? std::size_t{8} << 20 : size;
+    std::size_t given = 0;
+    return WriteFileAtomically(
+        path, size,
+        [&]() -> std::span<const std::uint8_t> {
+            const std::size_t at = given;
+            given += std::min(piece, size - at);
+            return {bytes + at, given - at};
+        },
+        failure, options);
+}
+
+bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSource& next,
+                         WriteFailure* failure, const WriteOptions& options) {
+    return WriteFileAtomicallyAt(path, size, InOrder(next), failure, options);
+}
+
+bool WriteFileAtomicallyAt(const fs::path& path, std::uint64_t size, const PlacedChunkSource& next,
+                           WriteFailure* failure, const WriteOptions& options) {
+    if (options.replaceNameOnly) {
+        return path.has_filename()
+                   ? TileFolder(FolderOf(path)).writeAt(path, size, next, failure, options)
+                   : Fail(failure, NoFileName());
+    }
+    Target target;
+    return OpenTarget(path, target, failure) && WriteToTarget(target, size, next, failure, options);
+}
+
+TileFolder::TileFolder(const fs::path& folder)
+    : m_path(folder.empty() ? fs::path(".") : folder),
+      m_fd(::open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+      m_openError(m_fd < 0 ? errno : 0) {}
+
+TileFolder::~TileFolder() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+bool TileFolder::write(const fs::path& path, std::uint64_t size, const ChunkSource& next,
+                       WriteFailure* failure, const WriteOptions& options) const {
+    return writeAt(path, size, InOrder(next), failure, options);
+}
+
+bool TileFolder::writeAt(const fs::path& path, std::uint64_t size, const PlacedChunkSource& next,
+                         WriteFailure* failure, const WriteOptions& options) const {
+    if (!path.has_filename()) {
+        return Fail(failure, NoFileName());
+    }
+    if (FolderOf(path) != m_path) {
+        return TileFolder(FolderOf(path)).writeAt(path, size, next, failure, options);
+    }
+    if (m_fd < 0) {
+        return Fail(failure, {m_openError, std::generic_category()});
+    }
+    Target target;
+    target.folder = m_fd;
+    target.folderPath = m_path;
+    target.name = path.filename();
+    // Most names are free: the data goes to an unnamed file, with a new file's mode from the
+    // start, that is linked to the name, which fails if the name is taken. Only then is what
+    // stands there looked at.
+    errno = 0;
+#ifdef O_TMPFILE
+    Descriptor temporary(::openat(m_fd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+#else
+    Descriptor temporary;
+    errno = EOPNOTSUPP;
+#endif
+    if (!temporary.isOpen()) {
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+            return Fail(failure, LastError());
+        }
+        return OpenNameIn(target, failure) && WriteToTarget(target, size, next, failure, options);
+    }
+    errno = 0;
+    if (!WriteChunks(temporary.get(), size, next, options.durable || options.startWriteback) ||
+        (options.durable && !SyncData(temporary.get()))) {
+        return Fail(failure, LastError());
+    }
+    if (!LinkUnnamed(temporary.get(), m_fd, target.name)) {
+        if (errno != EEXIST) {
+            return Fail(failure, LastError());
+        }
+        if (!ReplaceNameWith(temporary.get(), target, failure)) {
+            return false;
+        }
+    }
+    if (!temporary.close()) {
+        return Fail(failure, LastError());
+    }
+    if (options.durable && !SyncFolder(m_fd)) {
         return Fail(failure, LastError(), "the folder could not be synced");
     }
     return true;
@@ -573,15 +688,35 @@ bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::s
 
 bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSource& next,
                          WriteFailure* failure, const WriteOptions& options) {
-    std::vector<std::uint8_t> bytes;
-    while (bytes.size() < size) {
-        const std::span<const std::uint8_t> chunk = next();
-        if (chunk.empty()) {
+    return WriteFileAtomicallyAt(path, size, InOrder(next), failure, options);
+}
+
+bool WriteFileAtomicallyAt(const fs::path& path, std::uint64_t size, const PlacedChunkSource& next,
+                           WriteFailure* failure, const WriteOptions& options) {
+    std::vector<std::uint8_t> bytes(size);
+    for (std::uint64_t done = 0; done < size;) {
+        const auto [at, chunk] = next();
+        if (chunk.empty() || chunk.size() > size - done || at > size - chunk.size()) {
             return Fail(failure, std::make_error_code(std::errc::io_error));
         }
-        bytes.insert(bytes.end(), chunk.begin(), chunk.end());
+        std::copy(chunk.begin(), chunk.end(), bytes.begin() + at);
+        done += chunk.size();
     }
     return WriteFileAtomically(path, bytes.data(), bytes.size(), failure, options);
+}
+
+TileFolder::TileFolder(const fs::path& folder) : m_path(folder) {}
+
+TileFolder::~TileFolder() = default;
+
+bool TileFolder::write(const fs::path& path, std::uint64_t size, const ChunkSource& next,
+                       WriteFailure* failure, const WriteOptions& options) const {
+    return WriteFileAtomically(path, size, next, failure, options);
+}
+
+bool TileFolder::writeAt(const fs::path& path, std::uint64_t size, const PlacedChunkSource& next,
+                         WriteFailure* failure, const WriteOptions& options) const {
+    return WriteFileAtomicallyAt(path, size, next, failure, options);
 }
 
 bool SyncFileSystemOf(const fs::path&) {

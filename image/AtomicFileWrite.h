@@ -62,6 +62,41 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::uint64_t size,
                          const ChunkSource& next, WriteFailure* failure = nullptr,
                          const WriteOptions& options = {});
 
+// A chunk of a file to write, and where in the file it goes.
+struct PlacedChunk {
+    std::uint64_t offset = 0;
+    std::span<const std::uint8_t> bytes;
+};
+using PlacedChunkSource = std::function<PlacedChunk()>;
+
+// The same for size bytes whose chunks come in any order, each with its place: together they
+// cover the file once (a picture whose rows are made in the other order than stored, say).
+bool WriteFileAtomicallyAt(const std::filesystem::path& path, std::uint64_t size,
+                           const PlacedChunkSource& next, WriteFailure* failure = nullptr,
+                           const WriteOptions& options = {});
+
+// A folder that many files of the program's naming (tiles) are written into, opened once for
+// all of them. Each write is that of WriteFileAtomically with replaceNameOnly, whatever the
+// options say; a path in another folder is written there.
+class TileFolder {
+public:
+    explicit TileFolder(const std::filesystem::path& folder);
+    TileFolder(const TileFolder&) = delete;
+    TileFolder& operator=(const TileFolder&) = delete;
+    ~TileFolder();
+
+    bool write(const std::filesystem::path& path, std::uint64_t size, const ChunkSource& next,
+               WriteFailure* failure = nullptr, const WriteOptions& options = {}) const;
+    bool writeAt(const std::filesystem::path& path, std::uint64_t size,
+                 const PlacedChunkSource& next, WriteFailure* failure = nullptr,
+                 const WriteOptions& options = {}) const;
+
+private:
+    std::filesystem::path m_path;
+    int m_fd = -1;
+    int m_openError = 0;
+};
+
 // Makes durable everything written to the file system that holds folder.
 bool SyncFileSystemOf(const std::filesystem::path& folder);
 

@@ -192,6 +192,8 @@ private:
     template <int Bits, class Writer>
     void decodeRunLengthSteps(ByteCursor& reader, Writer& writer, RunLengthLine& line,
                               std::int32_t guard) const;
+    template <int Bits, class Writer>
+    void decodeRoomySteps(ByteCursor& reader, Writer& writer, std::int32_t guard) const;
     RunLengthInput openRunLengthInput() const;
     std::uint32_t paletteColour(std::uint32_t index) const;
 

@@ -28,6 +28,7 @@ class WholeImageWriter : public ByteCursor {
 public:
     using ByteCursor::ByteCursor;
     bool wantsRowsTaken() const { return false; }
+    std::int64_t freeBytes() const { return remaining(); }
 };
 
 } // namespace
@@ -76,6 +77,16 @@ public:
     }
     std::int32_t remaining() const {
         return static_cast<std::int32_t>(4 * std::min(room(), m_total - m_position));
+    }
+    // The bytes that steps may write before the window must be asked whether it wants its rows
+    // taken.
+    std::int64_t freeBytes() const {
+        if (m_pending > 0) {
+            return 0;
+        }
+        const std::int64_t pixels = std::min(
+            {room() - kSlack, m_total - m_position, m_bandPixels - (m_position - m_start)});
+        return 4 * std::max<std::int64_t>(0, pixels);
     }
     std::uint8_t* current() { return rows() + 4 * (m_position - m_start); }
     void skip(std::int32_t bytes) { m_position += std::min<std::int64_t>(bytes / 4, room()); }
@@ -249,6 +260,66 @@ std::int32_t BmpFile::nextRunLengthRows(RunLengthRows& rows, std::uint8_t*& star
     }
 }
 
+// The steps that write pixels, while the stream holds a whole step and the writer has room for
+// one: the bulk of a picture, in one loop without the checks a step at a boundary needs. It
+// stops at a code, which the careful loop decodes.
+template <int Bits, class Writer>
+void BmpFile::decodeRoomySteps(ByteCursor& reader, Writer& writer, std::int32_t guard) const {
+    // A step writes at most 255 pixels, or eight for a short run.
+    constexpr std::int64_t kStepBytes = 4 * 256;
+    const std::int64_t inputBytes =
+        reader.remaining() - std::max(guard, RunLengthInput::kLongestStep);
+    const std::int64_t outputBytes = writer.freeBytes() - kStepBytes;
+    const std::uint8_t* const firstIn = reader.current();
+    std::uint8_t* const firstOut = writer.current();
+    const std::uint8_t* in = firstIn;
+    std::uint8_t* out = firstOut;
+    const std::uint32_t* const palette = m_palette.data();
+    while (in - firstIn <= inputBytes && out - firstOut <= outputBytes) {
+        const int count = in[0];
+        const std::uint8_t second = in[1];
+        if (count != 0) {
+            const std::uint32_t first = palette[Bits == 8 ? second : second >> 4];
+            const std::uint32_t other = palette[Bits == 8 ? second : second & 0x0F];
+            if (count <= 8 && first == other) {
+                // Eight pixels whatever the count, without a loop to mispredict; the next step
+                // overwrites the extra.
+                for (int i = 0; i < 8; ++i) {
+                    StoreU32(out + 4 * i, first);
+                }
+            } else {
+                for (int i = 0; i < count; ++i) {
+                    StoreU32(out + 4 * i, i % 2 == 0 ? first : other);
+                }
+            }
+            in += 2;
+            out += 4 * count;
+        } else if (second > kDelta) {
+            const std::uint8_t* indices = in + 2;
+            if constexpr (Bits == 8) {
+                for (int i = 0; i < second; ++i) {
+                    StoreU32(out + 4 * i, palette[indices[i]]);
+                }
+            } else {
+                for (int i = 0; i < second / 2; ++i) {
+                    StoreU32(out + 8 * i, palette[indices[i] >> 4]);
+                    StoreU32(out + 8 * i + 4, palette[indices[i] & 0x0F]);
+                }
+                if (second % 2 != 0) {
+                    StoreU32(out + 4 * (second - 1), palette[indices[second / 2] >> 4]);
+                }
+            }
+            const int bytes = Bits == 8 ? second : (second + 1) / 2;
+            in += 2 + bytes + bytes % 2;
+            out += 4 * second;
+        } else {
+            break;
+        }
+    }
+    reader.skip(static_cast<std::int32_t>(in - firstIn));
+    writer.skip(static_cast<std::int32_t>(out - firstOut));
+}
+
 // One step of the stream at a time, until the image is complete or, for a writer that holds a
 // window of rows, until it asks for its rows to be taken, or until the reader needs more.
 template <int Bits, class Writer>
@@ -258,6 +329,10 @@ void BmpFile::decodeRunLengthSteps(ByteCursor& reader, Writer& writer, RunLength
     const std::uint32_t background = paletteColour(0);
     const auto fillToEnd = [&] { writer.writeDwordRun(background, kAllTheRest); };
     while (!writer.isFull() && !writer.wantsRowsTaken() && reader.remaining() >= guard) {
+        decodeRoomySteps<Bits>(reader, writer, guard);
+        if (writer.isFull() || writer.wantsRowsTaken() || reader.remaining() < guard) {
+            break;
+        }
         if (reader.isExhausted()) {
             fillToEnd();
             return;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,45 +49,67 @@ void EditRows(std::uint8_t* rows, std::int32_t count, std::int32_t width, const 
     }
 }
 
-// Where the bytes go: a named file, or a descriptor.
-using ByteSink = std::function<bool(std::uint64_t size, const ChunkSource& next)>;
+// Where the bytes go: a named file, or a descriptor. mirrored: the chunks after the first (the
+// headers) fill the file from its end backwards.
+using ByteSink = std::function<bool(std::uint64_t size, const ChunkSource& next, bool mirrored)>;
 
-bool WriteEditedBandsInto(BmpFile& reader, const EditSet& edits, const ByteSink& sink,
+bool WriteEditedBandsInto(BmpFile& reader, const EditSet& edits, const ByteSink& sink, bool inOrder,
                           WriteFailure& failure);
+
+// Whether a run-length stream gives its rows in the other order than the file stores them.
+bool RowsComeMirrored(const BmpFile& reader, const EditSet& edits) {
+    return !reader.canConvertBands() && edits.flipY != reader.runLengthRowsComeFromTheTop();
+}
 
 } // namespace
 
-bool CanWriteEditedBands(const BmpFile& reader, const EditSet& edits) {
+bool CanWriteEditedBands(const BmpFile& reader, const EditSet& edits, bool inOrder) {
     // The file is written bottom row first: a stream that holds its rows from the top gives
-    // them in that order only when the picture is flipped top to bottom.
+    // them in that order only when the picture is flipped top to bottom, and otherwise each
+    // band goes to its mirrored place.
     return reader.canConvertBands() || (reader.isLoaded() && reader.isRunLengthEncoded() &&
-                                        edits.flipY == reader.runLengthRowsComeFromTheTop());
+                                        !(inOrder && RowsComeMirrored(reader, edits)));
 }
 
 bool WriteEditedBands(BmpFile& reader, const EditSet& edits, const std::filesystem::path& path,
                       WriteFailure& failure, const WriteOptions& options) {
     return WriteEditedBandsInto(
         reader, edits,
-        [&](std::uint64_t size, const ChunkSource& next) {
-            return WriteFileAtomically(path, size, next, &failure, options);
+        [&](std::uint64_t size, const ChunkSource& next, bool mirrored) {
+            if (!mirrored) {
+                return WriteFileAtomically(path, size, next, &failure, options);
+            }
+            std::uint64_t end = size;
+            bool headers = true;
+            return WriteFileAtomicallyAt(
+                path, size,
+                [&]() -> PlacedChunk {
+                    const std::span<const std::uint8_t> bytes = next();
+                    if (std::exchange(headers, false)) {
+                        return {0, bytes};
+                    }
+                    end -= std::min<std::uint64_t>(end, bytes.size());
+                    return {end, bytes};
+                },
+                &failure, options);
         },
-        failure);
+        false, failure);
 }
 
 bool WriteEditedBandsTo(BmpFile& reader, const EditSet& edits, int fd, WriteFailure& failure) {
     return WriteEditedBandsInto(
         reader, edits,
-        [&](std::uint64_t size, const ChunkSource& next) {
+        [&](std::uint64_t size, const ChunkSource& next, bool) {
             return WriteToDescriptor(fd, size, next, &failure);
         },
-        failure);
+        true, failure);
 }
 
 namespace {
 
-bool WriteEditedBandsInto(BmpFile& reader, const EditSet& edits, const ByteSink& sink,
+bool WriteEditedBandsInto(BmpFile& reader, const EditSet& edits, const ByteSink& sink, bool inOrder,
                           WriteFailure& failure) {
-    if (!CanWriteEditedBands(reader, edits)) {
+    if (!CanWriteEditedBands(reader, edits, inOrder)) {
         failure = {
             std::make_error_code(std::errc::invalid_argument), "cannot be read in bands", {}};
         return false;
@@ -98,6 +121,7 @@ bool WriteEditedBandsInto(BmpFile& reader, const EditSet& edits, const ByteSink&
         static_cast<std::int32_t>(std::clamp<std::int64_t>(kBandBytes / rowBytes, 1, height));
     // A run-length stream is decoded in its order, its state kept from band to band.
     auto runLengths = reader.canConvertBands() ? nullptr : reader.startRunLengthRows(bandRows);
+    const bool mirrored = RowsComeMirrored(reader, edits);
     if (!reader.canConvertBands() && !runLengths) {
         failure = {std::make_error_code(std::errc::not_enough_memory), "out of memory", {}};
         return false;
@@ -141,7 +165,7 @@ bool WriteEditedBandsInto(BmpFile& reader, const EditSet& edits, const ByteSink&
             readFailed = true;
             return {};
         }
-        EditRows(rows, count, width, edits, edits.flipY && !runLengths);
+        EditRows(rows, count, width, edits, runLengths ? mirrored : edits.flipY);
         nextRow += count;
         return {rows, static_cast<std::size_t>(rowBytes * count)};
     };
@@ -150,9 +174,10 @@ bool WriteEditedBandsInto(BmpFile& reader, const EditSet& edits, const ByteSink&
     if (bandRows < height) {
         // Each band is converted while the one before is written.
         ChunksMadeAhead ahead(next);
-        written = sink(size, [&] { return ahead.next(); });
+        written = sink(
+            size, [&] { return ahead.next(); }, mirrored);
     } else {
-        written = sink(size, next);
+        written = sink(size, next, mirrored);
     }
     if (written) {
         return true;

@@ -23,10 +23,11 @@ struct EditSet {
     void addInvert(Channel channel) { invertMask ^= 0xFFu << (8 * static_cast<int>(channel)); }
 };
 
-// Whether reader's picture can be written by WriteEditedBands with these edits: every form, but a
-// run-length stream only in its own order (flipped top to bottom just when it holds its rows
-// from the top).
-bool CanWriteEditedBands(const BmpFile& reader, const EditSet& edits);
+// Whether reader's picture can be written band by band with these edits: every form to a named
+// file (WriteEditedBands); inOrder, where each byte must follow the one before (to a descriptor,
+// WriteEditedBandsTo), a run-length stream only in its own order (flipped top to bottom just
+// when it holds its rows from the top).
+bool CanWriteEditedBands(const BmpFile& reader, const EditSet& edits, bool inOrder = false);
 
 // Writes what the picture of reader becomes after edits to path, as the 32-bpp BMP file that
 // saving the edited working image writes, byte for byte, with the same atomic and durable

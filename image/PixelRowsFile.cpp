@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -15,11 +16,10 @@ namespace {
 
 constexpr std::size_t kBufferBytes = std::size_t{1} << 20;
 
-} // namespace
-
-bool WritePixelRowsToFile(const std::filesystem::path& path, std::int32_t width,
-                          std::int32_t height, const std::uint8_t* rows, std::size_t stride,
-                          bool withAlpha, WriteFailure& failure, const WriteOptions& options) {
+// The file's bytes, a band of rows at a time, handed to write with their size.
+bool WriteRows(std::int32_t width, std::int32_t height, const std::uint8_t* rows,
+               std::size_t stride, bool withAlpha, WriteFailure& failure,
+               const std::function<bool(std::uint64_t, const ChunkSource&)>& write) {
     const auto size = BlockSizeFor(4, width, height);
     if (!size) {
         failure = {std::make_error_code(std::errc::invalid_argument), "no picture to write", {}};
@@ -56,5 +56,26 @@ bool WritePixelRowsToFile(const std::filesystem::path& path, std::int32_t width,
         return band;
     };
     const std::uint64_t fileSize = std::uint64_t{pixelBytes} + headersSize;
-    return WriteFileAtomically(path, fileSize, chunk, &failure, options);
+    return write(fileSize, chunk);
+}
+
+} // namespace
+
+bool WritePixelRowsToFile(const std::filesystem::path& path, std::int32_t width,
+                          std::int32_t height, const std::uint8_t* rows, std::size_t stride,
+                          bool withAlpha, WriteFailure& failure, const WriteOptions& options) {
+    return WriteRows(width, height, rows, stride, withAlpha, failure,
+                     [&](std::uint64_t size, const ChunkSource& next) {
+                         return WriteFileAtomically(path, size, next, &failure, options);
+                     });
+}
+
+bool WritePixelRowsToFile(const TileFolder& tiles, const std::filesystem::path& path,
+                          std::int32_t width, std::int32_t height, const std::uint8_t* rows,
+                          std::size_t stride, bool withAlpha, WriteFailure& failure,
+                          const WriteOptions& options) {
+    return WriteRows(width, height, rows, stride, withAlpha, failure,
+                     [&](std::uint64_t size, const ChunkSource& next) {
+                         return tiles.write(path, size, next, &failure, options);
+                     });
 }

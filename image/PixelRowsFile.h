@@ -23,3 +23,8 @@ inline constexpr WriteOptions kTileWriteOptions{
 bool WritePixelRowsToFile(const std::filesystem::path& path, std::int32_t width,
                           std::int32_t height, const std::uint8_t* rows, std::size_t stride,
                           bool withAlpha, WriteFailure& failure, const WriteOptions& options = {});
+// The same as a tile in tiles' folder (or in its own, given in path).
+bool WritePixelRowsToFile(const TileFolder& tiles, const std::filesystem::path& path,
+                          std::int32_t width, std::int32_t height, const std::uint8_t* rows,
+                          std::size_t stride, bool withAlpha, WriteFailure& failure,
+                          const WriteOptions& options = kTileWriteOptions);

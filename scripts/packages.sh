@@ -8,6 +8,6 @@ WINDOW_PACKAGES=(qt6-base-dev libx11-dev qt6-wayland) # the program's window, on
 BUILD_PACKAGES=("${CORE_PACKAGES[@]}" "${WINDOW_PACKAGES[@]}")
 TEST_PACKAGES=(libgtest-dev imagemagick python3-pil weston poppler-utils)
 BENCH_PACKAGES=(libbenchmark-dev)
-COMPARE_PACKAGES=(imagemagick python3-pil time)
+COMPARE_PACKAGES=(imagemagick python3-pil python3-gi gir1.2-gdkpixbuf-2.0 time)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 PACKAGE_PACKAGES=(dpkg-dev lintian devscripts appstream desktop-file-utils reuse file man-db)

@@ -60,6 +60,7 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
             below -= count;
         }
     }
+    const TileFolder tiles(TilePath(folder, 1, 1).parent_path());
     std::atomic<std::int64_t> written{0}, failed{0};
     std::atomic<bool> stop{false};
     FirstTileFailure firstFailure;
@@ -109,9 +110,9 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
                         firstFailure.note(
                             name, ("the picture could not be read whole: " + reader.readFailure())
                                       .c_str());
-                    } else if (WritePixelRowsToFile(name, tileWidth, tileHeight,
+                    } else if (WritePixelRowsToFile(tiles, name, tileWidth, tileHeight,
                                                     rows + column * tileRowBytes, rowBytes,
-                                                    withAlpha, failure, kTileWriteOptions)) {
+                                                    withAlpha, failure)) {
                         ok = true;
                     } else {
                         firstFailure.note(name, failure.describe().c_str());

@@ -38,6 +38,7 @@ struct SplitWork {
     std::int32_t tileWidth;
     std::int32_t tileHeight;
     const std::filesystem::path& folder;
+    const TileFolder& tiles;
     std::atomic<std::int32_t> nextRow{0};
     std::atomic<std::int64_t> written{0};
     std::atomic<std::int64_t> failed{0};
@@ -55,9 +56,9 @@ bool WriteTile(SplitWork& work, std::int32_t row, std::int32_t column) {
         const std::int32_t bottomRow = work.image.height() - (row + 1) * work.tileHeight;
         const std::uint8_t* rows = work.image.pixelAddress(work.tileWidth * column, bottomRow);
         WriteFailure failure;
-        if (WritePixelRowsToFile(name, work.tileWidth, work.tileHeight, rows,
+        if (WritePixelRowsToFile(work.tiles, name, work.tileWidth, work.tileHeight, rows,
                                  4 * static_cast<std::size_t>(work.image.width()),
-                                 work.image.hasAlpha(), failure, kTileWriteOptions)) {
+                                 work.image.hasAlpha(), failure)) {
             return true;
         }
         work.firstFailure.note(name, failure.describe().c_str());
@@ -90,7 +91,8 @@ SplitResult SplitIntoTiles(const BmpImage& image, std::int32_t side,
         return result;
     }
     result.total = std::int64_t{side} * side;
-    SplitWork work{image, side, image.width() / side, image.height() / side, folder};
+    const TileFolder tiles(TilePath(folder, 1, 1).parent_path());
+    SplitWork work{image, side, image.width() / side, image.height() / side, folder, tiles};
     const unsigned helpers =
         std::min<unsigned>(threads, static_cast<unsigned>(side)) - (threads > 0);
     {

@@ -63,6 +63,95 @@ Bytes MixedRunLengthStream(int bits, std::int32_t width, std::int32_t height) {
     return stream;
 }
 
+// How many rows reader's run-length stream gives, bandRows at a time, before one differs from
+// the rows of whole (a converted image, rows bottom first).
+std::int32_t RowsAsInBands(const BmpFile& reader, std::int32_t bandRows, const ImageBlock& whole,
+                           std::int32_t width) {
+    auto rows = reader.startRunLengthRows(bandRows);
+    if (!rows) {
+        return -1;
+    }
+    std::int32_t done = 0;
+    const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
+    for (std::uint8_t* band = nullptr;;) {
+        const std::int32_t count = reader.nextRunLengthRows(*rows, band);
+        if (count == 0 || (done + count) * rowBytes > whole.size() - 54 ||
+            !std::equal(band, band + count * rowBytes, whole.data() + 54 + done * rowBytes)) {
+            return done;
+        }
+        done += count;
+    }
+}
+
+// A picture of detail, as a quantised photograph or noise is stored: mostly runs of one or two
+// pixels and literal runs of every length, odd ones included, each row filled exactly. Its
+// indices, bottom row first, go to rows, for the same picture stored without compression.
+Bytes DetailedRunLengthStream(int bits, std::int32_t width, std::int32_t height,
+                              std::vector<std::vector<std::uint8_t>>& rows) {
+    std::mt19937 random(bits * 7 + width);
+    const auto index = [&] { return static_cast<std::uint8_t>(random() % 4); };
+    Bytes stream;
+    for (std::int32_t row = 0; row < height; ++row) {
+        std::vector<std::uint8_t>& indices = rows.emplace_back();
+        while (static_cast<std::int32_t>(indices.size()) < width) {
+            const std::int32_t left = width - static_cast<std::int32_t>(indices.size());
+            if (random() % 4 != 0 || left < 3) { // a run, of two indices by turns at 4 bits
+                const int count = std::min<int>(left, 1 + static_cast<int>(random() % 2));
+                const std::uint8_t a = index(), b = bits == 8 ? a : index();
+                stream.insert(stream.end(),
+                              {static_cast<std::uint8_t>(count),
+                               static_cast<std::uint8_t>(bits == 8 ? a : a << 4 | b)});
+                for (int i = 0; i < count; ++i) {
+                    indices.push_back(i % 2 == 0 ? a : b);
+                }
+                continue;
+            }
+            const int count = std::min<int>(left, 3 + static_cast<int>(random() % 253));
+            stream.insert(stream.end(), {0, static_cast<std::uint8_t>(count)});
+            Bytes packed;
+            for (int i = 0; i < count; ++i) {
+                indices.push_back(index());
+                if (bits == 8) {
+                    packed.push_back(indices.back());
+                } else if (i % 2 == 0) {
+                    packed.push_back(static_cast<std::uint8_t>(indices.back() << 4));
+                } else {
+                    packed.back() |= indices.back();
+                }
+            }
+            packed.resize(packed.size() + packed.size() % 2);
+            stream.insert(stream.end(), packed.begin(), packed.end());
+        }
+        stream.insert(stream.end(), {0, 0});
+    }
+    stream.insert(stream.end(), {0, 1});
+    return stream;
+}
+
+// A detailed stream decodes, in memory, from the file whole and from the file a band at a time,
+// to the pixels of the same picture stored without compression.
+TEST(BmpFileReading, DetailedRunLengthStreamsDecodeAsUncompressed) {
+    const TempFolder folder;
+    for (const int bits : {8, 4}) {
+        const std::int32_t width = 1001, height = 4000;
+        std::vector<std::vector<std::uint8_t>> rows;
+        const Bytes stream = DetailedRunLengthStream(bits, width, height, rows);
+        ASSERT_GT(stream.size(), 2u << 20); // chunks of a megabyte
+        const ImageBlock expected =
+            BmpFile(ToBlock(BuildBmp(PackedLayout(bits, width, height, rows))))
+                .createConvertedImage();
+        ASSERT_TRUE(expected);
+        const Bytes file = BuildBmp(bits == 8 ? Rle8Layout(width, height, stream)
+                                              : Rle4Layout(width, height, stream));
+        EXPECT_TRUE(SameBytes(BmpFile(ToBlock(file)).createConvertedImage(), expected))
+            << bits << " bits in memory";
+        const BmpFile reader(folder.write("detailed.bmp", file), BmpFile::Reading::Bands);
+        ASSERT_TRUE(reader.isLoaded()) << reader.refusal();
+        EXPECT_TRUE(SameBytes(reader.createConvertedImage(), expected)) << bits << " bits whole";
+        EXPECT_EQ(RowsAsInBands(reader, 61, expected, width), height) << bits << " bits in bands";
+    }
+}
+
 // Read from the file a megabyte at a time, whole or a band at a time, a stream decodes to the
 // very pixels it decodes to when it is all in memory.
 TEST(BmpFileReading, RunLengthStreamsReadInChunksDecodeAsInMemory) {
@@ -79,22 +168,7 @@ TEST(BmpFileReading, RunLengthStreamsReadInChunksDecodeAsInMemory) {
         const BmpFile reader(in, BmpFile::Reading::Bands);
         ASSERT_TRUE(reader.isLoaded()) << reader.refusal();
         EXPECT_TRUE(SameBytes(reader.createConvertedImage(), inMemory)) << bits << " bits whole";
-        auto rows = reader.startRunLengthRows(97);
-        ASSERT_TRUE(rows);
-        std::int32_t done = 0;
-        bool same = true;
-        const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
-        for (std::uint8_t* band = nullptr;;) {
-            const std::int32_t count = reader.nextRunLengthRows(*rows, band);
-            if (count == 0) {
-                break;
-            }
-            same = same && std::equal(band, band + count * rowBytes,
-                                      inMemory.data() + 54 + done * rowBytes);
-            done += count;
-        }
-        EXPECT_EQ(done, height) << bits << " bits";
-        EXPECT_TRUE(same) << bits << " bits in bands";
+        EXPECT_EQ(RowsAsInBands(reader, 97, inMemory, width), height) << bits << " bits in bands";
     }
 }
 

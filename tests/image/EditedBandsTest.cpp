@@ -69,18 +69,19 @@ TEST(EditedBands, EveryFormAndEditGivesTheBytesSaveGives) {
             for (const Channel channel : edits.inverts) {
                 set.addInvert(channel);
             }
-            if (!CanWriteEditedBands(reader, set)) {
-                // A run-length stream against its order goes through the image.
-                EXPECT_TRUE(reader.isRunLengthEncoded() &&
-                            set.flipY != reader.runLengthRowsComeFromTheTop())
-                    << name;
-                continue;
-            }
+            ASSERT_TRUE(CanWriteEditedBands(reader, set)) << name << ": " << edits.name;
             const fs::path out = folder / "streamed.bmp";
             WriteFailure failure;
             ASSERT_TRUE(WriteEditedBands(reader, set, out, failure)) << name << ": " << edits.name;
             EXPECT_EQ(ReadFile(out), SavedAfter(bytes, edits, folder))
                 << name << ": " << edits.name;
+            if (!CanWriteEditedBands(reader, set, true)) {
+                // To a pipe, a run-length stream against its order goes through the image.
+                EXPECT_TRUE(reader.isRunLengthEncoded() &&
+                            set.flipY != reader.runLengthRowsComeFromTheTop())
+                    << name;
+                continue;
+            }
             // And the same bytes to a descriptor, as to a pipe.
             BmpFile again(in, BmpFile::Reading::Bands);
             const fs::path piped = folder / "piped.bmp";
@@ -140,30 +141,34 @@ Bytes LongRunLengthStream(int bits, std::int32_t width, std::int32_t height) {
     return stream;
 }
 
+// Stored from the bottom or from the top, flipped or not: the bands that come against the
+// file's order go to their mirrored places.
 TEST(EditedBands, RunLengthStreamsAcrossManyBandsGiveTheBytesSaveGives) {
     const TempFolder folder;
     for (const int bits : {8, 4}) {
-        const std::int32_t width = 1000, height = 1300; // bands of 262 rows
-        const Bytes stream = LongRunLengthStream(bits, width, height);
-        const Bytes file = BuildBmp(bits == 8 ? Rle8Layout(width, height, stream)
-                                              : Rle4Layout(width, height, stream));
-        const fs::path in = folder.write("long.bmp", file);
-        for (const Edits& edits : kEdits) {
-            if (edits.flipY) {
-                continue;
+        for (const bool topDown : {false, true}) {
+            const std::int32_t width = 1000, height = 1300; // bands of 262 rows
+            const Bytes stream = LongRunLengthStream(bits, width, height);
+            const std::int32_t stored = topDown ? -height : height;
+            const Bytes file = BuildBmp(bits == 8 ? Rle8Layout(width, stored, stream)
+                                                  : Rle4Layout(width, stored, stream));
+            const fs::path in = folder.write("long.bmp", file);
+            for (const Edits& edits : kEdits) {
+                BmpFile reader(in, BmpFile::Reading::Bands);
+                ASSERT_TRUE(reader.isLoaded()) << reader.refusal();
+                EditSet set;
+                set.flipX = edits.flipX;
+                set.flipY = edits.flipY;
+                for (const Channel channel : edits.inverts) {
+                    set.addInvert(channel);
+                }
+                ASSERT_TRUE(CanWriteEditedBands(reader, set));
+                const fs::path out = folder / "streamed.bmp";
+                WriteFailure failure;
+                ASSERT_TRUE(WriteEditedBands(reader, set, out, failure)) << failure.describe();
+                EXPECT_EQ(ReadFile(out), SavedAfter(file, edits, folder))
+                    << bits << (topDown ? " top down: " : ": ") << edits.name;
             }
-            BmpFile reader(in, BmpFile::Reading::Bands);
-            ASSERT_TRUE(reader.isLoaded()) << reader.refusal();
-            EditSet set;
-            set.flipX = edits.flipX;
-            for (const Channel channel : edits.inverts) {
-                set.addInvert(channel);
-            }
-            ASSERT_TRUE(CanWriteEditedBands(reader, set));
-            const fs::path out = folder / "streamed.bmp";
-            WriteFailure failure;
-            ASSERT_TRUE(WriteEditedBands(reader, set, out, failure)) << failure.describe();
-            EXPECT_EQ(ReadFile(out), SavedAfter(file, edits, folder)) << bits << ": " << edits.name;
         }
     }
 }
