@@ -41,14 +41,8 @@ Bytes Headers(std::int32_t side, std::uint16_t bitCount, std::uint32_t compressi
     fh.fileSize = offBits + pixelBytes;
     fh.pixelOffset = offBits;
     WriteFileHeader(fh, out.data());
-    BmpInfoHeader ih;
-    ih.headerSize = kInfoHeaderSize;
-    ih.width = side;
-    ih.height = side;
-    ih.planes = 1;
-    ih.bitCount = bitCount;
+    BmpInfoHeader ih = MakeInfoHeader(side, side, bitCount, pixelBytes, 0, 0);
     ih.compression = compression;
-    ih.imageSize = pixelBytes;
     ih.coloursUsed = paletteEntries;
     WriteInfoHeader(ih, out.data() + kFileHeaderSize);
     if (masks != 0) {
