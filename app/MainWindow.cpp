@@ -734,6 +734,16 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
+// The desktop switched its icon theme: each command takes the new theme's icon, or its picture.
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ThemeChange) {
+        for (const CommandRow& row : CommandTable()) {
+            action(row.command)->setIcon(CommandIcon(row));
+        }
+    }
+    QMainWindow::changeEvent(event);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Leave) {
         setMessage(tr("Ready"));

@@ -121,7 +121,8 @@ TEST_F(CommandIcons, ThemeIconsWhereTheThemeHasThemTheBuiltInPicturesElsewhere) 
             ++buttons;
             const int pixels = themePixels(buttonShot(bar, row));
             if (themed) {
-                EXPECT_GE(pixels, 12 * 12) << row.icon; // the whole 16 x 16 icon, less the style's
+                // Most of the 16 x 16 icon, whatever the style draws around it.
+                EXPECT_GE(pixels, 12 * 12) << row.icon;
             } else {
                 EXPECT_EQ(pixels, 0) << row.tooltip;
                 ASSERT_NE(row.picture, nullptr) << row.tooltip;
@@ -137,6 +138,24 @@ TEST_F(CommandIcons, ThemeIconsWhereTheThemeHasThemTheBuiltInPicturesElsewhere) 
         }
     }
     EXPECT_EQ(buttons, 11);
+}
+
+// The desktop changes its icon theme while the window is up: the buttons follow.
+TEST_F(CommandIcons, ButtonsFollowTheDesktopsNewIconTheme) {
+    m_theme.useNoTheme(m_folder / "no-icons");
+    startWithPicture();
+    const auto fromTheme = [this](Command command) {
+        QApplication::processEvents();
+        const QImage bar = toolBar()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return themePixels(buttonShot(bar, TableRow(command))) > 0;
+    };
+    EXPECT_FALSE(fromTheme(Command::Open));
+    m_theme.useTestTheme(m_folder / "icons");
+    QEvent change(QEvent::ThemeChange); // what Qt sends the windows when the desktop's changes
+    QApplication::sendEvent(&mainWindow(), &change);
+    EXPECT_TRUE(fromTheme(Command::Open));
+    EXPECT_TRUE(fromTheme(Command::FlipX));
+    EXPECT_FALSE(fromTheme(Command::InvertRed)); // no standard name: its picture still
 }
 
 // The menus show icons as the desktop's style says: with them, or, where its menus have none
