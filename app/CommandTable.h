@@ -69,6 +69,8 @@ struct CommandRow {
     const char* tooltip;      // the toolbar button's; null: not on the toolbar
     unsigned flags;
     std::function<void(MainWindow&)> run;
+    const char* icon = nullptr;    // the icon theme's standard name; null: none
+    const char* picture = nullptr; // the built-in picture, res/pictures/<picture>.svg; null: none
 };
 
 const QList<CommandRow>& CommandTable();

@@ -5,6 +5,7 @@
 
 #include "AboutDialog.h"
 #include "ClipboardImage.h"
+#include "CommandIcons.h"
 #include "FolderText.h"
 #include "ImageView.h"
 #include "NeighbourFiles.h"
@@ -51,19 +52,6 @@ const QString kOpenFolderKey = QStringLiteral("File Dialogs/OpenFolder");
 const QString kSplitFolderKey = QStringLiteral("Split/Folder");
 const QString kGeometryKey = QStringLiteral("Window/Geometry");
 const QString kStateKey = QStringLiteral("Window/State");
-
-// The toolbar's pictures, 16 x 15 each, side by side; their light grey face shows the bar's own
-// background instead.
-QImage ToolbarStrip() {
-    QImage strip = QImage(QStringLiteral(":/Toolbar.bmp")).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < strip.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(strip.scanLine(y));
-        for (int x = 0; x < strip.width(); ++x) {
-            row[x] = row[x] == qRgb(192, 192, 192) ? qRgba(0, 0, 0, 0) : row[x];
-        }
-    }
-    return strip;
-}
 
 // The local files among what is dragged or dropped, in order.
 std::vector<fs::path> LocalFiles(const QMimeData* data) {
@@ -114,7 +102,7 @@ MainWindow::MainWindow()
     setWindowIcon(icon);
 
     m_toolBar->setObjectName(QStringLiteral("toolbar"));
-    m_toolBar->setIconSize(QSize(16, 15));
+    m_toolBar->setIconSize(QSize(16, 16));
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
@@ -176,14 +164,14 @@ MainWindow::MainWindow()
 }
 
 void MainWindow::makeCommands() {
-    const QImage strip = ToolbarStrip();
-    int picture = 0;
     std::map<std::pair<const char*, const char*>, QMenu*> menus;
     for (const CommandRow& row : CommandTable()) {
         auto* action = new QAction(CommandText(row.text), this);
         m_actions[row.command] = action;
         addAction(action); // its keys work with the menu bar hidden too
         action->setCheckable((row.flags & kCheckable) != 0);
+        // Shown in menus as the desktop's style says (Qt::AA_DontShowIconsInMenus).
+        action->setIcon(CommandIcon(row));
         connect(action, &QAction::triggered, this, [this, &row] { row.run(*this); });
         if (row.flags & kKeysNotShown) {
             for (const QKeySequence& key : row.keys) {
@@ -229,8 +217,6 @@ void MainWindow::makeCommands() {
         if (row.flags & kToolbarSeparatorBefore) {
             m_toolBar->addSeparator();
         }
-        action->setIcon(QIcon(QPixmap::fromImage(strip.copy(picture++ * 16, 0, 16, 15))));
-        action->setIconVisibleInMenu(false);
         action->setToolTip(CommandText(row.tooltip));
         m_toolBar->addAction(action);
         QWidget* button = m_toolBar->widgetForAction(action);
@@ -746,6 +732,16 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         }
     }
     QMainWindow::keyPressEvent(event);
+}
+
+// The desktop switched its icon theme: each command takes the new theme's icon, or its picture.
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ThemeChange) {
+        for (const CommandRow& row : CommandTable()) {
+            action(row.command)->setIcon(CommandIcon(row));
+        }
+    }
+    QMainWindow::changeEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

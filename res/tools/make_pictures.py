@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: The Tavrio authors
 # SPDX-License-Identifier: MIT
 
-"""Draws the toolbar bitmap, the icon file and the desktop icons from the pixel-art texts in
-res/art, and the large and scalable desktop icons from the shapes in scalable_icon.py. Run it
-after changing a picture; its outputs are committed beside the art."""
+"""Draws the icon file and the desktop icons from the pixel art of res/art/icon.txt, and the
+large and scalable desktop icons from the shapes in scalable_icon.py. Run it after changing a
+picture; its outputs are committed beside the art. (The commands' pictures are SVG files in
+res/pictures, drawn by the program itself.)"""
 
 import os
 import struct
@@ -71,26 +72,6 @@ def info_header(width, height, bits, image_size, colours):
 
 def palette_bytes(colours):
     return b"".join(struct.pack("<BBBB", b, g, r, 0) for (r, g, b) in colours)
-
-
-def write_toolbar():
-    pictures = read_art("toolbar.txt")
-    order = ["open", "save", "flip-x", "flip-y", "rotate-cw", "rotate-ccw", "invert-red",
-             "invert-green", "invert-blue", "zoom-in", "zoom-out"]
-    height = 15
-    rows = [[] for _ in range(height)]
-    for name in order:
-        art = pictures[name]
-        assert len(art) == height and all(len(r) == 16 for r in art), name
-        for y in range(height):
-            rows[y].extend(LETTERS[c] for c in art[y])
-    width = 16 * len(order)
-    pixels = pack_rows(rows, width, 4)
-    header = info_header(width, height, 4, len(pixels), 16) + palette_bytes(PALETTE16)
-    offset = 14 + len(header)
-    data = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset) + header + pixels
-    with open(os.path.join(RES, "Toolbar.bmp"), "wb") as out:
-        out.write(data)
 
 
 def scaled(art, factor):
@@ -180,6 +161,5 @@ def write_scalable_icon():
 
 
 if __name__ == "__main__":
-    write_toolbar()
     write_icon()
     write_scalable_icon()

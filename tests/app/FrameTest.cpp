@@ -356,7 +356,7 @@ TEST_F(MainWindowTest, ToolbarButtonsInOrderEachWithItsTooltipAndName) {
               (std::vector<QString>{"Open", "Save bitmap", "-", "Flip X", "Flip Y",
                                     "Rotate Clockwise", "Rotate Counter-clockwise", "Invert Red",
                                     "Invert Green", "Invert Blue", "Zoom In", "Zoom Out"}));
-    EXPECT_EQ(toolBar->iconSize(), QSize(16, 15));
+    EXPECT_EQ(toolBar->iconSize(), QSize(16, 16));
     EXPECT_TRUE(toolBar->isMovable());
     EXPECT_TRUE(toolBar->isFloatable());
     EXPECT_EQ(toolBar->allowedAreas(), Qt::AllToolBarAreas);
@@ -381,19 +381,20 @@ TEST_F(MainWindowTest, ToolbarButtonPromptAndCommand) {
     QTest::mouseMove(&imageView()); // off the toolbar again, for the windows that come next
 }
 
-TEST_F(MainWindowTest, ToolbarPicturesComeFromTheBitmap) {
+TEST_F(MainWindowTest, InvertPicturesShowTheChannelAndItsInverse) {
     ASSERT_TRUE(start());
     struct Picture {
         Command command;
-        QRgb middle;
+        QRgb channel, inverse;
     };
-    for (const Picture& p : {Picture{Command::InvertRed, qRgb(255, 0, 0)},
-                             Picture{Command::InvertGreen, qRgb(0, 128, 0)},
-                             Picture{Command::InvertBlue, qRgb(0, 0, 255)}}) {
+    for (const Picture& p : {Picture{Command::InvertRed, qRgb(255, 0, 0), qRgb(0, 255, 255)},
+                             Picture{Command::InvertGreen, qRgb(0, 192, 0), qRgb(255, 0, 255)},
+                             Picture{Command::InvertBlue, qRgb(0, 64, 255), qRgb(255, 255, 0)}}) {
         const QImage picture =
-            mainWindow().action(p.command)->icon().pixmap(QSize(16, 15)).toImage();
-        EXPECT_EQ(picture.pixel(8, 7) | 0xFF000000u, p.middle);
-        EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0); // the light grey face shows through
+            mainWindow().action(p.command)->icon().pixmap(QSize(16, 16), 1.0).toImage();
+        EXPECT_EQ(picture.pixel(5, 5), p.channel); // above the diagonal
+        EXPECT_EQ(picture.pixel(11, 11), p.inverse);
+        EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0); // the bar's own background shows through
     }
 }
 

@@ -82,6 +82,36 @@ TEST_F(ViewPaint, HintIsCentredWithItsBaselineOnTheMiddle) {
     EXPECT_FALSE(imageView().verticalScrollBar()->isVisible());
 }
 
+// A desktop turned dark while the window is up: the view's background is the palette's, the
+// hint in its text colour; and back again.
+TEST_F(ViewPaint, BackgroundAndHintFollowThePalette) {
+    ASSERT_TRUE(start());
+    setViewSize(640, 400);
+    const QPalette before = QApplication::palette();
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(30, 31, 34));
+    dark.setColor(QPalette::Text, QColor(225, 226, 230));
+    dark.setColor(QPalette::WindowText, QColor(225, 226, 230));
+    for (const QPalette& palette : {dark, before}) {
+        QApplication::setPalette(palette);
+        const QImage shot = grabView();
+        const QRgb background = palette.color(QPalette::Base).rgb();
+        EXPECT_EQ(shot.pixel(0, 0), background);
+        EXPECT_EQ(shot.pixel(639, 399), background);
+        const QRect ink = InkBounds(shot, background);
+        ASSERT_FALSE(ink.isNull());
+        EXPECT_NEAR(ink.center().x(), 320, 3);
+        int text = 0;
+        for (int y = ink.top(); y <= ink.bottom(); ++y) {
+            for (int x = ink.left(); x <= ink.right(); ++x) {
+                text += shot.pixel(x, y) == palette.color(QPalette::Text).rgb();
+            }
+        }
+        EXPECT_GT(text, 20);
+    }
+    QApplication::setPalette(before);
+}
+
 struct Placement {
     QSize client;
     QPoint scroll;

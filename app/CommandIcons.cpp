@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#include "CommandIcons.h"
+
+#include "CommandTable.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QString>
+#include <QSvgRenderer>
+
+namespace {
+
+constexpr int kPictureSize = 16;
+// The common screen scales; QIcon takes the nearest drawn size for any other.
+constexpr double kScales[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+
+} // namespace
+
+QIcon BuiltInPicture(const char* name) {
+    QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name)));
+    QIcon icon;
+    if (!renderer.isValid()) {
+        return icon;
+    }
+    for (const double scale : kScales) {
+        const int side = static_cast<int>(kPictureSize * scale);
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+QIcon CommandIcon(const CommandRow& row) {
+    const QIcon picture = row.picture != nullptr ? BuiltInPicture(row.picture) : QIcon();
+    return row.icon != nullptr ? QIcon::fromTheme(QLatin1String(row.icon), picture) : picture;
+}
