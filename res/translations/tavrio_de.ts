@@ -475,6 +475,30 @@ Bitte wählen Sie eine andere Bitmap.</translation>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
+    <message>
+        <source>Compressed</source>
+        <translation>Komprimiert</translation>
+    </message>
+    <message>
+        <source>Not compressed</source>
+        <translation>Nicht komprimiert</translation>
+    </message>
+    <message>
+        <source>Flipped</source>
+        <translation>Gespiegelt</translation>
+    </message>
+    <message>
+        <source>Not flipped</source>
+        <translation>Nicht gespiegelt</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Indiziert</translation>
+    </message>
+    <message>
+        <source>Not Indexed</source>
+        <translation>Nicht indiziert</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>

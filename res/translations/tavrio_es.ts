@@ -474,6 +474,30 @@ Elija otro mapa de bits, por favor.</translation>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
+    <message>
+        <source>Compressed</source>
+        <translation>Comprimido</translation>
+    </message>
+    <message>
+        <source>Not compressed</source>
+        <translation>Sin comprimir</translation>
+    </message>
+    <message>
+        <source>Flipped</source>
+        <translation>Volteado</translation>
+    </message>
+    <message>
+        <source>Not flipped</source>
+        <translation>Sin voltear</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Indexado</translation>
+    </message>
+    <message>
+        <source>Not Indexed</source>
+        <translation>Sin indexar</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>

@@ -475,6 +475,30 @@ Veuillez choisir une autre image bitmap.</translation>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
+    <message>
+        <source>Compressed</source>
+        <translation>Compressé</translation>
+    </message>
+    <message>
+        <source>Not compressed</source>
+        <translation>Non compressé</translation>
+    </message>
+    <message>
+        <source>Flipped</source>
+        <translation>Retourné</translation>
+    </message>
+    <message>
+        <source>Not flipped</source>
+        <translation>Non retourné</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>Indexé</translation>
+    </message>
+    <message>
+        <source>Not Indexed</source>
+        <translation>Non indexé</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>

@@ -474,6 +474,30 @@ Choose another bitmap, please.</source>
         <source>Untitled</source>
         <translation>Без имени</translation>
     </message>
+    <message>
+        <source>Compressed</source>
+        <translation>Сжато</translation>
+    </message>
+    <message>
+        <source>Not compressed</source>
+        <translation>Без сжатия</translation>
+    </message>
+    <message>
+        <source>Flipped</source>
+        <translation>Перевёрнуто</translation>
+    </message>
+    <message>
+        <source>Not flipped</source>
+        <translation>Не перевёрнуто</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>С палитрой</translation>
+    </message>
+    <message>
+        <source>Not Indexed</source>
+        <translation>Без палитры</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>

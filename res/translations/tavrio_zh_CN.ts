@@ -470,6 +470,30 @@ Choose another bitmap, please.</source>
         <source>Untitled</source>
         <translation>未命名</translation>
     </message>
+    <message>
+        <source>Compressed</source>
+        <translation>已压缩</translation>
+    </message>
+    <message>
+        <source>Not compressed</source>
+        <translation>未压缩</translation>
+    </message>
+    <message>
+        <source>Flipped</source>
+        <translation>已翻转</translation>
+    </message>
+    <message>
+        <source>Not flipped</source>
+        <translation>未翻转</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>索引色</translation>
+    </message>
+    <message>
+        <source>Not Indexed</source>
+        <translation>非索引色</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>

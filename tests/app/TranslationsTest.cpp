@@ -67,10 +67,14 @@ TEST_F(Translated, MenusKeysAndQtsOwnButtonsSpeakTheLocalesLanguage) {
         EXPECT_EQ(ButtonText(QDialogButtonBox::Cancel).remove('&'), QString::fromUtf8(c.cancel));
         stop();
     }
-    // The keys' names come from Qt's catalogue too.
+    // The keys' names come from Qt's catalogue too, and the title tells what the file is.
     UseTranslations(QLocale("de_DE"));
     EXPECT_EQ(QKeySequence(Qt::ControlModifier | Qt::Key_O).toString(QKeySequence::NativeText),
               "Strg+O");
+    ASSERT_TRUE(start());
+    document().open(writeBmp("p.bmp", Picture3x2()), "p.bmp");
+    EXPECT_NE(windowTitle().find(L" | Nicht komprimiert | Nicht gespiegelt | Nicht indiziert]"),
+              std::wstring::npos);
 }
 
 // The Russian plural has three forms: 121 tiles take the one of 1 and 21, 4 tiles another.
@@ -116,6 +120,9 @@ TEST_F(Translated, WithoutACatalogueEveryTextIsTheEnglishOne) {
             EXPECT_EQ(menus.count(menu->text()), 1u) << menu->text().toStdString();
         }
         EXPECT_EQ(pane("message"), L"Ready");
+        document().open(writeBmp("p.bmp", Picture3x2()), "p.bmp");
+        EXPECT_NE(windowTitle().find(L" | Not compressed | Not flipped | Not Indexed]"),
+                  std::wstring::npos);
         EXPECT_EQ(ButtonText(QDialogButtonBox::Save).remove('&'), "Save");
         stop();
     }
