@@ -11,16 +11,19 @@
 #include "ImageDocument.h"
 #include "MainWindow.h"
 #include "ProcessRun.h"
+#include "ShortcutsDialog.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <map>
 #include <set>
@@ -176,6 +179,39 @@ TEST_F(Translated, NoTwoItemsOfAMenuShareAMnemonic) {
                 }
             }
         }
+        stop();
+    }
+}
+
+// The list of keys names each command without its mnemonic, in either way of marking it, and
+// shows every name and key whole, the German ones being the longest.
+TEST_F(Translated, TheShortcutsListShowsEveryNameAndKeyWhole) {
+    for (const auto& [locale, open] :
+         {std::pair{"de_DE", "Datei, Öffnen …"}, std::pair{"zh_CN", "文件, 打开…"}}) {
+        SCOPED_TRACE(locale);
+        UseTranslations(QLocale(locale));
+        ASSERT_TRUE(start());
+        std::vector<QString> names;
+        WhenModalShows([&names](QWidget* modal) {
+            const auto* dialog = qobject_cast<ShortcutsDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            const QTreeWidget& list = dialog->list();
+            for (int i = 0; i < list.topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* item = list.topLevelItem(i);
+                names.push_back(item->text(0));
+                for (const int column : {0, 1}) {
+                    EXPECT_LT(list.fontMetrics().horizontalAdvance(item->text(column)),
+                              list.header()->sectionSize(column))
+                        << item->text(column).toStdString();
+                }
+            }
+            EXPECT_LE(list.header()->sectionSize(0) + list.header()->sectionSize(1),
+                      list.viewport()->width());
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        run(Command::KeyboardShortcuts);
+        ASSERT_FALSE(names.empty());
+        EXPECT_EQ(names.front(), QString::fromUtf8(open));
         stop();
     }
 }
