@@ -3,6 +3,7 @@
 
 #include "ShortcutsDialog.h"
 
+#include "CharacterWidth.h"
 #include "CommandTable.h"
 
 #include <QDialogButtonBox>
@@ -49,7 +50,7 @@ int WidestText(const QTreeWidget& list, int column) {
         widest = std::max(widest,
                           list.fontMetrics().horizontalAdvance(list.topLevelItem(i)->text(column)));
     }
-    return widest + 2 * list.fontMetrics().averageCharWidth();
+    return widest + 2 * CharacterWidth(list.fontMetrics());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // they are installed, with Qt's own for the standard buttons; English without a catalogue.
 #include "Translations.h"
 
+#include "AboutDialog.h"
 #include "AppFixture.h"
 #include "BmpFixtures.h"
 #include "CommandLineHelp.h"
@@ -12,10 +13,13 @@
 #include "MainWindow.h"
 #include "ProcessRun.h"
 #include "ShortcutsDialog.h"
+#include "SplitDialog.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -213,6 +217,33 @@ TEST_F(Translated, TheShortcutsListShowsEveryNameAndKeyWhole) {
         ASSERT_FALSE(names.empty());
         EXPECT_EQ(names.front(), QString::fromUtf8(open));
         stop();
+    }
+}
+
+// A Chinese desktop's font averages full-width characters: the dialogs are still sized by Latin
+// ones, not twice as wide as in the other languages, off the screen at a large scale.
+TEST_F(Translated, TheDialogsAreSizedAlikeInChinese) {
+    const QFont desktop = QApplication::font();
+    const auto widths = [](const QFont& font) {
+        QApplication::setFont(font);
+        SplitDialog split(1000, "/home/someone/Bilder/");
+        AboutDialog about;
+        std::vector<int> shown;
+        for (QDialog* dialog : {static_cast<QDialog*>(&split), static_cast<QDialog*>(&about)}) {
+            dialog->show();
+            QApplication::processEvents();
+            shown.push_back(dialog->width());
+        }
+        return shown;
+    };
+    const std::vector<int> english = widths(desktop);
+    UseTranslations(QLocale("zh_CN"));
+    QFont chinese(QStringLiteral("Droid Sans Fallback"), desktop.pointSize());
+    ASSERT_EQ(QFontInfo(chinese).family(), chinese.family()); // fonts-droid-fallback
+    const std::vector<int> inChinese = widths(chinese);
+    QApplication::setFont(desktop);
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        EXPECT_LT(inChinese[i], english[i] * 5 / 4) << i;
     }
 }
 
