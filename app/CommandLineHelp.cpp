@@ -38,6 +38,9 @@ const char kTavrioHelp[] = QT_TRANSLATE_NOOP(
 
 namespace {
 
+const char kUnknownOption[] = QT_TRANSLATE_NOOP(
+    "CommandLineHelp", "tavrio: unknown option %1\nTry 'tavrio --help' for more information.\n");
+
 // Qt's own options, which its application object takes out of the arguments: those that take
 // the next argument as their value, and those that stand alone. Each may start with "--" too.
 constexpr std::string_view kQtOptionsWithValue[] = {"platform",
@@ -68,9 +71,6 @@ constexpr std::string_view kQtOptionsWithValue[] = {"platform",
                                                     "button",
                                                     "im",
                                                     "inputstyle"};
-const char kUnknownOption[] = QT_TRANSLATE_NOOP(
-    "CommandLineHelp", "tavrio: unknown option %1\nTry 'tavrio --help' for more information.\n");
-
 constexpr std::string_view kQtOptions[] = {"reverse", "widgetcount", "nograb",
                                            "dograb",  "sync",        "testability"};
 
