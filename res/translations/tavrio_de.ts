@@ -504,7 +504,7 @@ Bitte wählen Sie eine andere Bitmap.</translation>
     <name>ImageView</name>
     <message>
         <source>To open a bitmap use either [Ctrl+O] or [File-&gt;Open]</source>
-        <translation>Um eine Bitmap zu öffnen, verwenden Sie [Strg+O] oder [Datei-&gt;Öffnen]</translation>
+        <translation>Bitmap öffnen mit [Strg+O] oder [Datei-&gt;Öffnen]</translation>
     </message>
 </context>
 <context>

@@ -503,7 +503,7 @@ Elija otro mapa de bits, por favor.</translation>
     <name>ImageView</name>
     <message>
         <source>To open a bitmap use either [Ctrl+O] or [File-&gt;Open]</source>
-        <translation>Para abrir un mapa de bits use [Ctrl+O] o [Archivo-&gt;Abrir]</translation>
+        <translation>Abrir un mapa de bits: [Ctrl+O] o [Archivo-&gt;Abrir]</translation>
     </message>
 </context>
 <context>

@@ -504,7 +504,7 @@ Veuillez choisir une autre image bitmap.</translation>
     <name>ImageView</name>
     <message>
         <source>To open a bitmap use either [Ctrl+O] or [File-&gt;Open]</source>
-        <translation>Pour ouvrir une image bitmap, utilisez [Ctrl+O] ou [Fichier-&gt;Ouvrir]</translation>
+        <translation>Pour ouvrir un bitmap&#xa0;: [Ctrl+O] ou [Fichier-&gt;Ouvrir]</translation>
     </message>
 </context>
 <context>

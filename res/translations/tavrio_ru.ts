@@ -503,7 +503,7 @@ Choose another bitmap, please.</source>
     <name>ImageView</name>
     <message>
         <source>To open a bitmap use either [Ctrl+O] or [File-&gt;Open]</source>
-        <translation>Чтобы открыть точечный рисунок, нажмите [Ctrl+O] или выберите [Файл-&gt;Открыть]</translation>
+        <translation>Открыть рисунок: [Ctrl+O] или [Файл-&gt;Открыть]</translation>
     </message>
 </context>
 <context>
