@@ -3,6 +3,7 @@
 
 #include "AboutDialog.h"
 
+#include "CharacterWidth.h"
 #include "Version.h"
 
 #include <QGridLayout>
@@ -22,7 +23,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(version, 1, 0, Qt::AlignBottom);
     layout->addWidget(ok, 1, 1);
     layout->setColumnStretch(0, 1);
-    layout->setColumnMinimumWidth(0, 40 * fontMetrics().averageCharWidth());
+    layout->setColumnMinimumWidth(0, 40 * CharacterWidth(fontMetrics()));
     layout->setRowMinimumHeight(0, 2 * fontMetrics().height()); // room for a second line
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

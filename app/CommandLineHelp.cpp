@@ -3,11 +3,15 @@
 
 #include "CommandLineHelp.h"
 
+#include "Translations.h"
 #include "Version.h"
 
+#include <QTranslator>
+#include <string>
 #include <string_view>
 
-const char kTavrioHelp[] =
+const char kTavrioHelp[] = QT_TRANSLATE_NOOP(
+    "CommandLineHelp",
     "usage: tavrio [FILE...]\n"
     "       tavrio -- FILE...\n"
     "       tavrio --help | --version\n"
@@ -30,9 +34,12 @@ const char kTavrioHelp[] =
     "Qt's own options (-platform, -display, -style, ...) are taken too; any other option is\n"
     "a usage error (exit status 2).\n"
     "Settings: $XDG_CONFIG_HOME/tavrio/tavrio.conf (~/.config when XDG_CONFIG_HOME is not\n"
-    "set); the first start copies those of Local AppWizard-Generated Applications/Tavrio.ini.\n";
+    "set); the first start copies those of Local AppWizard-Generated Applications/Tavrio.ini.\n");
 
 namespace {
+
+const char kUnknownOption[] = QT_TRANSLATE_NOOP(
+    "CommandLineHelp", "tavrio: unknown option %1\nTry 'tavrio --help' for more information.\n");
 
 // Qt's own options, which its application object takes out of the arguments: those that take
 // the next argument as their value, and those that stand alone. Each may start with "--" too.
@@ -76,6 +83,14 @@ template <std::size_t N> bool Names(const std::string_view (&names)[N], std::str
     return false;
 }
 
+// A text in the language of the user's locale, as UTF-8 (Qt's 8-bit encoding everywhere): there
+// is no application object yet to translate it.
+std::string Translated(const char* english) {
+    const std::unique_ptr<QTranslator> catalogue = ProgramCatalogue(QLocale());
+    const QString text = catalogue ? catalogue->translate("CommandLineHelp", english) : QString();
+    return text.isEmpty() ? english : text.toStdString();
+}
+
 } // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
@@ -85,7 +100,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, std::ostream& out, s
             break; // files from here on, whatever they start with
         }
         if (argument == "--help" || argument == "-h") {
-            out << kTavrioHelp;
+            out << Translated(kTavrioHelp);
             return 0;
         }
         if (argument == "--version") {
@@ -100,8 +115,13 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, std::ostream& out, s
         if (Names(kQtOptionsWithValue, name)) {
             i += argument.find('=') == std::string_view::npos ? 1 : 0; // its value
         } else if (!Names(kQtOptions, name)) {
-            err << "tavrio: unknown option " << argument
-                << "\nTry 'tavrio --help' for more information.\n";
+            // The option as the bytes it is, whatever their encoding.
+            const std::string text = Translated(kUnknownOption);
+            const std::size_t at = text.find("%1");
+            err << text.substr(0, at);
+            if (at != std::string::npos) {
+                err << argument << text.substr(at + 2);
+            }
             return 2;
         }
     }

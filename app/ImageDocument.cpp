@@ -24,6 +24,35 @@ const char* const kEditNames[] = {
     QT_TRANSLATE_NOOP("ImageDocument", "Rotate Counter-clockwise"),
 };
 
+// The words of the file's description, as the image model writes them.
+const char* const kDescriptionWords[] = {
+    QT_TRANSLATE_NOOP("ImageDocument", "Compressed"),
+    QT_TRANSLATE_NOOP("ImageDocument", "Not compressed"),
+    QT_TRANSLATE_NOOP("ImageDocument", "Flipped"),
+    QT_TRANSLATE_NOOP("ImageDocument", "Not flipped"),
+    QT_TRANSLATE_NOOP("ImageDocument", "Indexed"),
+    QT_TRANSLATE_NOOP("ImageDocument", "Not Indexed"),
+};
+
+// "[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]" with its words in the user's
+// language; the sizes and depths read the same in every one.
+QString DescriptionText(const std::string& description) {
+    const QString text = QString::fromStdString(description);
+    if (!text.startsWith(u'[') || !text.endsWith(u']')) {
+        return text;
+    }
+    const QString separator = QStringLiteral(" | ");
+    QStringList fields = text.mid(1, text.size() - 2).split(separator);
+    for (QString& field : fields) {
+        for (const char* word : kDescriptionWords) {
+            if (field == QLatin1String(word)) {
+                field = QCoreApplication::translate("ImageDocument", word);
+            }
+        }
+    }
+    return u'[' + fields.join(separator) + u']';
+}
+
 class EditStep : public QUndoCommand {
 public:
     EditStep(ImageDocument& document, Edit edit)
@@ -65,7 +94,7 @@ bool ImageDocument::open(const std::filesystem::path& path, const QString& name,
     }
     // The loaded block is adopted rather than copied: one image in memory, not two.
     m_name = ReadableText(name);
-    m_description = QString::fromStdString(image.description());
+    m_description = DescriptionText(image.description());
     m_image = std::move(image);
     m_imagePath = AbsolutePath(path);
     m_browsePath = m_imagePath;
@@ -78,7 +107,7 @@ bool ImageDocument::open(const std::filesystem::path& path, const QString& name,
 void ImageDocument::adopt(BmpImage image, const QString& name) {
     forget();
     m_name = name;
-    m_description = QString::fromStdString(image.description());
+    m_description = DescriptionText(image.description());
     m_image = std::move(image);
     emit imageReplaced();
     emit modifiedChanged(true);
@@ -121,7 +150,7 @@ bool ImageDocument::save(const std::filesystem::path& path) {
             std::string description;
             std::string refusal;
             BmpImage::describeFile(path, description, refusal);
-            m_description = QString::fromStdString(description);
+            m_description = DescriptionText(description);
             m_browsePath = m_imagePath;
         }
         m_history.setClean();

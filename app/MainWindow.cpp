@@ -648,7 +648,9 @@ void MainWindow::splitImage() {
     ProgressWindow progress(this, tr("Writing the tiles"), std::int64_t{side} * side);
     const SplitResult result =
         m_document.split(side, dialog.folder(), [&progress](const SplitResult& sofar) {
-            QString text = tr("%1 of %2 tiles written").arg(sofar.written).arg(sofar.total);
+            // The count of all tiles picks the plural form: at most 1000 x 1000 of them.
+            QString text = tr("%1 of %n tiles written", nullptr, static_cast<int>(sofar.total))
+                               .arg(sofar.written);
             if (sofar.failed > 0) {
                 text += tr(", %1 failed").arg(sofar.failed);
             }
@@ -656,9 +658,9 @@ void MainWindow::splitImage() {
         });
     progress.close();
     if (!result.stopped && result.failed > 0) {
-        showMessage(tr("%1 of %2 tiles could not be written to %3.")
+        showMessage(tr("%1 of %n tiles could not be written to %2.", nullptr,
+                       static_cast<int>(result.total))
                         .arg(result.failed)
-                        .arg(result.total)
                         .arg(QStringFromPath(dialog.folder())));
     }
 }

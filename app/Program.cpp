@@ -7,6 +7,7 @@
 #include "GuardedApplication.h"
 #include "MainWindow.h"
 #include "RecentFiles.h"
+#include "Translations.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -68,6 +69,7 @@ int RunProgram(int argc, char** argv, const std::function<void(MainWindow&)>& st
     // the edits.
     std::signal(SIGXFSZ, SIG_IGN);
     GuardedApplication application(argc, argv);
+    UseTranslations();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tavrio"));
     const std::unique_ptr<MainWindow> window =
         StartProgram(std::vector<std::string>(argv + 1, argv + argc));

@@ -3,17 +3,23 @@
 
 #include "ShortcutsDialog.h"
 
+#include "CharacterWidth.h"
 #include "CommandTable.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
+// "&Open" and, as Chinese and Japanese mark it, "打开(&O)": the name alone.
 QString WithoutMnemonic(const char* text) {
-    return CommandText(text).remove(QLatin1Char('&'));
+    static const QRegularExpression kAfter(QStringLiteral("\\(&[^)]\\)"));
+    return CommandText(text).remove(kAfter).remove(QLatin1Char('&'));
 }
 
 // "File, Recent Files, Clear List" for a menu item; the command's name for a key.
@@ -37,6 +43,16 @@ QString KeysText(const CommandRow& row) {
     return keys.join(QStringLiteral(", "));
 }
 
+// A column's widest text, with a cell's margins (two characters to spare).
+int WidestText(const QTreeWidget& list, int column) {
+    int widest = list.header()->fontMetrics().horizontalAdvance(list.headerItem()->text(column));
+    for (int i = 0; i < list.topLevelItemCount(); ++i) {
+        widest = std::max(widest,
+                          list.fontMetrics().horizontalAdvance(list.topLevelItem(i)->text(column)));
+    }
+    return widest + 2 * CharacterWidth(list.fontMetrics());
+}
+
 } // namespace
 
 ShortcutsDialog::ShortcutsDialog(QWidget* parent) : QDialog(parent), m_list(new QTreeWidget(this)) {
@@ -55,5 +71,9 @@ ShortcutsDialog::ShortcutsDialog(QWidget* parent) : QDialog(parent), m_list(new 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
     layout->addWidget(buttons);
-    resize(520, 560);
+    // Both columns whole, however long the names and keys are in the user's language.
+    const QMargins margins = layout->contentsMargins();
+    const int columns = WidestText(*m_list, 0) + WidestText(*m_list, 1) + 2 * m_list->frameWidth() +
+                        m_list->verticalScrollBar()->sizeHint().width();
+    resize(std::max(520, columns + margins.left() + margins.right()), 560);
 }

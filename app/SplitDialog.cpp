@@ -3,6 +3,7 @@
 
 #include "SplitDialog.h"
 
+#include "CharacterWidth.h"
 #include "FolderText.h"
 #include "PathString.h"
 #include "SplitIntoTiles.h"
@@ -29,7 +30,7 @@ SplitDialog::SplitDialog(std::int32_t largestSide, const std::filesystem::path& 
     m_sideEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     // About as wide as the boxes of the old dialog's layout, in the font's own characters.
-    const int character = fontMetrics().averageCharWidth();
+    const int character = CharacterWidth(fontMetrics());
     m_sideEdit->setMinimumWidth(10 * character);
     m_folderButton->setMinimumWidth(56 * character);
     m_folderButton->setStyleSheet(QStringLiteral("text-align: left; padding-left: 4px;"));

@@ -22,8 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's Wayland platform is a plugin that no library links to: without it the window falls back to
-# X11 through Xwayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# X11 through Xwayland. Qt's own catalogues are files no library links to either: without them the
+# standard dialogs and buttons stay English in a translated window.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The extended description under the summary; CPack indents each line and marks empty ones.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

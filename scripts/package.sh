@@ -21,7 +21,7 @@ deb="$build/tavrio_${version}_$(dpkg --print-architecture).deb"
 info=$(dpkg-deb --info "$deb")
 echo "$info"
 for field in "Package: tavrio" "Version: $version" "Section: graphics" "Depends: .*libqt6widgets6" \
-    "Recommends: qt6-wayland" "Maintainer: The Tavrio authors <tavrio@example.org>"; do
+    "Recommends: qt6-wayland, qt6-translations-l10n" "Maintainer: The Tavrio authors <tavrio@example.org>"; do
     grep -q "^ $field" <<<"$info" || { echo "missing in control: $field" >&2; exit 1; }
 done
 contents=$(dpkg-deb --contents "$deb")
@@ -29,7 +29,8 @@ for file in usr/bin/tavrio usr/bin/tavrio-cli usr/share/applications/org.example
     usr/share/metainfo/org.example.Tavrio.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/org.example.Tavrio.svg usr/share/man/man1/tavrio.1.gz \
     usr/share/man/man1/tavrio-cli.1.gz usr/share/bash-completion/completions/tavrio-cli \
-    usr/share/doc/tavrio/copyright usr/share/doc/tavrio/changelog.gz; do
+    usr/share/doc/tavrio/copyright usr/share/doc/tavrio/changelog.gz \
+    usr/share/tavrio/translations/tavrio_{de,es,fr,ru,zh_CN}.qm; do
     grep -q "\./$file\$" <<<"$contents" || { echo "missing in package: $file" >&2; exit 1; }
 done
 
@@ -54,6 +55,8 @@ for size in 16 32 48 64 128 256; do
 done
 [ "$("$root/usr/bin/tavrio-cli" --version)" = "tavrio-cli $version" ]
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/tavrio" --version)" = "tavrio $version" ]
+# The installed program finds its installed catalogues.
+[[ "$(LANGUAGE=de "$root/usr/bin/tavrio" --help)" == "Aufruf: tavrio "* ]]
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.Tavrio.metainfo.xml"
 appstreamcli validate-tree --no-net "$root"
 desktop-file-validate "$root/usr/share/applications/org.example.Tavrio.desktop"

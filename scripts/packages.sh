@@ -5,10 +5,17 @@
 # bench/compare).
 CORE_PACKAGES=(g++ cmake ninja-build libpng-dev) # the image model, the split and tavrio-cli
 # The program's window, on X11 and Wayland; qt6-svg-dev draws its pictures, and its runtime part
-# lets Qt read the desktop's SVG icon themes.
-WINDOW_PACKAGES=(qt6-base-dev qt6-svg-dev libx11-dev qt6-wayland)
-BUILD_PACKAGES=("${CORE_PACKAGES[@]}" "${WINDOW_PACKAGES[@]}")
-TEST_PACKAGES=(libgtest-dev imagemagick python3-pil weston poppler-utils)
+# lets Qt read the desktop's SVG icon themes; its catalogues are made by Qt's lrelease.
+WINDOW_PACKAGES=(qt6-base-dev qt6-svg-dev libx11-dev qt6-wayland qt6-l10n-tools)
+# What the window uses at run time beyond the libraries it links: Qt's own catalogues, for the
+# standard dialogs and buttons in the user's language.
+RUN_PACKAGES=(qt6-translations-l10n)
+BUILD_PACKAGES=("${CORE_PACKAGES[@]}" "${WINDOW_PACKAGES[@]}" "${RUN_PACKAGES[@]}")
+# The tests' locales (scripts/make-locales.sh) and a font with Chinese characters for the
+# windows looked at in those languages.
+TEST_PACKAGES=(libgtest-dev imagemagick python3-pil weston poppler-utils locales
+    fonts-droid-fallback)
+TRANSLATION_PACKAGES=(qt6-l10n-tools) # lupdate, for scripts/check-translations.sh
 BENCH_PACKAGES=(libbenchmark-dev)
 COMPARE_PACKAGES=(imagemagick python3-pil python3-gi gir1.2-gdkpixbuf-2.0 time)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

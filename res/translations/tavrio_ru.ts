@@ -1,0 +1,689 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About author</source>
+        <translation>Об авторе</translation>
+    </message>
+    <message>
+        <source>Tavrio. The Tavrio authors &lt;tavrio@example.org&gt;</source>
+        <translation>Tavrio. Авторы Tavrio &lt;tavrio@example.org&gt;</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Command</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Отразить</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Инвертировать</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Открыть…</translation>
+    </message>
+    <message>
+        <source>Open an existing image</source>
+        <translation>Открыть существующее изображение</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>&amp;Недавние файлы</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Очистить список</translation>
+    </message>
+    <message>
+        <source>Forget the pictures opened last</source>
+        <translation>Забыть последние открытые изображения</translation>
+    </message>
+    <message>
+        <source>&amp;Save bitmap</source>
+        <translation>Сохранить &amp;как…</translation>
+    </message>
+    <message>
+        <source>Stores the bitmap</source>
+        <translation>Сохраняет точечный рисунок</translation>
+    </message>
+    <message>
+        <source>Save bitmap</source>
+        <translation>Сохранить точечный рисунок</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Пе&amp;чать…</translation>
+    </message>
+    <message>
+        <source>Print the picture</source>
+        <translation>Напечатать изображение</translation>
+    </message>
+    <message>
+        <source>&amp;Next File</source>
+        <translation>&amp;Следующий файл</translation>
+    </message>
+    <message>
+        <source>Open the next BMP file of the picture&apos;s folder</source>
+        <translation>Открыть следующий файл BMP из папки изображения</translation>
+    </message>
+    <message>
+        <source>&amp;Previous File</source>
+        <translation>&amp;Предыдущий файл</translation>
+    </message>
+    <message>
+        <source>Open the previous BMP file of the picture&apos;s folder</source>
+        <translation>Открыть предыдущий файл BMP из папки изображения</translation>
+    </message>
+    <message>
+        <source>Move to &amp;Trash</source>
+        <translation>Переместить в корзин&amp;у</translation>
+    </message>
+    <message>
+        <source>Move the picture&apos;s file to the desktop&apos;s trash</source>
+        <translation>Переместить файл изображения в корзину рабочего стола</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Quit the application</source>
+        <translation>Завершить работу приложения</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>Undo the last edit</source>
+        <translation>Отменить последнее изменение</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Redo the edit undone last</source>
+        <translation>Повторить последнее отменённое изменение</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Put the picture, with its edits, on the clipboard</source>
+        <translation>Поместить изображение вместе с изменениями в буфер обмена</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Вставить</translation>
+    </message>
+    <message>
+        <source>Show the clipboard&apos;s picture as a new one</source>
+        <translation>Показать изображение из буфера обмена как новое</translation>
+    </message>
+    <message>
+        <source>&amp;X</source>
+        <translation>&amp;X</translation>
+    </message>
+    <message>
+        <source>Flips image horizontally</source>
+        <translation>Отражает изображение по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip X</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>&amp;Y</source>
+        <translation>&amp;Y</translation>
+    </message>
+    <message>
+        <source>Flips image vertically</source>
+        <translation>Отражает изображение по вертикали</translation>
+    </message>
+    <message>
+        <source>Flip Y</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>&amp;Clockwise</source>
+        <translation>По &amp;часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Rotates image a quarter turn clockwise</source>
+        <translation>Поворачивает изображение на четверть оборота по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Rotate Clockwise</source>
+        <translation>Повернуть по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>C&amp;ounter-clockwise</source>
+        <translation>Пр&amp;отив часовой стрелки</translation>
+    </message>
+    <message>
+        <source>Rotates image a quarter turn counter-clockwise</source>
+        <translation>Поворачивает изображение на четверть оборота против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-clockwise</source>
+        <translation>Повернуть против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Красный</translation>
+    </message>
+    <message>
+        <source>Invert red channel in the image</source>
+        <translation>Инвертировать красный канал изображения</translation>
+    </message>
+    <message>
+        <source>Invert Red</source>
+        <translation>Инвертировать красный</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Зелёный</translation>
+    </message>
+    <message>
+        <source>Invert green channel in the image</source>
+        <translation>Инвертировать зелёный канал изображения</translation>
+    </message>
+    <message>
+        <source>Invert Green</source>
+        <translation>Инвертировать зелёный</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Синий</translation>
+    </message>
+    <message>
+        <source>Invert blue channel in the image</source>
+        <translation>Инвертировать синий канал изображения</translation>
+    </message>
+    <message>
+        <source>Invert Blue</source>
+        <translation>Инвертировать синий</translation>
+    </message>
+    <message>
+        <source>Split...</source>
+        <translation>Разделить…</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Показать или скрыть панель инструментов</translation>
+    </message>
+    <message>
+        <source>Status Bar</source>
+        <translation>Строка состояния</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Показать или скрыть строку состояния</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Show the image larger</source>
+        <translation>Показать изображение крупнее</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>Show the image smaller</source>
+        <translation>Показать изображение мельче</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Исходный размер</translation>
+    </message>
+    <message>
+        <source>Show the image at its natural size, one screen pixel per image pixel</source>
+        <translation>Показать изображение в натуральную величину, один пиксель экрана на пиксель изображения</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>По размеру &amp;окна</translation>
+    </message>
+    <message>
+        <source>Show the whole image in the window, never above its natural size</source>
+        <translation>Показать изображение в окне целиком, не крупнее натуральной величины</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>&amp;Полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>Show the picture alone on the whole screen</source>
+        <translation>Показать только изображение на весь экран</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Комбинации клавиш</translation>
+    </message>
+    <message>
+        <source>List every command with its keys</source>
+        <translation>Показать все команды и их клавиши</translation>
+    </message>
+    <message>
+        <source>About Tavrio...</source>
+        <translation>О программе Tavrio…</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>Показать сведения о программе, номер версии и авторские права</translation>
+    </message>
+    <message>
+        <source>Scroll to the top</source>
+        <translation>Прокрутить в начало</translation>
+    </message>
+    <message>
+        <source>Scroll to the bottom</source>
+        <translation>Прокрутить в конец</translation>
+    </message>
+    <message>
+        <source>Scroll to the top left corner</source>
+        <translation>Прокрутить в левый верхний угол</translation>
+    </message>
+    <message>
+        <source>Scroll to the bottom right corner</source>
+        <translation>Прокрутить в правый нижний угол</translation>
+    </message>
+    <message>
+        <source>Leave full screen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineHelp</name>
+    <message>
+        <source>usage: tavrio [FILE...]
+       tavrio -- FILE...
+       tavrio --help | --version
+
+Looks at a Windows BMP file and applies whole-image edits: flip left-right or top-bottom,
+invert the red, green or blue channel, save as a 32-bpp BMP, split into N x N tiles.
+
+  FILE       the BMP file to open; the window opens without one, or with a message
+             when the file is not one it opens; of several, the first opens, and Next
+             and Previous File walk them in the order given
+  --help, -h prints this and ends
+  --version  prints the version and ends
+
+Keys: Ctrl+C and Ctrl+V copy and paste the picture, F11 shows it full screen
+(Escape goes back), Ctrl+S saves BMP or, for a name ending in .png, PNG.
+Delete moves the picture&apos;s file to the trash, after asking; Space and Backspace go
+to the next and previous file, Ctrl+P prints. Help, Keyboard Shortcuts lists every
+key.
+
+Qt&apos;s own options (-platform, -display, -style, ...) are taken too; any other option is
+a usage error (exit status 2).
+Settings: $XDG_CONFIG_HOME/tavrio/tavrio.conf (~/.config when XDG_CONFIG_HOME is not
+set); the first start copies those of Local AppWizard-Generated Applications/Tavrio.ini.
+</source>
+        <translation>Использование: tavrio [ФАЙЛ…]
+               tavrio -- ФАЙЛ…
+               tavrio --help | --version
+
+Показывает файл Windows BMP и изменяет изображение целиком: отражает слева направо или
+сверху вниз, инвертирует красный, зелёный или синий канал, сохраняет как 32-битный BMP,
+разделяет на N × N фрагментов.
+
+  ФАЙЛ       открываемый файл BMP; без него окно открывается пустым, а с файлом,
+             который открыть нельзя, — с сообщением; из нескольких открывается первый,
+             а «Следующий файл» и «Предыдущий файл» проходят их в заданном порядке
+  --help, -h показать эту справку и выйти
+  --version  показать версию и выйти
+
+Клавиши: Ctrl+C и Ctrl+V копируют и вставляют изображение, F11 показывает его на весь
+экран (Escape — обратно), Ctrl+S сохраняет BMP или, для имени с окончанием .png, PNG.
+Delete после вопроса перемещает файл изображения в корзину; Пробел и Backspace
+переходят к следующему и предыдущему файлу, Ctrl+P печатает. «Справка, Комбинации
+клавиш» перечисляет все клавиши.
+
+Принимаются и собственные параметры Qt (-platform, -display, -style, …); любой другой
+параметр — ошибка использования (код выхода 2).
+Настройки: $XDG_CONFIG_HOME/tavrio/tavrio.conf (~/.config, если XDG_CONFIG_HOME не
+задана); при первом запуске копируются настройки из Local AppWizard-Generated Applications/Tavrio.ini.
+</translation>
+    </message>
+    <message>
+        <source>tavrio: unknown option %1
+Try &apos;tavrio --help&apos; for more information.
+</source>
+        <translation>tavrio: неизвестный параметр %1
+Подробнее: «tavrio --help».
+</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedApplication</name>
+    <message>
+        <source>The last action could not be completed:
+%1</source>
+        <translation>Не удалось завершить последнее действие:
+%1</translation>
+    </message>
+    <message>
+        <source>there is not enough memory.</source>
+        <translation>недостаточно памяти.</translation>
+    </message>
+    <message>
+        <source>an unknown error occurred.</source>
+        <translation>произошла неизвестная ошибка.</translation>
+    </message>
+</context>
+<context>
+    <name>ImageDocument</name>
+    <message>
+        <source>Flip X</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip Y</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Invert Red</source>
+        <translation>Инвертировать красный</translation>
+    </message>
+    <message>
+        <source>Invert Green</source>
+        <translation>Инвертировать зелёный</translation>
+    </message>
+    <message>
+        <source>Invert Blue</source>
+        <translation>Инвертировать синий</translation>
+    </message>
+    <message>
+        <source>Rotate Clockwise</source>
+        <translation>Повернуть по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-clockwise</source>
+        <translation>Повернуть против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>%1: eigther wrong image type or compression applied.
+Choose another bitmap, please.</source>
+        <translation>%1: неверный тип изображения или применено сжатие.
+Пожалуйста, выберите другой точечный рисунок.</translation>
+    </message>
+    <message>
+        <source>%1: the bitmap could not be saved.</source>
+        <translation>%1: не удалось сохранить точечный рисунок.</translation>
+    </message>
+    <message>
+        <source>%1: the bitmap could not be saved (%2).</source>
+        <translation>%1: не удалось сохранить точечный рисунок (%2).</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без имени</translation>
+    </message>
+    <message>
+        <source>Compressed</source>
+        <translation>Сжато</translation>
+    </message>
+    <message>
+        <source>Not compressed</source>
+        <translation>Без сжатия</translation>
+    </message>
+    <message>
+        <source>Flipped</source>
+        <translation>Перевёрнуто</translation>
+    </message>
+    <message>
+        <source>Not flipped</source>
+        <translation>Не перевёрнуто</translation>
+    </message>
+    <message>
+        <source>Indexed</source>
+        <translation>С палитрой</translation>
+    </message>
+    <message>
+        <source>Not Indexed</source>
+        <translation>Без палитры</translation>
+    </message>
+</context>
+<context>
+    <name>ImageView</name>
+    <message>
+        <source>To open a bitmap use either [Ctrl+O] or [File-&gt;Open]</source>
+        <translation>Открыть рисунок: [Ctrl+O] или [Файл-&gt;Открыть]</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Bitmap Files</source>
+        <translation>Точечные рисунки</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Изображение PNG</translation>
+    </message>
+    <message>
+        <source>Toggle ToolBar</source>
+        <translation>Показать/скрыть панель инструментов</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>with transparency</source>
+        <translation>с прозрачностью</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>CAPS</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>SCRL</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторить: %1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it is taken off the recent files.</source>
+        <translation>Файла %1 больше нет; он убран из недавних файлов.</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be written; Tavrio writes BMP, and PNG for a name ending in .png</source>
+        <translation>%1: запись в формате %2 невозможна; Tavrio записывает BMP, а для имени с окончанием .png — PNG</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Сохранить изменения в %1?</translation>
+    </message>
+    <message>
+        <source>Move %1 to the trash?</source>
+        <translation>Переместить %1 в корзину?</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved to the trash; it stays where it is.</source>
+        <translation>Не удалось переместить %1 в корзину; файл остался на месте.</translation>
+    </message>
+    <message>
+        <source>%1 could not be printed.</source>
+        <translation>Не удалось напечатать %1.</translation>
+    </message>
+    <message>
+        <source>Pasted</source>
+        <translation>Вставленное</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2 pixels: only a picture at least 2 pixels wide and high can be split.</source>
+        <translation>Размер изображения — %1 × %2 пикселей: разделить можно только изображение не менее 2 пикселей в ширину и в высоту.</translation>
+    </message>
+    <message>
+        <source>Writing the tiles</source>
+        <translation>Запись фрагментов</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, с ошибкой: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n tiles written</source>
+        <translation>
+            <numerusform>Записано %1 из %n фрагмента</numerusform>
+            <numerusform>Записано %1 из %n фрагментов</numerusform>
+            <numerusform>Записано %1 из %n фрагментов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n tiles could not be written to %2.</source>
+        <translation>
+            <numerusform>Не удалось записать в %2 %1 из %n фрагмента.</numerusform>
+            <numerusform>Не удалось записать в %2 %1 из %n фрагментов.</numerusform>
+            <numerusform>Не удалось записать в %2 %1 из %n фрагментов.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Комбинации клавиш</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+</context>
+<context>
+    <name>SplitDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Split picture into several ones</source>
+        <translation>Разделить изображение на несколько</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>от %1 до %2</translation>
+    </message>
+    <message>
+        <source>Side N:</source>
+        <translation>Сторона N:</translation>
+    </message>
+    <message>
+        <source>Where:</source>
+        <translation>Куда:</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrio</name>
+    <message>
+        <source>Tavrio</source>
+        <translation>Tavrio</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в корзину</translation>
+    </message>
+</context>
+</TS>
