@@ -114,13 +114,23 @@ void ImageView::paintEvent(QPaintEvent* event) {
         drawImage(painter);
         return;
     }
-    // The hint, centred with its baseline on the middle.
+    // The hint, centred with its baseline on the middle; in lines centred on the middle where
+    // a narrow window (or a long translation) has no room for it on one.
     const QString hint = tr(kHint);
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(
-        QPoint(viewport()->width() / 2 - painter.fontMetrics().horizontalAdvance(hint) / 2,
-               viewport()->height() / 2),
-        hint);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int advance = metrics.horizontalAdvance(hint);
+    const int room = viewport()->width() - 2 * metrics.averageCharWidth();
+    if (advance <= room) {
+        painter.drawText(QPoint(viewport()->width() / 2 - advance / 2, viewport()->height() / 2),
+                         hint);
+        return;
+    }
+    const QRect lines =
+        metrics.boundingRect(QRect(0, 0, room, 0), Qt::AlignHCenter | Qt::TextWordWrap, hint);
+    QRect place(0, 0, room, lines.height());
+    place.moveCenter(viewport()->rect().center());
+    painter.drawText(place, Qt::AlignHCenter | Qt::TextWordWrap, hint);
 }
 
 void ImageView::drawImage(QPainter& painter) {

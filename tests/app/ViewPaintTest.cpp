@@ -82,6 +82,22 @@ TEST_F(ViewPaint, HintIsCentredWithItsBaselineOnTheMiddle) {
     EXPECT_FALSE(imageView().verticalScrollBar()->isVisible());
 }
 
+// A view too narrow for the hint on one line: it wraps within the view, centred, none cut off.
+TEST_F(ViewPaint, HintWrapsInANarrowView) {
+    ASSERT_TRUE(start());
+    const QFontMetrics metrics(imageView().viewport()->font());
+    const int width = metrics.horizontalAdvance(ImageView::tr(ImageView::kHint)) * 2 / 3;
+    setViewSize(width, 300);
+    const QImage shot = grabView();
+    const QRect ink = InkBounds(shot, shot.pixel(0, 0));
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_GT(ink.left(), 0);
+    EXPECT_LT(ink.right(), width - 1);
+    EXPECT_GE(ink.height(), metrics.height() + metrics.ascent()); // more than one line
+    EXPECT_NEAR(ink.center().x(), width / 2, 3 + metrics.averageCharWidth());
+    EXPECT_NEAR(ink.center().y(), 150, metrics.height());
+}
+
 // A desktop turned dark while the window is up: the view's background is the palette's, the
 // hint in its text colour; and back again.
 TEST_F(ViewPaint, BackgroundAndHintFollowThePalette) {
