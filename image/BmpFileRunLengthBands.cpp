@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <memory>
 #include <mutex>
 
 namespace {
@@ -100,8 +99,8 @@ bool BmpFile::startRunLengthGroups(std::optional<RunLengthGroups>& groups, std::
     const std::int32_t blockRows = static_cast<std::int32_t>(std::min<std::int64_t>(
         height(), std::max<std::int64_t>(bandRows, std::int64_t{threads} * partRows)));
     const int bits = m_infoHeader.compression == kCompressionRle4 ? 4 : 8;
-    groups.emplace(RunLengthScan(openRunLengthInput(), bits, width, width * height()),
-                   std::make_unique<ThreadTeam>(threads), partRows, blockRows);
+    groups.emplace(RunLengthScan(openRunLengthInput(), bits, width, width * height()), threads,
+                   partRows, blockRows);
     for (ImageBlock& block : groups->blocks) {
         block = ImageBlock::allocate(static_cast<std::size_t>(4 * width * blockRows));
     }

@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // One band of rows as the decoder's target, for a stream decoded in bands on several threads:
 // the pixels first to end - 1 of the whole image, at target. The decoder starts at a state the
@@ -28,7 +29,8 @@ public:
 
     // Done: the band is complete.
     bool isFull() const {
-        return RunLengthBandIsComplete(m_position, (m_line.row + 1) * m_width, m_end, m_total);
+        return RunLengthBandIsComplete(m_position, (m_line.row + 1) * m_width, m_end, m_total,
+                                       m_width);
     }
     bool wantsRowsTaken() const { return false; }
     void writeDword(std::uint32_t value) {
@@ -80,6 +82,11 @@ private:
 // time: a group of parts, one part a thread, in one of two blocks by turns (so that the rows
 // given last stay whole while the next group is decoded). Rows count in the stream's order.
 struct RunLengthGroups {
+    RunLengthGroups(RunLengthScan firstPass, unsigned threads, std::int32_t rowsOfAPart,
+                    std::int32_t rowsOfABlock)
+        : scan(std::move(firstPass)), team(std::make_unique<ThreadTeam>(threads)),
+          partRows(rowsOfAPart), blockRows(rowsOfABlock) {}
+
     RunLengthScan scan;
     std::unique_ptr<ThreadTeam> team;
     std::int32_t partRows;  // the rows of one part

@@ -19,7 +19,7 @@ bool RunLengthScan::stateFor(std::int64_t first, RunLengthState& state) {
         if (m_position <= first) {
             m_latest = {m_input.offset(), m_position, m_line};
         }
-        if (RunLengthBandIsComplete(m_position, m_lineEnd, first, m_total)) {
+        if (RunLengthBandIsComplete(m_position, m_lineEnd, first, m_total, m_width)) {
             state = m_latest;
             return true;
         }

@@ -24,8 +24,8 @@ struct RunLengthState {
 // and the lengths of literal runs, and moves the position as the decoder would, without a pixel.
 // For each band's first pixel it gives a state from which the decoder, started there, makes all
 // of the band's pixels: one at which the position has not passed that pixel. Nothing the decoder
-// does after such a state writes below the lesser of its position and its line's row end, so a
-// band is complete once that bound reaches the band's end.
+// does after a state writes below its position, or below its line's row end while the position
+// is less than a row past it; a band is complete once that bound reaches the band's end.
 class RunLengthScan {
 public:
     RunLengthScan(RunLengthInput input, int bits, std::int64_t width, std::int64_t total)
@@ -51,8 +51,10 @@ private:
 };
 
 // Whether the decoder, at position on the line that began on the row ending at lineEnd, will
-// write nothing more below end.
+// write nothing more below end: only an end of line moves the position back, to lineEnd, and
+// only from less than a row past it.
 inline bool RunLengthBandIsComplete(std::int64_t position, std::int64_t lineEnd, std::int64_t end,
-                                    std::int64_t total) {
-    return position >= total || (position >= end && lineEnd >= end);
+                                    std::int64_t total, std::int64_t width) {
+    return position >= total ||
+           (position >= end && (lineEnd >= end || position - lineEnd >= width));
 }
