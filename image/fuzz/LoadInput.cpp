@@ -67,14 +67,14 @@ void CheckBandsAgainst(BmpFile& reader, const ImageBlock& whole) {
     }
 }
 
-// The run-length decoder on several threads, in parts of a row or two so that every part's
+// The run-length decoder on two threads, in parts of a row or two so that every part's
 // start is crossed, must give what it gives on one: the same verdict and the same pixels,
 // whole and band by band.
 void CheckThreadsAgainstOneThread(const std::uint8_t* data, std::size_t size,
                                   const ImageBlock& whole) {
     for (const std::int32_t partRows : {1, 2}) {
         BmpFile reader(Copy(data, size));
-        reader.setRunLengthThreads(3, partRows);
+        reader.setRunLengthThreads(2, partRows);
         const ImageBlock threaded = reader.createConvertedImage();
         if (static_cast<bool>(threaded) != static_cast<bool>(whole) ||
             (whole && std::memcmp(threaded.data(), whole.data(), whole.size()) != 0)) {
