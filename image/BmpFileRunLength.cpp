@@ -301,18 +301,7 @@ void BmpFile::decodeRunLengthSteps(ByteCursor& reader, Writer& writer, RunLength
             fillToEnd();
             return;
         }
-        // Every step starts with two bytes: a count and the pixels, or 0 and a code. A stream
-        // that ends after the first reads the second as 0.
-        std::uint8_t count;
-        std::uint8_t second;
-        if (reader.remaining() >= 2) {
-            count = reader.current()[0];
-            second = reader.current()[1];
-            reader.skip(2);
-        } else {
-            count = reader.readByte();
-            second = reader.readByte();
-        }
+        const auto [count, second] = ReadRunLengthStepStart(reader);
         if (count != 0) {
             // count pixels, alternating between the byte's two indices at 4 bits.
             const std::uint32_t first = m_palette[Bits == 8 ? second : second >> 4];

@@ -74,3 +74,19 @@ private:
     ImageBlock m_chunk;
     ByteCursor m_cursor;
 };
+
+// The first two bytes of a step: a count and the pixels, or 0 and a code. A stream that ends
+// after the first reads the second as 0.
+struct RunLengthStepStart {
+    std::uint8_t count;
+    std::uint8_t second;
+};
+inline RunLengthStepStart ReadRunLengthStepStart(ByteCursor& reader) {
+    if (reader.remaining() >= 2) {
+        const RunLengthStepStart start{reader.current()[0], reader.current()[1]};
+        reader.skip(2);
+        return start;
+    }
+    const std::uint8_t count = reader.readByte();
+    return {count, reader.readByte()};
+}

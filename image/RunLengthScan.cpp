@@ -76,16 +76,7 @@ void RunLengthScan::step() {
         m_position = m_total;
         return;
     }
-    std::uint8_t count;
-    std::uint8_t second;
-    if (reader.remaining() >= 2) {
-        count = reader.current()[0];
-        second = reader.current()[1];
-        reader.skip(2);
-    } else {
-        count = reader.readByte();
-        second = reader.readByte();
-    }
+    const auto [count, second] = ReadRunLengthStepStart(reader);
     if (count != 0) {
         moveBy(count);
         return;
