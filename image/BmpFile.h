@@ -97,9 +97,12 @@ public:
     std::int32_t nextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start,
                                    std::int32_t most) const;
     // How a run-length stream is decoded, whole or a band at a time: on up to threads threads,
-    // each decoding parts of partRows rows (0: about a megabyte of pixels) after a first pass
-    // over the stream, or with threads 1 on this thread alone in one pass. By default (threads
-    // 0) a few threads for a large picture. The pixels and the verdict are the same either way.
+    // each decoding parts of partRows rows (0: a megabyte of pixels whole, a band's share a band
+    // at a time) after a first pass over the stream, or with threads 1 on this thread alone in
+    // one pass. By default (threads 0) a large picture decoded whole takes a few threads, and a
+    // band at a time one: convert decodes the next band while it writes one, and a round of
+    // threads for each band cost more than it saved (measured on a 4000 x 3000 RLE8). The
+    // pixels and the verdict are the same either way.
     void setRunLengthThreads(unsigned threads, std::int32_t partRows = 0) {
         m_runLengthThreads = threads;
         m_runLengthPartRows = partRows;

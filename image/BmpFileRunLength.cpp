@@ -175,7 +175,7 @@ BmpFile::startRunLengthRows(std::int32_t bandRows) const {
         return nullptr;
     }
     std::unique_ptr<RunLengthRows, RunLengthRowsDeleter> rows(new RunLengthRows(bandRows));
-    const unsigned threads = runLengthThreads();
+    const unsigned threads = m_runLengthThreads;
     if (threads > 1) {
         return startRunLengthGroups(rows->groups, bandRows, threads) ? std::move(rows) : nullptr;
     }
