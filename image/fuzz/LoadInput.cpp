@@ -67,14 +67,16 @@ void CheckBandsAgainst(BmpFile& reader, const ImageBlock& whole) {
     }
 }
 
-// The run-length decoder on two threads, in parts of a row or two so that every part's
-// start is crossed, must give what it gives on one: the same verdict and the same pixels,
-// whole and band by band.
+// The run-length decoder on two threads, in parts of a row or two (a 64th of a tall picture) so
+// that many parts' starts are crossed, must give what it gives on one: the same verdict and the
+// same pixels, whole and band by band.
 void CheckThreadsAgainstOneThread(const std::uint8_t* data, std::size_t size,
                                   const ImageBlock& whole) {
-    for (const std::int32_t partRows : {1, 2}) {
+    for (const std::int32_t shortest : {1, 2}) {
         BmpFile reader(Copy(data, size));
-        reader.setRunLengthThreads(2, partRows);
+        // A tall picture in parts of a row would spend the run on handing parts out.
+        const std::int32_t rows = reader.height() < 0 ? -reader.height() : reader.height();
+        reader.setRunLengthThreads(2, std::max(shortest, rows / 64));
         const ImageBlock threaded = reader.createConvertedImage();
         if (static_cast<bool>(threaded) != static_cast<bool>(whole) ||
             (whole && std::memcmp(threaded.data(), whole.data(), whole.size()) != 0)) {
