@@ -4,6 +4,7 @@
 // Times the image model on 8000 x 8000 pictures, against a floor of what any loader must do:
 // read the file into a buffer and write 4 bytes a pixel into freshly allocated memory.
 #include "BenchFiles.h"
+#include "BmpFile.h"
 #include "BmpImage.h"
 
 #include <benchmark/benchmark.h>
@@ -106,6 +107,36 @@ void BM_Load_565(benchmark::State& state) {
     Load(state, LargeBenchFiles().fields565);
 }
 
+// The run-length decoder alone, into a fresh block as a load makes it: on its threads after the
+// first pass, and on one thread.
+void Decode(benchmark::State& state, const fs::path& path, unsigned threads) {
+    WarmPageCache(path);
+    BmpFile reader(path);
+    reader.setRunLengthThreads(threads);
+    for (auto _ : state) {
+        const ImageBlock block = reader.createConvertedImage();
+        if (!block) {
+            state.SkipWithError("the benchmark file was refused");
+            break;
+        }
+        benchmark::DoNotOptimize(block.data());
+    }
+    SetConvertedBytes(state);
+}
+
+void BM_Decode_Rle8(benchmark::State& state) {
+    Decode(state, LargeBenchFiles().rle8, 0);
+}
+void BM_Decode_Rle8_OneThread(benchmark::State& state) {
+    Decode(state, LargeBenchFiles().rle8, 1);
+}
+void BM_Decode_Rle4(benchmark::State& state) {
+    Decode(state, LargeBenchFiles().rle4, 0);
+}
+void BM_Decode_Rle4_OneThread(benchmark::State& state) {
+    Decode(state, LargeBenchFiles().rle4, 1);
+}
+
 BmpImage& Working() {
     static BmpImage image = BmpImage::loadFromFile(LargeBenchFiles().trueColour24);
     return image;
@@ -196,6 +227,10 @@ BENCHMARK(BM_Load_Rle8)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Load_1bpp)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Load_4bpp)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Load_Rle4)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Decode_Rle8)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(BM_Decode_Rle8_OneThread)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(BM_Decode_Rle4)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(BM_Decode_Rle4_OneThread)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_Load_565)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_CopyOfTheBlock)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_FlipX)->Unit(benchmark::kMillisecond)->MinTime(2);

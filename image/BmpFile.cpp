@@ -565,6 +565,15 @@ bool BmpFile::convertAllRows(std::uint8_t* target) const {
     return !failed;
 }
 
+unsigned BmpFile::runLengthThreads() const {
+    if (m_runLengthThreads != 0) {
+        return m_runLengthThreads;
+    }
+    return std::int64_t{width()} * height() < kPixelsWorthThreads
+               ? 1
+               : std::clamp(std::thread::hardware_concurrency(), 1u, kMostConversionThreads);
+}
+
 bool BmpFile::hasVisibleAlpha() const {
     if (m_alphaMask == 0 || !m_loaded || m_headersOnly) {
         return false;

@@ -28,7 +28,12 @@
 class ByteCursor;
 class RunLengthInput;
 class RunLengthWindow;
-struct RunLengthLine; // where the line being decoded began
+struct RunLengthLine;  // where the line being decoded began
+struct RunLengthState; // where the decoder stands between two steps
+class RunLengthScan;
+class ThreadTeam;
+class RunLengthBandWriter;
+struct RunLengthGroups;
 struct RunLengthRows; // a run-length stream being decoded a band at a time
 struct RunLengthRowsDeleter {
     void operator()(RunLengthRows* rows) const;
@@ -91,6 +96,17 @@ public:
     // The same, giving no more than most rows.
     std::int32_t nextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start,
                                    std::int32_t most) const;
+    // How a run-length stream is decoded, whole or a band at a time: on up to threads threads,
+    // each decoding parts of partRows rows (0: a megabyte of pixels whole, a band's share a band
+    // at a time) after a first pass over the stream, or with threads 1 on this thread alone in
+    // one pass. By default (threads 0) a large picture decoded whole takes a few threads, and a
+    // band at a time one: convert decodes the next band while it writes one, and a round of
+    // threads for each band cost more than it saved (measured on a 4000 x 3000 RLE8). The
+    // pixels and the verdict are the same either way.
+    void setRunLengthThreads(unsigned threads, std::int32_t partRows = 0) {
+        m_runLengthThreads = threads;
+        m_runLengthPartRows = partRows;
+    }
     // The 54 bytes of headers that the converted 32-bpp block starts with.
     void writeConvertedHeaders(std::uint8_t* target) const;
     // Whether the picture declares alpha (see ReadAlphaMask) and any pixel uses it; a picture
@@ -194,7 +210,23 @@ private:
                               std::int32_t guard) const;
     template <int Bits, class Writer>
     void decodeRoomySteps(ByteCursor& reader, Writer& writer, std::int32_t guard) const;
-    RunLengthInput openRunLengthInput() const;
+    // The stream from its byte from on, read from the file chunkBytes at a time.
+    RunLengthInput openRunLengthInput(std::uint64_t from = 0,
+                                      std::int64_t chunkBytes = std::int64_t{1} << 20) const;
+    unsigned runLengthThreads() const;
+    // Rows first to first + count - 1 of the stream's order into target (4 x width bytes each),
+    // in parts shared out among team's threads, each started where scan says.
+    template <int Bits>
+    bool decodeRunLengthRowsOnThreads(RunLengthScan& scan, ThreadTeam& team, std::int32_t first,
+                                      std::int32_t count, std::uint8_t* target) const;
+    // The pixels first to end - 1 into target, decoded from state from on.
+    template <int Bits>
+    bool decodeRunLengthBand(const RunLengthState& from, std::int64_t first, std::int64_t end,
+                             std::uint8_t* target) const;
+    bool startRunLengthGroups(std::optional<RunLengthGroups>& groups, std::int32_t bandRows,
+                              unsigned threads) const;
+    std::int32_t nextRunLengthGroupRows(RunLengthGroups& groups, bool& failed, std::uint8_t*& start,
+                                        std::int32_t most) const;
     std::uint32_t paletteColour(std::uint32_t index) const;
 
     bool m_loaded = false;
@@ -208,6 +240,8 @@ private:
     mutable std::atomic<int> m_readFailure{0};
     bool m_indexed = false;
     bool m_flipped = false;
+    unsigned m_runLengthThreads = 0;
+    std::int32_t m_runLengthPartRows = 0;
     std::int64_t m_stride = 0;
     BmpFileHeader m_fileHeader;
     BmpInfoHeader m_infoHeader; // whichever form the file has, as the 40-byte fields

@@ -8,10 +8,15 @@
 #include "BmpFile.h"
 #include "ByteCursor.h"
 #include "LittleEndian.h"
+#include "RunLengthBands.h"
+#include "RunLengthInput.h"
+#include "RunLengthScan.h"
+#include "ThreadTeam.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -134,70 +139,17 @@ private:
     std::uint32_t m_pendingValue = 0;
 };
 
-// The stream as the decoder reads it: all of it in memory, or, for a reader opened for bands,
-// read from the file a chunk at a time as the decoder moves on, so that memory is one chunk
-// whatever the file's size.
-class RunLengthInput {
-public:
-    // The most bytes one step of the stream reads: a count, a code, 255 pixels and a pad byte.
-    static constexpr std::int32_t kLongestStep = 258;
-    static constexpr std::int64_t kChunkBytes = std::int64_t{1} << 20;
-
-    // The stream held in memory, from bytes on.
-    RunLengthInput(const std::uint8_t* bytes, std::size_t length)
-        : m_cursor(bytes, static_cast<std::int32_t>(std::min<std::size_t>(
-                              length, std::numeric_limits<std::int32_t>::max()))) {}
-    // The stream in file's file, from offset on.
-    RunLengthInput(const BmpFile& file, std::uint64_t offset, std::uint64_t length)
-        : m_file(&file), m_next(offset), m_end(offset + length),
-          m_chunk(ImageBlock::allocate(
-              static_cast<std::size_t>(std::min<std::uint64_t>(length, kChunkBytes)))),
-          m_cursor(m_chunk.data(), 0) {}
-
-    bool isAllocated() const { return m_file == nullptr || m_chunk || m_next == m_end; }
-    ByteCursor& cursor() { return m_cursor; }
-    // How few bytes the decoder may leave before it must come back for more; 0 once the cursor
-    // holds the rest of the stream.
-    std::int32_t guard() const { return m_next < m_end ? kLongestStep : 0; }
-
-    // Makes sure the cursor holds a whole step, or the rest of the stream: what is left moves to
-    // the chunk's start and the file fills the rest. False when the file cannot be read (the
-    // reader notes why).
-    bool refill() {
-        const std::int32_t left = m_cursor.remaining();
-        if (m_file == nullptr || left >= kLongestStep || m_next == m_end) {
-            return true;
-        }
-        std::memmove(m_chunk.data(), m_cursor.current(), static_cast<std::size_t>(left));
-        const std::uint64_t count = std::min<std::uint64_t>(
-            m_chunk.size() - static_cast<std::size_t>(left), m_end - m_next);
-        if (!m_file->readFileBytes(m_next, m_chunk.data() + left, count)) {
-            return false;
-        }
-        m_next += count;
-        m_cursor = ByteCursor(m_chunk.data(), left + static_cast<std::int32_t>(count));
-        return true;
-    }
-
-private:
-    const BmpFile* m_file = nullptr;
-    std::uint64_t m_next = 0; // the file's next byte to read
-    std::uint64_t m_end = 0;  // the file's offset after the stream's last byte
-    ImageBlock m_chunk;
-    ByteCursor m_cursor;
-};
-
-struct RunLengthLine {
-    std::int64_t row = 0;   // the row on which it began
-    std::int64_t start = 0; // the pixel where it began: after an end of line, a delta or at 0
-};
-
 struct RunLengthRows {
-    RunLengthInput input;
-    RunLengthWindow window;
-    RunLengthLine line;
+    explicit RunLengthRows(std::int32_t rows) : bandRows(rows) {}
+
     std::int32_t bandRows;
+    // On one thread: the stream read as the window empties.
+    std::optional<RunLengthInput> input;
+    std::optional<RunLengthWindow> window;
+    RunLengthLine line;
     std::int32_t given = 0;
+    // Else on several: groups of rows decoded ahead.
+    std::optional<RunLengthGroups> groups;
     bool failed = false; // the stream could not be read: no more rows
 };
 
@@ -205,13 +157,16 @@ void RunLengthRowsDeleter::operator()(RunLengthRows* rows) const {
     delete rows;
 }
 
-RunLengthInput BmpFile::openRunLengthInput() const {
+RunLengthInput BmpFile::openRunLengthInput(std::uint64_t from, std::int64_t chunkBytes) const {
     const std::size_t streamLength = bytesUsed() - m_fileHeader.pixelOffset;
+    from = std::min<std::uint64_t>(from, streamLength);
     if (m_fd >= 0) {
-        return RunLengthInput(*this, m_fileHeader.pixelOffset, streamLength);
+        return RunLengthInput(*this, m_fileHeader.pixelOffset + from, streamLength - from,
+                              chunkBytes);
     }
-    return RunLengthInput(pixelData(),
-                          std::min(streamLength, m_data.size() - m_fileHeader.pixelOffset));
+    const std::size_t held = std::min(streamLength, m_data.size() - m_fileHeader.pixelOffset);
+    from = std::min<std::uint64_t>(from, held);
+    return RunLengthInput(pixelData() + from, held - from);
 }
 
 std::unique_ptr<RunLengthRows, RunLengthRowsDeleter>
@@ -219,9 +174,14 @@ BmpFile::startRunLengthRows(std::int32_t bandRows) const {
     if (!m_loaded || m_headersOnly || !isRunLengthEncoded() || bandRows < 1) {
         return nullptr;
     }
-    std::unique_ptr<RunLengthRows, RunLengthRowsDeleter> rows(new RunLengthRows{
-        openRunLengthInput(), RunLengthWindow(width(), height(), bandRows), {}, bandRows, 0});
-    if (!rows->window.isAllocated() || !rows->input.isAllocated()) {
+    std::unique_ptr<RunLengthRows, RunLengthRowsDeleter> rows(new RunLengthRows(bandRows));
+    const unsigned threads = m_runLengthThreads;
+    if (threads > 1) {
+        return startRunLengthGroups(rows->groups, bandRows, threads) ? std::move(rows) : nullptr;
+    }
+    rows->input.emplace(openRunLengthInput());
+    rows->window.emplace(width(), height(), bandRows);
+    if (!rows->window->isAllocated() || !rows->input->isAllocated()) {
         return nullptr;
     }
     return rows;
@@ -234,7 +194,10 @@ std::int32_t BmpFile::nextRunLengthRows(RunLengthRows& rows, std::uint8_t*& star
 std::int32_t BmpFile::nextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start,
                                         std::int32_t most) const {
     most = std::clamp(most, 0, rows.bandRows);
-    RunLengthWindow& window = rows.window;
+    if (rows.groups) {
+        return nextRunLengthGroupRows(*rows.groups, rows.failed, start, most);
+    }
+    RunLengthWindow& window = *rows.window;
     window.take(rows.given);
     rows.given = 0;
     if (rows.failed) {
@@ -248,14 +211,15 @@ std::int32_t BmpFile::nextRunLengthRows(RunLengthRows& rows, std::uint8_t*& star
             start = window.rows();
             return rows.given;
         }
-        if (!rows.input.refill()) {
+        RunLengthInput& input = *rows.input;
+        if (!input.refill()) {
             rows.failed = true;
             return 0;
         }
         if (m_infoHeader.compression == kCompressionRle4) {
-            decodeRunLengthSteps<4>(rows.input.cursor(), window, rows.line, rows.input.guard());
+            decodeRunLengthSteps<4>(input.cursor(), window, rows.line, input.guard());
         } else {
-            decodeRunLengthSteps<8>(rows.input.cursor(), window, rows.line, rows.input.guard());
+            decodeRunLengthSteps<8>(input.cursor(), window, rows.line, input.guard());
         }
     }
 }
@@ -337,18 +301,7 @@ void BmpFile::decodeRunLengthSteps(ByteCursor& reader, Writer& writer, RunLength
             fillToEnd();
             return;
         }
-        // Every step starts with two bytes: a count and the pixels, or 0 and a code. A stream
-        // that ends after the first reads the second as 0.
-        std::uint8_t count;
-        std::uint8_t second;
-        if (reader.remaining() >= 2) {
-            count = reader.current()[0];
-            second = reader.current()[1];
-            reader.skip(2);
-        } else {
-            count = reader.readByte();
-            second = reader.readByte();
-        }
+        const auto [count, second] = ReadRunLengthStepStart(reader);
         if (count != 0) {
             // count pixels, alternating between the byte's two indices at 4 bits.
             const std::uint32_t first = m_palette[Bits == 8 ? second : second >> 4];
@@ -436,18 +389,31 @@ void BmpFile::decodeRunLengthSteps(ByteCursor& reader, Writer& writer, RunLength
 
 template <int Bits> bool BmpFile::decodeRunLengths(std::uint8_t* target) const {
     static_assert(Bits == 4 || Bits == 8);
-    RunLengthInput input = openRunLengthInput();
-    if (!input.isAllocated()) {
-        noteReadFailure(kNoMemory);
-        return false;
-    }
-    WholeImageWriter writer(target, convertedSize() - kHeadersSize);
-    RunLengthLine line;
-    while (!writer.isFull()) {
-        if (!input.refill()) {
+    const unsigned threads = runLengthThreads();
+    if (threads > 1) {
+        RunLengthScan scan(openRunLengthInput(), Bits, width(), std::int64_t{width()} * height());
+        if (!scan.isAllocated()) {
+            noteReadFailure(kNoMemory);
             return false;
         }
-        decodeRunLengthSteps<Bits>(input.cursor(), writer, line, input.guard());
+        ThreadTeam team(threads);
+        if (!decodeRunLengthRowsOnThreads<Bits>(scan, team, 0, height(), target)) {
+            return false;
+        }
+    } else {
+        RunLengthInput input = openRunLengthInput();
+        if (!input.isAllocated()) {
+            noteReadFailure(kNoMemory);
+            return false;
+        }
+        WholeImageWriter writer(target, convertedSize() - kHeadersSize);
+        RunLengthLine line;
+        while (!writer.isFull()) {
+            if (!input.refill()) {
+                return false;
+            }
+            decodeRunLengthSteps<Bits>(input.cursor(), writer, line, input.guard());
+        }
     }
     if (m_flipped) {
         // Stored from the top: the block holds its rows from the bottom.
@@ -463,6 +429,10 @@ template <int Bits> bool BmpFile::decodeRunLengths(std::uint8_t* target) const {
 template void BmpFile::decodeRunLengthSteps<4>(ByteCursor&, RunLengthWindow&, RunLengthLine&,
                                                std::int32_t) const;
 template void BmpFile::decodeRunLengthSteps<8>(ByteCursor&, RunLengthWindow&, RunLengthLine&,
+                                               std::int32_t) const;
+template void BmpFile::decodeRunLengthSteps<4>(ByteCursor&, RunLengthBandWriter&, RunLengthLine&,
+                                               std::int32_t) const;
+template void BmpFile::decodeRunLengthSteps<8>(ByteCursor&, RunLengthBandWriter&, RunLengthLine&,
                                                std::int32_t) const;
 template bool BmpFile::decodeRunLengths<4>(std::uint8_t*) const;
 template bool BmpFile::decodeRunLengths<8>(std::uint8_t*) const;

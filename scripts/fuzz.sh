@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the load fuzz target with clang and runs it for a bounded time (default 60 s) from the
-# tests' small files. Any finding fails the run, and its input is copied into tests/fuzz-findings/,
+# tests' small files; it also decodes each run-length input on one thread and on two and stops at
+# any difference. Any finding fails the run, and its input is copied into tests/fuzz-findings/,
 # whose files the tests replay.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -25,12 +25,9 @@ ImageBlock Copy(const std::uint8_t* data, std::size_t size) {
 // them would slow each run to a crawl.
 constexpr std::int32_t kLargestConvertedSize = 4 << 20;
 
-// The rows a few at a time, as the streaming paths take them, must be the whole image's rows.
-void CheckBandsAgainstTheWhole(BmpFile& reader) {
-    const ImageBlock whole = reader.createConvertedImage();
-    if (!whole) {
-        return;
-    }
+// The rows a few at a time, as the streaming paths take them, must be the whole image's rows
+// (expected, with its headers).
+void CheckBandsAgainst(BmpFile& reader, const ImageBlock& whole) {
     const std::int32_t width = reader.width(), height = reader.height();
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
     const std::uint8_t* expected = whole.data() + kHeadersSize;
@@ -46,11 +43,13 @@ void CheckBandsAgainstTheWhole(BmpFile& reader) {
         }
     } else if (auto rows = reader.startRunLengthRows(kBandRows)) {
         // The stream's rows come in its order: from the top for a file stored from the top,
-        // whose whole image holds them from the bottom.
+        // whose whole image holds them from the bottom. The rows asked for vary, as the split
+        // asks for the rows below its tiles first.
         const bool fromTheTop = reader.runLengthRowsComeFromTheTop();
         std::int32_t done = 0;
         std::uint8_t* start = nullptr;
-        for (std::int32_t count; (count = reader.nextRunLengthRows(*rows, start)) > 0;
+        for (std::int32_t count;
+             (count = reader.nextRunLengthRows(*rows, start, 1 + done % kBandRows)) > 0;
              done += count) {
             if (done + count > height) {
                 __builtin_trap();
@@ -68,6 +67,27 @@ void CheckBandsAgainstTheWhole(BmpFile& reader) {
     }
 }
 
+// The run-length decoder on two threads, in parts of a row or two (a 64th of a tall picture) so
+// that many parts' starts are crossed, must give what it gives on one: the same verdict and the
+// same pixels, whole and band by band.
+void CheckThreadsAgainstOneThread(const std::uint8_t* data, std::size_t size,
+                                  const ImageBlock& whole) {
+    for (const std::int32_t shortest : {1, 2}) {
+        BmpFile reader(Copy(data, size));
+        // A tall picture in parts of a row would spend the run on handing parts out.
+        const std::int32_t rows = reader.height() < 0 ? -reader.height() : reader.height();
+        reader.setRunLengthThreads(2, std::max(shortest, rows / 64));
+        const ImageBlock threaded = reader.createConvertedImage();
+        if (static_cast<bool>(threaded) != static_cast<bool>(whole) ||
+            (whole && std::memcmp(threaded.data(), whole.data(), whole.size()) != 0)) {
+            __builtin_trap();
+        }
+        if (whole) {
+            CheckBandsAgainst(reader, whole);
+        }
+    }
+}
+
 } // namespace
 
 void RunLoadInput(const std::uint8_t* data, std::size_t size) {
@@ -81,7 +101,14 @@ void RunLoadInput(const std::uint8_t* data, std::size_t size) {
             return;
         }
         if (reader.isLoaded()) {
-            CheckBandsAgainstTheWhole(reader);
+            reader.setRunLengthThreads(1);
+            const ImageBlock whole = reader.createConvertedImage();
+            if (whole) {
+                CheckBandsAgainst(reader, whole);
+            }
+            if (reader.isRunLengthEncoded()) {
+                CheckThreadsAgainstOneThread(data, size, whole);
+            }
         }
     }
     BmpImage image = BmpImage::loadFromData(Copy(data, size));

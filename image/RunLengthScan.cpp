@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#include "RunLengthScan.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint8_t kEndOfLine = 0;
+constexpr std::uint8_t kEndOfBitmap = 1;
+constexpr std::uint8_t kDelta = 2;
+
+} // namespace
+
+bool RunLengthScan::stateFor(std::int64_t first, RunLengthState& state) {
+    for (;;) {
+        skim(first);
+        if (m_position <= first) {
+            m_latest = {m_input.offset(), m_position, m_line};
+        }
+        if (RunLengthBandIsComplete(m_position, m_lineEnd, first, m_total, m_width)) {
+            state = m_latest;
+            return true;
+        }
+        if (m_input.cursor().remaining() < m_input.guard() && !m_input.refill()) {
+            return false;
+        }
+        step();
+    }
+}
+
+// The runs and literal runs, the bulk of a stream, in one loop without the checks of a step at
+// a boundary: while the stream holds a whole step and the position stays short of first by
+// more than a step moves it, so that every state passed is one the band could start from and
+// none is the band's last.
+void RunLengthScan::skim(std::int64_t first) {
+    ByteCursor& reader = m_input.cursor();
+    const std::int64_t inputBytes =
+        reader.remaining() - std::max(m_input.guard(), RunLengthInput::kLongestStep);
+    const std::uint8_t* const start = reader.current();
+    const std::uint8_t* in = start;
+    std::int64_t position = m_position;
+    const std::int64_t last = first - 256;
+    while (in - start <= inputBytes && position <= last) {
+        const int count = in[0];
+        const int second = in[1];
+        if (count != 0) {
+            position += count;
+            in += 2;
+        } else if (second > kDelta) {
+            const int bytes = m_bits == 8 ? second : (second + 1) / 2;
+            position += second;
+            in += 2 + bytes + bytes % 2;
+        } else {
+            break;
+        }
+    }
+    reader.skip(static_cast<std::int32_t>(in - start));
+    m_position = position;
+}
+
+// One step, as the decoder takes it (BmpFileRunLength.cpp): the same bytes read, the position
+// moved the same way and held at the image's end, the line begun in the same place.
+void RunLengthScan::step() {
+    ByteCursor& reader = m_input.cursor();
+    const auto moveBy = [&](std::int64_t pixels) {
+        m_position = std::min(m_total, m_position + pixels);
+    };
+    const auto startLine = [&] {
+        m_line.start = m_position;
+        m_line.row = m_position / m_width;
+        m_lineEnd = (m_line.row + 1) * m_width;
+    };
+    if (reader.isExhausted()) {
+        m_position = m_total;
+        return;
+    }
+    const auto [count, second] = ReadRunLengthStepStart(reader);
+    if (count != 0) {
+        moveBy(count);
+        return;
+    }
+    switch (second) {
+    case kEndOfLine: {
+        const std::int64_t rowEnd = (m_line.row + 1) * m_width;
+        if (m_position > rowEnd && m_position - rowEnd < m_width) {
+            m_position = rowEnd;
+        } else if (m_position == m_line.start && m_position % m_width == 0) {
+            moveBy(m_width);
+        } else {
+            moveBy((m_width - m_position % m_width) % m_width);
+        }
+        startLine();
+        break;
+    }
+    case kEndOfBitmap:
+        m_position = m_total;
+        break;
+    case kDelta: {
+        const std::int64_t dx = reader.readByte();
+        const std::int64_t dy = reader.readByte();
+        moveBy(dy * m_width + dx);
+        startLine();
+        break;
+    }
+    default: {
+        const int bytes = m_bits == 8 ? second : (second + 1) / 2;
+        reader.skip(bytes + bytes % 2);
+        moveBy(second);
+        break;
+    }
+    }
+}
