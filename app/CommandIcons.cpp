@@ -38,6 +38,9 @@ QIcon BuiltInPicture(const char* name) {
 }
 
 QIcon CommandIcon(const CommandRow& row) {
-    const QIcon picture = row.picture != nullptr ? BuiltInPicture(row.picture) : QIcon();
-    return row.icon != nullptr ? QIcon::fromTheme(QLatin1String(row.icon), picture) : picture;
+    // The picture is drawn only where the theme lacks the icon: at start and on each theme change.
+    if (row.icon != nullptr && QIcon::hasThemeIcon(QLatin1String(row.icon))) {
+        return QIcon::fromTheme(QLatin1String(row.icon));
+    }
+    return row.picture != nullptr ? BuiltInPicture(row.picture) : QIcon();
 }
