@@ -123,8 +123,7 @@ bool ImageDocument::reload(std::string& refusal) {
     if (!image.hasImage()) {
         return false;
     }
-    const std::filesystem::path path = m_imagePath;
-    adoptFile(std::move(image), path, identity);
+    adoptFile(std::move(image), m_imagePath, identity);
     emit imageReplaced(true);
     emit modifiedChanged(false);
     return true;

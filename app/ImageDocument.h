@@ -94,8 +94,8 @@ signals:
 private:
     // No image, no file and an empty history.
     void forget();
-    // Reads path into image, with its identity as it was before the read, so that a change
-    // while it is read counts as one afterwards.
+    // The image in the file at path, and the file's identity as it was before the read, so that a
+    // change while it is read counts as one afterwards.
     static BmpImage read(const std::filesystem::path& path, FileIdentity& identity,
                          std::string& refusal);
     void adoptFile(BmpImage image, const std::filesystem::path& path, const FileIdentity& identity);
