@@ -80,9 +80,27 @@ ImageDocument::~ImageDocument() {
     m_history.blockSignals(true);
 }
 
+BmpImage ImageDocument::read(const std::filesystem::path& path, FileIdentity& identity,
+                             std::string& refusal) {
+    identity = IdentityOf(path);
+    return BmpImage::loadFromFile(path, refusal);
+}
+
+// The loaded block is adopted rather than copied: one image in memory, not two.
+void ImageDocument::adoptFile(BmpImage image, const std::filesystem::path& path,
+                              const FileIdentity& identity) {
+    m_description = DescriptionText(image.description());
+    m_image = std::move(image);
+    m_imagePath = AbsolutePath(path);
+    m_browsePath = m_imagePath;
+    m_fileIdentity = identity;
+    m_history.clear(); // a new picture, a new history, nothing edited
+}
+
 bool ImageDocument::open(const std::filesystem::path& path, const QString& name, Telling telling) {
     std::string refusal;
-    BmpImage image = BmpImage::loadFromFile(path, refusal);
+    FileIdentity identity;
+    BmpImage image = read(path, identity, refusal);
     if (!image.hasImage()) {
         const QString detail = QString::fromStdString(refusal);
         if (telling == Telling::Refused) {
@@ -92,14 +110,21 @@ bool ImageDocument::open(const std::filesystem::path& path, const QString& name,
         }
         return false;
     }
-    // The loaded block is adopted rather than copied: one image in memory, not two.
     m_name = ReadableText(name);
-    m_description = DescriptionText(image.description());
-    m_image = std::move(image);
-    m_imagePath = AbsolutePath(path);
-    m_browsePath = m_imagePath;
-    m_history.clear(); // a new picture, a new history, nothing edited
+    adoptFile(std::move(image), path, identity);
     emit imageReplaced();
+    emit modifiedChanged(false);
+    return true;
+}
+
+bool ImageDocument::reload(std::string& refusal) {
+    FileIdentity identity;
+    BmpImage image = read(m_imagePath, identity, refusal);
+    if (!image.hasImage()) {
+        return false;
+    }
+    adoptFile(std::move(image), m_imagePath, identity);
+    emit imageReplaced(true);
     emit modifiedChanged(false);
     return true;
 }
@@ -120,6 +145,7 @@ void ImageDocument::forget() {
     m_history.resetClean();
     m_imagePath.clear();
     m_browsePath.clear();
+    m_fileIdentity = {};
 }
 
 void ImageDocument::close() {
@@ -146,6 +172,7 @@ bool ImageDocument::save(const std::filesystem::path& path) {
         // the working image's description, and browsing goes on among the BMP files.
         m_name = ReadableText(name);
         m_imagePath = AbsolutePath(path);
+        m_fileIdentity = IdentityOf(path);
         if (!png) {
             std::string description;
             std::string refusal;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BmpImage.h"
+#include "FileIdentity.h"
 #include "ImageEdit.h"
 #include "SplitIntoTiles.h"
 
@@ -32,6 +33,10 @@ public:
     // why it was refused and keeps what was there. True when adopted.
     bool open(const std::filesystem::path& path, const QString& name,
               Telling telling = Telling::Failed);
+    // Reads the image's file again after another program changed it: the picture's new state,
+    // shown at the zoom and place it had. False, with why, when the file cannot be read now;
+    // what was there stays.
+    bool reload(std::string& refusal);
     // Lets the picture go: no image, no file, no history.
     void close();
     // Adopts image, which no file holds, titled name followed by its description; it counts as
@@ -65,13 +70,15 @@ public:
     // tried, refused or not.
     const std::filesystem::path& browsePath() const { return m_browsePath; }
     void setBrowsePath(std::filesystem::path path) { m_browsePath = std::move(path); }
+    // The image's file as it was when read or last written, to tell another program's change.
+    const FileIdentity& fileIdentity() const { return m_fileIdentity; }
 
     // What an edit does to the image; for the history's steps.
     void perform(Edit edit);
 
 signals:
-    // Another image is the working one.
-    void imageReplaced();
+    // Another image is the working one; reread: its file's new state (reload).
+    void imageReplaced(bool reread = false);
     // The same image is another file's now (saved under its name): the title changed.
     void fileChanged();
     // The working image's pixels changed; after a quarter turn, turned says which way too.
@@ -87,11 +94,17 @@ signals:
 private:
     // No image, no file and an empty history.
     void forget();
+    // The image in the file at path, and the file's identity as it was before the read, so that a
+    // change while it is read counts as one afterwards.
+    static BmpImage read(const std::filesystem::path& path, FileIdentity& identity,
+                         std::string& refusal);
+    void adoptFile(BmpImage image, const std::filesystem::path& path, const FileIdentity& identity);
 
     BmpImage m_image;
     QString m_name;
     QString m_description;
     std::filesystem::path m_imagePath;
     std::filesystem::path m_browsePath;
+    FileIdentity m_fileIdentity;
     QUndoStack m_history;
 };

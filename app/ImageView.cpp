@@ -48,7 +48,9 @@ ImageView::ImageView(const ImageDocument& document, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(true); // the system window colour
     viewport()->setBackgroundRole(QPalette::Base);
-    connect(&document, &ImageDocument::imageReplaced, this, [this] { imageChanged(true); });
+    // A file read again is the same picture's new state: its zoom and place stay.
+    connect(&document, &ImageDocument::imageReplaced, this,
+            [this](bool reread) { imageChanged(!reread); });
     connect(&document, &ImageDocument::imageEdited, this, [this] { imageChanged(false); });
     connect(&document, &ImageDocument::imageTurned, this, &ImageView::imageTurned);
 }

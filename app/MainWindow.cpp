@@ -6,6 +6,8 @@
 #include "AboutDialog.h"
 #include "ClipboardImage.h"
 #include "CommandIcons.h"
+#include "FileIdentity.h"
+#include "FileWatch.h"
 #include "FolderText.h"
 #include "ImageView.h"
 #include "NeighbourFiles.h"
@@ -83,7 +85,8 @@ FileRequest BitmapRequest(bool open, const fs::path& folder) {
 } // namespace
 
 MainWindow::MainWindow()
-    : m_view(new ImageView(m_document, this)), m_toolBar(new QToolBar(tr("Toggle ToolBar"), this)) {
+    : m_view(new ImageView(m_document, this)), m_toolBar(new QToolBar(tr("Toggle ToolBar"), this)),
+      m_fileWatch(new FileWatch(this)) {
     auto* centre = new QWidget(this);
     m_notice = new NoticeBar(centre);
     auto* layout = new QVBoxLayout(centre);
@@ -139,9 +142,18 @@ MainWindow::MainWindow()
                 m_notice->showNotice(detail.isEmpty() ? text : tr("%1 (%2)").arg(text, detail));
             });
     connect(&m_document, &ImageDocument::imageReplaced, m_notice, &QWidget::hide);
-    for (const auto changed : {&ImageDocument::imageReplaced, &ImageDocument::fileChanged}) {
-        connect(&m_document, changed, this, &MainWindow::showPlace);
-    }
+    const auto watchFile = [this] {
+        m_fileWatch->watch(m_document.imagePath(), m_document.fileIdentity());
+    };
+    connect(&m_document, &ImageDocument::imageReplaced, this, watchFile);
+    connect(&m_document, &ImageDocument::fileChanged, this, watchFile);
+    connect(m_fileWatch, &FileWatch::changed, this, &MainWindow::takeChangeOnDisk);
+    connect(m_fileWatch, &FileWatch::removed, this, [this] {
+        m_notice->showNotice(tr("%1 has gone from its folder; the picture is still shown.")
+                                 .arg(QStringFromPath(m_document.imagePath().filename())));
+    });
+    connect(&m_document, &ImageDocument::imageReplaced, this, &MainWindow::showPlace);
+    connect(&m_document, &ImageDocument::fileChanged, this, &MainWindow::showPlace);
     connect(m_view, &ImageView::zoomChanged, this, &MainWindow::showZoom);
     connect(m_view, &ImageView::zoomChanged, this, &MainWindow::updateActions);
     connect(m_toolBar, &QToolBar::visibilityChanged, this, &MainWindow::updateActions);
@@ -473,10 +485,14 @@ bool MainWindow::saveBitmapAs() {
                 .arg(QStringFromPath(chosen->filename()), QStringFromPath(chosen->extension())));
         return false;
     }
+    // Replacing what another program wrote since is asked about as such.
+    const QString question =
+        ReplacesChangedFile(*chosen, m_document.imagePath(), m_document.fileIdentity())
+            ? tr("%1 was changed by another program since it was opened. Replace it anyway?")
+            : tr("%1 already exists.\nDo you want to replace it?");
     std::error_code error;
     if (fs::exists(*chosen, error) &&
-        AskQuestion(this, tr("%1 already exists.\nDo you want to replace it?")
-                              .arg(QStringFromPath(chosen->filename()))) != QMessageBox::Yes) {
+        AskQuestion(this, question.arg(QStringFromPath(chosen->filename()))) != QMessageBox::Yes) {
         return false;
     }
     return m_document.save(*chosen);
@@ -496,6 +512,24 @@ bool MainWindow::saveModifiedImage() {
         return true;
     default:
         return false;
+    }
+}
+
+void MainWindow::takeChangeOnDisk() {
+    const QString name = QStringFromPath(m_document.imagePath().filename());
+    if (m_document.isModified()) {
+        m_notice->showNotice(
+            tr("%1 was changed on disk by another program; the edited picture is still shown.")
+                .arg(name));
+        return;
+    }
+    std::string refusal;
+    if (!m_document.reload(refusal)) {
+        m_notice->showNotice(
+            tr("%1 (%2)").arg(tr("%1 was changed on disk and cannot be read now; the picture is "
+                                 "still shown.")
+                                  .arg(name),
+                              QString::fromStdString(refusal)));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <vector>
 
+class FileWatch;
 class ImageView;
 class NoticeBar;
 class QLabel;
@@ -89,6 +90,9 @@ private:
     // save does not happen.
     bool saveModifiedImage();
     std::filesystem::path openDialogFolder() const;
+    // Another program changed the picture's file: read again when nothing was edited, else
+    // told.
+    void takeChangeOnDisk();
     void restoreWindowState();
 
     ImageDocument m_document;
@@ -99,7 +103,8 @@ private:
     QLabel* m_placePane = nullptr;        // "7 of 30"
     QLabel* m_sizePane = nullptr;
     QLabel* m_zoomPane = nullptr;
-    NoticeBar* m_notice = nullptr; // what browsing could not open
+    NoticeBar* m_notice = nullptr; // what browsing could not open, what happened to the file
+    FileWatch* m_fileWatch;
     std::map<Command, QAction*> m_actions;
     QList<QAction*> m_recentItems;
     bool m_fullScreen = false;

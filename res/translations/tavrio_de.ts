@@ -617,6 +617,22 @@ Möchten Sie die Datei ersetzen?</translation>
             <numerusform>%1 von %n Kacheln konnten nicht in %2 geschrieben werden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 has gone from its folder; the picture is still shown.</source>
+        <translation>%1 ist aus dem Ordner verschwunden; das Bild wird weiterhin angezeigt.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program; the edited picture is still shown.</source>
+        <translation>%1 wurde auf dem Datenträger von einem anderen Programm geändert; das bearbeitete Bild wird weiterhin angezeigt.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk and cannot be read now; the picture is still shown.</source>
+        <translation>%1 wurde auf dem Datenträger geändert und kann jetzt nicht gelesen werden; das Bild wird weiterhin angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>NoticeBar</name>

@@ -616,6 +616,22 @@ Do you want to replace it?</source>
             <numerusform>No se pudieron escribir %1 de %n teselas en %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 has gone from its folder; the picture is still shown.</source>
+        <translation>%1 ya no está en su carpeta; la imagen sigue mostrándose.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
+        <translation>Otro programa ha modificado %1 desde que se abrió. ¿Reemplazarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program; the edited picture is still shown.</source>
+        <translation>Otro programa ha modificado %1 en el disco; la imagen editada sigue mostrándose.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk and cannot be read now; the picture is still shown.</source>
+        <translation>%1 ha cambiado en el disco y ahora no se puede leer; la imagen sigue mostrándose.</translation>
+    </message>
 </context>
 <context>
     <name>NoticeBar</name>

@@ -617,6 +617,22 @@ Voulez-vous le remplacer&#xa0;?</translation>
             <numerusform>%1 sur %n tuiles n&apos;ont pas pu être écrites dans %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 has gone from its folder; the picture is still shown.</source>
+        <translation>%1 a disparu de son dossier&#xa0;; l&apos;image reste affichée.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture. Le remplacer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program; the edited picture is still shown.</source>
+        <translation>%1 a été modifié sur le disque par un autre programme&#xa0;; l&apos;image modifiée reste affichée.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk and cannot be read now; the picture is still shown.</source>
+        <translation>%1 a été modifié sur le disque et ne peut pas être lu pour l&apos;instant&#xa0;; l&apos;image reste affichée.</translation>
+    </message>
 </context>
 <context>
     <name>NoticeBar</name>

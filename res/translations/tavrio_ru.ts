@@ -618,6 +618,22 @@ Do you want to replace it?</source>
             <numerusform>Не удалось записать в %2 %1 из %n фрагментов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 has gone from its folder; the picture is still shown.</source>
+        <translation>Файл %1 исчез из своей папки; изображение всё ещё отображается.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
+        <translation>Файл %1 был изменён другой программой после открытия. Всё равно заменить его?</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program; the edited picture is still shown.</source>
+        <translation>Файл %1 на диске изменён другой программой; отредактированное изображение всё ещё отображается.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk and cannot be read now; the picture is still shown.</source>
+        <translation>Файл %1 изменён на диске, и сейчас его не удаётся прочитать; изображение всё ещё отображается.</translation>
+    </message>
 </context>
 <context>
     <name>NoticeBar</name>

@@ -610,6 +610,22 @@ Do you want to replace it?</source>
             <numerusform>%n 个图块中有 %1 个无法写入 %2。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 has gone from its folder; the picture is still shown.</source>
+        <translation>%1 已从其文件夹中消失；图片仍在显示。</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
+        <translation>%1 在打开后已被其他程序更改。仍要替换它吗？</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program; the edited picture is still shown.</source>
+        <translation>%1 已在磁盘上被其他程序更改；仍显示编辑过的图片。</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk and cannot be read now; the picture is still shown.</source>
+        <translation>%1 已在磁盘上更改，目前无法读取；图片仍在显示。</translation>
+    </message>
 </context>
 <context>
     <name>NoticeBar</name>
