@@ -15,7 +15,7 @@ struct QuantizeOptions {
     int colours = 256; // 2 to 256
     FourthByte fourth = FourthByte::Padding;
     // Sixteenths of each error handed on (see DiffusionOptions); unset, DiffusionStrengthFor.
-    std::optional<int> strength;
+    std::optional<int> strength = std::nullopt;
     bool serpentine = true;
 };
 
