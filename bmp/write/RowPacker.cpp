@@ -59,21 +59,18 @@ std::optional<std::size_t> PackPixelRow(PixelPacking packing, const std::uint8_t
         written = 3 * count;
         break;
     case PixelPacking::Rgb555:
+    case PixelPacking::Rgb565: {
+        const bool wide = packing == PixelPacking::Rgb565;
+        const auto& green = wide ? kTo6 : kTo5;
+        const int redShift = wide ? 11 : 10;
         for (std::size_t x = 0; x < count; ++x) {
             const std::uint8_t* p = pixels + 4 * x;
-            StoreU16(target + 2 * x,
-                     static_cast<std::uint16_t>(kTo5[p[2]] << 10 | kTo5[p[1]] << 5 | kTo5[p[0]]));
+            StoreU16(target + 2 * x, static_cast<std::uint16_t>(kTo5[p[2]] << redShift |
+                                                                green[p[1]] << 5 | kTo5[p[0]]));
         }
         written = 2 * count;
         break;
-    case PixelPacking::Rgb565:
-        for (std::size_t x = 0; x < count; ++x) {
-            const std::uint8_t* p = pixels + 4 * x;
-            StoreU16(target + 2 * x,
-                     static_cast<std::uint16_t>(kTo5[p[2]] << 11 | kTo6[p[1]] << 5 | kTo5[p[0]]));
-        }
-        written = 2 * count;
-        break;
+    }
     }
     std::fill(target + written, target + size, std::uint8_t{0});
     return static_cast<std::size_t>(size);

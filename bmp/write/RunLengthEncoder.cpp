@@ -50,6 +50,26 @@ private:
     std::int32_t m_end = 0;
 };
 
+// Queue k of those kept in storage, for rows of slots - 1 pixels.
+SlidingMinimum QueueIn(std::vector<std::int32_t>& storage, std::size_t k, std::size_t slots) {
+    return SlidingMinimum(storage.data() + 2 * k * slots, storage.data() + (2 * k + 1) * slots);
+}
+
+// The cheapest first step found so far from a position: a run, unless an absolute run is cheaper.
+struct Step {
+    std::int32_t cost;
+    std::int32_t end;
+    bool absolute = false;
+
+    void considerAbsolute(const SlidingMinimum& q, std::int32_t cost) {
+        if (cost < this->cost) {
+            this->cost = cost;
+            end = q.position();
+            absolute = true;
+        }
+    }
+};
+
 } // namespace
 
 std::size_t RunLengthEncoder::largestRowSize(RunLength kind, std::int64_t width) {
@@ -79,11 +99,7 @@ void RunLengthEncoder::plan(std::span<const std::uint8_t> indices) {
 
 void RunLengthEncoder::planRle8(std::span<const std::uint8_t> p) {
     const auto width = static_cast<std::int32_t>(p.size());
-    const std::size_t slots = p.size() + 1;
-    const auto queue = [&](std::size_t k) {
-        return SlidingMinimum(m_queues.data() + 2 * k * slots,
-                              m_queues.data() + (2 * k + 1) * slots);
-    };
+    const auto queue = [&](std::size_t k) { return QueueIn(m_queues, k, p.size() + 1); };
     SlidingMinimum runs = queue(0);
     // An absolute run from i to j costs 2 + (j - i) + its pad byte when j - i is odd: kept as
     // cost[j] + j in one queue for each parity of j.
@@ -96,9 +112,7 @@ void RunLengthEncoder::planRle8(std::span<const std::uint8_t> p) {
         }
         runs.add(i + 1, m_cost[static_cast<std::size_t>(i) + 1]);
         runs.dropPast(std::min(runEnd, i + kLongestRun));
-        std::int32_t best = 2 + runs.value();
-        std::int32_t stepEnd = runs.position();
-        bool isAbsolute = false;
+        Step step{2 + runs.value(), runs.position()};
         const std::int32_t first = i + kShortestAbsolute;
         if (first <= width) {
             absolute[first & 1].add(first, m_cost[static_cast<std::size_t>(first)] + first);
@@ -107,27 +121,16 @@ void RunLengthEncoder::planRle8(std::span<const std::uint8_t> p) {
             SlidingMinimum& q = absolute[parity];
             q.dropPast(i + kLongestRun);
             if (!q.empty()) {
-                const std::int32_t cost = q.value() - i + 2 + (parity ^ (i & 1));
-                if (cost < best) {
-                    best = cost;
-                    stepEnd = q.position();
-                    isAbsolute = true;
-                }
+                step.considerAbsolute(q, q.value() - i + 2 + (parity ^ (i & 1)));
             }
         }
-        m_cost[static_cast<std::size_t>(i)] = best;
-        m_stepEnd[static_cast<std::size_t>(i)] = stepEnd;
-        m_absolute[static_cast<std::size_t>(i)] = isAbsolute;
+        record(i, step.cost, step.end, step.absolute);
     }
 }
 
 void RunLengthEncoder::planRle4(std::span<const std::uint8_t> p) {
     const auto width = static_cast<std::int32_t>(p.size());
-    const std::size_t slots = p.size() + 1;
-    const auto queue = [&](std::size_t k) {
-        return SlidingMinimum(m_queues.data() + 2 * k * slots,
-                              m_queues.data() + (2 * k + 1) * slots);
-    };
+    const auto queue = [&](std::size_t k) { return QueueIn(m_queues, k, p.size() + 1); };
     const auto nibble = [&](std::int32_t k) { return p[static_cast<std::size_t>(k)] & 0x0F; };
     SlidingMinimum runs = queue(0);
     // An absolute run from i to j costs 2 + 2 * ceil((j - i) / 4) bytes; with j = 4J + r and
@@ -144,9 +147,7 @@ void RunLengthEncoder::planRle4(std::span<const std::uint8_t> p) {
         }
         runs.add(i + 1, m_cost[static_cast<std::size_t>(i) + 1]);
         runs.dropPast(i + std::min(alternating, kLongestRun));
-        std::int32_t best = 2 + runs.value();
-        std::int32_t stepEnd = runs.position();
-        bool isAbsolute = false;
+        Step step{2 + runs.value(), runs.position()};
         const std::int32_t first = i + kShortestAbsoluteRle4;
         if (first <= width) {
             absolute[first & 3].add(first,
@@ -156,18 +157,19 @@ void RunLengthEncoder::planRle4(std::span<const std::uint8_t> p) {
             SlidingMinimum& q = absolute[r];
             q.dropPast(i + kLongestAbsoluteRle4);
             if (!q.empty()) {
-                const std::int32_t cost = q.value() + 2 - 2 * (i >> 2) + (r > (i & 3) ? 2 : 0);
-                if (cost < best) {
-                    best = cost;
-                    stepEnd = q.position();
-                    isAbsolute = true;
-                }
+                step.considerAbsolute(q, q.value() + 2 - 2 * (i >> 2) + (r > (i & 3) ? 2 : 0));
             }
         }
-        m_cost[static_cast<std::size_t>(i)] = best;
-        m_stepEnd[static_cast<std::size_t>(i)] = stepEnd;
-        m_absolute[static_cast<std::size_t>(i)] = isAbsolute;
+        record(i, step.cost, step.end, step.absolute);
     }
+}
+
+void RunLengthEncoder::record(std::int32_t position, std::int32_t cost, std::int32_t stepEnd,
+                              bool absolute) {
+    const auto at = static_cast<std::size_t>(position);
+    m_cost[at] = cost;
+    m_stepEnd[at] = stepEnd;
+    m_absolute[at] = absolute;
 }
 
 std::size_t RunLengthEncoder::write(std::span<const std::uint8_t> p, RowEnd end,

@@ -43,6 +43,7 @@ private:
     void plan(std::span<const std::uint8_t> indices);
     void planRle8(std::span<const std::uint8_t> indices);
     void planRle4(std::span<const std::uint8_t> indices);
+    void record(std::int32_t position, std::int32_t cost, std::int32_t stepEnd, bool absolute);
     std::size_t write(std::span<const std::uint8_t> indices, RowEnd end, std::uint8_t* out) const;
 
     RunLength m_kind;
