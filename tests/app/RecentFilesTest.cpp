@@ -16,29 +16,6 @@ namespace {
 
 using RecentFilesMenu = AppFixture;
 
-QMenu* RecentMenu(const MainWindow& window) {
-    for (QObject* owner : window.action(Command::ClearRecentFiles)->associatedObjects()) {
-        if (auto* menu = qobject_cast<QMenu*>(owner)) {
-            return menu;
-        }
-    }
-    return nullptr;
-}
-
-// The items before the separator, as the menu shows them when it opens.
-std::vector<QAction*> RecentItems(const MainWindow& window) {
-    QMenu* menu = RecentMenu(window);
-    emit menu->aboutToShow();
-    std::vector<QAction*> items;
-    for (QAction* item : menu->actions()) {
-        if (item->isSeparator() || item == window.action(Command::ClearRecentFiles)) {
-            break;
-        }
-        items.push_back(item);
-    }
-    return items;
-}
-
 std::vector<std::wstring> Texts(const std::vector<QAction*>& items) {
     std::vector<std::wstring> texts;
     for (const QAction* item : items) {
@@ -57,16 +34,14 @@ TEST_F(RecentFilesMenu, OpenAndADropEnterTheListNewestFirstButBrowsingDoesNot) {
     run(Command::Open);
     run(Command::NextFile); // c.bmp, not entered
     EXPECT_EQ(document().name(), "c.bmp");
-    EXPECT_EQ(Texts(RecentItems(mainWindow())),
-              (std::vector<std::wstring>{L"&1 b.bmp", L"&2 a.bmp"}));
+    EXPECT_EQ(Texts(recentItems()), (std::vector<std::wstring>{L"&1 b.bmp", L"&2 a.bmp"}));
     EXPECT_EQ(recentFiles(), (std::vector<std::wstring>{b.wstring(), a.wstring()}));
     EXPECT_TRUE(mainWindow().action(Command::ClearRecentFiles)->isEnabled());
 
     // Chosen from the list, a.bmp opens and comes first.
-    RecentItems(mainWindow())[1]->trigger();
+    recentItems()[1]->trigger();
     EXPECT_EQ(document().name(), "a.bmp");
-    EXPECT_EQ(Texts(RecentItems(mainWindow())),
-              (std::vector<std::wstring>{L"&1 a.bmp", L"&2 b.bmp"}));
+    EXPECT_EQ(Texts(recentItems()), (std::vector<std::wstring>{L"&1 a.bmp", L"&2 b.bmp"}));
 }
 
 TEST_F(RecentFilesMenu, TwoFilesOfTheSameNameShowTheirFolders) {
@@ -80,7 +55,7 @@ TEST_F(RecentFilesMenu, TwoFilesOfTheSameNameShowTheirFolders) {
         m_seam.fileAnswers = {file.wstring()};
         run(Command::Open);
     }
-    EXPECT_EQ(Texts(RecentItems(mainWindow())),
+    EXPECT_EQ(Texts(recentItems()),
               (std::vector<std::wstring>{L"&1 other.bmp",
                                          L"&2 same.bmp (" + (m_folder / "y && z").wstring() + L")",
                                          L"&3 same.bmp (" + (m_folder / "x").wstring() + L")"}));
@@ -95,7 +70,7 @@ TEST_F(RecentFilesMenu, AFileThatHasGoneIsToldAndDropped) {
         run(Command::Open);
     }
     run(Command::ClearRecentFiles);
-    EXPECT_TRUE(RecentItems(mainWindow()).empty());
+    EXPECT_TRUE(recentItems().empty());
     EXPECT_FALSE(mainWindow().action(Command::ClearRecentFiles)->isEnabled());
     EXPECT_TRUE(recentFiles().empty());
 
@@ -104,12 +79,12 @@ TEST_F(RecentFilesMenu, AFileThatHasGoneIsToldAndDropped) {
         run(Command::Open);
     }
     fs::remove(gone);
-    RecentItems(mainWindow()).front()->trigger();
+    recentItems().front()->trigger();
     ASSERT_EQ(m_seam.messages.size(), 1u);
     EXPECT_EQ(m_seam.messages[0].text,
               L"gone.bmp is no longer there; it is taken off the recent files.");
     EXPECT_EQ(recentFiles(), std::vector<std::wstring>{kept.wstring()});
-    EXPECT_EQ(Texts(RecentItems(mainWindow())), std::vector<std::wstring>{L"&1 kept.bmp"});
+    EXPECT_EQ(Texts(recentItems()), std::vector<std::wstring>{L"&1 kept.bmp"});
     EXPECT_EQ(document().name(), "gone.bmp"); // what was shown stays
 }
 
@@ -122,11 +97,11 @@ TEST_F(RecentFilesMenu, AnEditedPictureIsAskedAboutFirst) {
         run(Command::Open);
     }
     run(Command::FlipX);
-    RecentItems(mainWindow())[1]->trigger(); // Cancel, as nothing is queued
+    recentItems()[1]->trigger(); // Cancel, as nothing is queued
     EXPECT_EQ(m_seam.saveChangesAsked, std::vector<std::wstring>{L"Save the changes to b.bmp?"});
     EXPECT_EQ(document().name(), "b.bmp");
     m_seam.saveChangesAnswers = {QMessageBox::Discard};
-    RecentItems(mainWindow())[1]->trigger();
+    recentItems()[1]->trigger();
     EXPECT_EQ(document().name(), "a.bmp");
 }
 
@@ -138,7 +113,7 @@ TEST_F(RecentFilesMenu, TheTenthItemHasTheDigitZero) {
         m_seam.fileAnswers = {writeBmp(name, Picture3x2()).wstring()};
         run(Command::Open);
     }
-    const std::vector<std::wstring> texts = Texts(RecentItems(mainWindow()));
+    const std::vector<std::wstring> texts = Texts(recentItems());
     ASSERT_EQ(texts.size(), 10u);
     EXPECT_EQ(texts.front(), L"&1 p11.bmp");
     EXPECT_EQ(texts.back(), L"&0 p2.bmp");

@@ -20,27 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// XDG_DATA_HOME set to folder while it lives, and as it was afterwards.
-class DataHome {
-public:
-    explicit DataHome(const fs::path& folder) {
-        if (const char* previous = std::getenv("XDG_DATA_HOME")) {
-            m_previous = previous;
-        }
-        ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-    }
-    ~DataHome() {
-        if (m_previous) {
-            ::setenv("XDG_DATA_HOME", m_previous->c_str(), 1);
-        } else {
-            ::unsetenv("XDG_DATA_HOME");
-        }
-    }
-
-private:
-    std::optional<std::string> m_previous;
-};
-
 std::string TextOf(const fs::path& file) {
     std::ifstream in(file);
     std::stringstream text;
@@ -131,11 +110,7 @@ TEST(TrashFile, AFileOnAnotherFileSystemGoesToTheTrashAtItsTop) {
     EXPECT_EQ(*said, "moved");
 }
 
-class Trash : public AppFixture {
-protected:
-    Trash() : m_home(m_folder / "data") {}
-    DataHome m_home;
-};
+using Trash = AppFixture;
 
 TEST_F(Trash, TheAnsweredFileGoesToTheTrashAndTheNextPictureShows) {
     const Bytes doomed = MarkedPicture(4, 3);
