@@ -528,24 +528,32 @@ fs::path MainWindow::takeFromBrowsing(const fs::path& gone, const fs::path& from
     return next == gone ? fs::path() : next;
 }
 
+// The file shown when the command was given, whatever name an edited picture is saved under
+// when asked.
 void MainWindow::moveToTrash() {
-    if (m_document.imagePath().empty() || !saveModifiedImage()) {
+    const fs::path file = m_document.imagePath();
+    const fs::path from = m_document.browsePath();
+    if (file.empty() || !saveModifiedImage()) {
         return;
     }
-    const fs::path file = m_document.imagePath();
     const QString name = QStringFromPath(file.filename());
     if (!AskToMoveToTrash(this, tr("Move %1 to the trash?").arg(name))) {
         return;
     }
     std::string failure;
-    if (!MoveToTrash(file, failure)) {
+    switch (MoveToTrash(file, failure)) {
+    case TrashOutcome::Moved:
+        break;
+    case TrashOutcome::Gone:
+        showMessage(tr("%1 has gone from its folder; nothing was moved to the trash.").arg(name));
+        return;
+    case TrashOutcome::Failed:
         showMessage(tr("%1 could not be moved to the trash; it stays where it is.").arg(name),
                     QString::fromStdString(failure));
         return;
     }
     // Closed first: should the next file be refused, the note about it stays, and Next goes on
     // from it.
-    const fs::path from = m_document.browsePath();
     m_document.close();
     const fs::path next = takeFromBrowsing(file, from);
     if (!next.empty()) {
