@@ -449,10 +449,6 @@ void MainWindow::clearRecentFiles() {
     showRecentFiles();
 }
 
-void MainWindow::openPath(const fs::path& path) {
-    m_document.open(path, QStringFromPath(path.filename()));
-}
-
 // The dialog offers the picture's own name in its folder, and asks before a file is replaced.
 bool MainWindow::saveBitmapAs() {
     if (!m_document.hasImage()) {
