@@ -616,8 +616,11 @@ void MainWindow::copyImage() {
 }
 
 void MainWindow::pasteImage() {
-    BmpImage pasted = PastedImage();
-    if (pasted.hasImage() && saveModifiedImage()) {
+    QString refusal;
+    BmpImage pasted = PastedImage(refusal);
+    if (!refusal.isEmpty()) {
+        showMessage(refusal);
+    } else if (pasted.hasImage() && saveModifiedImage()) {
         m_document.adopt(std::move(pasted), tr("Pasted"));
     }
 }
