@@ -410,13 +410,15 @@ void MainWindow::showRecentFiles() {
     qDeleteAll(m_recentItems);
     m_recentItems.clear();
     const QStringList files = RecentFiles();
-    const QStringList items = RecentFileItems(files);
+    // However long the names, the menu takes at most two thirds of the screen's width.
+    const QStringList items = RecentFileItems(files, menu->fontMetrics(),
+                                              menu->screen()->availableGeometry().width() / 3);
     for (int i = 0; i < files.size(); ++i) {
         auto* item = new QAction(items[i], menu);
-        item->setStatusTip(ReadableText(files[i]));
+        item->setStatusTip(EscapedText(files[i]));
         connect(item, &QAction::triggered, this, [this, file = files[i]] { openRecent(file); });
         connect(item, &QAction::hovered, this,
-                [this, file = files[i]] { setMessage(ReadableText(file)); });
+                [this, file = files[i]] { setMessage(EscapedText(file)); });
         m_recentItems.append(item);
     }
     if (!m_recentItems.isEmpty()) {
@@ -435,8 +437,8 @@ void MainWindow::openRecent(const QString& file) {
         RemoveFromRecentFiles(file);
         showRecentFiles();
         showMessage(tr("%1 is no longer there; it is taken off the recent files.")
-                        .arg(QStringFromPath(path.filename())),
-                    ReadableText(file));
+                        .arg(EscapedText(QStringFromPath(path.filename()))),
+                    EscapedText(file));
         return;
     }
     if (saveModifiedImage()) {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // File, Recent Files: what opens a picture enters it, newest first, and the list opens it again.
+#include "RecentFiles.h"
+
 #include "AppFixture.h"
 #include "BmpFixtures.h"
 #include "ImageDocument.h"
@@ -9,6 +11,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 
 namespace fs = std::filesystem;
 
@@ -103,6 +106,61 @@ TEST_F(RecentFilesMenu, AnEditedPictureIsAskedAboutFirst) {
     m_seam.saveChangesAnswers = {QMessageBox::Discard};
     recentItems()[1]->trigger();
     EXPECT_EQ(document().name(), "a.bmp");
+}
+
+// A name's control characters as tavrio-cli shows them, not as boxes or a broken line, in the
+// item and in the prompt that gives the whole path.
+TEST_F(RecentFilesMenu, NamesShowTheirControlCharactersEscaped) {
+    ASSERT_TRUE(start());
+    const struct {
+        std::string name;
+        std::wstring shown;
+    } cases[] = {
+        {.name = "new\nline.bmp", .shown = L"new\\nline.bmp"},
+        {.name = "\x1b[31mred.bmp", .shown = L"\\x1b[31mred.bmp"},
+        {.name = "tab\tand\x7f.bmp", .shown = L"tab\\tand\\x7f.bmp"},
+        {.name = "caf\xe9 \xc2\x9b.bmp", .shown = L"caf\uFFFD \\xc2\\x9b.bmp"},
+    };
+    for (const auto& c : cases) {
+        AddToRecentFiles(m_folder / c.name);
+    }
+    const std::vector<QAction*> items = recentItems();
+    ASSERT_EQ(items.size(), std::size(cases));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& c = cases[std::size(cases) - 1 - i]; // the newest first
+        EXPECT_EQ(items[i]->text().toStdWString(), L"&" + std::to_wstring(i + 1) + L" " + c.shown);
+        EXPECT_EQ(items[i]->statusTip().toStdWString(), m_folder.path().wstring() + L"/" + c.shown);
+    }
+}
+
+// However long a name or a folder, the menu stays within the screen; the item keeps the start
+// and the end of each and loses the middle.
+TEST_F(RecentFilesMenu, LongNamesAndFoldersLoseTheirMiddles) {
+    ASSERT_TRUE(start());
+    std::string deep;
+    for (int i = 0; i < 25; ++i) {
+        deep += "/folder" + std::to_string(i) + "-" + std::string(230, 'f');
+    }
+    deep += "/the-end";
+    const std::string longName = "start-" + std::string(230, 'n') + "-end.bmp";
+    for (const std::string& file : {deep + "/same.bmp", std::string("/elsewhere/same.bmp"),
+                                    m_folder.path().string() + "/" + longName}) {
+        AddToRecentFiles(file);
+    }
+    const std::vector<QAction*> items = recentItems();
+    ASSERT_EQ(items.size(), 3u);
+    const QString named = items[0]->text();
+    EXPECT_TRUE(named.startsWith("&1 start-nnn")) << named.toStdString();
+    EXPECT_TRUE(named.endsWith("nnn-end.bmp")) << named.toStdString();
+    EXPECT_TRUE(named.contains(QChar(0x2026))) << named.toStdString();
+    const QString folder = items[2]->text();
+    EXPECT_TRUE(folder.startsWith("&3 same.bmp (/folder0-fff")) << folder.toStdString();
+    EXPECT_TRUE(folder.endsWith("fff/the-end)")) << folder.toStdString();
+    EXPECT_TRUE(folder.contains(QChar(0x2026))) << folder.toStdString();
+    EXPECT_EQ(items[1]->text(), "&2 same.bmp (/elsewhere)");
+    QMenu* menu = qobject_cast<QMenu*>(items[0]->parent());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_LE(menu->sizeHint().width(), menu->screen()->availableGeometry().width());
 }
 
 TEST_F(RecentFilesMenu, TheTenthItemHasTheDigitZero) {
