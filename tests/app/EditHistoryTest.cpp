@@ -104,16 +104,19 @@ TEST_F(EditHistory, EveryWayInStartsTheMarkAfresh) {
     };
     const struct {
         const char* way;
+        bool fromA; // a.bmp is opened first, to go on from
         std::function<void()> act;
         const char* shown;
         bool edited;
     } ways[] = {
-        {.way = "Open", .act = openA, .shown = "a.bmp", .edited = false},
+        {.way = "Open", .fromA = false, .act = openA, .shown = "a.bmp", .edited = false},
         {.way = "Recent Files",
+         .fromA = false,
          .act = [this] { recentItems().at(1)->trigger(); },
          .shown = "b.bmp",
          .edited = false},
         {.way = "a drop",
+         .fromA = false,
          .act =
              [this, c] {
                  QMimeData files;
@@ -123,31 +126,29 @@ TEST_F(EditHistory, EveryWayInStartsTheMarkAfresh) {
          .shown = "c.bmp",
          .edited = false},
         {.way = "Next",
-         .act =
-             [this, openA] {
-                 openA();
-                 run(Command::NextFile);
-             },
+         .fromA = true,
+         .act = [this] { run(Command::NextFile); },
          .shown = "b.bmp",
          .edited = false},
         {.way = "Previous",
-         .act =
-             [this, openA] {
-                 openA();
-                 run(Command::PreviousFile);
-             },
+         .fromA = true,
+         .act = [this] { run(Command::PreviousFile); },
          .shown = "c.bmp",
          .edited = false},
         {.way = "after Trash",
+         .fromA = true,
          .act =
-             [this, openA] {
-                 openA();
+             [this] {
                  m_seam.trashAnswers = {true};
                  run(Command::MoveToTrash);
              },
          .shown = "b.bmp",
          .edited = false},
-        {.way = "Paste", .act = [this] { run(Command::Paste); }, .shown = "Pasted", .edited = true},
+        {.way = "Paste",
+         .fromA = false,
+         .act = [this] { run(Command::Paste); },
+         .shown = "Pasted",
+         .edited = true},
     };
     const struct {
         const char* what;
@@ -181,6 +182,9 @@ TEST_F(EditHistory, EveryWayInStartsTheMarkAfresh) {
             QApplication::clipboard()->setImage(green);
             before.act();
             m_seam.saveChangesAnswers.assign(4, QMessageBox::Discard);
+            if (way.fromA) {
+                openA();
+            }
             way.act();
             EXPECT_EQ(document().name().toStdString(), way.shown) << what;
             EXPECT_EQ(document().isModified(), way.edited) << what;

@@ -100,25 +100,23 @@ TEST_F(RealDialogs, AMessageBoxNeverGrowsPastTheScreen) {
         }
         return name + "end.bmp";
     }();
+    const auto goneFrom = [this](const std::string& folder) {
+        return [this, folder] {
+            AddToRecentFiles(folder + "/gone.bmp");
+            recentItems().front()->trigger();
+        };
+    };
     const struct {
         const char* box;
         std::function<void()> act;
         std::string start, end; // what the box keeps of the path
     } cases[] = {
         {.box = "a 6,000-character path of a recent file that has gone",
-         .act =
-             [this, plain] {
-                 AddToRecentFiles(plain + "/gone.bmp");
-                 recentItems().front()->trigger();
-             },
+         .act = goneFrom(plain),
          .start = "/photos/ppp",
          .end = "ppp/gone.bmp"},
         {.box = "a 6,000-character path with spaces",
-         .act =
-             [this, spaced] {
-                 AddToRecentFiles(spaced + "/gone.bmp");
-                 recentItems().front()->trigger();
-             },
+         .act = goneFrom(spaced),
          .start = "/Bilder ä/Urlaub",
          .end = "/gone.bmp"},
         {.box = "a name of a hundred lines that is refused",
