@@ -95,8 +95,8 @@ TEST_F(RealDialogs, AMessageBoxNeverGrowsPastTheScreen) {
     }
     const std::string lines = [] {
         std::string name;
-        for (int i = 0; i < 100; ++i) {
-            name += "line\n";
+        for (int i = 0; i < 80; ++i) {
+            name += "ln\n";
         }
         return name + "end.bmp";
     }();
@@ -119,12 +119,14 @@ TEST_F(RealDialogs, AMessageBoxNeverGrowsPastTheScreen) {
          .act = goneFrom(spaced),
          .start = "/Bilder ä/Urlaub",
          .end = "/gone.bmp"},
-        {.box = "a name of a hundred lines that is refused",
+        {.box = "a name of eighty lines that is refused",
          .act =
              [this, lines] {
-                 document().open(writeBmp(lines, Bytes{1, 2, 3}), QString::fromStdString(lines));
+                 const std::filesystem::path file = writeBmp(lines, Bytes{1, 2, 3});
+                 ASSERT_TRUE(std::filesystem::exists(file));
+                 document().open(file, QString::fromStdString(lines));
              },
-         .start = "line\nline",
+         .start = "ln\nln",
          .end = "end.bmp"},
     };
     for (const auto& c : cases) {
