@@ -3,23 +3,36 @@
 
 #include "FittedText.h"
 
+#include <QFontMetrics>
 #include <QStringList>
+#include <QTextLayout>
 #include <vector>
 
 namespace {
 
 const QString kEllipsis(QChar(0x2026));
 
-// Wrapping at word boundaries can leave up to a word's width empty at each line's end: with no
-// word wider than a line, a paragraph takes at most twice the lines its length fills.
-int LinesOf(const QString& paragraph, const QFontMetrics& metrics, int width) {
-    const qint64 advance = metrics.horizontalAdvance(paragraph);
-    return std::max<int>(1, static_cast<int>(2 * ((advance + width - 1) / width)));
+// The lines paragraph takes wrapped at width as a label wraps it: at word boundaries, or
+// anywhere in a word wider than a line.
+int LinesOf(const QString& paragraph, const QFont& font, int width) {
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int count = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++count;
+    }
+    layout.endLayout();
+    return std::max(count, 1);
 }
 
 } // namespace
 
-QString FittedText(const QString& text, const QFontMetrics& metrics, int width, int lines) {
+QString FittedText(const QString& text, const QFont& font, int width, int lines) {
+    const QFontMetrics metrics(font);
     width = std::max(width, 1);
     lines = std::max(lines, 3);
     QStringList paragraphs = text.split(u'\n');
@@ -33,33 +46,25 @@ QString FittedText(const QString& text, const QFontMetrics& metrics, int width, 
             }
         }
         paragraph = words.join(u' ');
-        if (LinesOf(paragraph, metrics, width) > lines) {
-            paragraph = metrics.elidedText(paragraph, Qt::ElideMiddle, width * (lines / 2));
+        if (LinesOf(paragraph, font, width) > lines / 2) {
+            paragraph = metrics.elidedText(paragraph, Qt::ElideMiddle, width * (lines / 2 - 1));
         }
-        counts.push_back(LinesOf(paragraph, metrics, width));
+        counts.push_back(LinesOf(paragraph, font, width));
         total += counts.back();
     }
     if (total <= lines) {
         return paragraphs.join(u'\n');
     }
-    // The first paragraphs and the last, with an ellipsis for those between.
-    QStringList first;
-    QStringList last;
+    // The first paragraphs in half the lines, the last in the rest, an ellipsis between.
     int used = 1;
     qsizetype front = 0;
-    qsizetype back = paragraphs.size() - 1;
-    while (front <= back) {
-        const bool fromFront = first.size() <= last.size();
-        const qsizetype at = fromFront ? front : back;
-        if (used + counts[static_cast<std::size_t>(at)] > lines) {
-            break;
-        }
-        used += counts[static_cast<std::size_t>(at)];
-        if (fromFront) {
-            first.append(paragraphs[front++]);
-        } else {
-            last.prepend(paragraphs[back--]);
-        }
+    while (front < paragraphs.size() &&
+           used + counts[static_cast<std::size_t>(front)] <= lines / 2) {
+        used += counts[static_cast<std::size_t>(front++)];
     }
-    return (first + QStringList{kEllipsis} + last).join(u'\n');
+    qsizetype back = paragraphs.size();
+    while (back > front && used + counts[static_cast<std::size_t>(back - 1)] <= lines) {
+        used += counts[static_cast<std::size_t>(--back)];
+    }
+    return (paragraphs.mid(0, front) + QStringList{kEllipsis} + paragraphs.mid(back)).join(u'\n');
 }

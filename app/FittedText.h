@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include <QFontMetrics>
+#include <QFont>
 #include <QString>
 
-// text as a box that wraps it at width pixels (in metrics' font) shows it in about lines lines at
-// most, however long the names in it: a word wider than width (a long path, say) and then a
-// paragraph longer than its share lose their middles to an ellipsis, and where there are still
-// too many lines, so do the middle paragraphs. A text that fits is returned as it is.
-QString FittedText(const QString& text, const QFontMetrics& metrics, int width, int lines);
+// text as a box that wraps it at width pixels in font shows it in lines lines at most, however
+// long the names in it: a word wider than width (a long path, say) and then a paragraph longer
+// than half the lines lose their middles to an ellipsis, and where there are still too many
+// lines, so do the middle paragraphs. A text that fits is returned as it is.
+QString FittedText(const QString& text, const QFont& font, int width, int lines);

@@ -28,16 +28,16 @@ std::optional<std::filesystem::path> Chosen(const std::optional<QString>& answer
 }
 
 // However long the names in them, the box's texts keep it on the screen: Qt wraps them at about
-// half the screen's width (500 pixels at most, less the icon's room) and grows the box to fit.
+// half the screen's width (500 pixels at most, less the icon's room) and grows the box to fit;
+// each takes a third of the screen's height at most.
 void SetBoxTexts(QMessageBox& box, const QString& text, const QString& informative = {}) {
     const QScreen* screen =
         box.screen() != nullptr ? box.screen() : QGuiApplication::primaryScreen();
     const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    const QFontMetrics metrics = box.fontMetrics();
     const int width = std::min(area.width() / 2, 500) * 3 / 4;
-    const int lines = area.height() / metrics.lineSpacing() / 4;
-    box.setText(FittedText(ReadableText(text), metrics, width, lines));
-    box.setInformativeText(FittedText(ReadableText(informative), metrics, width, lines));
+    const int lines = area.height() / box.fontMetrics().lineSpacing() / 3;
+    box.setText(FittedText(ReadableText(text), box.font(), width, lines));
+    box.setInformativeText(FittedText(ReadableText(informative), box.font(), width, lines));
 }
 
 } // namespace
