@@ -7,7 +7,9 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMimeData>
 #include <cstring>
 
@@ -66,6 +68,32 @@ QByteArray Encoded(const QImage& image, const char* format) {
     return bytes;
 }
 
+// The size an image format on the clipboard declares in its header, read without its pixels;
+// invalid where none declares one.
+QSize DeclaredSize(const QMimeData& data) {
+    const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
+    for (const QString& format : data.formats()) {
+        if (!readable.contains(format.toLatin1())) {
+            continue;
+        }
+        QByteArray bytes = data.data(format);
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer);
+        if (const QSize size = reader.size(); size.isValid() && !size.isEmpty()) {
+            return size;
+        }
+    }
+    return {};
+}
+
+QString TooLarge(const QSize& size) {
+    return QCoreApplication::translate("ClipboardImage",
+                                       "The image on the clipboard is %1 x %2 pixels, too large "
+                                       "to paste.")
+        .arg(size.width())
+        .arg(size.height());
+}
+
 } // namespace
 
 QImage QImageOf(const BmpImage& image) {
@@ -100,10 +128,27 @@ bool ClipboardHasImage() {
     return data != nullptr && data->hasImage();
 }
 
-BmpImage PastedImage() {
-    const QImage image = QGuiApplication::clipboard()->image();
-    if (image.isNull()) {
+// Qt reads another program's image only up to its allocation limit, and holding a large one
+// twice (Qt's and the working image) may fail: either way the user is told.
+BmpImage PastedImage(QString& refusal) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasImage()) {
         return {};
     }
-    return BmpImage::loadFromData(BmpFileOf(image));
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    if (image.isNull()) {
+        // Qt's limit is in MiB of pixels, 4 bytes each at most.
+        const QSize size = DeclaredSize(*data);
+        const qint64 limit = qint64{QImageReader::allocationLimit()} << 20;
+        refusal = size.isValid() && (limit == 0 || 4 * qint64{size.width()} * size.height() > limit)
+                      ? TooLarge(size)
+                      : QCoreApplication::translate(
+                            "ClipboardImage", "The image on the clipboard could not be read.");
+        return {};
+    }
+    BmpImage pasted = BmpImage::loadFromData(BmpFileOf(image));
+    if (!pasted.hasImage()) {
+        refusal = TooLarge(image.size());
+    }
+    return pasted;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <memory>
 
 class BmpImage;
@@ -19,5 +20,6 @@ std::unique_ptr<QMimeData> ClipboardDataOf(const BmpImage& image);
 // Whether the clipboard holds an image to paste.
 bool ClipboardHasImage();
 // The clipboard's image as the reader gives a 32-bpp BMP file with its alpha; empty when there
-// is none.
-BmpImage PastedImage();
+// is none, or when there is one that cannot be held, and then refusal says so (with its size,
+// where that can be read).
+BmpImage PastedImage(QString& refusal);

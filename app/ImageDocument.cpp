@@ -94,7 +94,7 @@ void ImageDocument::adoptFile(BmpImage image, const std::filesystem::path& path,
     m_imagePath = AbsolutePath(path);
     m_browsePath = m_imagePath;
     m_fileIdentity = identity;
-    m_history.clear(); // a new picture, a new history, nothing edited
+    startHistory(true); // a new picture, a new history, nothing edited
 }
 
 bool ImageDocument::open(const std::filesystem::path& path, const QString& name, Telling telling) {
@@ -138,11 +138,21 @@ void ImageDocument::adopt(BmpImage image, const QString& name) {
     emit modifiedChanged(true);
 }
 
+// The stack's own clear() does nothing to an empty stack, so that a state left there (a pasted
+// picture's, never saved) would stay with the next picture; the state is set each time instead.
+void ImageDocument::startHistory(bool saved) {
+    m_history.clear();
+    if (saved) {
+        m_history.setClean();
+    } else {
+        m_history.resetClean();
+    }
+}
+
 // The image first, so that the history's signals see none; the title comes after.
 void ImageDocument::forget() {
     m_image = BmpImage();
-    m_history.clear();
-    m_history.resetClean();
+    startHistory(false);
     m_imagePath.clear();
     m_browsePath.clear();
     m_fileIdentity = {};

@@ -92,6 +92,8 @@ signals:
     void refused(const QString& message, const QString& detail);
 
 private:
+    // Nothing to undo or redo, the picture as its file holds it (saved) or held by no file.
+    void startHistory(bool saved);
     // No image, no file and an empty history.
     void forget();
     // The image in the file at path, and the file's identity as it was before the read, so that a

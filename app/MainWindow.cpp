@@ -422,13 +422,15 @@ void MainWindow::showRecentFiles() {
     qDeleteAll(m_recentItems);
     m_recentItems.clear();
     const QStringList files = RecentFiles();
-    const QStringList items = RecentFileItems(files);
+    // However long the names, the menu takes at most two thirds of the screen's width.
+    const QStringList items = RecentFileItems(files, menu->fontMetrics(),
+                                              menu->screen()->availableGeometry().width() / 3);
     for (int i = 0; i < files.size(); ++i) {
         auto* item = new QAction(items[i], menu);
-        item->setStatusTip(ReadableText(files[i]));
+        item->setStatusTip(EscapedText(files[i]));
         connect(item, &QAction::triggered, this, [this, file = files[i]] { openRecent(file); });
         connect(item, &QAction::hovered, this,
-                [this, file = files[i]] { setMessage(ReadableText(file)); });
+                [this, file = files[i]] { setMessage(EscapedText(file)); });
         m_recentItems.append(item);
     }
     if (!m_recentItems.isEmpty()) {
@@ -447,8 +449,8 @@ void MainWindow::openRecent(const QString& file) {
         RemoveFromRecentFiles(file);
         showRecentFiles();
         showMessage(tr("%1 is no longer there; it is taken off the recent files.")
-                        .arg(QStringFromPath(path.filename())),
-                    ReadableText(file));
+                        .arg(EscapedText(QStringFromPath(path.filename()))),
+                    EscapedText(file));
         return;
     }
     if (saveModifiedImage()) {
@@ -459,10 +461,6 @@ void MainWindow::openRecent(const QString& file) {
 void MainWindow::clearRecentFiles() {
     ClearRecentFiles();
     showRecentFiles();
-}
-
-void MainWindow::openPath(const fs::path& path) {
-    m_document.open(path, QStringFromPath(path.filename()));
 }
 
 // The dialog offers the picture's own name in its folder, and asks before a file is replaced.
@@ -562,24 +560,32 @@ fs::path MainWindow::takeFromBrowsing(const fs::path& gone, const fs::path& from
     return next == gone ? fs::path() : next;
 }
 
+// The file shown when the command was given, whatever name an edited picture is saved under
+// when asked.
 void MainWindow::moveToTrash() {
-    if (m_document.imagePath().empty() || !saveModifiedImage()) {
+    const fs::path file = m_document.imagePath();
+    const fs::path from = m_document.browsePath();
+    if (file.empty() || !saveModifiedImage()) {
         return;
     }
-    const fs::path file = m_document.imagePath();
     const QString name = QStringFromPath(file.filename());
     if (!AskToMoveToTrash(this, tr("Move %1 to the trash?").arg(name))) {
         return;
     }
     std::string failure;
-    if (!MoveToTrash(file, failure)) {
+    switch (MoveToTrash(file, failure)) {
+    case TrashOutcome::Moved:
+        break;
+    case TrashOutcome::Gone:
+        showMessage(tr("%1 has gone from its folder; nothing was moved to the trash.").arg(name));
+        return;
+    case TrashOutcome::Failed:
         showMessage(tr("%1 could not be moved to the trash; it stays where it is.").arg(name),
                     QString::fromStdString(failure));
         return;
     }
     // Closed first: should the next file be refused, the note about it stays, and Next goes on
     // from it.
-    const fs::path from = m_document.browsePath();
     m_document.close();
     const fs::path next = takeFromBrowsing(file, from);
     if (!next.empty()) {
@@ -646,8 +652,11 @@ void MainWindow::copyImage() {
 }
 
 void MainWindow::pasteImage() {
-    BmpImage pasted = PastedImage();
-    if (pasted.hasImage() && saveModifiedImage()) {
+    QString refusal;
+    BmpImage pasted = PastedImage(refusal);
+    if (!refusal.isEmpty()) {
+        showMessage(refusal);
+    } else if (pasted.hasImage() && saveModifiedImage()) {
         m_document.adopt(std::move(pasted), tr("Pasted"));
     }
 }

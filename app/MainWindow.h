@@ -33,11 +33,9 @@ public:
     void setKeyLockReader(KeyLockReader reader);
     void showKeyLocks();
 
-    // Opens the file as File, Open does: a refusal is told and keeps what is shown.
-    void openPath(const std::filesystem::path& path);
-
     void openFile();
-    // Opens a file the user named (Open, a drop, the recent list); it enters the recent list.
+    // Opens a file the user named (Open, a drop, the recent list, the command line); once it has
+    // opened it enters the recent list, and a refusal is told and keeps what is shown.
     void openRecorded(const std::filesystem::path& path);
     void clearRecentFiles();
     // Save bitmap's dialog and save; true when the image was saved.

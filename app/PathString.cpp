@@ -3,6 +3,7 @@
 
 #include "PathString.h"
 
+#include "EscapedName.h"
 #include "PathText.h"
 
 QString QStringFromPath(const std::filesystem::path& path) {
@@ -26,4 +27,8 @@ QString ReadableText(QString text) {
         }
     }
     return text;
+}
+
+QString EscapedText(const QString& text) {
+    return ReadableText(QStringFromPath(EscapedName(PathFromQString(text).native())));
 }

@@ -14,3 +14,6 @@ std::filesystem::path PathFromQString(const QString& text);
 
 // The text for showing: each carried byte becomes U+FFFD, the replacement character.
 QString ReadableText(QString text);
+// The text for showing on one line: control characters escaped as tavrio-cli escapes names (a
+// newline as \n), then each carried byte as ReadableText shows it.
+QString EscapedText(const QString& text);

@@ -6,7 +6,6 @@
 #include "FolderText.h"
 #include "GuardedApplication.h"
 #include "MainWindow.h"
-#include "RecentFiles.h"
 #include "Translations.h"
 
 #include <QFileInfo>
@@ -58,8 +57,7 @@ std::unique_ptr<MainWindow> StartProgram(const std::vector<std::string>& argumen
         window->setBrowseList(files);
     }
     if (!files.empty()) {
-        RunGuarded([&] { window->openPath(files.front()); });
-        AddToRecentFiles(files.front());
+        RunGuarded([&] { window->openRecorded(files.front()); });
     }
     return window;
 }

@@ -23,8 +23,10 @@ void WriteRecentFiles(const QStringList& files) {
     }
 }
 
-QString Escaped(QString text) {
-    return ReadableText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
+// A '&' of a name is not a mnemonic.
+QString ItemText(const QString& text, const QFontMetrics& metrics, int widest) {
+    return metrics.elidedText(EscapedText(text), Qt::ElideMiddle, widest)
+        .replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 } // namespace
@@ -59,7 +61,7 @@ void ClearRecentFiles() {
     WriteRecentFiles({});
 }
 
-QStringList RecentFileItems(const QStringList& files) {
+QStringList RecentFileItems(const QStringList& files, const QFontMetrics& metrics, int widest) {
     QStringList names;
     for (const QString& file : files) {
         names.append(QFileInfo(file).fileName());
@@ -68,9 +70,10 @@ QStringList RecentFileItems(const QStringList& files) {
     for (int i = 0; i < files.size(); ++i) {
         // 1 to 9, then 0 for the tenth: each item has a digit to press.
         const int digit = (i + 1) % 10;
-        QString item = QStringLiteral("&%1 %2").arg(digit).arg(Escaped(names[i]));
+        QString item = QStringLiteral("&%1 %2").arg(digit).arg(ItemText(names[i], metrics, widest));
         if (names.count(names[i]) > 1) {
-            item += QStringLiteral(" (%1)").arg(Escaped(QFileInfo(files[i]).path()));
+            item +=
+                QStringLiteral(" (%1)").arg(ItemText(QFileInfo(files[i]).path(), metrics, widest));
         }
         items.append(item);
     }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
@@ -16,5 +17,6 @@ void RemoveFromRecentFiles(const QString& file);
 void ClearRecentFiles();
 
 // The menu item of each file, in order: "&1 photo.bmp", with the folder after the name where
-// two names are the same.
-QStringList RecentFileItems(const QStringList& files);
+// two names are the same. Names and folders show their control characters escaped, and each
+// is at most widest pixels wide (in metrics' font), a longer one losing its middle.
+QStringList RecentFileItems(const QStringList& files, const QFontMetrics& metrics, int widest);

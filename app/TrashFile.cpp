@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -73,27 +74,62 @@ fs::path TopTrash(const fs::path& top, std::string& failure) {
     return MakeTrash(own, failure) ? own : fs::path();
 }
 
-// name, else "stem 2.ext", "stem 3.ext" and so on: the first whose info file this call made
-// (made exclusively, so that two programs never take the same name).
-std::string ReserveName(const fs::path& trash, const fs::path& name, int& info,
-                        std::string& failure) {
-    for (int number = 1; number < 10000; ++number) {
-        const std::string candidate =
-            number == 1
-                ? name.string()
-                : name.stem().string() + " " + std::to_string(number) + name.extension().string();
-        const fs::path infoPath = trash / "info" / (candidate + ".trashinfo");
-        info = ::open(infoPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (info >= 0) {
-            return candidate;
-        }
-        if (errno != EEXIST) {
-            failure = infoPath.string() + ": " + SystemError(errno);
-            return {};
-        }
+// Moves from to the name to, which must be free: 0, or the error (EEXIST when to is taken),
+// with failure saying why. Where the kernel (ENOSYS) or the file system (EINVAL) cannot rename
+// without replacing, a link takes the name as exclusively and the old name goes after it.
+int MoveWithoutReplacing(const fs::path& from, const fs::path& to, std::string& failure) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
     }
-    failure = "the trash holds too many files of this name";
-    return {};
+    int error = errno;
+    failure = SystemError(error);
+    if (error != EINVAL && error != ENOSYS) {
+        return error;
+    }
+    if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0) {
+        error = errno;
+        failure = SystemError(error);
+        if (error == EPERM || error == EOPNOTSUPP) {
+            failure = "the trash's file system can neither rename a file without replacing "
+                      "another nor link it (" +
+                      failure + ")";
+        }
+        return error;
+    }
+    if (::unlink(from.c_str()) != 0) {
+        error = errno;
+        failure = SystemError(error);
+        ::unlink(to.c_str());
+        return error;
+    }
+    return 0;
+}
+
+// The info file's text: where the file was, percent-encoded, and when it went.
+QByteArray TrashInfo(const fs::path& file) {
+    return "[Trash Info]\nPath=" + QByteArray(file.c_str()).toPercentEncoding("/") +
+           "\nDeletionDate=" +
+           QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1() +
+           "\n";
+}
+
+// Makes the info file at infoPath exclusively, so that two programs never take the same name,
+// and writes info into it: 0, or the error (EEXIST when the name is taken).
+int WriteInfo(const fs::path& infoPath, const QByteArray& info) {
+    const int out = ::open(infoPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        return errno;
+    }
+    const ssize_t wrote = ::write(out, info.constData(), static_cast<std::size_t>(info.size()));
+    // A short write sets no errno: the disk is full.
+    int error = wrote == static_cast<ssize_t>(info.size()) ? 0 : wrote < 0 ? errno : ENOSPC;
+    if (::close(out) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlink(infoPath.c_str());
+    }
+    return error;
 }
 
 } // namespace
@@ -107,50 +143,55 @@ fs::path HomeTrash() {
     return fs::path(home != nullptr ? home : "") / ".local" / "share" / "Trash";
 }
 
-bool MoveToTrash(const fs::path& path, std::string& failure) {
+TrashOutcome MoveToTrash(const fs::path& path, std::string& failure) {
     const fs::path file = AbsolutePath(path);
     const dev_t device = DeviceOf(file);
     if (device == static_cast<dev_t>(-1)) {
-        failure = SystemError(errno);
-        return false;
+        const int error = errno;
+        failure = SystemError(error);
+        return error == ENOENT ? TrashOutcome::Gone : TrashOutcome::Failed;
     }
     fs::path trash = HomeTrash();
     std::error_code ignored;
     fs::create_directories(trash.parent_path(), ignored);
     if (DeviceOf(trash.parent_path()) == device) {
         if (!MakeTrash(trash, failure)) {
-            return false;
+            return TrashOutcome::Failed;
         }
     } else {
         trash = TopTrash(TopOf(file), failure);
         if (trash.empty()) {
-            return false;
+            return TrashOutcome::Failed;
         }
     }
-    int info = -1;
-    const std::string name = ReserveName(trash, file.filename(), info, failure);
-    if (name.empty()) {
-        return false;
-    }
-    const fs::path infoPath = trash / "info" / (name + ".trashinfo");
-    const QByteArray text =
-        "[Trash Info]\nPath=" + QByteArray(file.c_str()).toPercentEncoding("/") +
-        "\nDeletionDate=" +
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1() +
-        "\n";
-    const bool written = ::write(info, text.constData(), static_cast<std::size_t>(text.size())) ==
-                         static_cast<ssize_t>(text.size());
-    const int writeError = errno;
-    const bool closed = ::close(info) == 0;
-    if (!written || !closed) {
-        failure = infoPath.string() + ": " + SystemError(written ? errno : writeError);
+    // name, else "stem 2.ext", "stem 3.ext" and so on: the first free both in info/ and in
+    // files/, where file managers leave files without their info.
+    const fs::path name = file.filename();
+    const QByteArray info = TrashInfo(file);
+    for (int number = 1; number < 10000; ++number) {
+        const std::string candidate =
+            number == 1
+                ? name.string()
+                : name.stem().string() + " " + std::to_string(number) + name.extension().string();
+        const fs::path infoPath = trash / "info" / (candidate + ".trashinfo");
+        if (const int error = WriteInfo(infoPath, info); error == EEXIST) {
+            continue;
+        } else if (error != 0) {
+            failure = infoPath.string() + ": " + SystemError(error);
+            return TrashOutcome::Failed;
+        }
+        const int error = MoveWithoutReplacing(file, trash / "files" / candidate, failure);
+        if (error == 0) {
+            return TrashOutcome::Moved;
+        }
         ::unlink(infoPath.c_str());
-        return false;
+        if (error == EEXIST) {
+            continue;
+        }
+        // Gone since it was first looked at, rather than a trash that lost its folder.
+        return error == ENOENT && DeviceOf(file) == static_cast<dev_t>(-1) ? TrashOutcome::Gone
+                                                                           : TrashOutcome::Failed;
     }
-    if (::rename(file.c_str(), (trash / "files" / name).c_str()) != 0) {
-        failure = SystemError(errno);
-        ::unlink(infoPath.c_str());
-        return false;
-    }
-    return true;
+    failure = "the trash holds too many files of this name";
+    return TrashOutcome::Failed;
 }

@@ -3,14 +3,17 @@
 
 #include "UiSeam.h"
 
+#include "FittedText.h"
 #include "FolderText.h"
 #include "PathString.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <limits>
 
 namespace {
@@ -22,6 +25,19 @@ std::optional<std::filesystem::path> Chosen(const std::optional<QString>& answer
         return std::nullopt;
     }
     return PathFromQString(*answer);
+}
+
+// However long the names in them, the box's texts keep it on the screen: Qt wraps them at about
+// half the screen's width (500 pixels at most, less the icon's room) and grows the box to fit;
+// each takes a third of the screen's height at most.
+void SetBoxTexts(QMessageBox& box, const QString& text, const QString& informative = {}) {
+    const QScreen* screen =
+        box.screen() != nullptr ? box.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    const int width = std::min(area.width() / 2, 500) * 3 / 4;
+    const int lines = area.height() / box.fontMetrics().lineSpacing() / 3;
+    box.setText(FittedText(ReadableText(text), box.font(), width, lines));
+    box.setInformativeText(FittedText(ReadableText(informative), box.font(), width, lines));
 }
 
 } // namespace
@@ -88,9 +104,8 @@ void ShowMessage(QWidget* owner, const QString& text, const QString& informative
         g_seam->messageShown(text, informative, ProgramTitle(), owner);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), ReadableText(text), QMessageBox::Ok,
-                    owner);
-    box.setInformativeText(ReadableText(informative));
+    QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), {}, QMessageBox::Ok, owner);
+    SetBoxTexts(box, text, informative);
     box.exec();
 }
 
@@ -98,8 +113,9 @@ QMessageBox::StandardButton AskToSaveChanges(QWidget* owner, const QString& text
     if (g_seam != nullptr) {
         return g_seam->answerSaveChanges(text);
     }
-    QMessageBox box(QMessageBox::Question, ProgramTitle(), ReadableText(text),
+    QMessageBox box(QMessageBox::Question, ProgramTitle(), {},
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    SetBoxTexts(box, text);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -109,8 +125,9 @@ QMessageBox::StandardButton AskQuestion(QWidget* owner, const QString& text) {
     if (g_seam != nullptr) {
         return g_seam->answerQuestion(text);
     }
-    QMessageBox box(QMessageBox::Question, ProgramTitle(), ReadableText(text),
-                    QMessageBox::Yes | QMessageBox::No, owner);
+    QMessageBox box(QMessageBox::Question, ProgramTitle(), {}, QMessageBox::Yes | QMessageBox::No,
+                    owner);
+    SetBoxTexts(box, text);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::No;
@@ -120,8 +137,8 @@ bool AskToMoveToTrash(QWidget* owner, const QString& text) {
     if (g_seam != nullptr) {
         return g_seam->answerMoveToTrash(text);
     }
-    QMessageBox box(QMessageBox::Question, ProgramTitle(), ReadableText(text), QMessageBox::Cancel,
-                    owner);
+    QMessageBox box(QMessageBox::Question, ProgramTitle(), {}, QMessageBox::Cancel, owner);
+    SetBoxTexts(box, text);
     QPushButton* move = box.addButton(QCoreApplication::translate("Tavrio", "Move to Trash"),
                                       QMessageBox::AcceptRole);
     box.setDefaultButton(move);

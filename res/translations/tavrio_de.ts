@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>ClipboardImage</name>
+    <message>
+        <source>The image on the clipboard is %1 x %2 pixels, too large to paste.</source>
+        <translation>Das Bild in der Zwischenablage ist %1 x %2 Pixel groß, zu groß zum Einfügen.</translation>
+    </message>
+    <message>
+        <source>The image on the clipboard could not be read.</source>
+        <translation>Das Bild in der Zwischenablage konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>&amp;File</source>
@@ -582,6 +593,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 could not be moved to the trash; it stays where it is.</source>
         <translation>%1 konnte nicht in den Papierkorb verschoben werden; die Datei bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>%1 has gone from its folder; nothing was moved to the trash.</source>
+        <translation>%1 ist nicht mehr in seinem Ordner; nichts wurde in den Papierkorb verschoben.</translation>
     </message>
     <message>
         <source>%1 could not be printed.</source>

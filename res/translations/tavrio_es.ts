@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>ClipboardImage</name>
+    <message>
+        <source>The image on the clipboard is %1 x %2 pixels, too large to paste.</source>
+        <translation>La imagen del portapapeles mide %1 x %2 píxeles, demasiado grande para pegarla.</translation>
+    </message>
+    <message>
+        <source>The image on the clipboard could not be read.</source>
+        <translation>No se pudo leer la imagen del portapapeles.</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>&amp;File</source>
@@ -581,6 +592,10 @@ Do you want to replace it?</source>
     <message>
         <source>%1 could not be moved to the trash; it stays where it is.</source>
         <translation>No se pudo mover %1 a la papelera; se queda donde está.</translation>
+    </message>
+    <message>
+        <source>%1 has gone from its folder; nothing was moved to the trash.</source>
+        <translation>%1 ya no está en su carpeta; no se movió nada a la papelera.</translation>
     </message>
     <message>
         <source>%1 could not be printed.</source>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>ClipboardImage</name>
+    <message>
+        <source>The image on the clipboard is %1 x %2 pixels, too large to paste.</source>
+        <translation>L&apos;image du presse-papiers mesure %1 x %2 pixels, trop grande pour être collée.</translation>
+    </message>
+    <message>
+        <source>The image on the clipboard could not be read.</source>
+        <translation>L&apos;image du presse-papiers n&apos;a pas pu être lue.</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>&amp;File</source>
@@ -582,6 +593,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>%1 could not be moved to the trash; it stays where it is.</source>
         <translation>%1 n&apos;a pas pu être mis à la corbeille&#xa0;; il reste où il est.</translation>
+    </message>
+    <message>
+        <source>%1 has gone from its folder; nothing was moved to the trash.</source>
+        <translation>%1 n&apos;est plus dans son dossier&#xa0;; rien n&apos;a été mis à la corbeille.</translation>
     </message>
     <message>
         <source>%1 could not be printed.</source>

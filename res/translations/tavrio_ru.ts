@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>ClipboardImage</name>
+    <message>
+        <source>The image on the clipboard is %1 x %2 pixels, too large to paste.</source>
+        <translation>Изображение в буфере обмена размером %1 x %2 пикселей слишком велико для вставки.</translation>
+    </message>
+    <message>
+        <source>The image on the clipboard could not be read.</source>
+        <translation>Не удалось прочитать изображение из буфера обмена.</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>&amp;File</source>
@@ -581,6 +592,10 @@ Do you want to replace it?</source>
     <message>
         <source>%1 could not be moved to the trash; it stays where it is.</source>
         <translation>Не удалось переместить %1 в корзину; файл остался на месте.</translation>
+    </message>
+    <message>
+        <source>%1 has gone from its folder; nothing was moved to the trash.</source>
+        <translation>Файла %1 больше нет в его папке; в корзину ничего не перемещено.</translation>
     </message>
     <message>
         <source>%1 could not be printed.</source>

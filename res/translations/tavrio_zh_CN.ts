@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>ClipboardImage</name>
+    <message>
+        <source>The image on the clipboard is %1 x %2 pixels, too large to paste.</source>
+        <translation>剪贴板中的图像为 %1 x %2 像素，太大，无法粘贴。</translation>
+    </message>
+    <message>
+        <source>The image on the clipboard could not be read.</source>
+        <translation>无法读取剪贴板中的图像。</translation>
+    </message>
+</context>
+<context>
     <name>Command</name>
     <message>
         <source>&amp;File</source>
@@ -577,6 +588,10 @@ Do you want to replace it?</source>
     <message>
         <source>%1 could not be moved to the trash; it stays where it is.</source>
         <translation>无法将 %1 移到回收站；它仍留在原处。</translation>
+    </message>
+    <message>
+        <source>%1 has gone from its folder; nothing was moved to the trash.</source>
+        <translation>%1 已不在其文件夹中；没有任何文件被移到回收站。</translation>
     </message>
     <message>
         <source>%1 could not be printed.</source>

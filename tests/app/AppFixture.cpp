@@ -15,12 +15,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPrinter>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
 #include <functional>
 
 namespace fs = std::filesystem;
@@ -113,6 +116,21 @@ bool RecordingSeam::stopProgress(std::int64_t done, std::int64_t /*total*/, cons
 
 void RecordingSeam::progressClosed() {
     messagesBeforeProgressClosed = messages.size();
+}
+
+DataHome::DataHome(const fs::path& folder) {
+    if (const char* previous = std::getenv("XDG_DATA_HOME")) {
+        m_previous = previous;
+    }
+    ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+}
+
+DataHome::~DataHome() {
+    if (m_previous) {
+        ::setenv("XDG_DATA_HOME", m_previous->c_str(), 1);
+    } else {
+        ::unsetenv("XDG_DATA_HOME");
+    }
 }
 
 AppFixture::AppFixture() : m_previousDirectory(fs::current_path()) {
@@ -210,6 +228,37 @@ std::vector<std::wstring> AppFixture::recentFiles() const {
         }
         files.push_back(file.toStdWString());
     }
+}
+
+std::vector<QAction*> AppFixture::recentItems() const {
+    const QAction* clear = m_window->action(Command::ClearRecentFiles);
+    QMenu* menu = nullptr;
+    for (QObject* owner : clear->associatedObjects()) {
+        menu = menu != nullptr ? menu : qobject_cast<QMenu*>(owner);
+    }
+    emit menu->aboutToShow();
+    std::vector<QAction*> items;
+    for (QAction* item : menu->actions()) {
+        if (item->isSeparator() || item == clear) {
+            break;
+        }
+        items.push_back(item);
+    }
+    return items;
+}
+
+bool AppFixture::drop(QMimeData* data) const {
+    QWidget* window = m_window.get();
+    const QPoint at(window->width() / 2, window->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    QApplication::processEvents();
+    return drop.isAccepted();
 }
 
 fs::path AppFixture::writeBmp(const std::string& name, const Bytes& bytes) const {

@@ -23,6 +23,7 @@ class ImageDocument;
 class ImageView;
 class MainWindow;
 class QAction;
+class QMimeData;
 class QWidget;
 
 // Answers the file dialogs and records every message box, in place of a person.
@@ -81,8 +82,21 @@ public:
     std::optional<std::size_t> messagesBeforeProgressClosed;
 };
 
-// Each test gets a fresh temporary folder as its working directory, a fresh settings folder, an
-// empty clipboard, the seam installed, and a program it starts itself.
+// XDG_DATA_HOME set to folder while it lives, and as it was afterwards.
+class DataHome {
+public:
+    explicit DataHome(const std::filesystem::path& folder);
+    ~DataHome();
+    DataHome(const DataHome&) = delete;
+    DataHome& operator=(const DataHome&) = delete;
+
+private:
+    std::optional<std::string> m_previous;
+};
+
+// Each test gets a fresh temporary folder as its working directory, a fresh settings folder, its
+// data folder (the trash) in "data" there, an empty clipboard, the seam installed, and a program
+// it starts itself.
 class AppFixture : public ::testing::Test {
 protected:
     AppFixture();
@@ -108,10 +122,15 @@ protected:
     void setViewSize(int width, int height) const;
     // The recent-file list as the settings file holds it, newest first.
     std::vector<std::wstring> recentFiles() const;
+    // The items of File, Recent Files before its separator, as the menu shows them when it opens.
+    std::vector<QAction*> recentItems() const;
+    // A drop as a file manager makes it, in the middle of the window; whether it was taken.
+    bool drop(QMimeData* data) const;
     std::filesystem::path settingsFile() const;
     std::filesystem::path writeBmp(const std::string& name, const Bytes& bytes) const;
 
     TempFolder m_folder;
+    DataHome m_dataHome{m_folder / "data"};
     RecordingSeam m_seam;
     std::unique_ptr<MainWindow> m_window;
 

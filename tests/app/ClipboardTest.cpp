@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QMimeData>
 
@@ -86,6 +87,103 @@ TEST_F(Clipboard, APictureWithAlphaKeepsIt) {
     // And copied back, the same.
     run(Command::Copy);
     EXPECT_EQ(Pixels(QApplication::clipboard()->image()), Pixels(picture));
+}
+
+// The bytes of a PNG file whose header declares width x height pixels of 8-bit RGBA, with a
+// first image data chunk of a few bytes and the end: what a reader looks at for the size.
+QByteArray PngHeaderOf(quint32 width, quint32 height) {
+    const auto crc = [](const QByteArray& bytes) {
+        quint32 c = 0xFFFFFFFF;
+        for (const char byte : bytes) {
+            c ^= static_cast<quint8>(byte);
+            for (int bit = 0; bit < 8; ++bit) {
+                c = (c & 1) != 0 ? 0xEDB88320 ^ (c >> 1) : c >> 1;
+            }
+        }
+        return ~c;
+    };
+    const auto big = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        for (int i = 0; i < 4; ++i) {
+            bytes[i] = static_cast<char>(value >> (24 - 8 * i));
+        }
+        return bytes;
+    };
+    const auto chunk = [&](const char* type, const QByteArray& body) {
+        const QByteArray typed = QByteArray(type) + body;
+        return big(static_cast<quint32>(body.size())) + typed + big(crc(typed));
+    };
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) +
+           chunk("IHDR", big(width) + big(height) + QByteArray("\x08\x06\x00\x00\x00", 5)) +
+           chunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + chunk("IEND", {});
+}
+
+// Another program's image as Qt's clipboard offers it: its PNG file, and Qt's image made from
+// that file when asked for one.
+class OtherProgramsImage : public QMimeData {
+public:
+    explicit OtherProgramsImage(QByteArray png) : m_png(std::move(png)) {}
+    QStringList formats() const override {
+        return {QStringLiteral("application/x-qt-image"), QStringLiteral("image/png")};
+    }
+    bool hasFormat(const QString& format) const override { return formats().contains(format); }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType /*type*/) const override {
+        if (format == QStringLiteral("image/png")) {
+            return m_png;
+        }
+        return format == QStringLiteral("application/x-qt-image")
+                   ? QVariant(QImage::fromData(m_png, "PNG"))
+                   : QVariant();
+    }
+
+private:
+    QByteArray m_png;
+};
+
+// Qt reads none so large: the user is told its size, and what was shown stays, unasked about.
+TEST_F(Clipboard, AnImageTooLargeToHoldIsToldWithItsSize) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(document().open(writeBmp("c.bmp", CoordinateFile(7, 4)), "c.bmp"));
+    run(Command::FlipX);
+    const struct {
+        const char* image;
+        QByteArray png;
+        std::wstring told;
+    } cases[] = {
+        {.image = "20000 x 20000",
+         .png = PngHeaderOf(20000, 20000),
+         .told = L"The image on the clipboard is 20000 x 20000 pixels, too large to paste."},
+        {.image = "broken",
+         .png = PngHeaderOf(3, 2).left(20),
+         .told = L"The image on the clipboard could not be read."},
+    };
+    for (const auto& c : cases) {
+        QApplication::clipboard()->setMimeData(new OtherProgramsImage(c.png));
+        ASSERT_TRUE(mainWindow().action(Command::Paste)->isEnabled()) << c.image;
+        m_seam.messages.clear();
+        run(Command::Paste);
+        ASSERT_EQ(m_seam.messages.size(), 1u) << c.image;
+        EXPECT_EQ(m_seam.messages[0].text, c.told) << c.image;
+        EXPECT_TRUE(m_seam.saveChangesAsked.empty()) << c.image;
+        EXPECT_EQ(document().name(), "c.bmp") << c.image;
+        EXPECT_TRUE(document().isModified()) << c.image;
+    }
+    // One within the limits pastes as ever.
+    QImage small(3, 2, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    small.save(&buffer, "PNG");
+    QApplication::clipboard()->setMimeData(new OtherProgramsImage(png));
+    m_seam.messages.clear();
+    m_seam.saveChangesAnswers = {QMessageBox::Discard};
+    run(Command::Paste);
+    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_EQ(document().name(), "Pasted");
+    EXPECT_EQ(document().image().width(), 3);
 }
 
 TEST_F(Clipboard, PasteIsDisabledWithoutAnImageThere) {

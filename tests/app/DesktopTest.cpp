@@ -224,20 +224,6 @@ TEST_F(Desktop, EveryWayOfReplacingOrClosingAnEditedPictureAsks) {
     }
 }
 
-// A drop as a file manager makes it: the URLs of the files, or something else.
-bool Drop(QWidget* window, QMimeData* data) {
-    const QPoint at(window->width() / 2, window->height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &enter);
-    if (!enter.isAccepted()) {
-        return false;
-    }
-    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &drop);
-    QApplication::processEvents();
-    return drop.isAccepted();
-}
-
 TEST_F(Desktop, DroppedFilesOpenTheFirstAndOtherDropsAreRefused) {
     const fs::path first = writeBmp("first é.bmp", MarkedPicture(4, 3));
     const fs::path second = writeBmp("second.bmp", MarkedPicture(5, 3));
@@ -247,16 +233,16 @@ TEST_F(Desktop, DroppedFilesOpenTheFirstAndOtherDropsAreRefused) {
 
     QMimeData text;
     text.setText("just words");
-    EXPECT_FALSE(Drop(window, &text));
+    EXPECT_FALSE(drop(&text));
     QMimeData web;
     web.setUrls({QUrl("https://example.org/picture.bmp")});
-    EXPECT_FALSE(Drop(window, &web));
+    EXPECT_FALSE(drop(&web));
     EXPECT_FALSE(document().hasImage());
 
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(QString::fromStdString(first.string())),
                    QUrl::fromLocalFile(QString::fromStdString(second.string()))});
-    EXPECT_TRUE(Drop(window, &files));
+    EXPECT_TRUE(drop(&files));
     EXPECT_EQ(Title(mainWindow()), L"first é.bmp");
 
     // A refused file: the usual box, the picture kept; an edited one is offered for saving first.
@@ -265,7 +251,7 @@ TEST_F(Desktop, DroppedFilesOpenTheFirstAndOtherDropsAreRefused) {
     refused.setUrls({QUrl::fromLocalFile(QString::fromStdString(bad.string()))});
     run(Command::InvertRed);
     m_seam.saveChangesAnswers = {QMessageBox::Discard};
-    EXPECT_TRUE(Drop(window, &refused));
+    EXPECT_TRUE(drop(&refused));
     EXPECT_EQ(m_seam.saveChangesAsked.size(), 1u);
     ASSERT_EQ(m_seam.messages.size(), 1u);
     EXPECT_EQ(m_seam.messages[0].text, ImageDocument::refusalMessage("bad.bmp").toStdWString());

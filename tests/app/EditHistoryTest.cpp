@@ -7,9 +7,15 @@
 #include "ImageDocument.h"
 #include "ImageView.h"
 #include "MainWindow.h"
+#include "RecentFiles.h"
 #include "ViewGeometry.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QScrollBar>
+#include <QUrl>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -79,6 +85,126 @@ TEST_F(EditHistory, TheSavedStateIsWhereTheMarkGoes) {
     ASSERT_TRUE(document().open(m_folder / "turned.bmp", "turned.bmp"));
     EXPECT_FALSE(mainWindow().action(Command::Undo)->isEnabled());
     EXPECT_FALSE(mainWindow().action(Command::Redo)->isEnabled());
+}
+
+// Whatever was shown before, and however it was let go, the picture that comes next has its own
+// mark: a file starts unedited with nothing to undo, and nothing later asks about it. A pasted
+// picture counts as edited until it is saved.
+TEST_F(EditHistory, EveryWayInStartsTheMarkAfresh) {
+    const fs::path a = m_folder / "a.bmp";
+    const fs::path b = m_folder / "b.bmp";
+    const fs::path c = m_folder / "c.bmp";
+    QImage green(3, 2, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    // Each way in after each picture before it, let go with Discard; the ways that go on from a
+    // file open a.bmp first.
+    const auto openA = [this, a] {
+        m_seam.fileAnswers = {a.wstring()};
+        run(Command::Open);
+    };
+    const struct {
+        const char* way;
+        bool fromA; // a.bmp is opened first, to go on from
+        std::function<void()> act;
+        const char* shown;
+        bool edited;
+    } ways[] = {
+        {.way = "Open", .fromA = false, .act = openA, .shown = "a.bmp", .edited = false},
+        {.way = "Recent Files",
+         .fromA = false,
+         .act = [this] { recentItems().at(1)->trigger(); },
+         .shown = "b.bmp",
+         .edited = false},
+        {.way = "a drop",
+         .fromA = false,
+         .act =
+             [this, c] {
+                 QMimeData files;
+                 files.setUrls({QUrl::fromLocalFile(QString::fromStdString(c.string()))});
+                 drop(&files);
+             },
+         .shown = "c.bmp",
+         .edited = false},
+        {.way = "Next",
+         .fromA = true,
+         .act = [this] { run(Command::NextFile); },
+         .shown = "b.bmp",
+         .edited = false},
+        {.way = "Previous",
+         .fromA = true,
+         .act = [this] { run(Command::PreviousFile); },
+         .shown = "c.bmp",
+         .edited = false},
+        {.way = "after Trash",
+         .fromA = true,
+         .act =
+             [this] {
+                 m_seam.trashAnswers = {true};
+                 run(Command::MoveToTrash);
+             },
+         .shown = "b.bmp",
+         .edited = false},
+        {.way = "Paste",
+         .fromA = false,
+         .act = [this] { run(Command::Paste); },
+         .shown = "Pasted",
+         .edited = true},
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } befores[] = {
+        {.what = "a pasted picture", .act = [this] { run(Command::Paste); }},
+        {.what = "a pasted picture, turned and turned back",
+         .act =
+             [this] {
+                 run(Command::Paste);
+                 run(Command::RotateClockwise);
+                 run(Command::Undo);
+             }},
+        {.what = "an opened picture, flipped",
+         .act =
+             [this, b] {
+                 document().open(b, "b.bmp");
+                 run(Command::FlipX);
+             }},
+    };
+    for (const auto& before : befores) {
+        for (const auto& way : ways) {
+            const std::string what = std::string(before.what) + ", then " + way.way;
+            for (const fs::path& file : {a, b, c}) {
+                writeBmp(file.filename().string(), MarkedPicture(4, 3)); // the trash took one
+            }
+            ASSERT_TRUE(start()) << what;
+            for (const fs::path& file : {b, a}) {
+                AddToRecentFiles(file);
+            }
+            QApplication::clipboard()->setImage(green);
+            before.act();
+            m_seam.saveChangesAnswers.assign(4, QMessageBox::Discard);
+            if (way.fromA) {
+                openA();
+            }
+            way.act();
+            EXPECT_EQ(document().name().toStdString(), way.shown) << what;
+            EXPECT_EQ(document().isModified(), way.edited) << what;
+            EXPECT_EQ(windowTitle().find(L'*') != std::wstring::npos, way.edited) << what;
+            EXPECT_FALSE(mainWindow().action(Command::Undo)->isEnabled()) << what;
+            EXPECT_FALSE(mainWindow().action(Command::Redo)->isEnabled()) << what;
+            if (!way.edited) {
+                // Next, Open and closing the window go on without a question.
+                m_seam.saveChangesAsked.clear();
+                m_seam.saveChangesAnswers.clear();
+                run(Command::NextFile);
+                m_seam.fileAnswers = {b.wstring()};
+                run(Command::Open);
+                EXPECT_EQ(document().name().toStdString(), "b.bmp") << what;
+                EXPECT_TRUE(mainWindow().close()) << what;
+                EXPECT_EQ(m_seam.saveChangesAsked, std::vector<std::wstring>()) << what;
+            }
+            stop();
+        }
+    }
 }
 
 // The window's turns are the model's, so that what it saves is what tavrio-cli writes.

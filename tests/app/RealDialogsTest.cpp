@@ -6,6 +6,7 @@
 #include "BmpFixtures.h"
 #include "ImageDocument.h"
 #include "MainWindow.h"
+#include "RecentFiles.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -80,6 +82,81 @@ TEST_F(RealDialogs, RefusalMessageBoxNamesTheFile) {
     UiSeam::install(&m_seam);
     EXPECT_EQ(caption, "Tavrio");
     EXPECT_EQ(text.toStdWString(), ImageDocument::refusalMessage("nothing.bmp").toStdWString());
+}
+
+// However long the path or the name it tells of, a box stays within the screen with its button
+// on it, and the path keeps its start and its end.
+TEST_F(RealDialogs, AMessageBoxNeverGrowsPastTheScreen) {
+    std::string plain = "/photos";
+    std::string spaced = "/Bilder ä";
+    while (plain.size() < 6000) {
+        plain += "/" + std::string(200, 'p');
+        spaced += "/Urlaub am Meer " + std::to_string(plain.size());
+    }
+    const std::string lines = [] {
+        std::string name;
+        for (int i = 0; i < 80; ++i) {
+            name += "ln\n";
+        }
+        return name + "end.bmp";
+    }();
+    const auto goneFrom = [this](const std::string& folder) {
+        return [this, folder] {
+            AddToRecentFiles(folder + "/gone.bmp");
+            recentItems().front()->trigger();
+        };
+    };
+    const struct {
+        const char* box;
+        std::function<void()> act;
+        std::string start, end; // what the box keeps of the path
+    } cases[] = {
+        {.box = "a 6,000-character path of a recent file that has gone",
+         .act = goneFrom(plain),
+         .start = "/photos/ppp",
+         .end = "ppp/gone.bmp"},
+        {.box = "a 6,000-character path with spaces",
+         .act = goneFrom(spaced),
+         .start = "/Bilder ä/Urlaub",
+         .end = "/gone.bmp"},
+        {.box = "a name of eighty lines that is refused",
+         .act =
+             [this, lines] {
+                 const std::filesystem::path file = writeBmp(lines, Bytes{1, 2, 3});
+                 ASSERT_TRUE(std::filesystem::exists(file));
+                 document().open(file, QString::fromStdString(lines));
+             },
+         .start = "ln\nln",
+         .end = "end.bmp"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(start()) << c.box;
+        UiSeam::install(nullptr);
+        QRect box;
+        QRect button;
+        QRect screen;
+        QString text;
+        WhenModalShows([&](QWidget* modal) {
+            auto* shown = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(shown, nullptr);
+            QApplication::processEvents();
+            box = shown->frameGeometry();
+            QWidget* ok = shown->buttons().front();
+            button = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+            screen = shown->screen()->availableGeometry();
+            text = shown->text() + "\n" + shown->informativeText();
+            QTest::keyClick(shown, Qt::Key_Return);
+        });
+        c.act();
+        UiSeam::install(&m_seam);
+        EXPECT_LE(box.height(), screen.height()) << c.box;
+        EXPECT_LE(box.width(), screen.width()) << c.box;
+        EXPECT_TRUE(screen.contains(button)) << c.box;
+        EXPECT_TRUE(text.contains(QString::fromStdString(c.start))) << c.box;
+        EXPECT_TRUE(text.contains(QString::fromStdString(c.end))) << c.box;
+        EXPECT_TRUE(text.contains(QChar(0x2026))) << c.box;
+        stop();
+    }
 }
 
 } // namespace

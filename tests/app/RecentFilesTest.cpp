@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // File, Recent Files: what opens a picture enters it, newest first, and the list opens it again.
+#include "RecentFiles.h"
+
 #include "AppFixture.h"
 #include "BmpFixtures.h"
 #include "ImageDocument.h"
@@ -9,35 +11,13 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using RecentFilesMenu = AppFixture;
-
-QMenu* RecentMenu(const MainWindow& window) {
-    for (QObject* owner : window.action(Command::ClearRecentFiles)->associatedObjects()) {
-        if (auto* menu = qobject_cast<QMenu*>(owner)) {
-            return menu;
-        }
-    }
-    return nullptr;
-}
-
-// The items before the separator, as the menu shows them when it opens.
-std::vector<QAction*> RecentItems(const MainWindow& window) {
-    QMenu* menu = RecentMenu(window);
-    emit menu->aboutToShow();
-    std::vector<QAction*> items;
-    for (QAction* item : menu->actions()) {
-        if (item->isSeparator() || item == window.action(Command::ClearRecentFiles)) {
-            break;
-        }
-        items.push_back(item);
-    }
-    return items;
-}
 
 std::vector<std::wstring> Texts(const std::vector<QAction*>& items) {
     std::vector<std::wstring> texts;
@@ -57,16 +37,14 @@ TEST_F(RecentFilesMenu, OpenAndADropEnterTheListNewestFirstButBrowsingDoesNot) {
     run(Command::Open);
     run(Command::NextFile); // c.bmp, not entered
     EXPECT_EQ(document().name(), "c.bmp");
-    EXPECT_EQ(Texts(RecentItems(mainWindow())),
-              (std::vector<std::wstring>{L"&1 b.bmp", L"&2 a.bmp"}));
+    EXPECT_EQ(Texts(recentItems()), (std::vector<std::wstring>{L"&1 b.bmp", L"&2 a.bmp"}));
     EXPECT_EQ(recentFiles(), (std::vector<std::wstring>{b.wstring(), a.wstring()}));
     EXPECT_TRUE(mainWindow().action(Command::ClearRecentFiles)->isEnabled());
 
     // Chosen from the list, a.bmp opens and comes first.
-    RecentItems(mainWindow())[1]->trigger();
+    recentItems()[1]->trigger();
     EXPECT_EQ(document().name(), "a.bmp");
-    EXPECT_EQ(Texts(RecentItems(mainWindow())),
-              (std::vector<std::wstring>{L"&1 a.bmp", L"&2 b.bmp"}));
+    EXPECT_EQ(Texts(recentItems()), (std::vector<std::wstring>{L"&1 a.bmp", L"&2 b.bmp"}));
 }
 
 TEST_F(RecentFilesMenu, TwoFilesOfTheSameNameShowTheirFolders) {
@@ -80,7 +58,7 @@ TEST_F(RecentFilesMenu, TwoFilesOfTheSameNameShowTheirFolders) {
         m_seam.fileAnswers = {file.wstring()};
         run(Command::Open);
     }
-    EXPECT_EQ(Texts(RecentItems(mainWindow())),
+    EXPECT_EQ(Texts(recentItems()),
               (std::vector<std::wstring>{L"&1 other.bmp",
                                          L"&2 same.bmp (" + (m_folder / "y && z").wstring() + L")",
                                          L"&3 same.bmp (" + (m_folder / "x").wstring() + L")"}));
@@ -95,7 +73,7 @@ TEST_F(RecentFilesMenu, AFileThatHasGoneIsToldAndDropped) {
         run(Command::Open);
     }
     run(Command::ClearRecentFiles);
-    EXPECT_TRUE(RecentItems(mainWindow()).empty());
+    EXPECT_TRUE(recentItems().empty());
     EXPECT_FALSE(mainWindow().action(Command::ClearRecentFiles)->isEnabled());
     EXPECT_TRUE(recentFiles().empty());
 
@@ -104,12 +82,12 @@ TEST_F(RecentFilesMenu, AFileThatHasGoneIsToldAndDropped) {
         run(Command::Open);
     }
     fs::remove(gone);
-    RecentItems(mainWindow()).front()->trigger();
+    recentItems().front()->trigger();
     ASSERT_EQ(m_seam.messages.size(), 1u);
     EXPECT_EQ(m_seam.messages[0].text,
               L"gone.bmp is no longer there; it is taken off the recent files.");
     EXPECT_EQ(recentFiles(), std::vector<std::wstring>{kept.wstring()});
-    EXPECT_EQ(Texts(RecentItems(mainWindow())), std::vector<std::wstring>{L"&1 kept.bmp"});
+    EXPECT_EQ(Texts(recentItems()), std::vector<std::wstring>{L"&1 kept.bmp"});
     EXPECT_EQ(document().name(), "gone.bmp"); // what was shown stays
 }
 
@@ -122,12 +100,67 @@ TEST_F(RecentFilesMenu, AnEditedPictureIsAskedAboutFirst) {
         run(Command::Open);
     }
     run(Command::FlipX);
-    RecentItems(mainWindow())[1]->trigger(); // Cancel, as nothing is queued
+    recentItems()[1]->trigger(); // Cancel, as nothing is queued
     EXPECT_EQ(m_seam.saveChangesAsked, std::vector<std::wstring>{L"Save the changes to b.bmp?"});
     EXPECT_EQ(document().name(), "b.bmp");
     m_seam.saveChangesAnswers = {QMessageBox::Discard};
-    RecentItems(mainWindow())[1]->trigger();
+    recentItems()[1]->trigger();
     EXPECT_EQ(document().name(), "a.bmp");
+}
+
+// A name's control characters as tavrio-cli shows them, not as boxes or a broken line, in the
+// item and in the prompt that gives the whole path.
+TEST_F(RecentFilesMenu, NamesShowTheirControlCharactersEscaped) {
+    ASSERT_TRUE(start());
+    const struct {
+        std::string name;
+        std::wstring shown;
+    } cases[] = {
+        {.name = "new\nline.bmp", .shown = L"new\\nline.bmp"},
+        {.name = "\x1b[31mred.bmp", .shown = L"\\x1b[31mred.bmp"},
+        {.name = "tab\tand\x7f.bmp", .shown = L"tab\\tand\\x7f.bmp"},
+        {.name = "caf\xe9 \xc2\x9b.bmp", .shown = L"caf\uFFFD \\xc2\\x9b.bmp"},
+    };
+    for (const auto& c : cases) {
+        AddToRecentFiles(m_folder / c.name);
+    }
+    const std::vector<QAction*> items = recentItems();
+    ASSERT_EQ(items.size(), std::size(cases));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& c = cases[std::size(cases) - 1 - i]; // the newest first
+        EXPECT_EQ(items[i]->text().toStdWString(), L"&" + std::to_wstring(i + 1) + L" " + c.shown);
+        EXPECT_EQ(items[i]->statusTip().toStdWString(), m_folder.path().wstring() + L"/" + c.shown);
+    }
+}
+
+// However long a name or a folder, the menu stays within the screen; the item keeps the start
+// and the end of each and loses the middle.
+TEST_F(RecentFilesMenu, LongNamesAndFoldersLoseTheirMiddles) {
+    ASSERT_TRUE(start());
+    std::string deep;
+    for (int i = 0; i < 25; ++i) {
+        deep += "/folder" + std::to_string(i) + "-" + std::string(230, 'f');
+    }
+    deep += "/the-end";
+    const std::string longName = "start-" + std::string(230, 'n') + "-end.bmp";
+    for (const std::string& file : {deep + "/same.bmp", std::string("/elsewhere/same.bmp"),
+                                    m_folder.path().string() + "/" + longName}) {
+        AddToRecentFiles(file);
+    }
+    const std::vector<QAction*> items = recentItems();
+    ASSERT_EQ(items.size(), 3u);
+    const QString named = items[0]->text();
+    EXPECT_TRUE(named.startsWith("&1 start-nnn")) << named.toStdString();
+    EXPECT_TRUE(named.endsWith("nnn-end.bmp")) << named.toStdString();
+    EXPECT_TRUE(named.contains(QChar(0x2026))) << named.toStdString();
+    const QString folder = items[2]->text();
+    EXPECT_TRUE(folder.startsWith("&3 same.bmp (/folder0-fff")) << folder.toStdString();
+    EXPECT_TRUE(folder.endsWith("fff/the-end)")) << folder.toStdString();
+    EXPECT_TRUE(folder.contains(QChar(0x2026))) << folder.toStdString();
+    EXPECT_EQ(items[1]->text(), "&2 same.bmp (/elsewhere)");
+    QMenu* menu = qobject_cast<QMenu*>(items[0]->parent());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_LE(menu->sizeHint().width(), menu->screen()->availableGeometry().width());
 }
 
 TEST_F(RecentFilesMenu, TheTenthItemHasTheDigitZero) {
@@ -138,7 +171,7 @@ TEST_F(RecentFilesMenu, TheTenthItemHasTheDigitZero) {
         m_seam.fileAnswers = {writeBmp(name, Picture3x2()).wstring()};
         run(Command::Open);
     }
-    const std::vector<std::wstring> texts = Texts(RecentItems(mainWindow()));
+    const std::vector<std::wstring> texts = Texts(recentItems());
     ASSERT_EQ(texts.size(), 10u);
     EXPECT_EQ(texts.front(), L"&1 p11.bmp");
     EXPECT_EQ(texts.back(), L"&0 p2.bmp");

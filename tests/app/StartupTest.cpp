@@ -43,9 +43,9 @@ TEST_F(Startup, OpenedFilesEnterTheRecentListInTheSettingsFile) {
     const fs::path first = writeBmp("first.bmp", Picture3x2());
     ASSERT_TRUE(start({first.wstring()}));
     stop();
-    const fs::path missing = m_folder / "second.bmp";
-    ASSERT_TRUE(start({missing.wstring()}));
-    EXPECT_EQ(recentFiles(), (std::vector<std::wstring>{missing.wstring(), first.wstring()}));
+    const fs::path second = writeBmp("second.bmp", Picture3x2());
+    ASSERT_TRUE(start({second.wstring()}));
+    EXPECT_EQ(recentFiles(), (std::vector<std::wstring>{second.wstring(), first.wstring()}));
     stop();
 
     const fs::path ini = settingsFile();
@@ -53,8 +53,30 @@ TEST_F(Startup, OpenedFilesEnterTheRecentListInTheSettingsFile) {
     const std::string text(reinterpret_cast<const char*>(ReadFile(ini).data()),
                            ReadFile(ini).size());
     EXPECT_NE(text.find("[Recent%20File%20List]"), std::string::npos) << text;
-    EXPECT_NE(text.find("File1=" + missing.string()), std::string::npos) << text;
+    EXPECT_NE(text.find("File1=" + second.string()), std::string::npos) << text;
     EXPECT_NE(text.find("File2=" + first.string()), std::string::npos) << text;
+}
+
+// Only a picture that opened is one to open again.
+TEST_F(Startup, AFileRefusedOnTheCommandLineDoesNotEnterTheRecentList) {
+    const fs::path kept = writeBmp("kept.bmp", Picture3x2());
+    const struct {
+        const char* file;
+        fs::path path;
+    } refused[] = {
+        {.file = "missing", .path = m_folder / "missing.bmp"},
+        {.file = "not a bitmap", .path = writeBmp("words.bmp", Bytes{'w', 'o', 'r', 'd', 's'})},
+        {.file = "a folder", .path = m_folder.path()},
+    };
+    ASSERT_TRUE(start({kept.wstring()}));
+    stop();
+    for (const auto& r : refused) {
+        ASSERT_TRUE(start({r.path.wstring()})) << r.file;
+        EXPECT_EQ(m_seam.messages.size(), 1u) << r.file;
+        EXPECT_EQ(recentFiles(), std::vector<std::wstring>{kept.wstring()}) << r.file;
+        stop();
+        m_seam.messages.clear();
+    }
 }
 
 TEST_F(Startup, RecentListKeepsTenEntries) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "AppFixture.h"
+#include "FailingSystemCalls.h"
 #include "ImageDocument.h"
 #include "MainWindow.h"
 #include "SmallFileSystem.h"
@@ -14,32 +15,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// XDG_DATA_HOME set to folder while it lives, and as it was afterwards.
-class DataHome {
-public:
-    explicit DataHome(const fs::path& folder) {
-        if (const char* previous = std::getenv("XDG_DATA_HOME")) {
-            m_previous = previous;
-        }
-        ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-    }
-    ~DataHome() {
-        if (m_previous) {
-            ::setenv("XDG_DATA_HOME", m_previous->c_str(), 1);
-        } else {
-            ::unsetenv("XDG_DATA_HOME");
-        }
-    }
-
-private:
-    std::optional<std::string> m_previous;
-};
 
 std::string TextOf(const fs::path& file) {
     std::ifstream in(file);
@@ -77,7 +58,7 @@ TEST(TrashFile, TheFileGoesIntoTheHomeTrashWithItsInfoAndASecondOfTheNameBesideI
     for (const Bytes& bytes : {first, second}) {
         const fs::path file = folder.write("a b%.bmp", bytes);
         std::string failure;
-        ASSERT_TRUE(MoveToTrash(file, failure)) << failure;
+        ASSERT_EQ(MoveToTrash(file, failure), TrashOutcome::Moved) << failure;
         EXPECT_FALSE(fs::exists(file));
     }
     const fs::path trash = folder / "data" / "Trash";
@@ -90,6 +71,78 @@ TEST(TrashFile, TheFileGoesIntoTheHomeTrashWithItsInfoAndASecondOfTheNameBesideI
               std::string::npos);
 }
 
+// A name in files/ without its .trashinfo (file managers leave such) is as taken as one in info/
+// without its file: neither is replaced, and the file takes the next free number. So it is
+// where the kernel renames without replacing, where it lacks that (ENOSYS) or the file system
+// does (EINVAL) and a link is made instead; where the file system links no file either, the file
+// stays where it is.
+TEST(TrashFile, ANameTakenInTheTrashIsNeverReplaced) {
+    const Bytes precious = {'p', 'r', 'e', 'c', 'i', 'o', 'u', 's', '\n'};
+    const Bytes orphanInfo = {'[', 'T', 'r', 'a', 's', 'h', ' ', 'I', 'n', 'f', 'o', ']', '\n'};
+    const struct {
+        const char* kernel;
+        std::vector<FailingCall> failing;
+        bool moved;
+    } cases[] = {
+        {.kernel = "renaming without replacing", .failing = {}, .moved = true},
+        {.kernel = "without renameat2",
+         .failing = {{.number = SYS_renameat2, .error = ENOSYS}},
+         .moved = true},
+        {.kernel = "on a file system that cannot rename without replacing",
+         .failing = {{.number = SYS_renameat2, .error = EINVAL}},
+         .moved = true},
+        {.kernel = "on a file system that neither renames without replacing nor links",
+         .failing = {{.number = SYS_renameat2, .error = EINVAL},
+                     {.number = SYS_linkat, .error = EPERM}},
+         .moved = false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kernel);
+        const TempFolder folder;
+        const DataHome home(folder / "data");
+        const fs::path trash = folder / "data" / "Trash";
+        fs::create_directories(trash / "files");
+        fs::create_directories(trash / "info");
+        folder.write("data/Trash/files/a.bmp", precious);
+        folder.write("data/Trash/info/a 2.bmp.trashinfo", orphanInfo);
+        const Bytes bytes = MarkedPicture(4, 3);
+        const fs::path file = folder.write("a.bmp", bytes);
+        const std::optional<std::string> said = WithFailingSystemCalls(c.failing, [&] {
+            std::string failure;
+            const TrashOutcome outcome = MoveToTrash(file, failure);
+            return outcome == TrashOutcome::Moved ? std::string("moved") : "not moved: " + failure;
+        });
+        if (!said) {
+            GTEST_SKIP() << "this machine filters no system calls for a test";
+        }
+        EXPECT_EQ(ReadFile(trash / "files" / "a.bmp"), precious);
+        EXPECT_EQ(ReadFile(trash / "info" / "a 2.bmp.trashinfo"), orphanInfo);
+        EXPECT_FALSE(fs::exists(trash / "info" / "a.bmp.trashinfo"));
+        EXPECT_FALSE(fs::exists(trash / "files" / "a 2.bmp"));
+        if (c.moved) {
+            EXPECT_EQ(*said, "moved");
+            EXPECT_FALSE(fs::exists(file));
+            EXPECT_EQ(ReadFile(trash / "files" / "a 3.bmp"), bytes);
+            ExpectInfoOf(trash / "info" / "a 3.bmp.trashinfo", file);
+        } else {
+            EXPECT_EQ(said->rfind("not moved: ", 0), 0u) << *said;
+            EXPECT_GT(said->size(), std::string("not moved: ").size());
+            EXPECT_EQ(ReadFile(file), bytes);
+            EXPECT_FALSE(fs::exists(trash / "files" / "a 3.bmp"));
+            EXPECT_FALSE(fs::exists(trash / "info" / "a 3.bmp.trashinfo"));
+        }
+    }
+}
+
+TEST(TrashFile, AFileThatHasGoneIsToldApart) {
+    const TempFolder folder;
+    const DataHome home(folder / "data");
+    std::string failure;
+    EXPECT_EQ(MoveToTrash(folder / "gone.bmp", failure), TrashOutcome::Gone);
+    EXPECT_TRUE(!fs::exists(folder / "data" / "Trash" / "info") ||
+                fs::is_empty(folder / "data" / "Trash" / "info"));
+}
+
 TEST(TrashFile, WithoutAUsableTrashTheFileStaysAndTheFailureSaysWhy) {
     const TempFolder folder;
     const fs::path notAFolder = folder.write("data", Bytes{1});
@@ -97,7 +150,7 @@ TEST(TrashFile, WithoutAUsableTrashTheFileStaysAndTheFailureSaysWhy) {
     const Bytes bytes = MarkedPicture(4, 3);
     const fs::path file = folder.write("a.bmp", bytes);
     std::string failure;
-    EXPECT_FALSE(MoveToTrash(file, failure));
+    EXPECT_EQ(MoveToTrash(file, failure), TrashOutcome::Failed);
     EXPECT_FALSE(failure.empty());
     EXPECT_EQ(ReadFile(file), bytes);
 }
@@ -112,7 +165,7 @@ TEST(TrashFile, AFileOnAnotherFileSystemGoesToTheTrashAtItsTop) {
             const Bytes bytes = MarkedPicture(4, 3);
             const fs::path file = folder.write("mount/a.bmp", bytes);
             std::string failure;
-            if (!MoveToTrash(file, failure)) {
+            if (MoveToTrash(file, failure) != TrashOutcome::Moved) {
                 return "not moved: " + failure;
             }
             const fs::path trash = folder / "mount" / (".Trash-" + std::to_string(::getuid()));
@@ -131,11 +184,7 @@ TEST(TrashFile, AFileOnAnotherFileSystemGoesToTheTrashAtItsTop) {
     EXPECT_EQ(*said, "moved");
 }
 
-class Trash : public AppFixture {
-protected:
-    Trash() : m_home(m_folder / "data") {}
-    DataHome m_home;
-};
+using Trash = AppFixture;
 
 TEST_F(Trash, TheAnsweredFileGoesToTheTrashAndTheNextPictureShows) {
     const Bytes doomed = MarkedPicture(4, 3);
@@ -212,6 +261,40 @@ TEST_F(Trash, AnEditedPictureIsOfferedForSavingFirst) {
     m_seam.saveChangesAnswers = {QMessageBox::Discard};
     run(Command::MoveToTrash);
     EXPECT_FALSE(fs::exists(file));
+}
+
+// Saved under another name when asked, the picture goes on being the other file's; the file
+// trashed is the one shown when Delete was pressed.
+TEST_F(Trash, AfterSavingUnderAnotherNameTheFileShownWhenAskedIsTrashed) {
+    const Bytes opened = MarkedPicture(4, 3);
+    const fs::path file = writeBmp("a.bmp", opened);
+    writeBmp("b.bmp", MarkedPicture(5, 3));
+    const fs::path saved = m_folder / "a-flipped.bmp";
+    ASSERT_TRUE(start({file.wstring()}));
+    run(Command::FlipX);
+    m_seam.saveChangesAnswers = {QMessageBox::Save};
+    m_seam.fileAnswers = {saved.wstring()};
+    m_seam.trashAnswers = {true};
+    run(Command::MoveToTrash);
+    EXPECT_EQ(m_seam.trashAsked, std::vector<std::wstring>{L"Move a.bmp to the trash?"});
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(ReadFile(m_folder / "data" / "Trash" / "files" / "a.bmp"), opened);
+    EXPECT_EQ(BmpImage::loadFromFile(saved).width(), 4);
+    EXPECT_FALSE(fs::exists(m_folder / "data" / "Trash" / "files" / "a-flipped.bmp"));
+}
+
+TEST_F(Trash, AFileThatHasGoneIsToldAndThePictureStays) {
+    const fs::path file = writeBmp("photo.bmp", MarkedPicture(4, 3));
+    writeBmp("other.bmp", MarkedPicture(5, 3));
+    ASSERT_TRUE(start({file.wstring()}));
+    fs::remove(file);
+    m_seam.trashAnswers = {true};
+    run(Command::MoveToTrash);
+    ASSERT_EQ(m_seam.messages.size(), 1u);
+    EXPECT_EQ(m_seam.messages[0].text,
+              L"photo.bmp has gone from its folder; nothing was moved to the trash.");
+    EXPECT_EQ(document().name().toStdWString(), L"photo.bmp");
+    EXPECT_TRUE(document().hasImage());
 }
 
 TEST_F(Trash, WhereNoTrashTakesTheFileItStaysAndTheWindowSaysSo) {

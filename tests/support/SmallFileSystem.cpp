@@ -3,16 +3,15 @@
 
 #include "SmallFileSystem.h"
 
+#include "ChildProcess.h"
+
 #include <fcntl.h>
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr int kCannotMount = 77;
 
 bool WriteText(const char* path, const std::string& text) {
     const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
@@ -49,34 +48,5 @@ bool MountSmallFileSystem(const std::filesystem::path& mountPoint, std::uint64_t
 std::optional<std::string> OnSmallFileSystem(const std::filesystem::path& mountPoint,
                                              std::uint64_t bytes,
                                              const std::function<std::string()>& work) {
-    int report[2];
-    if (::pipe(report) != 0) {
-        return std::nullopt;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(report[0]);
-        if (!MountSmallFileSystem(mountPoint, bytes)) {
-            ::_exit(kCannotMount);
-        }
-        const std::string text = work();
-        (void)!::write(report[1], text.data(), text.size());
-        ::_exit(0);
-    }
-    ::close(report[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(report[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (child < 0 || (WIFEXITED(status) && WEXITSTATUS(status) == kCannotMount)) {
-        return std::nullopt;
-    }
-    if (!WIFEXITED(status)) {
-        return "ended by signal " + std::to_string(WTERMSIG(status));
-    }
-    return text;
+    return InChildProcess([&] { return MountSmallFileSystem(mountPoint, bytes); }, work);
 }
