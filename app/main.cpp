@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "CommandLineHelp.h"
+#include "DisplayFailure.h"
 #include "Program.h"
 
 #include <iostream>
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = AnswerCommandLine(argc, argv, answer, std::cerr)) {
         return PrintAnswer(answer.str(), *status, std::cerr);
     }
+    ReportDisplayFailure();
     return RunProgram(argc, argv);
 }

@@ -76,6 +76,30 @@ TEST_F(CommandLine, HelpAndVersionThatCannotBeWrittenFail) {
     }
 }
 
+// Without a display the window cannot open: one line says so with Qt's reason, and the status
+// is 1, not that of Qt's abort; whichever platform was asked for.
+TEST_F(CommandLine, WithoutADisplayTheProgramSaysWhyAndEnds) {
+    const fs::path file = writeBmp("a.bmp", MarkedPicture(4, 3));
+    const struct {
+        std::string environment;
+        std::string reason;
+    } cases[] = {
+        {.environment = "", .reason = "could not connect to display"},
+        {.environment = "QT_QPA_PLATFORM=xcb", .reason = "could not connect to display"},
+        {.environment = "QT_QPA_PLATFORM=wayland", .reason = "Failed to create wl_display"},
+        {.environment = "QT_QPA_PLATFORM=nosuch",
+         .reason = "Could not find the Qt platform plugin \"nosuch\""},
+    };
+    for (const auto& c : cases) {
+        const ShellRun run =
+            RunWithoutDisplay(m_folder.path(), c.environment, "'" + file.string() + "'");
+        EXPECT_EQ(run.status, 1) << c.environment;
+        const std::string said = "tavrio: cannot open a display: " + c.reason;
+        EXPECT_NE(run.err.find(said), std::string::npos) << c.environment << ": " << run.err;
+        EXPECT_EQ(run.err.find("Reinstalling"), std::string::npos) << run.err;
+    }
+}
+
 // What is neither the program's option nor Qt's is a usage error, told at once, with a display
 // or without one; --help answers wherever it stands.
 TEST_F(CommandLine, UnknownOptionsAreUsageErrors) {
