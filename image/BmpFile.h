@@ -79,6 +79,8 @@ public:
     // Why the last conversion that read from the file failed: "the file changed while it was
     // read" when rows were missing or its size or time changed, else the system's error.
     std::string readFailure() const;
+    // Whether that was for want of memory (for the rows read, or the image).
+    bool readFailedForMemory() const { return m_readFailure == kNoMemory; }
     bool isRunLengthEncoded() const {
         return m_infoHeader.compression == kCompressionRle8 ||
                m_infoHeader.compression == kCompressionRle4;
