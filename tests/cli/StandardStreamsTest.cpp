@@ -129,6 +129,40 @@ TEST_F(Cli, StandardInputIsReadToTheEndItsHeadersDeclare) {
     }
 }
 
+// Cut anywhere, a file on standard input gets the verdict it gets on disk: the same refusal, or
+// the same picture written.
+TEST_F(Cli, StandardInputCutAnywhereIsJudgedAsTheFileIs) {
+    for (const auto& [name, bytes] : SeedFixtures()) {
+        for (const std::size_t length :
+             {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{14}, std::size_t{53},
+              std::size_t{54}, std::size_t{69}, std::size_t{70}, std::size_t{71}, bytes.size() / 2,
+              bytes.size() - 1, bytes.size()}) {
+            if (length > bytes.size()) {
+                continue;
+            }
+            write("cut.bmp", Bytes(bytes.begin(), bytes.begin() + static_cast<long>(length)));
+            const ProcessResult file = Tavrio({"convert", "cut.bmp", "file.bmp"});
+            const ProcessResult piped =
+                Shell("cat cut.bmp | " + Command({"convert", "-", "piped.bmp"}));
+            const std::string where = name + " cut to " + std::to_string(length);
+            EXPECT_EQ(piped.status, file.status) << where;
+            std::string said = file.err;
+            if (said.starts_with("tavrio-cli: cut.bmp: ")) {
+                said.replace(12, 7, "standard input");
+            }
+            EXPECT_EQ(piped.err, said) << where;
+            EXPECT_EQ(fs::exists(m_folder / "piped.bmp"), fs::exists(m_folder / "file.bmp"))
+                << where;
+            if (file.status == 0) {
+                EXPECT_EQ(ReadFile(m_folder / "piped.bmp"), ReadFile(m_folder / "file.bmp"))
+                    << where;
+            }
+            fs::remove(m_folder / "piped.bmp");
+            fs::remove(m_folder / "file.bmp");
+        }
+    }
+}
+
 // A picture on standard input is held once, as it came: converting a 64 MB one costs little more
 // than it does.
 TEST_F(Cli, StandardInputIsHeldOnce) {
