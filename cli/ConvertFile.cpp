@@ -43,10 +43,6 @@ bool WriteImage(const BmpImage& image, PictureFormat format, const std::string& 
     return image.writeToFile(fs::path(output), failure, options);
 }
 
-} // namespace
-
-namespace {
-
 bool Convert(const std::string& input, const std::string& output, PictureFormat format,
              const std::vector<Edit>& edits, const WriteOptions& options) {
     const std::unique_ptr<BmpFile> reader = OpenAcceptedInput(input, BmpFile::Reading::Bands);
