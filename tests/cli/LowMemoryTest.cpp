@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // tavrio-cli under an address-space limit: whatever cannot be had is named, with exit status 1,
-// never an abort.
+// or done without, never an abort.
 #include "BmpFixtures.h"
 #include "CliFixture.h"
 #include "Sanitizers.h"
@@ -42,10 +42,17 @@ TEST_F(Cli, WhatCannotBeHadIsNamed) {
     claim.pixels = Bytes(1000, 0x55);
     write("claim.bmp", BuildBmp(claim));
     fs::create_directory(m_folder / "tiles");
+    // More jobs than there is room for the stacks of their threads.
+    fs::create_directories(m_folder / "many" / "out");
+    std::vector<std::string> batch = {"convert", "-j", "200", "-o", "many/out"};
+    for (int i = 0; i < 200; ++i) {
+        batch.push_back(write("many/p" + std::to_string(i) + ".bmp", Picture3x2()));
+    }
     const std::string limit = "prlimit --as=" + std::to_string(1 << 30) + " ";
     const struct {
         std::string line;
         std::string err;
+        int status = 1;
     } cases[] = {
         {.line = limit + Command({"convert", "wide.bmp", "out.bmp"}),
          .err = "tavrio-cli: out.bmp: could not be written: not enough memory for a band of 1 "
@@ -60,13 +67,16 @@ TEST_F(Cli, WhatCannotBeHadIsNamed) {
         {.line = "cat claim.bmp | " + limit + Command({"convert", "-", "out.bmp"}),
          .err = "tavrio-cli: standard input: not enough memory for the 2116000054 bytes that its "
                 "headers declare\n"},
+        {.line = limit + Command(batch), .err = "", .status = 0},
     };
     for (const auto& c : cases) {
         const ProcessResult run = Shell(c.line);
-        EXPECT_EQ(run.status, 1) << c.line;
+        EXPECT_EQ(run.status, c.status) << c.line;
         EXPECT_EQ(run.err, c.err) << c.line;
         EXPECT_FALSE(fs::exists(m_folder / "out.bmp")) << c.line;
     }
+    const auto written = fs::directory_iterator(m_folder / "many" / "out");
+    EXPECT_EQ(std::distance(fs::begin(written), fs::end(written)), 200);
 }
 
 } // namespace
