@@ -3,12 +3,15 @@
 
 #include "CommandLineHelp.h"
 
+#include "DescriptorWrite.h"
 #include "Translations.h"
 #include "Version.h"
 
 #include <QTranslator>
+#include <cerrno>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 const char kTavrioHelp[] = QT_TRANSLATE_NOOP(
     "CommandLineHelp",
@@ -126,4 +129,20 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, std::ostream& out, s
         }
     }
     return std::nullopt;
+}
+
+int PrintAnswer(std::string_view text, int status, std::ostream& err) {
+    WriteFailure failure;
+    bool written = WriteToDescriptor(
+        STDOUT_FILENO, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), &failure);
+    // Some file systems report a failed write only when the file is closed.
+    if (written && ::close(STDOUT_FILENO) != 0 && errno != EBADF && errno != EINTR) {
+        failure.error = std::error_code(errno, std::generic_category());
+        written = false;
+    }
+    if (!written) {
+        err << "tavrio: standard output: could not be written: " << failure.error.message() << "\n";
+        return 1;
+    }
+    return status;
 }

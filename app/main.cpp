@@ -2,13 +2,18 @@
 // SPDX-License-Identifier: MIT
 
 #include "CommandLineHelp.h"
+#include "DisplayFailure.h"
 #include "Program.h"
 
 #include <iostream>
+#include <sstream>
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> status = AnswerCommandLine(argc, argv, std::cout, std::cerr)) {
-        return *status;
+    // The answer is written by PrintAnswer, which checks that it reached standard output.
+    std::ostringstream answer;
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv, answer, std::cerr)) {
+        return PrintAnswer(answer.str(), *status, std::cerr);
     }
+    ReportDisplayFailure();
     return RunProgram(argc, argv);
 }

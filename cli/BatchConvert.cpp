@@ -6,6 +6,7 @@
 #include "AtomicFileWrite.h"
 #include "CliMessages.h"
 #include "ConvertFile.h"
+#include "OnThreads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -53,14 +53,8 @@ bool ConvertBatch(const std::vector<BatchItem>& items, const std::vector<Edit>& 
             }
         }
     };
-    {
-        std::vector<std::jthread> workers;
-        const std::size_t count = std::clamp<std::size_t>(threads, 1, items.size());
-        for (std::size_t t = 1; t < count; ++t) {
-            workers.emplace_back(work);
-        }
-        work();
-    }
+    // A thread that cannot be started (no memory for its stack) leaves its share to the others.
+    RunOnThreads(static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, items.size())), work);
     std::set<std::string> folders;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (written[i]) {

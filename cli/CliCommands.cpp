@@ -5,9 +5,8 @@
 
 #include "CliHelp.h"
 #include "CommandLine.h"
+#include "StandardOutput.h"
 #include "Version.h"
-
-#include <iostream>
 
 namespace {
 
@@ -45,9 +44,9 @@ int RunCli(const std::vector<std::string>& arguments) {
         return kExitUsage;
     }
     if (given.contains(kHelp)) {
-        std::cout << HelpText();
+        Print(HelpText());
     } else if (given.contains(kVersion)) {
-        std::cout << "tavrio-cli " << kTavrioVersion << "\n";
+        Print(std::string("tavrio-cli ") + kTavrioVersion + "\n");
     } else {
         return UsageError("", "no command given"); // "--" alone
     }

@@ -6,9 +6,9 @@
 #include "CliHelp.h"
 #include "CommandLine.h"
 #include "ConvertFile.h"
+#include "StandardOutput.h"
 
 #include <filesystem>
-#include <iostream>
 #include <map>
 #include <thread>
 #include <unistd.h>
@@ -170,7 +170,7 @@ int RunConvert(const std::vector<std::string>& arguments) {
         return kExitUsage;
     }
     if (request.help) {
-        std::cout << HelpText("convert");
+        Print(HelpText("convert"));
         return 0;
     }
     return request.IsBatch() ? ConvertMany(*files, request) : ConvertOne(*files, request);

@@ -43,10 +43,8 @@ bool WriteImage(const BmpImage& image, PictureFormat format, const std::string& 
     return image.writeToFile(fs::path(output), failure, options);
 }
 
-} // namespace
-
-bool ConvertFile(const std::string& input, const std::string& output, PictureFormat format,
-                 const std::vector<Edit>& edits, const WriteOptions& options) {
+bool Convert(const std::string& input, const std::string& output, PictureFormat format,
+             const std::vector<Edit>& edits, const WriteOptions& options) {
     const std::unique_ptr<BmpFile> reader = OpenAcceptedInput(input, BmpFile::Reading::Bands);
     if (!reader) {
         return false;
@@ -82,4 +80,18 @@ bool ConvertFile(const std::string& input, const std::string& output, PictureFor
         ComplainAbout(OutputName(output), "could not be written: " + failure.describe());
     }
     return written;
+}
+
+} // namespace
+
+bool ConvertFile(const std::string& input, const std::string& output, PictureFormat format,
+                 const std::vector<Edit>& edits, const WriteOptions& options) {
+    // The steps that meet it on large input say what they could not have; this keeps whatever
+    // else runs short from ending the program, and from a batch's threads above all.
+    try {
+        return Convert(input, output, format, edits, options);
+    } catch (const std::bad_alloc&) {
+        ComplainAbout(InputName(input), "not enough memory for its conversion");
+        return false;
+    }
 }

@@ -8,9 +8,9 @@
 #include "InfoJson.h"
 #include "InputFile.h"
 #include "PathText.h"
+#include "StandardOutput.h"
 
 #include <filesystem>
-#include <iostream>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -33,7 +33,7 @@ int RunInfo(const std::vector<std::string>& arguments) {
         return kExitUsage;
     }
     if (given.contains(kHelp)) {
-        std::cout << HelpText("info");
+        Print(HelpText("info"));
         return 0;
     }
     if (files->empty()) {
@@ -46,16 +46,21 @@ int RunInfo(const std::vector<std::string>& arguments) {
         if (!reader || !reader->isLoaded()) {
             status = kExitFailure;
         }
+        // Once standard output has failed, the lines of the files left would be lost too.
+        bool printed = true;
         if (json && reader) {
-            std::cout << InfoJsonLine(file, *reader) << "\n";
+            printed = Print(InfoJsonLine(file, *reader) + "\n");
         } else if (!reader) {
             continue;
         } else if (!reader->isLoaded()) {
             ComplainAbout(InputName(file), reader->refusal());
         } else {
             // The file's own name, as the title shows it.
-            std::cout << EscapedName(fs::path(file).filename().string()) << reader->description()
-                      << "\n";
+            printed = Print(EscapedName(fs::path(file).filename().string()) +
+                            reader->description() + "\n");
+        }
+        if (!printed) {
+            return kExitFailure;
         }
     }
     return status;

@@ -11,12 +11,11 @@ std::unique_ptr<BmpFile> OpenInputFile(const std::string& given, BmpFile::Readin
         return std::make_unique<BmpFile>(std::filesystem::path(given), reading);
     }
     std::string why;
-    std::optional<ImageBlock> bytes = ReadStandardInput(why);
-    if (!bytes) {
+    std::unique_ptr<BmpFile> reader = ReadStandardInput(reading, why);
+    if (!reader) {
         ComplainAbout(InputName(given), why);
-        return nullptr;
     }
-    return std::make_unique<BmpFile>(std::move(*bytes));
+    return reader;
 }
 
 std::unique_ptr<BmpFile> OpenAcceptedInput(const std::string& given, BmpFile::Reading reading) {

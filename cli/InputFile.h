@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-// The reader of a file given on the command line, read as asked, or of standard input for "-",
-// read whole (a pipe cannot be read twice). Null after a failed read of standard input, which
-// is reported; a file's refusal is the reader's to tell.
+// The reader of a file given on the command line, read as asked, or of standard input for "-"
+// (see ReadStandardInput). Null after a failed read of standard input, which is reported; a
+// file's refusal is the reader's to tell.
 std::unique_ptr<BmpFile> OpenInputFile(const std::string& given, BmpFile::Reading reading);
 
 // The same, but null too when the reader refused the file, which is then reported.

@@ -7,6 +7,7 @@
 #include "InputFile.h"
 #include "PathText.h"
 #include "SplitIntoTiles.h"
+#include "StandardOutput.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -68,7 +69,7 @@ int RunSplit(const std::vector<std::string>& arguments) {
         return kExitUsage;
     }
     if (given.contains(kHelp)) {
-        std::cout << HelpText("split");
+        Print(HelpText("split"));
         return 0;
     }
     if (operands->size() != 3) {

@@ -73,6 +73,17 @@ BmpFile::BmpFile(ImageBlock fileBytes) {
     readHeaders();
 }
 
+BmpFile::BmpFile(ImageBlock firstBytes, std::size_t fileSize) {
+    m_fileSize = fileSize;
+    m_data = std::move(firstBytes);
+    m_headersOnly = true;
+    readHeaders();
+    if (m_loaded && m_fileSize != kSizeNotKnown && m_data.size() >= bytesUsed()) {
+        m_headersOnly = false;
+        readPalette();
+    }
+}
+
 void BmpFile::open(const std::filesystem::path& path, Reading reading) {
     // Opened without waiting, and checked through the descriptor: whatever is swapped in under
     // the name (a FIFO, a device), nothing blocks, and only a plain file is read.
@@ -236,6 +247,13 @@ std::size_t BmpFile::bytesUsed() const {
                              : std::uint64_t(m_stride) * std::uint64_t(height() - 1) +
                                    (std::uint64_t(width()) * m_infoHeader.bitCount + 7) / 8;
     return static_cast<std::size_t>(std::min<std::uint64_t>(offset + data, m_fileSize));
+}
+
+std::uint64_t BmpFile::declaredEnd() const {
+    const std::uint64_t rows = isRunLengthEncoded()
+                                   ? bytesUsed()
+                                   : m_fileHeader.pixelOffset + std::uint64_t(m_stride) * height();
+    return std::max<std::uint64_t>(rows, m_fileHeader.fileSize);
 }
 
 void BmpFile::refuse(std::string reason) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,12 +49,26 @@ public:
     explicit BmpFile(const std::filesystem::path& path, Reading reading = Reading::Whole);
     // The same acceptance and conversion for a file already in memory.
     explicit BmpFile(ImageBlock fileBytes);
+    // A file of fileSize bytes that comes as a stream (standard input, a pipe), of which the
+    // block holds the first: all that the picture uses (bytesUsed), to convert it as from a
+    // file; or fewer, at least the first 70, to accept and describe it as HeadersOnly does.
+    // With the size not known yet (kSizeNotKnown), the first 70 bytes are enough to tell
+    // whether the headers refuse it and, if not, how much of the stream to read.
+    BmpFile(ImageBlock firstBytes, std::size_t fileSize);
+    static constexpr std::size_t kSizeNotKnown = std::numeric_limits<std::int64_t>::max();
 
     ~BmpFile();
     BmpFile(const BmpFile&) = delete;
     BmpFile& operator=(const BmpFile&) = delete;
 
     bool isLoaded() const { return m_loaded; }
+    // The bytes from the file's start that the picture uses, as the reader reads them: its
+    // headers, colour table and pixel data, the last row's padding not included; for a
+    // run-length stream, to the file's end but no further than its rows could use.
+    std::size_t bytesUsed() const;
+    // Where the file its headers declare ends, for a loaded reader: past the pixel data and the
+    // last row's padding, or where the file header's size field says, whichever is further.
+    std::uint64_t declaredEnd() const;
     // Why the file was not loaded, as a short text with the values found; empty when it was.
     const std::string& refusal() const { return m_refusal; }
 
@@ -64,6 +79,8 @@ public:
     // Why the last conversion that read from the file failed: "the file changed while it was
     // read" when rows were missing or its size or time changed, else the system's error.
     std::string readFailure() const;
+    // Whether that was for want of memory (for the rows read, or the image).
+    bool readFailedForMemory() const { return m_readFailure == kNoMemory; }
     bool isRunLengthEncoded() const {
         return m_infoHeader.compression == kCompressionRle8 ||
                m_infoHeader.compression == kCompressionRle4;
@@ -170,7 +187,6 @@ private:
     bool readFileBytes(std::uint64_t offset, std::uint8_t* into, std::uint64_t count) const;
     void noteReadFailure(int failure) const;
     bool readFrom(std::FILE* file, std::size_t size);
-    std::size_t bytesUsed() const;
     void refuse(std::string reason);
     void readHeaders();
     // The reading stages in order; each gives the reason of a refusal, or an empty text.

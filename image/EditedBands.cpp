@@ -3,6 +3,7 @@
 
 #include "EditedBands.h"
 
+#include "BandMemoryText.h"
 #include "BmpFile.h"
 #include "ChunksMadeAhead.h"
 #include "DescriptorWrite.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -122,18 +124,27 @@ bool WriteEditedBandsInto(BmpFile& reader, const EditSet& edits, const ByteSink&
     // A run-length stream is decoded in its order, its state kept from band to band.
     auto runLengths = reader.canConvertBands() ? nullptr : reader.startRunLengthRows(bandRows);
     const bool mirrored = RowsComeMirrored(reader, edits);
-    if (!reader.canConvertBands() && !runLengths) {
-        failure = {std::make_error_code(std::errc::not_enough_memory), "out of memory", {}};
+    const auto noMemory = [&] {
+        failure = {std::make_error_code(std::errc::not_enough_memory),
+                   NoMemoryForBand(bandRows, width),
+                   {}};
         return false;
+    };
+    if (!reader.canConvertBands() && !runLengths) {
+        return noMemory();
     }
     // Two buffers by turns, so that a band stays whole while the next is converted; the
     // decoder of a run-length stream keeps its own.
     std::uint8_t headers[kAlphaHeadersSize];
     std::vector<std::uint8_t> buffers[2];
-    if (!runLengths) {
-        for (auto& buffer : buffers) {
-            buffer.resize(static_cast<std::size_t>(rowBytes * bandRows));
+    try {
+        if (!runLengths) {
+            for (auto& buffer : buffers) {
+                buffer.resize(static_cast<std::size_t>(rowBytes * bandRows));
+            }
         }
+    } catch (const std::bad_alloc&) {
+        return noMemory();
     }
     // The headers first, then the rows as the file stores them, bottom first.
     bool headersGiven = false;
@@ -183,7 +194,9 @@ bool WriteEditedBandsInto(BmpFile& reader, const EditSet& edits, const ByteSink&
         return true;
     }
     if (readFailed) {
-        failure.reason = "the picture could not be read whole: " + reader.readFailure();
+        failure.reason = reader.readFailedForMemory()
+                             ? NoMemoryForBand(bandRows, width)
+                             : "the picture could not be read whole: " + reader.readFailure();
     }
     return false;
 }

@@ -28,6 +28,9 @@ public:
     const std::uint8_t* data() const noexcept { return m_data; }
     std::size_t size() const noexcept { return m_size; }
     explicit operator bool() const noexcept { return m_data != nullptr; }
+    // Keeps the first size bytes only, when it holds more (a stream that ended early); the
+    // memory is given back with the block.
+    void shrink(std::size_t size) noexcept { m_size = size < m_size ? size : m_size; }
 
 private:
     ImageBlock(std::uint8_t* data, std::size_t size) noexcept : m_data(data), m_size(size) {}

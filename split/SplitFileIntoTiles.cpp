@@ -3,6 +3,7 @@
 
 // The split straight from a file: one band of tile rows converted at a time, its tiles cut from
 // the band, so that neither the file nor the whole image is ever held.
+#include "BandMemoryText.h"
 #include "BmpFile.h"
 #include "FirstTileFailure.h"
 #include "OnThreads.h"
@@ -47,7 +48,7 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
     }
     if ((runLength && !runLengths) || (!runLength && band.empty())) {
         result.failed = result.total;
-        result.firstFailure = "not enough memory for a band of tiles";
+        result.firstFailure = NoMemoryForBand(tileHeight, width);
         return result;
     }
     if (runLength && !fromTheTop) {
@@ -107,9 +108,11 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
                     name = TilePath(folder, row + 1, column + 1);
                     WriteFailure failure;
                     if (readFailed) {
-                        firstFailure.note(
-                            name, ("the picture could not be read whole: " + reader.readFailure())
-                                      .c_str());
+                        const std::string why =
+                            reader.readFailedForMemory()
+                                ? NoMemoryForBand(tileHeight, width)
+                                : "the picture could not be read whole: " + reader.readFailure();
+                        firstFailure.note(name, why.c_str());
                     } else if (WritePixelRowsToFile(tiles, name, tileWidth, tileHeight,
                                                     rows + column * tileRowBytes, rowBytes,
                                                     withAlpha, failure)) {
@@ -118,7 +121,7 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
                         firstFailure.note(name, failure.describe().c_str());
                     }
                 } catch (const std::bad_alloc&) {
-                    firstFailure.note(name, "out of memory");
+                    firstFailure.note(name, "not enough memory for writing the tile");
                 }
                 ++(ok ? written : failed);
                 if (std::this_thread::get_id() == caller && progress &&

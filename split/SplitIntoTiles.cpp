@@ -63,7 +63,7 @@ bool WriteTile(SplitWork& work, std::int32_t row, std::int32_t column) {
         }
         work.firstFailure.note(name, failure.describe().c_str());
     } catch (const std::bad_alloc&) {
-        work.firstFailure.note(name, "out of memory");
+        work.firstFailure.note(name, "not enough memory for writing the tile");
     }
     return false;
 }

@@ -10,13 +10,36 @@
 #include "ProcessRun.h"
 #include "Version.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using CommandLine = AppFixture;
+
+struct ShellRun {
+    int status = -1;
+    std::string err;
+};
+
+// The window program through the shell, with neither a display nor a platform named, after
+// environment (assignments) and with the shell's redirections; its standard error caught.
+ShellRun RunWithoutDisplay(const fs::path& folder, const std::string& environment,
+                           const std::string& arguments) {
+    const fs::path err = folder / "err.txt";
+    const std::string line = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + environment +
+                             " '" + TAVRIO_APP_PATH + "' " + arguments + " 2>'" + err.string() +
+                             "'";
+    ShellRun run;
+    const int raw = std::system(line.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    const Bytes bytes = ReadFile(err);
+    run.err.assign(bytes.begin(), bytes.end());
+    return run;
+}
 
 TEST_F(CommandLine, HelpAndVersionAnswerWithoutAWindow) {
     // No display and no platform plugin named: a window could not open at all.
@@ -30,6 +53,50 @@ TEST_F(CommandLine, HelpAndVersionAnswerWithoutAWindow) {
             RunProgram(TAVRIO_APP_PATH, {option}, noDisplay, m_folder / "h.txt");
         EXPECT_EQ(help.status, 0) << option;
         EXPECT_EQ(help.out, kTavrioHelp) << option;
+    }
+}
+
+// An answer that does not reach standard output (a full disk, a closed descriptor) is told, and
+// the exit status says so.
+TEST_F(CommandLine, HelpAndVersionThatCannotBeWrittenFail) {
+    const struct {
+        std::string arguments;
+        std::string reason;
+    } cases[] = {
+        {.arguments = "--help >/dev/full", .reason = "No space left on device"},
+        {.arguments = "-h >/dev/full", .reason = "No space left on device"},
+        {.arguments = "--version >/dev/full", .reason = "No space left on device"},
+        {.arguments = "--version >&-", .reason = "Bad file descriptor"},
+    };
+    for (const auto& c : cases) {
+        const ShellRun run = RunWithoutDisplay(m_folder.path(), "", c.arguments);
+        EXPECT_EQ(run.status, 1) << c.arguments;
+        EXPECT_EQ(run.err, "tavrio: standard output: could not be written: " + c.reason + "\n")
+            << c.arguments;
+    }
+}
+
+// Without a display the window cannot open: one line says so with Qt's reason, and the status
+// is 1, not that of Qt's abort; whichever platform was asked for.
+TEST_F(CommandLine, WithoutADisplayTheProgramSaysWhyAndEnds) {
+    const fs::path file = writeBmp("a.bmp", MarkedPicture(4, 3));
+    const struct {
+        std::string environment;
+        std::string reason;
+    } cases[] = {
+        {.environment = "", .reason = "could not connect to display"},
+        {.environment = "QT_QPA_PLATFORM=xcb", .reason = "could not connect to display"},
+        {.environment = "QT_QPA_PLATFORM=wayland", .reason = "Failed to create wl_display"},
+        {.environment = "QT_QPA_PLATFORM=nosuch",
+         .reason = "Could not find the Qt platform plugin \"nosuch\""},
+    };
+    for (const auto& c : cases) {
+        const ShellRun run =
+            RunWithoutDisplay(m_folder.path(), c.environment, "'" + file.string() + "'");
+        EXPECT_EQ(run.status, 1) << c.environment;
+        const std::string said = "tavrio: cannot open a display: " + c.reason;
+        EXPECT_NE(run.err.find(said), std::string::npos) << c.environment << ": " << run.err;
+        EXPECT_EQ(run.err.find("Reinstalling"), std::string::npos) << run.err;
     }
 }
 

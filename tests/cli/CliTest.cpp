@@ -24,35 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The largest resident memory, in MiB, of tavrio-cli run in folder with the arguments; its
-// output is dropped. -1 when it did not exit with expectedStatus.
-long PeakMemoryMiB(const fs::path& folder, const std::vector<std::string>& arguments,
-                   int expectedStatus = 0) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (chdir(folder.c_str()) != 0) {
-            _exit(127);
-        }
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        std::vector<char*> argv = {const_cast<char*>(TAVRIO_CLI_PATH)};
-        for (const std::string& a : arguments) {
-            argv.push_back(const_cast<char*>(a.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(TAVRIO_CLI_PATH, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != expectedStatus) {
-        return -1;
-    }
-    return usage.ru_maxrss / 1024;
-}
-
 TEST_F(Cli, InfoDescribesEachFileAndReportsTheRefusedOne) {
     BmpLayout twelveBit = Picture3x2Layout();
     twelveBit.bitCount = 12;
