@@ -64,6 +64,12 @@ std::vector<fs::path> LocalFiles(const QMimeData* data) {
     return files;
 }
 
+// In the units GNOME's file manager shows, so that the two agree: SI ones, a kB being 1000 bytes,
+// with one decimal.
+QString FileSizeText(qint64 bytes) {
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+}
+
 fs::path SettingsPath(const QString& key) {
     return PathFromQString(QSettings().value(key).toString());
 }
@@ -246,7 +252,7 @@ void MainWindow::makeStatusBar() {
     m_transparencyPane->setText(tr("with transparency"));
     m_transparencyPane->hide();
     m_placePane = addPane(QStringLiteral("place"), tr("%1 of %2").arg(9999).arg(9999));
-    m_sizePane = addPane(QStringLiteral("size"), QLocale().formattedDataSize(1023 << 20));
+    m_sizePane = addPane(QStringLiteral("size"), FileSizeText(999'999'999));
     m_zoomPane = addPane(QStringLiteral("zoom"), QStringLiteral("3200%"));
     const std::pair<const char*, bool KeyLockState::*> locks[] = {
         {QT_TR_NOOP("CAP"), &KeyLockState::capsLock},
@@ -568,10 +574,8 @@ void MainWindow::showPlace() {
                              : tr("%1 of %2").arg(at - files.begin() + 1).arg(files.size()));
     std::error_code error;
     const std::uintmax_t size = file.empty() ? 0 : fs::file_size(file, error);
-    m_sizePane->setText(file.empty() || error
-                            ? QString()
-                            : QLocale().formattedDataSize(static_cast<qint64>(size), 1,
-                                                          QLocale::DataSizeTraditionalFormat));
+    m_sizePane->setText(file.empty() || error ? QString()
+                                              : FileSizeText(static_cast<qint64>(size)));
 }
 
 void MainWindow::showShortcuts() {
