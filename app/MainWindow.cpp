@@ -115,7 +115,10 @@ MainWindow::MainWindow()
     makeStatusBar();
     makeCommands();
 
-    connect(&m_document, &ImageDocument::imageReplaced, this, &MainWindow::showTitle);
+    // The title gives the picture's size, which a quarter turn swaps.
+    for (const auto changed : {&ImageDocument::imageReplaced, &ImageDocument::imageEdited}) {
+        connect(&m_document, changed, this, &MainWindow::showTitle);
+    }
     connect(&m_document, &ImageDocument::fileChanged, this, &MainWindow::showTitle);
     connect(&m_document, &ImageDocument::fileChanged, this, &MainWindow::updateActions);
     // The end of the desktop's session asks about an edited picture as closing the window does.
