@@ -16,6 +16,7 @@
 #include "RecentFiles.h"
 #include "ShortcutsDialog.h"
 #include "SplitDialog.h"
+#include "StatusBar.h"
 #include "TrashFile.h"
 #include "UiSeam.h"
 #include "ViewGeometry.h"
@@ -43,6 +44,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -139,7 +141,7 @@ MainWindow::MainWindow()
         connect(&history, changed, this, &MainWindow::updateActions);
     }
     connect(&m_document, &ImageDocument::imageReplaced, this,
-            [this] { m_transparencyPane->setVisible(m_document.image().hasAlpha()); });
+            [this] { m_statusBar->setWanted(m_transparencyPane, m_document.image().hasAlpha()); });
     connect(&m_document, &ImageDocument::imageReplaced, this, &MainWindow::updateActions);
     connect(&m_document, &ImageDocument::failed, this, &MainWindow::showMessage);
     connect(&m_document, &ImageDocument::refused, this,
@@ -234,36 +236,35 @@ void MainWindow::makeCommands() {
     }
 }
 
-QLabel* MainWindow::addPane(const QString& name, const QString& widest) {
-    auto* pane = new QLabel(statusBar());
-    pane->setObjectName(name);
-    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(widest) + 8);
-    pane->setAlignment(Qt::AlignCenter);
-    pane->setFrameShape(QFrame::StyledPanel);
-    statusBar()->addPermanentWidget(pane);
-    return pane;
-}
-
 void MainWindow::makeStatusBar() {
-    statusBar()->setObjectName(QStringLiteral("statusbar"));
-    m_messagePane = new QLabel(tr("Ready"), statusBar());
-    m_messagePane->setObjectName(QStringLiteral("message"));
-    // However long a prompt is, the window keeps its size: the pane cuts it off instead.
-    m_messagePane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    statusBar()->addWidget(m_messagePane, 1);
-    m_transparencyPane = addPane(QStringLiteral("transparency"), tr("with transparency"));
+    QStringList messages{tr("Ready")};
+    for (const CommandRow& row : CommandTable()) {
+        if (row.menu != nullptr) {
+            messages.append(CommandText(row.prompt));
+        }
+    }
+    m_statusBar = new StatusBar(messages, this);
+    setStatusBar(m_statusBar);
+    m_statusBar->setMessage(tr("Ready"));
+    // Short of room, the lock lights give way first, the zoom last.
+    enum Rank { kScrollLock, kNumLock, kCapsLock, kSize, kPlace, kTransparency, kZoom };
+    m_transparencyPane = m_statusBar->addPane(QStringLiteral("transparency"),
+                                              {tr("with transparency")}, kTransparency);
     m_transparencyPane->setText(tr("with transparency"));
-    m_transparencyPane->hide();
-    m_placePane = addPane(QStringLiteral("place"), tr("%1 of %2").arg(9999).arg(9999));
-    m_sizePane = addPane(QStringLiteral("size"), FileSizeText(999'999'999));
-    m_zoomPane = addPane(QStringLiteral("zoom"), QStringLiteral("3200%"));
-    const std::pair<const char*, bool KeyLockState::*> locks[] = {
-        {QT_TR_NOOP("CAP"), &KeyLockState::capsLock},
-        {QT_TR_NOOP("NUM"), &KeyLockState::numLock},
-        {QT_TR_NOOP("SCRL"), &KeyLockState::scrollLock}};
-    for (const auto& [label, light] : locks) {
+    m_statusBar->setWanted(m_transparencyPane, false);
+    m_placePane =
+        m_statusBar->addPane(QStringLiteral("place"), {tr("%1 of %2").arg(9999).arg(9999)}, kPlace);
+    m_sizePane = m_statusBar->addPane(QStringLiteral("size"),
+                                      {FileSizeText(999), FileSizeText(999'999'999)}, kSize);
+    m_zoomPane = m_statusBar->addPane(QStringLiteral("zoom"), {QStringLiteral("3200%")}, kZoom);
+    const std::tuple<const char*, bool KeyLockState::*, Rank> locks[] = {
+        {QT_TR_NOOP("CAP"), &KeyLockState::capsLock, kCapsLock},
+        {QT_TR_NOOP("NUM"), &KeyLockState::numLock, kNumLock},
+        {QT_TR_NOOP("SCRL"), &KeyLockState::scrollLock, kScrollLock}};
+    for (const auto& [label, light, rank] : locks) {
         const QString text = tr(label);
-        m_lockPanes[addPane(QString::fromLatin1(label).toLower(), text)] = {text, light};
+        m_lockPanes[m_statusBar->addPane(QString::fromLatin1(label).toLower(), {text}, rank)] = {
+            text, light};
     }
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &MainWindow::showKeyLocks);
@@ -336,7 +337,7 @@ void MainWindow::showZoom() {
 }
 
 void MainWindow::setMessage(const QString& text) {
-    m_messagePane->setText(text);
+    m_statusBar->setMessage(text);
 }
 
 void MainWindow::showMessage(const QString& text, const QString& informative) {
@@ -422,10 +423,9 @@ void MainWindow::showRecentFiles() {
     const QStringList items = RecentFileItems(files);
     for (int i = 0; i < files.size(); ++i) {
         auto* item = new QAction(items[i], menu);
-        item->setStatusTip(ReadableText(files[i]));
         connect(item, &QAction::triggered, this, [this, file = files[i]] { openRecent(file); });
         connect(item, &QAction::hovered, this,
-                [this, file = files[i]] { setMessage(ReadableText(file)); });
+                [this, file = files[i]] { m_statusBar->setPathMessage(ReadableText(file)); });
         m_recentItems.append(item);
     }
     if (!m_recentItems.isEmpty()) {
