@@ -24,6 +24,8 @@ const char* const kEditNames[] = {
     QT_TRANSLATE_NOOP("ImageDocument", "Rotate Counter-clockwise"),
 };
 
+const QString kFieldSeparator = QStringLiteral(" | ");
+
 // The words of the file's description, as the image model writes them.
 const char* const kDescriptionWords[] = {
     QT_TRANSLATE_NOOP("ImageDocument", "Compressed"),
@@ -34,15 +36,15 @@ const char* const kDescriptionWords[] = {
     QT_TRANSLATE_NOOP("ImageDocument", "Not Indexed"),
 };
 
-// "[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]" with its words in the user's
-// language; the sizes and depths read the same in every one.
-QString DescriptionText(const std::string& description) {
+// The fields of a file's description past its size ("24bpp", "Not compressed", ...), each of its
+// words in the user's language; the depths read the same in every one.
+QStringList FileTraits(const std::string& description) {
     const QString text = QString::fromStdString(description);
     if (!text.startsWith(u'[') || !text.endsWith(u']')) {
-        return text;
+        return {};
     }
-    const QString separator = QStringLiteral(" | ");
-    QStringList fields = text.mid(1, text.size() - 2).split(separator);
+    QStringList fields = text.mid(1, text.size() - 2).split(kFieldSeparator);
+    fields.removeFirst();
     for (QString& field : fields) {
         for (const char* word : kDescriptionWords) {
             if (field == QLatin1String(word)) {
@@ -50,7 +52,7 @@ QString DescriptionText(const std::string& description) {
             }
         }
     }
-    return u'[' + fields.join(separator) + u']';
+    return fields;
 }
 
 class EditStep : public QUndoCommand {
@@ -89,7 +91,7 @@ BmpImage ImageDocument::read(const std::filesystem::path& path, FileIdentity& id
 // The loaded block is adopted rather than copied: one image in memory, not two.
 void ImageDocument::adoptFile(BmpImage image, const std::filesystem::path& path,
                               const FileIdentity& identity) {
-    m_description = DescriptionText(image.description());
+    m_fileTraits = FileTraits(image.description());
     m_image = std::move(image);
     m_imagePath = AbsolutePath(path);
     m_browsePath = m_imagePath;
@@ -132,7 +134,7 @@ bool ImageDocument::reload(std::string& refusal) {
 void ImageDocument::adopt(BmpImage image, const QString& name) {
     forget();
     m_name = name;
-    m_description = DescriptionText(image.description());
+    m_fileTraits = FileTraits(image.description());
     m_image = std::move(image);
     emit imageReplaced();
     emit modifiedChanged(true);
@@ -161,7 +163,7 @@ void ImageDocument::forget() {
 void ImageDocument::close() {
     forget();
     m_name.clear();
-    m_description.clear();
+    m_fileTraits.clear();
     emit imageReplaced();
     emit modifiedChanged(false);
 }
@@ -178,16 +180,18 @@ bool ImageDocument::save(const std::filesystem::path& path) {
     const bool png = FormatForName(path.filename().string()) == PictureFormat::Png;
     if (png ? WritePngFile(m_image, m_image.hasAlpha(), path, failure)
             : m_image.writeToFile(path, failure)) {
-        // The document is the saved file now: its name, and what it is as a file. A PNG keeps
-        // the working image's description, and browsing goes on among the BMP files.
+        // The document is the saved file now: its name, and what it is as a file. Browsing
+        // goes on among the BMP files, from the last one.
         m_name = ReadableText(name);
         m_imagePath = AbsolutePath(path);
         m_fileIdentity = IdentityOf(path);
-        if (!png) {
+        if (png) {
+            m_fileTraits = FileTraits(PngDescription(m_image, m_image.hasAlpha()));
+        } else {
             std::string description;
             std::string refusal;
             BmpImage::describeFile(path, description, refusal);
-            m_description = DescriptionText(description);
+            m_fileTraits = FileTraits(description);
             m_browsePath = m_imagePath;
         }
         m_history.setClean();
@@ -205,7 +209,16 @@ bool ImageDocument::save(const std::filesystem::path& path) {
 }
 
 QString ImageDocument::title() const {
-    return m_image.hasImage() ? m_name + m_description : tr("Untitled");
+    return m_image.hasImage() ? m_name + description() : tr("Untitled");
+}
+
+QString ImageDocument::description() const {
+    if (!m_image.hasImage()) {
+        return {};
+    }
+    QStringList fields{QStringLiteral("%1x%2").arg(m_image.width()).arg(m_image.height())};
+    fields += m_fileTraits;
+    return u'[' + fields.join(kFieldSeparator) + u']';
 }
 
 void ImageDocument::apply(Edit edit) {

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUndoStack>
 #include <filesystem>
 
@@ -59,9 +60,12 @@ public:
     const BmpImage& image() const { return m_image; }
     // The name and description of the open image; "Untitled" with none.
     QString title() const;
-    // The file's name and the description, apart: the title's mark of an edit goes between.
+    // The file's name and the description, apart: the title's mark of an edit goes between. The
+    // description is the picture's size as it stands (a quarter turn swaps it), then what its
+    // file is: "[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]"; after a PNG save,
+    // "[3x2 | 24bpp | PNG]".
     QString name() const { return m_name; }
-    QString description() const { return m_description; }
+    QString description() const;
     // Edited since it was opened or saved (undoing back to there is not).
     bool isModified() const { return hasImage() && !m_history.isClean(); }
     // The open image's file, absolute; empty with none.
@@ -104,7 +108,7 @@ private:
 
     BmpImage m_image;
     QString m_name;
-    QString m_description;
+    QStringList m_fileTraits; // the file's description past the size, in the user's language
     std::filesystem::path m_imagePath;
     std::filesystem::path m_browsePath;
     FileIdentity m_fileIdentity;

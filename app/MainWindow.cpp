@@ -18,6 +18,7 @@
 #include "RecentFiles.h"
 #include "ShortcutsDialog.h"
 #include "SplitDialog.h"
+#include "StatusBar.h"
 #include "TrashFile.h"
 #include "UiSeam.h"
 #include "ViewGeometry.h"
@@ -45,6 +46,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -64,6 +66,12 @@ std::vector<fs::path> LocalFiles(const QMimeData* data) {
         }
     }
     return files;
+}
+
+// In the units GNOME's file manager shows, so that the two agree: SI ones, a kB being 1000 bytes,
+// with one decimal.
+QString FileSizeText(qint64 bytes) {
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }
 
 fs::path SettingsPath(const QString& key) {
@@ -112,7 +120,9 @@ MainWindow::MainWindow()
     makeStatusBar();
     makeCommands();
 
+    // The title gives the picture's size, which a quarter turn swaps.
     connect(&m_document, &ImageDocument::imageReplaced, this, &MainWindow::showTitle);
+    connect(&m_document, &ImageDocument::imageEdited, this, &MainWindow::showTitle);
     connect(&m_document, &ImageDocument::fileChanged, this, &MainWindow::showTitle);
     connect(&m_document, &ImageDocument::fileChanged, this, &MainWindow::updateActions);
     // The end of the desktop's session asks about an edited picture as closing the window does.
@@ -133,7 +143,7 @@ MainWindow::MainWindow()
         connect(&history, changed, this, &MainWindow::updateActions);
     }
     connect(&m_document, &ImageDocument::imageReplaced, this,
-            [this] { m_transparencyPane->setVisible(m_document.image().hasAlpha()); });
+            [this] { m_statusBar->setWanted(m_transparencyPane, m_document.image().hasAlpha()); });
     connect(&m_document, &ImageDocument::imageReplaced, this, &MainWindow::updateActions);
     connect(&m_document, &ImageDocument::failed, this, &MainWindow::showMessage);
     connect(&m_document, &ImageDocument::refused, this,
@@ -237,36 +247,35 @@ void MainWindow::makeCommands() {
     }
 }
 
-QLabel* MainWindow::addPane(const QString& name, const QString& widest) {
-    auto* pane = new QLabel(statusBar());
-    pane->setObjectName(name);
-    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(widest) + 8);
-    pane->setAlignment(Qt::AlignCenter);
-    pane->setFrameShape(QFrame::StyledPanel);
-    statusBar()->addPermanentWidget(pane);
-    return pane;
-}
-
 void MainWindow::makeStatusBar() {
-    statusBar()->setObjectName(QStringLiteral("statusbar"));
-    m_messagePane = new QLabel(tr("Ready"), statusBar());
-    m_messagePane->setObjectName(QStringLiteral("message"));
-    // However long a prompt is, the window keeps its size: the pane cuts it off instead.
-    m_messagePane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    statusBar()->addWidget(m_messagePane, 1);
-    m_transparencyPane = addPane(QStringLiteral("transparency"), tr("with transparency"));
+    QStringList messages{tr("Ready")};
+    for (const CommandRow& row : CommandTable()) {
+        if (row.menu != nullptr) {
+            messages.append(CommandText(row.prompt));
+        }
+    }
+    m_statusBar = new StatusBar(messages, this);
+    setStatusBar(m_statusBar);
+    m_statusBar->setMessage(tr("Ready"));
+    // Short of room, the lock lights give way first, the zoom last.
+    enum Rank { kScrollLock, kNumLock, kCapsLock, kSize, kPlace, kTransparency, kZoom };
+    m_transparencyPane = m_statusBar->addPane(QStringLiteral("transparency"),
+                                              {tr("with transparency")}, kTransparency);
     m_transparencyPane->setText(tr("with transparency"));
-    m_transparencyPane->hide();
-    m_placePane = addPane(QStringLiteral("place"), tr("%1 of %2").arg(9999).arg(9999));
-    m_sizePane = addPane(QStringLiteral("size"), QLocale().formattedDataSize(1023 << 20));
-    m_zoomPane = addPane(QStringLiteral("zoom"), QStringLiteral("3200%"));
-    const std::pair<const char*, bool KeyLockState::*> locks[] = {
-        {QT_TR_NOOP("CAP"), &KeyLockState::capsLock},
-        {QT_TR_NOOP("NUM"), &KeyLockState::numLock},
-        {QT_TR_NOOP("SCRL"), &KeyLockState::scrollLock}};
-    for (const auto& [label, light] : locks) {
+    m_statusBar->setWanted(m_transparencyPane, false);
+    m_placePane =
+        m_statusBar->addPane(QStringLiteral("place"), {tr("%1 of %2").arg(9999).arg(9999)}, kPlace);
+    m_sizePane = m_statusBar->addPane(QStringLiteral("size"),
+                                      {FileSizeText(999), FileSizeText(999'999'999)}, kSize);
+    m_zoomPane = m_statusBar->addPane(QStringLiteral("zoom"), {QStringLiteral("3200%")}, kZoom);
+    const std::tuple<const char*, bool KeyLockState::*, Rank> locks[] = {
+        {QT_TR_NOOP("CAP"), &KeyLockState::capsLock, kCapsLock},
+        {QT_TR_NOOP("NUM"), &KeyLockState::numLock, kNumLock},
+        {QT_TR_NOOP("SCRL"), &KeyLockState::scrollLock, kScrollLock}};
+    for (const auto& [label, light, rank] : locks) {
         const QString text = tr(label);
-        m_lockPanes[addPane(QString::fromLatin1(label).toLower(), text)] = {text, light};
+        m_lockPanes[m_statusBar->addPane(QString::fromLatin1(label).toLower(), {text}, rank)] = {
+            text, light};
     }
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &MainWindow::showKeyLocks);
@@ -339,7 +348,7 @@ void MainWindow::showZoom() {
 }
 
 void MainWindow::setMessage(const QString& text) {
-    m_messagePane->setText(text);
+    m_statusBar->setMessage(text);
 }
 
 void MainWindow::showMessage(const QString& text, const QString& informative) {
@@ -427,10 +436,9 @@ void MainWindow::showRecentFiles() {
                                               menu->screen()->availableGeometry().width() / 3);
     for (int i = 0; i < files.size(); ++i) {
         auto* item = new QAction(items[i], menu);
-        item->setStatusTip(EscapedText(files[i]));
         connect(item, &QAction::triggered, this, [this, file = files[i]] { openRecent(file); });
         connect(item, &QAction::hovered, this,
-                [this, file = files[i]] { setMessage(EscapedText(file)); });
+                [this, file = files[i]] { m_statusBar->setPathMessage(EscapedText(file)); });
         m_recentItems.append(item);
     }
     if (!m_recentItems.isEmpty()) {
@@ -608,10 +616,8 @@ void MainWindow::showPlace() {
                              : tr("%1 of %2").arg(at - files.begin() + 1).arg(files.size()));
     std::error_code error;
     const std::uintmax_t size = file.empty() ? 0 : fs::file_size(file, error);
-    m_sizePane->setText(file.empty() || error
-                            ? QString()
-                            : QLocale().formattedDataSize(static_cast<qint64>(size), 1,
-                                                          QLocale::DataSizeTraditionalFormat));
+    m_sizePane->setText(file.empty() || error ? QString()
+                                              : FileSizeText(static_cast<qint64>(size)));
 }
 
 void MainWindow::showShortcuts() {

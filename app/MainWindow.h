@@ -17,6 +17,7 @@ class ImageView;
 class NoticeBar;
 class QLabel;
 class QToolBar;
+class StatusBar;
 
 // The main window: menus, toolbar and keys made from the table of commands, the view of the
 // document, and the status bar with its message, zoom and key-lock panes.
@@ -75,7 +76,6 @@ private:
     // The recent list's items afresh, before Clear List.
     void showRecentFiles();
     void openRecent(const QString& file);
-    QLabel* addPane(const QString& name, const QString& widest);
     void updateActions();
     void showTitle();
     void showZoom();
@@ -96,7 +96,7 @@ private:
     ImageDocument m_document;
     ImageView* m_view;
     QToolBar* m_toolBar;
-    QLabel* m_messagePane = nullptr;
+    StatusBar* m_statusBar = nullptr;
     QLabel* m_transparencyPane = nullptr; // shown for a picture with alpha
     QLabel* m_placePane = nullptr;        // "7 of 30"
     QLabel* m_sizePane = nullptr;

@@ -7,11 +7,19 @@
 #include "DescriptorWrite.h"
 
 #include <csetjmp>
+#include <cstdio>
 #include <png.h>
 #include <string>
 #include <vector>
 
 namespace {
+
+constexpr int kBitsPerChannel = 8;
+
+// Red, green and blue, and alpha after them when it is kept.
+int ChannelsOf(bool withAlpha) {
+    return withAlpha ? 4 : 3;
+}
 
 struct Encoding {
     std::vector<std::uint8_t> bytes;
@@ -52,11 +60,11 @@ bool EncodeRows(const BmpImage& image, bool withAlpha, Encoding& encoding) {
     }
     const std::int32_t width = image.width();
     const std::int32_t height = image.height();
-    const int channels = withAlpha ? 4 : 3;
+    const int channels = ChannelsOf(withAlpha);
     png_set_write_fn(png, &encoding, &Append, &Flush);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
+                 kBitsPerChannel, withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     std::uint8_t* row = encoding.row.data();
     // Stored bottom up as blue, green, red, fourth byte; PNG goes top down as red, green, blue.
@@ -85,7 +93,7 @@ bool Encode(const BmpImage& image, bool withAlpha, Encoding& encoding, WriteFail
         return false;
     }
     try {
-        encoding.row.resize(static_cast<std::size_t>(image.width()) * (withAlpha ? 4 : 3));
+        encoding.row.resize(static_cast<std::size_t>(image.width()) * ChannelsOf(withAlpha));
         if (EncodeRows(image, withAlpha, encoding)) {
             return true;
         }
@@ -112,4 +120,11 @@ bool WritePngTo(const BmpImage& image, bool withAlpha, int fd, WriteFailure& fai
     Encoding encoding;
     return Encode(image, withAlpha, encoding, failure) &&
            WriteToDescriptor(fd, encoding.bytes.data(), encoding.bytes.size(), &failure);
+}
+
+std::string PngDescription(const BmpImage& image, bool withAlpha) {
+    char text[64] = {};
+    std::snprintf(text, sizeof text, "[%dx%d | %dbpp | PNG]", image.width(), image.height(),
+                  kBitsPerChannel * ChannelsOf(withAlpha));
+    return text;
 }

@@ -6,6 +6,7 @@
 #include "AtomicFileWrite.h"
 
 #include <filesystem>
+#include <string>
 
 class BmpImage;
 
@@ -16,3 +17,5 @@ bool WritePngFile(const BmpImage& image, bool withAlpha, const std::filesystem::
                   WriteFailure& failure, const WriteOptions& options = {});
 // The same bytes to an open descriptor (standard output, a pipe), with no temporary and no sync.
 bool WritePngTo(const BmpImage& image, bool withAlpha, int fd, WriteFailure& failure);
+// What those functions write, described as a BMP file's description is: "[640x480 | 32bpp | PNG]".
+std::string PngDescription(const BmpImage& image, bool withAlpha);

@@ -39,7 +39,8 @@ done
 lintian --pedantic -I --fail-on error,warning,info,pedantic "$deb"
 
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+prefix=$(mktemp -d)
+trap 'rm -rf "$root" "$prefix"' EXIT
 dpkg -x "$deb" "$root"
 for program in tavrio tavrio-cli; do
     described=$(file "$root/usr/bin/$program")
@@ -60,6 +61,21 @@ done
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.Tavrio.metainfo.xml"
 appstreamcli validate-tree --no-net "$root"
 desktop-file-validate "$root/usr/share/applications/org.example.Tavrio.desktop"
+# Offered for every name BMP files go by; the package leaves the desktop database to its
+# triggers, and an install into a prefix refreshes that prefix's.
+for type in image/bmp image/x-bmp image/x-ms-bmp; do
+    grep -q "^MimeType=\(.*;\)\?$type;" "$root/usr/share/applications/org.example.Tavrio.desktop" ||
+        { echo "the desktop entry lacks $type" >&2; exit 1; }
+    grep -q "<mediatype>$type</mediatype>" "$root/usr/share/metainfo/org.example.Tavrio.metainfo.xml" ||
+        { echo "the AppStream metadata lacks $type" >&2; exit 1; }
+done
+if grep -q "mimeinfo.cache" <<<"$contents"; then
+    echo "the package carries a desktop database" >&2
+    exit 1
+fi
+cmake --install "$build" --prefix "$prefix" >/dev/null
+grep -q "^image/x-bmp=org.example.Tavrio.desktop;" "$prefix/share/applications/mimeinfo.cache" ||
+    { echo "an install into $prefix did not refresh its desktop database" >&2; exit 1; }
 man -l "$root/usr/share/man/man1/tavrio-cli.1.gz" >/dev/null
 
 reuse lint

@@ -19,4 +19,7 @@ TRANSLATION_PACKAGES=(qt6-l10n-tools) # lupdate, for scripts/check-translations.
 BENCH_PACKAGES=(libbenchmark-dev)
 COMPARE_PACKAGES=(imagemagick python3-pil python3-gi gir1.2-gdkpixbuf-2.0 time)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# scripts/screenshot.sh: the window on a virtual X server with a window manager, pictures drawn by
+# Pillow, the shot taken by ImageMagick's import.
+SCREENSHOT_PACKAGES=(xvfb openbox x11-utils imagemagick python3-pil fonts-dejavu-core)
 PACKAGE_PACKAGES=(dpkg-dev lintian devscripts appstream desktop-file-utils reuse file man-db)

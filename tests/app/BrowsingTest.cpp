@@ -96,6 +96,22 @@ TEST_F(Browsing, TheStatusBarSaysWhereThePictureIsAndItsSize) {
     EXPECT_EQ(pane("size"), size("a.bmp"));
 }
 
+// The size in SI units, as GNOME shows it: a kB is 1000 bytes, not 1024.
+TEST_F(Browsing, TheSizePaneAgreesWithItsUnit) {
+    struct Case {
+        std::int32_t width, height;
+        std::wstring expected;
+    };
+    ASSERT_TRUE(start());
+    for (const Case& c : {Case{.width = 640, .height = 480, .expected = L"921.7 kB"},
+                          Case{.width = 1000, .height = 1000, .expected = L"3.0 MB"},
+                          Case{.width = 3, .height = 2, .expected = L"78 bytes"}}) {
+        const fs::path file = writeBmp("p.bmp", MarkedPicture(c.width, c.height));
+        ASSERT_TRUE(document().open(file, "p.bmp"));
+        EXPECT_EQ(pane("size"), c.expected) << fs::file_size(file);
+    }
+}
+
 TEST_F(Browsing, KeyboardShortcutsListsEveryCommandWithItsKeys) {
     ASSERT_TRUE(start());
     std::vector<std::pair<QString, QString>> rows;

@@ -223,6 +223,30 @@ TEST_F(EditHistory, TurnsInTheWindowAreTheModelsTurns) {
     EXPECT_EQ(BlockBytes(document().image()), BlockBytes(expected));
 }
 
+// The title's size is the picture's as it stands: a quarter turn swaps it, and so does its undo.
+TEST_F(EditHistory, TheTitlesSizeFollowsThePicture) {
+    struct Step {
+        Command command;
+        std::wstring title;
+    };
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(document().open(writeBmp("c.bmp", MarkedPicture(640, 480)), "c.bmp"));
+    const std::wstring file = L" | 24bpp | Not compressed | Not flipped | Not Indexed] - Tavrio";
+    EXPECT_EQ(windowTitle(), L"c.bmp[640x480" + file);
+    for (const Step& step : {Step{.command = Command::RotateClockwise, .title = L"480x640"},
+                             Step{.command = Command::FlipX, .title = L"480x640"},
+                             Step{.command = Command::RotateCounterClockwise, .title = L"640x480"},
+                             Step{.command = Command::Undo, .title = L"480x640"},
+                             Step{.command = Command::Undo, .title = L"480x640"},
+                             Step{.command = Command::Undo, .title = L"640x480"},
+                             Step{.command = Command::Redo, .title = L"480x640"}}) {
+        run(step.command);
+        const std::wstring mark = document().isModified() ? L"*" : L"";
+        EXPECT_EQ(windowTitle(), L"c.bmp" + mark + L"[" + step.title + file)
+            << mainWindow().action(step.command)->text().toStdString();
+    }
+}
+
 TEST(ViewGeometry, ATurnKeepsThePointAtTheViewsCentre) {
     struct Case {
         const char* name;

@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "ProcessRun.h"
 
+#include <map>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -52,7 +53,6 @@ TEST_F(PngSave, TheTitleNamesThePngAndBrowsingGoesOnFromTheFileThatWasOpen) {
     ASSERT_TRUE(document().open(writeBmp("b.bmp", CoordinateFile(4, 3)), "b.bmp"));
     writeBmp("a.bmp", CoordinateFile(3, 3));
     writeBmp("c.bmp", CoordinateFile(5, 3));
-    const std::wstring description = document().description().toStdWString();
     run(Command::FlipX);
     // A private file it replaces stays private, as with a BMP.
     writeBmp("z.png", Bytes{1, 2, 3});
@@ -63,7 +63,7 @@ TEST_F(PngSave, TheTitleNamesThePngAndBrowsingGoesOnFromTheFileThatWasOpen) {
     ASSERT_EQ(m_seam.fileRequests.size(), 1u);
     EXPECT_EQ(m_seam.fileRequests[0].filters,
               (QStringList{"Bitmap Files (*.bmp *.BMP)", "PNG image (*.png)"}));
-    EXPECT_EQ(windowTitle(), L"z.png" + description + L" - Tavrio");
+    EXPECT_EQ(windowTitle(), L"z.png[4x3 | 24bpp | PNG] - Tavrio");
     EXPECT_FALSE(document().isModified());
     struct stat status {};
     ASSERT_EQ(stat((m_folder / "z.png").c_str(), &status), 0);
@@ -71,6 +71,65 @@ TEST_F(PngSave, TheTitleNamesThePngAndBrowsingGoesOnFromTheFileThatWasOpen) {
     EXPECT_GT(status.st_size, 3);
     run(Command::NextFile);
     EXPECT_EQ(document().name(), "c.bmp");
+}
+
+// The bits a pixel of the PNG file at path holds, from its header: the depth of a channel times
+// the channels of its colour type; and its size.
+struct PngHeader {
+    std::wstring size;
+    int bitsPerPixel = 0;
+};
+PngHeader ReadPngHeader(const fs::path& path) {
+    const Bytes png = ReadFile(path);
+    if (png.size() < 26) {
+        return {};
+    }
+    const auto number = [&png](std::size_t at) {
+        return png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+    };
+    const std::map<int, int> channels = {{0, 1}, {2, 3}, {3, 1}, {4, 2}, {6, 4}};
+    const auto colourType = channels.find(png[25]);
+    return {std::to_wstring(number(16)) + L"x" + std::to_wstring(number(20)),
+            colourType == channels.end() ? 0 : png[24] * colourType->second};
+}
+
+// After a PNG save the title says what was written, and after a BMP save what that file is.
+TEST_F(PngSave, TheTitleDescribesTheFileThatWasWritten) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* saved;
+        std::wstring title;
+    };
+    ASSERT_TRUE(start());
+    for (const Case& c :
+         {Case{.name = "opaque.bmp",
+         .bytes = CoordinateFile(9, 5),
+         .saved = "opaque.png",
+         .title = L"opaque.png[5x9 | 24bpp | PNG] - Tavrio"},
+          Case{.name = "alpha.bmp",
+          .bytes = CoordinateAlphaFile(6, 7),
+          .saved = "alpha.png",
+          .title = L"alpha.png[7x6 | 32bpp | PNG] - Tavrio"},
+          Case{.name = "again.bmp",
+          .bytes = CoordinateFile(9, 5),
+          .saved = "again-out.bmp",
+          .title = L"again-out.bmp[5x9 | 32bpp | Not compressed | Not flipped | Not "
+                   L"Indexed] - Tavrio"}}) {
+        ASSERT_TRUE(document().open(writeBmp(c.name, c.bytes), c.name));
+        run(Command::RotateClockwise);
+        m_seam.fileAnswers = {(m_folder / c.saved).wstring()};
+        run(Command::SaveBitmap);
+        EXPECT_EQ(windowTitle(), c.title) << c.saved;
+        if (fs::path(c.saved).extension() == ".png") {
+            const PngHeader written = ReadPngHeader(m_folder / c.saved);
+            EXPECT_NE(c.title.find(L"[" + written.size + L" | " +
+                                   std::to_wstring(written.bitsPerPixel) + L"bpp | PNG]"),
+                      std::wstring::npos)
+                << c.saved;
+        }
+    }
+    EXPECT_TRUE(m_seam.messages.empty());
 }
 
 TEST_F(PngSave, OtherPicturesSuffixesAreRefusedAndNothingIsWritten) {

@@ -10,6 +10,8 @@
 #include "MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 
@@ -129,7 +131,12 @@ TEST_F(RecentFilesMenu, NamesShowTheirControlCharactersEscaped) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto& c = cases[std::size(cases) - 1 - i]; // the newest first
         EXPECT_EQ(items[i]->text().toStdWString(), L"&" + std::to_wstring(i + 1) + L" " + c.shown);
-        EXPECT_EQ(items[i]->statusTip().toStdWString(), m_folder.path().wstring() + L"/" + c.shown);
+        // Hovered, the status bar shows the whole path, escaped the same way.
+        items[i]->hover();
+        QApplication::processEvents();
+        const auto* message = mainWindow().findChild<QLabel*>("message");
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->text().toStdWString(), m_folder.path().wstring() + L"/" + c.shown);
     }
 }
 
