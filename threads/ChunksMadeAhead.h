@@ -3,11 +3,10 @@
 
 #pragma once
 
-#include "AtomicFileWrite.h"
-
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -19,7 +18,10 @@
 // shares with the caller may be read once this is gone.
 class ChunksMadeAhead {
 public:
-    explicit ChunksMadeAhead(ChunkSource source);
+    // Each call gives the next chunk; an empty one after the last, or when it cannot be made.
+    using Source = std::function<std::span<const std::uint8_t>()>;
+
+    explicit ChunksMadeAhead(Source source);
     ~ChunksMadeAhead();
     ChunksMadeAhead(const ChunksMadeAhead&) = delete;
     ChunksMadeAhead& operator=(const ChunksMadeAhead&) = delete;
@@ -34,7 +36,7 @@ private:
     void makeChunks();
     bool makeOne(std::size_t index);
 
-    ChunkSource m_source;
+    Source m_source;
     std::span<const std::uint8_t> m_chunks[2]; // chunk i in m_chunks[i % 2]
     std::mutex m_mutex;
     std::condition_variable m_changed;

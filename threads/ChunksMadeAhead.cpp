@@ -7,7 +7,7 @@
 #include <system_error>
 #include <utility>
 
-ChunksMadeAhead::ChunksMadeAhead(ChunkSource source) : m_source(std::move(source)) {
+ChunksMadeAhead::ChunksMadeAhead(Source source) : m_source(std::move(source)) {
     try {
         m_thread = std::thread([this] { makeChunks(); });
     } catch (const std::system_error&) {

@@ -39,7 +39,7 @@ struct CountingSource {
         return chunk;
     }
 
-    ChunkSource Source() {
+    ChunksMadeAhead::Source Source() {
         return [this]() -> std::span<const std::uint8_t> {
             const std::size_t index = calls++;
             const struct Finish {
