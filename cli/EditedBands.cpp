@@ -60,7 +60,7 @@ bool WriteEditedBandsInto(BmpFile& reader, const EditSet& edits, const ByteSink&
 
 // Whether a run-length stream gives its rows in the other order than the file stores them.
 bool RowsComeMirrored(const BmpFile& reader, const EditSet& edits) {
-    return !reader.canConvertBands() && edits.flipY != reader.runLengthRowsComeFromTheTop();
+    return !reader.canConvertBands() && edits.flipY != reader.isTopDown();
 }
 
 } // namespace
@@ -155,7 +155,7 @@ bool WriteEditedBandsInto(BmpFile& reader, const EditSet& edits, const ByteSink&
     const auto convert = [&](std::int32_t count) -> std::uint8_t* {
         if (runLengths) {
             std::uint8_t* rows = nullptr;
-            return reader.nextRunLengthRows(*runLengths, rows) == count ? rows : nullptr;
+            return runLengths->next(rows) == count ? rows : nullptr;
         }
         // Flipped top to bottom, output rows k0 to k1 are the converted rows height - k1 on.
         const std::int32_t first = edits.flipY ? height - nextRow - count : nextRow;

@@ -37,7 +37,7 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
     // tile) first, then the tile rows from the bottom one up. One that holds them from the top
     // gives the tile rows from the top one down, and the rows below them are never read.
     auto runLengths = runLength ? reader.startRunLengthRows(tileHeight) : nullptr;
-    const bool fromTheTop = reader.runLengthRowsComeFromTheTop();
+    const bool fromTheTop = reader.isTopDown();
     const bool withAlpha = reader.hasVisibleAlpha();
     std::vector<std::uint8_t> band;
     try {
@@ -54,7 +54,7 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
     if (runLength && !fromTheTop) {
         std::uint8_t* skipped = nullptr;
         for (std::int32_t below = height - side * tileHeight; below > 0;) {
-            const std::int32_t count = reader.nextRunLengthRows(*runLengths, skipped, below);
+            const std::int32_t count = runLengths->next(skipped, below);
             if (count <= 0) {
                 break;
             }
@@ -73,7 +73,7 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
         std::atomic<bool> readFailed{false};
         std::uint8_t* rows = band.data();
         if (runLength) {
-            readFailed = reader.nextRunLengthRows(*runLengths, rows) != tileHeight;
+            readFailed = runLengths->next(rows) != tileHeight;
             if (fromTheTop && !readFailed) {
                 // Tiles are written bottom row first.
                 for (std::int32_t y = 0; y < tileHeight / 2; ++y) {

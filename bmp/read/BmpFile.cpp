@@ -6,6 +6,7 @@
 #include "FileSignature.h"
 #include "LittleEndian.h"
 #include "OnThreads.h"
+#include "RunLengthImage.h"
 #include "SizeLimits.h"
 
 #include <algorithm>
@@ -61,62 +62,34 @@ BmpFile::BmpFile(const std::filesystem::path& path, Reading reading) {
     open(path, reading);
 }
 
-BmpFile::~BmpFile() {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-    }
-}
-
-BmpFile::BmpFile(ImageBlock fileBytes) {
-    m_fileSize = fileBytes.size();
-    m_data = std::move(fileBytes);
+BmpFile::BmpFile(ImageBlock fileBytes) : m_bytes(std::move(fileBytes)) {
+    m_fileSize = m_bytes.held().size();
     readHeaders();
 }
 
-BmpFile::BmpFile(ImageBlock firstBytes, std::size_t fileSize) {
+BmpFile::BmpFile(ImageBlock firstBytes, std::size_t fileSize) : m_bytes(std::move(firstBytes)) {
     m_fileSize = fileSize;
-    m_data = std::move(firstBytes);
     m_headersOnly = true;
     readHeaders();
-    if (m_loaded && m_fileSize != kSizeNotKnown && m_data.size() >= bytesUsed()) {
+    if (m_loaded && m_fileSize != kSizeNotKnown && m_bytes.held().size() >= bytesUsed()) {
         m_headersOnly = false;
         readPalette();
     }
 }
 
 void BmpFile::open(const std::filesystem::path& path, Reading reading) {
-    // Opened without waiting, and checked through the descriptor: whatever is swapped in under
-    // the name (a FIFO, a device), nothing blocks, and only a plain file is read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        return refuse(errno == ENOENT || errno == ENOTDIR
-                          ? std::string("no such file")
-                          : std::string("cannot be opened: ") + std::strerror(errno));
+    if (std::string why = m_bytes.open(path); !why.empty()) {
+        return refuse(std::move(why));
     }
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(::fdopen(fd, "rb"), &std::fclose);
-    if (!file) {
-        ::close(fd);
-        return refuse(std::string("cannot be opened: ") + std::strerror(errno));
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        return refuse(std::string("cannot be read: ") + std::strerror(errno));
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return refuse("not a regular file");
-    }
-    // Reads wait for the disk as usual from here on.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    m_fileSize = static_cast<std::size_t>(status.st_size);
-    m_opened = {status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
-    std::setvbuf(file.get(), nullptr, _IONBF, 0); // reads straight into the blocks
+    m_fileSize = static_cast<std::size_t>(m_bytes.openedSize());
     // The headers first; then, for a picture they accept, only the bytes it is made of.
     m_headersOnly = true;
-    if (!readFrom(file.get(), std::min(m_fileSize, kBytesForHeaders))) {
+    if (!readFrom(std::min(m_fileSize, kBytesForHeaders))) {
         return;
     }
     readHeaders();
     if (!m_loaded || reading == Reading::HeadersOnly) {
+        m_bytes.close();
         return;
     }
     m_loaded = false;
@@ -124,16 +97,14 @@ void BmpFile::open(const std::filesystem::path& path, Reading reading) {
     if (reading == Reading::Bands) {
         // Only the headers and the colour table now; the rows, or the run-length stream, when
         // they are converted.
-        if (!readFrom(file.get(),
-                      std::min<std::size_t>(m_fileHeader.pixelOffset, kBytesForTable))) {
+        if (!readFrom(std::min<std::size_t>(m_fileHeader.pixelOffset, kBytesForTable))) {
             return;
         }
-        m_fd = ::dup(fd);
-        if (m_fd < 0) {
-            return refuse(std::string("cannot be read: ") + std::strerror(errno));
+    } else {
+        if (!readFrom(bytesUsed())) {
+            return;
         }
-    } else if (!readFrom(file.get(), bytesUsed())) {
-        return;
+        m_bytes.close();
     }
     readPalette();
     m_loaded = true;
@@ -146,12 +117,12 @@ bool BmpFile::readStoredRows(RowRange& range, ImageBlock& scratch) const {
     if (scratch.size() < bytes) {
         scratch = ImageBlock::allocate(static_cast<std::size_t>(bytes));
         if (!scratch) {
-            noteReadFailure(kNoMemory);
+            m_bytes.noteNoMemory();
             return false;
         }
     }
-    if (!readFileBytes(m_fileHeader.pixelOffset + std::uint64_t(m_stride) * low, scratch.data(),
-                       bytes)) {
+    if (!m_bytes.read(m_fileHeader.pixelOffset + std::uint64_t(m_stride) * low, scratch.data(),
+                      bytes)) {
         return false;
     }
     range.rows = scratch.data();
@@ -159,40 +130,11 @@ bool BmpFile::readStoredRows(RowRange& range, ImageBlock& scratch) const {
     return true;
 }
 
-bool BmpFile::readFileBytes(std::uint64_t offset, std::uint8_t* into, std::uint64_t count) const {
-    std::uint64_t done = 0;
-    while (done < count) {
-        const ssize_t n =
-            ::pread(m_fd, into + done, count - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            noteReadFailure(n == 0 ? kShortRead : errno); // at 0, the bytes are not there any more
-            return false;
-        }
-        done += static_cast<std::uint64_t>(n);
-    }
-    return true;
-}
-
-void BmpFile::noteReadFailure(int failure) const {
-    m_readFailure = failure;
-}
-
 std::string BmpFile::readFailure() const {
-    const int failure = m_readFailure;
-    if (failure == kNoMemory) {
+    if (m_bytes.failedForMemory()) {
         return Text("not enough memory to hold %d x %d pixels", width(), height());
     }
-    struct stat now {};
-    const bool changed = failure == kShortRead || (m_fd >= 0 && ::fstat(m_fd, &now) == 0 &&
-                                                   FileStamp{now.st_size, now.st_mtim.tv_sec,
-                                                             now.st_mtim.tv_nsec} != m_opened);
-    if (changed) {
-        return "the file changed while it was read";
-    }
-    return std::string("cannot be read: ") + std::strerror(failure > 0 ? failure : EIO);
+    return m_bytes.failure();
 }
 
 bool BmpFile::convertRows(std::int32_t first, std::int32_t count, std::uint8_t* target) {
@@ -204,7 +146,7 @@ bool BmpFile::convertRowsWith(std::int32_t first, std::int32_t count, std::uint8
     if (!canConvertBands() || m_headersOnly || first < 0 || count < 1 || count > height() - first) {
         return false;
     }
-    if (m_fd < 0) {
+    if (!m_bytes.isOpen()) {
         convertPixels(target, {first, count});
         return true;
     }
@@ -220,16 +162,11 @@ bool BmpFile::convertRowsWith(std::int32_t first, std::int32_t count, std::uint8
     return true;
 }
 
-// The file's first size bytes, as the whole of m_data.
-bool BmpFile::readFrom(std::FILE* file, std::size_t size) {
-    m_data = ImageBlock::allocate(size);
-    if (!m_data && size != 0) {
-        refuse("out of memory");
-        return false;
-    }
-    if (size != 0 &&
-        (std::fseek(file, 0, SEEK_SET) != 0 || std::fread(m_data.data(), 1, size, file) != size)) {
-        refuse("cannot be read: the file changed or is damaged");
+// The file's first size bytes, in place of those held.
+bool BmpFile::readFrom(std::size_t size) {
+    std::string why;
+    if (!m_bytes.holdFirst(size, why)) {
+        refuse(std::move(why));
         return false;
     }
     return true;
@@ -259,7 +196,7 @@ std::uint64_t BmpFile::declaredEnd() const {
 void BmpFile::refuse(std::string reason) {
     m_loaded = false;
     m_refusal = std::move(reason);
-    m_data = ImageBlock();
+    m_bytes.release();
     m_indexed = false;
     m_flipped = false;
     m_stride = 0;
@@ -269,15 +206,17 @@ void BmpFile::readHeaders() {
     if (m_fileSize < static_cast<std::size_t>(kHeadersSize)) {
         // Too short to tell what it is, an empty file is only that.
         const std::string notABmp =
-            m_data.size() >= 2 ? NotABmpReason(m_data.data(), m_data.size()) : std::string();
+            m_bytes.held().size() >= 2 ? NotABmpReason(m_bytes.held().data(), m_bytes.held().size())
+                                       : std::string();
         return refuse(notABmp.empty() ? Text("too short for a BMP file (%zu bytes)", m_fileSize)
                                       : notABmp);
     }
-    m_fileHeader = ReadFileHeader(m_data.data());
-    m_infoHeader.headerSize = LoadU32(m_data.data() + kFileHeaderSize);
+    m_fileHeader = ReadFileHeader(m_bytes.held().data());
+    m_infoHeader.headerSize = LoadU32(m_bytes.held().data() + kFileHeaderSize);
     std::string why = checkHeaderSize();
     if (why.empty()) {
-        m_infoHeader = ReadAnyInfoHeader(m_data.data() + kFileHeaderSize, m_infoHeader.headerSize);
+        m_infoHeader =
+            ReadAnyInfoHeader(m_bytes.held().data() + kFileHeaderSize, m_infoHeader.headerSize);
         why = checkPixelFormat();
     }
     if (why.empty()) {
@@ -301,7 +240,7 @@ void BmpFile::readHeaders() {
     }
     if (!why.empty()) {
         // Read from what is not a BMP file at all, the fields would only mislead.
-        const std::string notABmp = NotABmpReason(m_data.data(), m_data.size());
+        const std::string notABmp = NotABmpReason(m_bytes.held().data(), m_bytes.held().size());
         return refuse(notABmp.empty() ? why : notABmp);
     }
     if (!m_headersOnly) {
@@ -398,7 +337,7 @@ std::string BmpFile::readMasks() {
     }
     const char* names[] = {"red", "green", "blue"};
     for (int i = 0; i < 3; ++i) {
-        m_masks[i] = LoadU32(m_data.data() + kHeadersSize + 4 * i);
+        m_masks[i] = LoadU32(m_bytes.held().data() + kHeadersSize + 4 * i);
         if (!IsUsableMask(m_masks[i], m_infoHeader.bitCount)) {
             return Text("bad %s bit-field mask 0x%08X at %u bits", names[i], m_masks[i],
                         unsigned{m_infoHeader.bitCount});
@@ -416,10 +355,10 @@ void BmpFile::readAlphaMask() {
     const bool declared = m_infoHeader.compression == kCompressionAlphaBitFields ||
                           (m_infoHeader.compression == kCompressionBitFields &&
                            m_infoHeader.headerSize >= kAlphaMaskHeaderSize);
-    if (!declared || m_data.size() < kAlphaMaskOffset + 4) {
+    if (!declared || m_bytes.held().size() < kAlphaMaskOffset + 4) {
         return;
     }
-    const std::uint32_t mask = LoadU32(m_data.data() + kAlphaMaskOffset);
+    const std::uint32_t mask = LoadU32(m_bytes.held().data() + kAlphaMaskOffset);
     const bool apart = (mask & (m_masks[0] | m_masks[1] | m_masks[2])) == 0;
     if (mask != 0 && apart && IsUsableMask(mask, m_infoHeader.bitCount)) {
         m_alphaMask = mask;
@@ -481,13 +420,14 @@ void BmpFile::readPalette() {
                                                                           : 0;
     }
     const std::uint64_t entrySize = m_infoHeader.headerSize == kCoreHeaderSize ? 3 : 4;
-    const std::uint64_t end = std::min<std::uint64_t>(m_fileHeader.pixelOffset, m_data.size());
+    const std::uint64_t end =
+        std::min<std::uint64_t>(m_fileHeader.pixelOffset, m_bytes.held().size());
     std::uint64_t entries = end > start ? (end - start) / entrySize : 0;
     if (m_infoHeader.coloursUsed != 0) {
         entries = std::min<std::uint64_t>(entries, m_infoHeader.coloursUsed);
     }
     entries = std::min<std::uint64_t>(entries, m_palette.size());
-    const std::uint8_t* table = m_data.data() + start;
+    const std::uint8_t* table = m_bytes.held().data() + start;
     for (std::uint64_t i = 0; i < entries; ++i) {
         const std::uint8_t* entry = table + entrySize * i;
         m_palette[i] = entry[0] | (std::uint32_t{entry[1]} << 8) | (std::uint32_t{entry[2]} << 16);
@@ -550,8 +490,7 @@ void BmpFile::convertPixels(std::uint8_t* target, RowRange range) const {
 
 bool BmpFile::convertAllRows(std::uint8_t* target) const {
     if (isRunLengthEncoded()) {
-        return m_infoHeader.compression == kCompressionRle4 ? decodeRunLengths<4>(target)
-                                                            : decodeRunLengths<8>(target);
+        return decodeRunLengths(target);
     }
     // Bands of rows, taken in turn by a few threads; each writes only its own rows (and, for a
     // reader opened for bands, reads them from the file first).
@@ -570,7 +509,7 @@ bool BmpFile::convertAllRows(std::uint8_t* target) const {
                 }
             }
         } catch (const std::bad_alloc&) {
-            noteReadFailure(kNoMemory);
+            m_bytes.noteNoMemory();
             failed = true;
         }
     };
@@ -581,6 +520,40 @@ bool BmpFile::convertAllRows(std::uint8_t* target) const {
             : std::clamp(std::thread::hardware_concurrency(), 1u, kMostConversionThreads);
     RunOnThreads(threads, work);
     return !failed;
+}
+
+RunLengthStream BmpFile::runLengthStream() const {
+    const std::uint64_t offset = m_fileHeader.pixelOffset;
+    return {m_bytes,
+            offset,
+            bytesUsed() - offset,
+            m_infoHeader.compression == kCompressionRle4 ? 4 : 8,
+            width(),
+            height(),
+            m_palette.data()};
+}
+
+std::unique_ptr<RunLengthRows> BmpFile::startRunLengthRows(std::int32_t bandRows) const {
+    if (!m_loaded || m_headersOnly || !isRunLengthEncoded() || bandRows < 1) {
+        return nullptr;
+    }
+    auto rows = std::make_unique<RunLengthRows>(runLengthStream(), bandRows);
+    return rows->isAllocated() ? std::move(rows) : nullptr;
+}
+
+bool BmpFile::decodeRunLengths(std::uint8_t* target) const {
+    if (!DecodeRunLengthImage(runLengthStream(), target, runLengthThreads(), m_runLengthPartRows)) {
+        return false;
+    }
+    if (m_flipped) {
+        // Stored from the top: the block holds its rows from the bottom.
+        const std::size_t rowBytes = 4 * static_cast<std::size_t>(width());
+        for (std::int32_t y = 0; y < height() / 2; ++y) {
+            std::swap_ranges(target + y * rowBytes, target + (y + 1) * rowBytes,
+                             target + (height() - 1 - y) * rowBytes);
+        }
+    }
+    return true;
 }
 
 unsigned BmpFile::runLengthThreads() const {
@@ -610,7 +583,7 @@ bool BmpFile::anyAlphaBitSet() const {
     ImageBlock scratch;
     for (std::int32_t first = 0; first < height(); first += bandRows) {
         RowRange range{first, std::min(bandRows, height() - first)};
-        if (m_fd >= 0 && !readStoredRows(range, scratch)) {
+        if (m_bytes.isOpen() && !readStoredRows(range, scratch)) {
             return true; // taken as there: the conversion will meet the same failure
         }
         for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
@@ -659,8 +632,8 @@ std::uint32_t BmpFile::alphaMask() const {
     constexpr std::size_t kAlphaMaskOffset = 66;
     const bool declared =
         m_infoHeader.headerSize >= 56 || m_infoHeader.compression == kCompressionAlphaBitFields;
-    return m_loaded && declared && m_data.size() >= kAlphaMaskOffset + 4
-               ? LoadU32(m_data.data() + kAlphaMaskOffset)
+    return m_loaded && declared && m_bytes.held().size() >= kAlphaMaskOffset + 4
+               ? LoadU32(m_bytes.held().data() + kAlphaMaskOffset)
                : 0;
 }
 

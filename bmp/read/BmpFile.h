@@ -4,7 +4,9 @@
 #pragma once
 
 #include "BmpHeaders.h"
+#include "FileBytes.h"
 #include "ImageBlock.h"
+#include "RunLengthRows.h"
 
 #include <array>
 #include <atomic>
@@ -26,20 +28,6 @@
 // pixel wide and high, its pixel data must begin inside the file and, unless run-length encoded,
 // hold every row, and the converted image must fit a signed 32-bit size. Anything else is
 // refused, with the reason of the first check that fails.
-class ByteCursor;
-class RunLengthInput;
-class RunLengthWindow;
-struct RunLengthLine;  // where the line being decoded began
-struct RunLengthState; // where the decoder stands between two steps
-class RunLengthScan;
-class ThreadTeam;
-class RunLengthBandWriter;
-struct RunLengthGroups;
-struct RunLengthRows; // a run-length stream being decoded a band at a time
-struct RunLengthRowsDeleter {
-    void operator()(RunLengthRows* rows) const;
-};
-
 class BmpFile {
 public:
     // What is read of the file: all it uses; only what deciding and describing it takes; or
@@ -57,7 +45,6 @@ public:
     BmpFile(ImageBlock firstBytes, std::size_t fileSize);
     static constexpr std::size_t kSizeNotKnown = std::numeric_limits<std::int64_t>::max();
 
-    ~BmpFile();
     BmpFile(const BmpFile&) = delete;
     BmpFile& operator=(const BmpFile&) = delete;
 
@@ -80,7 +67,7 @@ public:
     // read" when rows were missing or its size or time changed, else the system's error.
     std::string readFailure() const;
     // Whether that was for want of memory (for the rows read, or the image).
-    bool readFailedForMemory() const { return m_readFailure == kNoMemory; }
+    bool readFailedForMemory() const { return m_bytes.failedForMemory(); }
     bool isRunLengthEncoded() const {
         return m_infoHeader.compression == kCompressionRle8 ||
                m_infoHeader.compression == kCompressionRle4;
@@ -99,27 +86,14 @@ public:
                          ImageBlock& scratch) const;
     std::int32_t width() const { return m_infoHeader.width; }
     std::int32_t height() const { return m_infoHeader.height; }
-    // Whether a run-length file's stream holds its rows from the top (its height is negative).
-    bool runLengthRowsComeFromTheTop() const { return isRunLengthEncoded() && m_flipped; }
     // For a run-length file: its rows in the order the stream holds them (from the bottom, or
-    // from the top, as RunLengthRowsComeFromTheTop says), bandRows at a time. Start, then Next
-    // until it gives 0 rows; each call's rows (4 x width bytes each) stay valid, and the caller's
-    // to change, until the call after next. A reader opened for bands reads the stream from the
-    // file as it is decoded, a megabyte at a time; Next gives fewer rows than asked when it cannot
-    // be read. Null when the memory cannot be had.
-    std::unique_ptr<RunLengthRows, RunLengthRowsDeleter>
-    startRunLengthRows(std::int32_t bandRows) const;
-    std::int32_t nextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start) const;
-    // The same, giving no more than most rows.
-    std::int32_t nextRunLengthRows(RunLengthRows& rows, std::uint8_t*& start,
-                                   std::int32_t most) const;
-    // How a run-length stream is decoded, whole or a band at a time: on up to threads threads,
-    // each decoding parts of partRows rows (0: a megabyte of pixels whole, a band's share a band
-    // at a time) after a first pass over the stream, or with threads 1 on this thread alone in
-    // one pass. By default (threads 0) a large picture decoded whole takes a few threads, and a
-    // band at a time one: convert decodes the next band while it writes one, and a round of
-    // threads for each band cost more than it saved (measured on a 4000 x 3000 RLE8). The
-    // pixels and the verdict are the same either way.
+    // from the top for a top-down file), bandRows at a time. A reader opened for bands reads the
+    // stream from the file as it is decoded. Null when the memory cannot be had.
+    std::unique_ptr<RunLengthRows> startRunLengthRows(std::int32_t bandRows) const;
+    // How a run-length stream is decoded whole: on up to threads threads, in parts of partRows
+    // rows (0: about a quarter of a million pixels), or with threads 1 on this thread alone. By
+    // default (threads 0) a large picture takes a few threads. The pixels and the verdict are
+    // the same either way.
     void setRunLengthThreads(unsigned threads, std::int32_t partRows = 0) {
         m_runLengthThreads = threads;
         m_runLengthPartRows = partRows;
@@ -157,19 +131,6 @@ public:
     std::uint32_t alphaMask() const;
 
 private:
-    friend class RunLengthInput;
-
-    // When the file was opened, to tell later whether it changed under the read.
-    struct FileStamp {
-        std::int64_t size = 0;
-        std::int64_t seconds = 0;
-        std::int64_t nanoseconds = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
-    // What made a read from the file fail: an errno, or one of these.
-    static constexpr int kShortRead = -1;
-    static constexpr int kNoMemory = -2;
-
     // Rows of converted pixels, counted from the bottom: from first, count of them.
     // Where their stored rows are: from firstStored on at rows, or, when rows is null, in the
     // file's bytes held in memory.
@@ -183,10 +144,7 @@ private:
     void open(const std::filesystem::path& path, Reading reading);
     // Reads the stored rows of range from the file into scratch and says so in range.
     bool readStoredRows(RowRange& range, ImageBlock& scratch) const;
-    // count bytes of the file from offset, all of them, or false with the failure noted.
-    bool readFileBytes(std::uint64_t offset, std::uint8_t* into, std::uint64_t count) const;
-    void noteReadFailure(int failure) const;
-    bool readFrom(std::FILE* file, std::size_t size);
+    bool readFrom(std::size_t size);
     void refuse(std::string reason);
     void readHeaders();
     // The reading stages in order; each gives the reason of a refusal, or an empty text.
@@ -201,7 +159,9 @@ private:
     std::string checkRowsPresent() const;
     void readPalette();
 
-    const std::uint8_t* pixelData() const { return m_data.data() + m_fileHeader.pixelOffset; }
+    const std::uint8_t* pixelData() const {
+        return m_bytes.held().data() + m_fileHeader.pixelOffset;
+    }
     // The stored row that becomes converted row y (converted rows count from the bottom), from
     // the rows held now.
     const std::uint8_t* sourceRow(RowRange range, std::int32_t convertedRow) const;
@@ -217,43 +177,20 @@ private:
     void copyTrueColour(std::uint8_t* target, RowRange range) const;
     void convertBitFields(std::uint8_t* target, RowRange range) const;
     template <int Bits> void convertPackedIndices(std::uint8_t* target, RowRange range) const;
-    // False when the stream cannot be read from the file.
-    template <int Bits> bool decodeRunLengths(std::uint8_t* target) const;
-    // Steps of the stream until the writer is full or asks for its rows to be taken, or fewer
-    // than guard bytes of the reader are left (0: the reader holds the rest of the stream).
-    template <int Bits, class Writer>
-    void decodeRunLengthSteps(ByteCursor& reader, Writer& writer, RunLengthLine& line,
-                              std::int32_t guard) const;
-    template <int Bits, class Writer>
-    void decodeRoomySteps(ByteCursor& reader, Writer& writer, std::int32_t guard) const;
-    // The stream from its byte from on, read from the file chunkBytes at a time.
-    RunLengthInput openRunLengthInput(std::uint64_t from = 0,
-                                      std::int64_t chunkBytes = std::int64_t{1} << 20) const;
+    // The stream as the run-length decoders read it.
+    RunLengthStream runLengthStream() const;
     unsigned runLengthThreads() const;
-    // Rows first to first + count - 1 of the stream's order into target (4 x width bytes each),
-    // in parts shared out among team's threads, each started where scan says.
-    template <int Bits>
-    bool decodeRunLengthRowsOnThreads(RunLengthScan& scan, ThreadTeam& team, std::int32_t first,
-                                      std::int32_t count, std::uint8_t* target) const;
-    // The pixels first to end - 1 into target, decoded from state from on.
-    template <int Bits>
-    bool decodeRunLengthBand(const RunLengthState& from, std::int64_t first, std::int64_t end,
-                             std::uint8_t* target) const;
-    bool startRunLengthGroups(std::optional<RunLengthGroups>& groups, std::int32_t bandRows,
-                              unsigned threads) const;
-    std::int32_t nextRunLengthGroupRows(RunLengthGroups& groups, bool& failed, std::uint8_t*& start,
-                                        std::int32_t most) const;
+    bool decodeRunLengths(std::uint8_t* target) const;
     std::uint32_t paletteColour(std::uint32_t index) const;
 
     bool m_loaded = false;
     bool m_headersOnly = false;
     std::string m_refusal;
-    ImageBlock m_data;          // the file's bytes that the picture uses, or its headers' only
+    // The file's bytes that the picture uses, or its headers' only; for a reader opened for
+    // bands, the file itself.
+    FileBytes m_bytes;
     ImageBlock m_band;          // the stored rows of the band last read by ConvertRows
-    int m_fd = -1;              // the file, for a reader opened for bands
     std::size_t m_fileSize = 0; // of the whole file
-    FileStamp m_opened;
-    mutable std::atomic<int> m_readFailure{0};
     bool m_indexed = false;
     bool m_flipped = false;
     unsigned m_runLengthThreads = 0;

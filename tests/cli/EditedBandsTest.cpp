@@ -77,9 +77,7 @@ TEST(EditedBands, EveryFormAndEditGivesTheBytesSaveGives) {
                 << name << ": " << edits.name;
             if (!CanWriteEditedBands(reader, set, true)) {
                 // To a pipe, a run-length stream against its order goes through the image.
-                EXPECT_TRUE(reader.isRunLengthEncoded() &&
-                            set.flipY != reader.runLengthRowsComeFromTheTop())
-                    << name;
+                EXPECT_TRUE(reader.isRunLengthEncoded() && set.flipY != reader.isTopDown()) << name;
                 continue;
             }
             // And the same bytes to a descriptor, as to a pipe.
@@ -193,7 +191,7 @@ TEST(EditedBands, RunLengthRowsStayWholeUntilTheCallAfterNext) {
         std::int32_t beforeFirst = 0, beforeCount = 0, done = 0;
         for (;;) {
             std::uint8_t* band = nullptr;
-            const std::int32_t count = reader.nextRunLengthRows(*rows, band);
+            const std::int32_t count = rows->next(band);
             if (before != nullptr) {
                 EXPECT_TRUE(same(before, beforeFirst, beforeCount))
                     << bits << " bits: rows from " << beforeFirst << " changed by the next call";

@@ -45,11 +45,10 @@ void CheckBandsAgainst(BmpFile& reader, const ImageBlock& whole) {
         // The stream's rows come in its order: from the top for a file stored from the top,
         // whose whole image holds them from the bottom. The rows asked for vary, as the split
         // asks for the rows below its tiles first.
-        const bool fromTheTop = reader.runLengthRowsComeFromTheTop();
+        const bool fromTheTop = reader.isTopDown();
         std::int32_t done = 0;
         std::uint8_t* start = nullptr;
-        for (std::int32_t count;
-             (count = reader.nextRunLengthRows(*rows, start, 1 + done % kBandRows)) > 0;
+        for (std::int32_t count; (count = rows->next(start, 1 + done % kBandRows)) > 0;
              done += count) {
             if (done + count > height) {
                 __builtin_trap();
@@ -69,7 +68,7 @@ void CheckBandsAgainst(BmpFile& reader, const ImageBlock& whole) {
 
 // The run-length decoder on two threads, in parts of a row or two (a 64th of a tall picture) so
 // that many parts' starts are crossed, must give what it gives on one: the same verdict and the
-// same pixels, whole and band by band.
+// same pixels.
 void CheckThreadsAgainstOneThread(const std::uint8_t* data, std::size_t size,
                                   const ImageBlock& whole) {
     for (const std::int32_t shortest : {1, 2}) {
@@ -81,9 +80,6 @@ void CheckThreadsAgainstOneThread(const std::uint8_t* data, std::size_t size,
         if (static_cast<bool>(threaded) != static_cast<bool>(whole) ||
             (whole && std::memcmp(threaded.data(), whole.data(), whole.size()) != 0)) {
             __builtin_trap();
-        }
-        if (whole) {
-            CheckBandsAgainst(reader, whole);
         }
     }
 }

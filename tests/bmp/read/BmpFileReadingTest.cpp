@@ -74,7 +74,7 @@ std::int32_t RowsAsInBands(const BmpFile& reader, std::int32_t bandRows, const I
     std::int32_t done = 0;
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
     for (std::uint8_t* band = nullptr;;) {
-        const std::int32_t count = reader.nextRunLengthRows(*rows, band);
+        const std::int32_t count = rows->next(band);
         if (count == 0 || (done + count) * rowBytes > whole.size() - 54 ||
             !std::equal(band, band + count * rowBytes, whole.data() + 54 + done * rowBytes)) {
             return done;
@@ -186,7 +186,7 @@ TEST(BmpFileReading, ARunLengthFileCutShortUnderTheReadSaysItChanged) {
     auto rows = reader.startRunLengthRows(100);
     ASSERT_TRUE(rows);
     std::int32_t done = 0;
-    for (std::uint8_t* band = nullptr; reader.nextRunLengthRows(*rows, band) == 100;) {
+    for (std::uint8_t* band = nullptr; rows->next(band) == 100;) {
         done += 100;
     }
     EXPECT_LT(done, 6000);

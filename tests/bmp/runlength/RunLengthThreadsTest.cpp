@@ -43,7 +43,7 @@ std::vector<std::uint32_t> RowsInBands(const BmpFile& reader, std::int32_t bandR
     }
     std::uint8_t* band = nullptr;
     for (std::int32_t asked = 1;; asked = asked % bandRows + 1) {
-        const std::int32_t count = reader.nextRunLengthRows(*rows, band, asked);
+        const std::int32_t count = rows->next(band, asked);
         if (count == 0) {
             return out;
         }
@@ -61,8 +61,8 @@ struct EdgeCase {
     std::vector<std::uint32_t> streamOrder; // palette entries, the stream's first row first
 };
 
-// Pictures of a few rows, decoded in parts of one and two rows, so that each row's start is a
-// part's: whole, and a band at a time, from memory and from the file.
+// Pictures of a few rows, decoded whole in parts of one and two rows, so that each row's start
+// is a part's, and a band at a time, from memory and from the file.
 TEST(RunLengthThreads, WhatCrossesAPartsStartDecodesAsOnOneThread) {
     const std::vector<EdgeCase> cases = {
         {"a run flowing over a part's first row",
@@ -151,29 +151,32 @@ TEST(RunLengthThreads, WhatCrossesAPartsStartDecodesAsOnOneThread) {
         const fs::path path = folder.write("edge.bmp", file);
         const std::int32_t height = c.height < 0 ? -c.height : c.height;
         for (const bool fromFile : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (fromFile ? ", from the file" : ""));
+            const auto open = [&] {
+                return fromFile ? BmpFile(path, BmpFile::Reading::Bands) : BmpFile(ToBlock(file));
+            };
             for (const auto& [threads, partRows] :
                  std::vector<std::pair<unsigned, std::int32_t>>{{1, 0}, {3, 1}, {3, 2}}) {
                 SCOPED_TRACE(::testing::Message()
-                             << c.name << (fromFile ? ", from the file" : "") << ", " << threads
-                             << " threads, parts of " << partRows << " rows");
-                BmpFile reader =
-                    fromFile ? BmpFile(path, BmpFile::Reading::Bands) : BmpFile(ToBlock(file));
+                             << threads << " threads, parts of " << partRows << " rows");
+                BmpFile reader = open();
                 ASSERT_TRUE(reader.isLoaded()) << reader.refusal();
                 reader.setRunLengthThreads(threads, partRows);
                 const ImageBlock whole = reader.createConvertedImage();
                 ASSERT_TRUE(whole);
-                EXPECT_EQ(StreamOrder(whole.data() + kHeadersSize, c.width, height,
-                                      reader.runLengthRowsComeFromTheTop()),
-                          c.streamOrder);
-                EXPECT_EQ(RowsInBands(reader, 2), c.streamOrder);
+                EXPECT_EQ(
+                    StreamOrder(whole.data() + kHeadersSize, c.width, height, reader.isTopDown()),
+                    c.streamOrder);
             }
+            const BmpFile reader = open();
+            EXPECT_EQ(RowsInBands(reader, 2), c.streamOrder);
         }
     }
 }
 
 // A stream of every kind of step at random, several megabytes long, read from the file: on
-// four threads whole and a band at a time, each band asked for in parts of varying size, the
-// very pixels of one thread; and cut short under the read, the same refusal.
+// four threads, the very pixels of one thread, and a band at a time, each band asked for in
+// parts of varying size, the same rows; cut short under the read, the same refusal.
 TEST(RunLengthThreads, ALongStreamDecodesOnThreadsAsOnOne) {
     const TempFolder folder;
     for (const int bits : {8, 4}) {
@@ -221,14 +224,14 @@ TEST(RunLengthThreads, ALongStreamDecodesOnThreadsAsOnOne) {
         one.setRunLengthThreads(1);
         const ImageBlock expected = one.createConvertedImage();
         ASSERT_TRUE(expected);
-        const std::vector<std::uint32_t> expectedBands = RowsInBands(one, 50);
+        EXPECT_EQ(RowsInBands(one, 50),
+                  StreamOrder(expected.data() + kHeadersSize, width, height, false));
         for (const std::int32_t partRows : {0, 7}) {
             BmpFile threaded(path, BmpFile::Reading::Bands);
             threaded.setRunLengthThreads(4, partRows);
             const ImageBlock whole = threaded.createConvertedImage();
             ASSERT_TRUE(whole);
             EXPECT_EQ(std::memcmp(whole.data(), expected.data(), expected.size()), 0);
-            EXPECT_EQ(RowsInBands(threaded, 50), expectedBands);
         }
         fs::resize_file(path, (1 << 20) + 1000);
         for (const unsigned threads : {1u, 4u}) {

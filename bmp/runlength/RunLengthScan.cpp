@@ -5,21 +5,13 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr std::uint8_t kEndOfLine = 0;
-constexpr std::uint8_t kEndOfBitmap = 1;
-constexpr std::uint8_t kDelta = 2;
-
-} // namespace
-
 bool RunLengthScan::stateFor(std::int64_t first, RunLengthState& state) {
     for (;;) {
         skim(first);
         if (m_position <= first) {
             m_latest = {m_input.offset(), m_position, m_line};
         }
-        if (RunLengthBandIsComplete(m_position, m_lineEnd, first, m_total, m_width)) {
+        if (NothingMoreBelow(first, m_position, m_lineEnd, m_total, m_width)) {
             state = m_latest;
             return true;
         }
@@ -30,14 +22,13 @@ bool RunLengthScan::stateFor(std::int64_t first, RunLengthState& state) {
     }
 }
 
-// The runs and literal runs, the bulk of a stream, in one loop without the checks of a step at
+// The runs and absolute runs, the bulk of a stream, in one loop without the checks of a step at
 // a boundary: while the stream holds a whole step and the position stays short of first by
-// more than a step moves it, so that every state passed is one the band could start from and
-// none is the band's last.
+// more than a step moves it, so that every state passed is one the part could start from and
+// none is the part's last.
 void RunLengthScan::skim(std::int64_t first) {
     ByteCursor& reader = m_input.cursor();
-    const std::int64_t inputBytes =
-        reader.remaining() - std::max(m_input.guard(), RunLengthInput::kLongestStep);
+    const std::int64_t inputBytes = reader.remaining() - std::max(m_input.guard(), kLongestStep);
     const std::uint8_t* const start = reader.current();
     const std::uint8_t* in = start;
     std::int64_t position = m_position;
@@ -49,9 +40,8 @@ void RunLengthScan::skim(std::int64_t first) {
             position += count;
             in += 2;
         } else if (second > kDelta) {
-            const int bytes = m_bits == 8 ? second : (second + 1) / 2;
             position += second;
-            in += 2 + bytes + bytes % 2;
+            in += 2 + AbsoluteRunBytes(m_bits, second);
         } else {
             break;
         }
@@ -60,8 +50,8 @@ void RunLengthScan::skim(std::int64_t first) {
     m_position = position;
 }
 
-// One step, as the decoder takes it (BmpFileRunLength.cpp): the same bytes read, the position
-// moved the same way and held at the image's end, the line begun in the same place.
+// One step, as the decoder takes it (RunLengthDecoder::decodeStep): the same bytes read, the
+// position moved the same way and held at the image's end, the line begun in the same place.
 void RunLengthScan::step() {
     ByteCursor& reader = m_input.cursor();
     const auto moveBy = [&](std::int64_t pixels) {
@@ -83,13 +73,11 @@ void RunLengthScan::step() {
     }
     switch (second) {
     case kEndOfLine: {
-        const std::int64_t rowEnd = (m_line.row + 1) * m_width;
-        if (m_position > rowEnd && m_position - rowEnd < m_width) {
-            m_position = rowEnd;
-        } else if (m_position == m_line.start && m_position % m_width == 0) {
-            moveBy(m_width);
+        const std::int64_t next = PositionAfterEndOfLine(m_position, m_line, m_width);
+        if (next < m_position) {
+            m_position = next;
         } else {
-            moveBy((m_width - m_position % m_width) % m_width);
+            moveBy(next - m_position);
         }
         startLine();
         break;
@@ -104,11 +92,9 @@ void RunLengthScan::step() {
         startLine();
         break;
     }
-    default: {
-        const int bytes = m_bits == 8 ? second : (second + 1) / 2;
-        reader.skip(bytes + bytes % 2);
+    default:
+        reader.skip(AbsoluteRunBytes(m_bits, second));
         moveBy(second);
         break;
-    }
     }
 }
