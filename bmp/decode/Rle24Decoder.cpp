@@ -6,6 +6,7 @@
 #include "RefusalText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -22,10 +23,14 @@ std::uint32_t Opaque(const std::uint8_t* bgr) {
 }
 
 void Store(std::uint8_t* out, std::uint32_t pixel) {
-    out[0] = static_cast<std::uint8_t>(pixel);
-    out[1] = static_cast<std::uint8_t>(pixel >> 8);
-    out[2] = static_cast<std::uint8_t>(pixel >> 16);
-    out[3] = static_cast<std::uint8_t>(pixel >> 24);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &pixel, 4);
+    } else {
+        out[0] = static_cast<std::uint8_t>(pixel);
+        out[1] = static_cast<std::uint8_t>(pixel >> 8);
+        out[2] = static_cast<std::uint8_t>(pixel >> 16);
+        out[3] = static_cast<std::uint8_t>(pixel >> 24);
+    }
 }
 
 // The picture as one flat run of pixels in the stream's order. Writes past the last pixel are
@@ -34,43 +39,68 @@ class FlatWriter {
 public:
     explicit FlatWriter(const PixelRows& target)
         : m_target(target), m_width(target.width),
-          m_total(std::int64_t{target.width} * target.height) {}
+          m_total(std::int64_t{target.width} * target.height) {
+        moveTo(0);
+    }
 
     bool isFull() const { return m_position >= m_total; }
     std::int64_t position() const { return m_position; }
     std::int64_t width() const { return m_width; }
-    void rewindTo(std::int64_t position) { m_position = std::min(m_position, position); }
+    void rewindTo(std::int64_t position) {
+        if (position < m_position) {
+            moveTo(position);
+        }
+    }
 
     void writeRun(std::uint32_t pixel, std::int64_t count) {
         count = std::min(count, m_total - m_position);
         while (count > 0) {
-            const std::int64_t x = m_position % m_width;
-            const std::int64_t now = std::min(count, m_width - x);
-            std::uint8_t* out = at(m_position);
+            const std::int64_t now = std::min(count, m_width - m_x);
             for (std::int64_t i = 0; i < now; ++i) {
-                Store(out + 4 * i, pixel);
+                Store(m_row + 4 * (m_x + i), pixel);
             }
-            m_position += now;
             count -= now;
+            advance(now);
         }
     }
     void writeRest(std::uint32_t pixel) { writeRun(pixel, m_total - m_position); }
-    void write(std::uint32_t pixel) {
-        if (m_position < m_total) {
-            Store(at(m_position), pixel);
-            ++m_position;
+    // count pixels of 3 bytes each from bgr on.
+    void writeAbsolute(const std::uint8_t* bgr, std::int64_t count) {
+        count = std::min(count, m_total - m_position);
+        while (count > 0) {
+            const std::int64_t now = std::min(count, m_width - m_x);
+            std::uint8_t* out = m_row + 4 * m_x;
+            for (std::int64_t i = 0; i < now; ++i) {
+                Store(out + 4 * i, Opaque(bgr + 3 * i));
+            }
+            bgr += 3 * now;
+            count -= now;
+            advance(now);
         }
     }
 
 private:
-    std::uint8_t* at(std::int64_t position) const {
-        return m_target.row(static_cast<std::int32_t>(position / m_width)).data() +
-               4 * (position % m_width);
+    // Moves on by count pixels, to the end of the row at most.
+    void advance(std::int64_t count) {
+        m_position += count;
+        m_x += count;
+        if (m_x == m_width) {
+            moveTo(m_position);
+        }
+    }
+    void moveTo(std::int64_t position) {
+        m_position = position;
+        m_x = position % m_width;
+        m_row = position < m_total
+                    ? m_target.row(static_cast<std::int32_t>(position / m_width)).data()
+                    : nullptr;
     }
 
     const PixelRows& m_target;
     std::int64_t m_width, m_total;
     std::int64_t m_position = 0;
+    std::int64_t m_x = 0;          // the position's column
+    std::uint8_t* m_row = nullptr; // the position's row, while it is inside the picture
 };
 
 } // namespace
@@ -133,9 +163,7 @@ Rle24Result DecodeRle24(std::span<const std::uint8_t> stream, const PixelRows& t
         } else {
             const std::size_t bytes = 3 * std::size_t{code};
             const std::size_t whole = std::min(bytes, left()) / 3;
-            for (std::size_t i = 0; i < whole; ++i) {
-                writer.write(Opaque(&stream[in + 3 * i]));
-            }
+            writer.writeAbsolute(stream.data() + in, static_cast<std::int64_t>(whole));
             if (whole < code) {
                 break;
             }
