@@ -12,6 +12,7 @@
 #include "Rgba64Converter.h"
 #include "Rle24Decoder.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -39,10 +40,11 @@ void DecodeIcon(std::span<const std::uint8_t> input) {
 std::vector<std::uint8_t> DecodeInputFor(DecodeTarget target, std::int32_t width,
                                          std::int32_t height,
                                          const std::vector<std::uint8_t>& input) {
-    std::vector<std::uint8_t> out = {static_cast<std::uint8_t>(target),
-                                     static_cast<std::uint8_t>(width - 1),
-                                     static_cast<std::uint8_t>(height - 1)};
-    out.insert(out.end(), input.begin(), input.end());
+    std::vector<std::uint8_t> out(kHeaderBytes + input.size());
+    out[0] = static_cast<std::uint8_t>(target);
+    out[1] = static_cast<std::uint8_t>(width - 1);
+    out[2] = static_cast<std::uint8_t>(height - 1);
+    std::copy(input.begin(), input.end(), out.begin() + kHeaderBytes);
     return out;
 }
 
