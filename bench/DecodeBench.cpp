@@ -5,6 +5,7 @@
 // pixels written a second; the program's own RLE8 reader on a stream of the same steps beside
 // RLE24's.
 #include "BmpBuilder.h"
+#include "BmpFixtures.h"
 #include "ColourProfile.h"
 #include "DecodeFixtures.h"
 #include "EmbeddedJpegDecoder.h"
@@ -129,15 +130,11 @@ BENCHMARK(Rle24)->Unit(benchmark::kMillisecond);
 
 // The program's own reader, file bytes in memory to its image.
 void Rle8ReaderOfTheSameSteps(benchmark::State& state) {
-    BmpLayout layout;
-    layout.width = kSide;
-    layout.height = kSide;
-    layout.bitCount = 8;
-    layout.compression = kCompressionRle8;
+    BmpLayout layout = Rle8Layout(kSide, kSide, MakeRunLengthStreams().rle8);
+    layout.palette.clear();
     for (int i = 0; i < 256; ++i) {
         layout.palette.push_back(static_cast<std::uint32_t>(i * 0x010307));
     }
-    layout.pixels = MakeRunLengthStreams().rle8;
     const Bytes file = BuildBmp(layout);
     for (auto _ : state) {
         const BmpImage image = LoadBytes(file);
@@ -162,25 +159,24 @@ void Rgba64(benchmark::State& state) {
 }
 BENCHMARK(Rgba64)->Unit(benchmark::kMillisecond);
 
-void EmbeddedJpeg(benchmark::State& state) {
-    const Bytes jpeg = MakeJpeg(kSide, kSide, Photo, JpegKind::Colour);
+// An embedded stream decoded into the picture again and again.
+template <class Decode>
+void EmbeddedStream(benchmark::State& state, const Bytes& stream, Decode decode) {
     Bytes block(kPixelBytes);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DecodeEmbeddedJpeg(jpeg, PixelRows::packed(block, kSide, kSide)));
+        benchmark::DoNotOptimize(decode(stream, PixelRows::packed(block, kSide, kSide)));
     }
     SetPixelBytes(state);
-    state.counters["stream_bytes"] = static_cast<double>(jpeg.size());
+    state.counters["stream_bytes"] = static_cast<double>(stream.size());
+}
+
+void EmbeddedJpeg(benchmark::State& state) {
+    EmbeddedStream(state, MakeJpeg(kSide, kSide, Photo, JpegKind::Colour), DecodeEmbeddedJpeg);
 }
 BENCHMARK(EmbeddedJpeg)->Unit(benchmark::kMillisecond);
 
 void EmbeddedPng(benchmark::State& state) {
-    const Bytes png = MakePng(kSide, kSide, Photo, PngKind::Rgba);
-    Bytes block(kPixelBytes);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(DecodeEmbeddedPng(png, PixelRows::packed(block, kSide, kSide)));
-    }
-    SetPixelBytes(state);
-    state.counters["stream_bytes"] = static_cast<double>(png.size());
+    EmbeddedStream(state, MakePng(kSide, kSide, Photo, PngKind::Rgba), DecodeEmbeddedPng);
 }
 BENCHMARK(EmbeddedPng)->Unit(benchmark::kMillisecond);
 

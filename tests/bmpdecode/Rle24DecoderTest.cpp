@@ -4,6 +4,7 @@
 #include "Rle24Decoder.h"
 
 #include "BmpBuilder.h"
+#include "BmpFixtures.h"
 #include "DecodeFixtures.h"
 
 #include <gtest/gtest.h>
@@ -239,13 +240,8 @@ TEST(Rle24, PlacesRandomStreamsExactlyAsTheRle8ReaderDoes) {
             rle8.insert(rle8.end(), kEndOfBitmap.begin(), kEndOfBitmap.end());
             rle24.insert(rle24.end(), kEndOfBitmap.begin(), kEndOfBitmap.end());
         }
-        BmpLayout layout;
-        layout.width = width;
-        layout.height = height;
-        layout.bitCount = 8;
-        layout.compression = kCompressionRle8;
+        BmpLayout layout = Rle8Layout(width, height, rle8);
         layout.palette = palette;
-        layout.pixels = rle8;
         const BmpImage image = LoadBytes(BuildBmp(layout));
         ASSERT_TRUE(image.hasImage()) << "trial " << trial;
 
