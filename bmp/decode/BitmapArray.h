@@ -35,7 +35,7 @@ struct BitmapArray {
     std::vector<BitmapArrayEntry> entries; // in the file's order
     std::string refusal;                   // empty when every entry was read
 
-    // The entry to show: the largest, then the deepest, then the first.
+    // The entry to show, of at least one: the largest, then the deepest, then the first.
     std::size_t best() const;
 };
 

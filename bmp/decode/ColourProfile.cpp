@@ -63,10 +63,15 @@ struct ColourProfile::State {
 
 namespace {
 
-void LogError(cmsContext context, cmsUInt32Number, const char* text) {
+// Called from inside Little CMS: nothing may be thrown through it.
+void LogError(cmsContext context, cmsUInt32Number, const char* text) noexcept {
     auto* messages = static_cast<std::string*>(cmsGetContextUserData(context));
     if (messages != nullptr && text != nullptr) {
-        *messages = text;
+        try {
+            *messages = text;
+        } catch (...) {
+            messages->clear(); // the problem is said without Little CMS's words
+        }
     }
 }
 

@@ -154,6 +154,9 @@ std::string DecodeEmbeddedJpeg(std::span<const std::uint8_t> stream, const Pixel
     if (job.ranPast) {
         return RefusalText("the JPEG stream runs past its %zu bytes", stream.size());
     }
+    if (job.errors.msg_code == JERR_OUT_OF_MEMORY) {
+        return "not enough memory to decode the JPEG stream";
+    }
     if (job.tooManyScans) {
         return RefusalText("the JPEG stream holds more than %d scans", kMostScans);
     }
