@@ -3,7 +3,8 @@
 
 #include "GuardedApplication.h"
 
-#include "UiSeam.h"
+#include "DialogPrompts.h"
+#include "MainWindow.h"
 
 #include <exception>
 #include <new>
@@ -12,16 +13,25 @@ namespace {
 
 bool g_reporting = false;
 
+// Told through the prompts of the program's window, where there is one; in real boxes before.
 void ReportFailure(const QString& what) {
     // A fault that repeats while its box is up (in every paint, say) is told once.
     if (g_reporting) {
         return;
     }
     g_reporting = true;
-    ShowMessage(
+    DialogPrompts boxes;
+    Prompts* prompts = &boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<MainWindow*>(widget)) {
+            prompts = &window->prompts();
+        }
+    }
+    prompts->showMessage(
         QApplication::activeWindow(),
         QApplication::translate("GuardedApplication", "The last action could not be completed:\n%1")
-            .arg(what));
+            .arg(what),
+        {});
     g_reporting = false;
 }
 

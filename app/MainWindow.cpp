@@ -15,12 +15,13 @@
 #include "PathString.h"
 #include "PictureFormat.h"
 #include "PrintLayout.h"
+#include "ProgramTitle.h"
+#include "Prompts.h"
 #include "RecentFiles.h"
 #include "ShortcutsDialog.h"
 #include "SplitDialog.h"
 #include "StatusBar.h"
 #include "TrashFile.h"
-#include "UiSeam.h"
 #include "ViewGeometry.h"
 
 #include <QClipboard>
@@ -92,9 +93,9 @@ FileRequest BitmapRequest(bool open, const fs::path& folder) {
 
 } // namespace
 
-MainWindow::MainWindow()
-    : m_view(new ImageView(m_document, this)), m_toolBar(new QToolBar(tr("Toggle ToolBar"), this)),
-      m_fileWatch(new FileWatch(this)) {
+MainWindow::MainWindow(Prompts& prompts)
+    : m_prompts(prompts), m_view(new ImageView(m_document, this)),
+      m_toolBar(new QToolBar(tr("Toggle ToolBar"), this)), m_fileWatch(new FileWatch(this)) {
     auto* centre = new QWidget(this);
     m_notice = new NoticeBar(centre);
     auto* layout = new QVBoxLayout(centre);
@@ -352,7 +353,7 @@ void MainWindow::setMessage(const QString& text) {
 }
 
 void MainWindow::showMessage(const QString& text, const QString& informative) {
-    ShowMessage(m_view, text, informative);
+    m_prompts.showMessage(m_view, text, informative);
 }
 
 void MainWindow::toggleBar(Command bar) {
@@ -407,7 +408,7 @@ fs::path MainWindow::openDialogFolder() const {
 
 void MainWindow::openFile() {
     const std::optional<fs::path> chosen =
-        AskForFile(this, BitmapRequest(true, openDialogFolder()));
+        m_prompts.chooseFile(this, BitmapRequest(true, openDialogFolder()));
     if (!chosen || !saveModifiedImage()) {
         return;
     }
@@ -480,7 +481,7 @@ bool MainWindow::saveBitmapAs() {
     request.name = m_document.imagePath().empty()
                        ? m_document.name() + QStringLiteral(".bmp")
                        : QStringFromPath(m_document.imagePath().filename());
-    const std::optional<fs::path> chosen = AskForFile(this, request);
+    const std::optional<fs::path> chosen = m_prompts.chooseFile(this, request);
     if (!chosen) {
         return false;
     }
@@ -498,7 +499,8 @@ bool MainWindow::saveBitmapAs() {
             : tr("%1 already exists.\nDo you want to replace it?");
     std::error_code error;
     if (fs::exists(*chosen, error) &&
-        AskQuestion(this, question.arg(QStringFromPath(chosen->filename()))) != QMessageBox::Yes) {
+        m_prompts.askQuestion(this, question.arg(QStringFromPath(chosen->filename()))) !=
+            QMessageBox::Yes) {
         return false;
     }
     return m_document.save(*chosen);
@@ -511,7 +513,7 @@ bool MainWindow::saveModifiedImage() {
     const QString name = m_document.imagePath().empty()
                              ? m_document.name()
                              : QStringFromPath(m_document.imagePath().filename());
-    switch (AskToSaveChanges(this, tr("Save the changes to %1?").arg(name))) {
+    switch (m_prompts.askToSaveChanges(this, tr("Save the changes to %1?").arg(name))) {
     case QMessageBox::Save:
         return saveBitmapAs();
     case QMessageBox::Discard:
@@ -577,7 +579,7 @@ void MainWindow::moveToTrash() {
         return;
     }
     const QString name = QStringFromPath(file.filename());
-    if (!AskToMoveToTrash(this, tr("Move %1 to the trash?").arg(name))) {
+    if (!m_prompts.askToMoveToTrash(this, tr("Move %1 to the trash?").arg(name))) {
         return;
     }
     std::string failure;
@@ -622,7 +624,7 @@ void MainWindow::showPlace() {
 
 void MainWindow::showShortcuts() {
     ShortcutsDialog dialog(this);
-    RunDialog(dialog);
+    m_prompts.runDialog(dialog);
 }
 
 void MainWindow::printImage() {
@@ -634,7 +636,7 @@ void MainWindow::printImage() {
     printer.setDocName(m_document.name());
     printer.setPageOrientation(image.width() > image.height() ? QPageLayout::Landscape
                                                               : QPageLayout::Portrait);
-    if (!AskToPrint(this, printer)) {
+    if (!m_prompts.askToPrint(this, printer)) {
         return;
     }
     QPainter painter;
@@ -686,15 +688,16 @@ void MainWindow::splitImage() {
     // First the folder last chosen there, while it exists, else the picture's own.
     const fs::path chosen = SettingsPath(kSplitFolderKey);
     SplitDialog dialog(largest, IsFolder(chosen) ? chosen : FolderOfFile(m_document.imagePath()),
-                       this);
-    if (RunDialog(dialog) != QDialog::Accepted) {
+                       m_prompts, this);
+    if (m_prompts.runDialog(dialog) != QDialog::Accepted) {
         return;
     }
     if (dialog.isFolderChosen()) {
         QSettings().setValue(kSplitFolderKey, QStringFromPath(dialog.folder()));
     }
     const std::int32_t side = dialog.side();
-    ProgressWindow progress(this, tr("Writing the tiles"), std::int64_t{side} * side);
+    const std::unique_ptr<Progress> progress =
+        m_prompts.showProgress(this, tr("Writing the tiles"), std::int64_t{side} * side);
     const SplitResult result =
         m_document.split(side, dialog.folder(), [&progress](const SplitResult& sofar) {
             // The count of all tiles picks the plural form: at most 1000 x 1000 of them.
@@ -703,9 +706,9 @@ void MainWindow::splitImage() {
             if (sofar.failed > 0) {
                 text += tr(", %1 failed").arg(sofar.failed);
             }
-            return progress.step(sofar.written + sofar.failed, text);
+            return progress->step(sofar.written + sofar.failed, text);
         });
-    progress.close();
+    progress->close();
     if (!result.stopped && result.failed > 0) {
         showMessage(tr("%1 of %n tiles could not be written to %2.", nullptr,
                        static_cast<int>(result.total))
@@ -716,7 +719,7 @@ void MainWindow::splitImage() {
 
 void MainWindow::about() {
     AboutDialog dialog(this);
-    RunDialog(dialog);
+    m_prompts.runDialog(dialog);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

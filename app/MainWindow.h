@@ -15,6 +15,7 @@
 class FileWatch;
 class ImageView;
 class NoticeBar;
+class Prompts;
 class QLabel;
 class QToolBar;
 class StatusBar;
@@ -25,7 +26,10 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    MainWindow();
+    // Everything the window asks of the user goes through prompts.
+    explicit MainWindow(Prompts& prompts);
+
+    Prompts& prompts() const { return m_prompts; }
 
     ImageDocument& document() { return m_document; }
     ImageView& view() const { return *m_view; }
@@ -93,6 +97,7 @@ private:
     void takeChangeOnDisk();
     void restoreWindowState();
 
+    Prompts& m_prompts;
     ImageDocument m_document;
     ImageView* m_view;
     QToolBar* m_toolBar;

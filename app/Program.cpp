@@ -39,9 +39,10 @@ void UseProgramSettings() {
     TakeOverEarlierSettings();
 }
 
-std::unique_ptr<MainWindow> StartProgram(const std::vector<std::string>& arguments) {
+std::unique_ptr<MainWindow> StartProgram(const std::vector<std::string>& arguments,
+                                         Prompts& prompts) {
     UseProgramSettings();
-    auto window = std::make_unique<MainWindow>();
+    auto window = std::make_unique<MainWindow>(prompts);
     window->show();
     bool optionsEnded = false; // after "--" a name may start with '-'
     std::vector<std::filesystem::path> files;
@@ -62,7 +63,8 @@ std::unique_ptr<MainWindow> StartProgram(const std::vector<std::string>& argumen
     return window;
 }
 
-int RunProgram(int argc, char** argv, const std::function<void(MainWindow&)>& started) {
+int RunProgram(int argc, char** argv, Prompts& prompts,
+               const std::function<void(MainWindow&)>& started) {
     // A file-size limit makes a save fail like a full disk, with a message, not a kill that loses
     // the edits.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -70,7 +72,7 @@ int RunProgram(int argc, char** argv, const std::function<void(MainWindow&)>& st
     UseTranslations();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Tavrio"));
     const std::unique_ptr<MainWindow> window =
-        StartProgram(std::vector<std::string>(argv + 1, argv + argc));
+        StartProgram(std::vector<std::string>(argv + 1, argv + argc), prompts);
     if (started) {
         started(*window);
     }

@@ -6,8 +6,8 @@
 #include "CharacterWidth.h"
 #include "FolderText.h"
 #include "PathString.h"
+#include "Prompts.h"
 #include "SplitIntoTiles.h"
-#include "UiSeam.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -17,9 +17,9 @@
 #include <QRegularExpressionValidator>
 
 SplitDialog::SplitDialog(std::int32_t largestSide, const std::filesystem::path& folder,
-                         QWidget* parent)
-    : QDialog(parent), m_largestSide(largestSide), m_folder(AsFolderText(folder)),
-      m_sideEdit(new QLineEdit(QString::number(m_side), this)),
+                         Prompts& prompts, QWidget* parent)
+    : QDialog(parent), m_largestSide(largestSide), m_prompts(prompts),
+      m_folder(AsFolderText(folder)), m_sideEdit(new QLineEdit(QString::number(m_side), this)),
       m_folderButton(new QPushButton(ReadableText(QStringFromPath(m_folder)), this)),
       m_okButton(new QPushButton(tr("OK"), this)) {
     setWindowTitle(tr("Split picture into several ones"));
@@ -83,8 +83,10 @@ void SplitDialog::sideEdited() {
     m_okButton->setEnabled(accepted);
 }
 
+// A folder whose path is blank is none.
 void SplitDialog::chooseFolder() {
-    if (const std::optional<std::filesystem::path> chosen = AskForFolder(this)) {
+    const std::optional<std::filesystem::path> chosen = m_prompts.chooseFolder(this);
+    if (chosen && !TrimmedText(chosen->native()).empty()) {
         m_folder = AsFolderText(*chosen);
         m_folderChosen = true;
         m_folderButton->setText(ReadableText(QStringFromPath(m_folder)));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
+class Prompts;
 class QLineEdit;
 class QPushButton;
 
@@ -17,8 +18,9 @@ class SplitDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // The folder is a folder text: it gets its trailing '/' here.
-    SplitDialog(std::int32_t largestSide, const std::filesystem::path& folder,
+    // The folder is a folder text: it gets its trailing '/' here. The folder chooser is put up
+    // through prompts.
+    SplitDialog(std::int32_t largestSide, const std::filesystem::path& folder, Prompts& prompts,
                 QWidget* parent = nullptr);
 
     std::int32_t side() const { return m_side; }
@@ -35,6 +37,7 @@ private:
 
     std::int32_t m_side = 2;
     std::int32_t m_largestSide;
+    Prompts& m_prompts;
     std::filesystem::path m_folder;
     bool m_folderChosen = false;
     QLineEdit* m_sideEdit;

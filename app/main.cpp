@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "CommandLineHelp.h"
+#include "DialogPrompts.h"
 #include "DisplayFailure.h"
 #include "Program.h"
 
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
         return PrintAnswer(answer.str(), *status, std::cerr);
     }
     ReportDisplayFailure();
-    return RunProgram(argc, argv);
+    DialogPrompts prompts;
+    return RunProgram(argc, argv, prompts);
 }

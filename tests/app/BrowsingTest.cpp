@@ -52,7 +52,7 @@ TEST_F(Browsing, ThirtyFilesWithThreeBrokenOnesGoByWithSpaceWithoutABox) {
         }
     }
     EXPECT_EQ(document().name().toStdString(), Numbered(1));
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -64,11 +64,11 @@ TEST_F(Browsing, TheBarClosesWithItsButtonAndOpenKeepsTheBox) {
     ASSERT_NE(notice(), L"");
     mainWindow().findChild<QAbstractButton*>("closeNotice")->click();
     EXPECT_EQ(notice(), L"");
-    EXPECT_TRUE(m_seam.messages.empty());
-    m_seam.fileAnswers = {bad.wstring()};
+    EXPECT_TRUE(m_prompts.messages.empty());
+    m_prompts.fileAnswers = {bad.wstring()};
     run(Command::Open);
-    ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(m_seam.messages[0].text, ImageDocument::refusalMessage("b.bmp").toStdWString());
+    ASSERT_EQ(m_prompts.messages.size(), 1u);
+    EXPECT_EQ(m_prompts.messages[0].text, ImageDocument::refusalMessage("b.bmp").toStdWString());
     EXPECT_EQ(notice(), L"");
 }
 

@@ -168,7 +168,7 @@ TEST_F(CommandLine, AfterTwoDashesANameMayStartWithADash) {
     const fs::path file = writeBmp("-dash.bmp", MarkedPicture(4, 3));
     ASSERT_TRUE(start({L"--", L"-dash.bmp"}));
     EXPECT_TRUE(document().hasImage());
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
     stop();
     ASSERT_TRUE(start({L"-dash.bmp"})); // an option to Qt or to nobody, not a file
     EXPECT_FALSE(document().hasImage());

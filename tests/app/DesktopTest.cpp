@@ -104,11 +104,11 @@ TEST_F(Desktop, NextAndPreviousGoThroughTheFolderAndOnFromARefusedFile) {
                           L" (" + QString::fromStdString(reason).toStdWString() + L")");
         }
     }
-    EXPECT_TRUE(m_seam.messages.empty());         // browsing stops at no box
+    EXPECT_TRUE(m_prompts.messages.empty());      // browsing stops at no box
     writeBmp("photo11.bmp", MarkedPicture(4, 3)); // added between presses
     run(Command::NextFile);
     EXPECT_EQ(Title(mainWindow()), L"photo11.bmp");
-    EXPECT_TRUE(m_seam.saveChangesAsked.empty()); // nothing was edited
+    EXPECT_TRUE(m_prompts.saveChangesAsked.empty()); // nothing was edited
 }
 
 TEST_F(Desktop, AnEditedPictureIsOfferedForSavingBeforeItIsReplaced) {
@@ -121,19 +121,19 @@ TEST_F(Desktop, AnEditedPictureIsOfferedForSavingBeforeItIsReplaced) {
     };
     // Cancel: nothing moves and the edit stays.
     openEdited();
-    m_seam.saveChangesAnswers = {QMessageBox::Cancel};
+    m_prompts.saveChangesAnswers = {QMessageBox::Cancel};
     run(Command::NextFile);
     EXPECT_EQ(Title(mainWindow()), L"a.bmp");
     EXPECT_TRUE(document().isModified());
-    ASSERT_EQ(m_seam.saveChangesAsked.size(), 1u);
-    EXPECT_EQ(m_seam.saveChangesAsked[0], L"Save the changes to a.bmp?");
+    ASSERT_EQ(m_prompts.saveChangesAsked.size(), 1u);
+    EXPECT_EQ(m_prompts.saveChangesAsked[0], L"Save the changes to a.bmp?");
     // Save, but its dialog is cancelled: nothing moves either.
-    m_seam.saveChangesAnswers = {QMessageBox::Save};
+    m_prompts.saveChangesAnswers = {QMessageBox::Save};
     run(Command::NextFile);
     EXPECT_EQ(Title(mainWindow()), L"a.bmp");
     // Discard: on to the next picture, a.bmp untouched.
     const Bytes before = ReadFile(m_folder / "a.bmp");
-    m_seam.saveChangesAnswers = {QMessageBox::Discard};
+    m_prompts.saveChangesAnswers = {QMessageBox::Discard};
     run(Command::NextFile);
     EXPECT_EQ(Title(mainWindow()), L"b.bmp");
     EXPECT_EQ(ReadFile(m_folder / "a.bmp"), before);
@@ -141,15 +141,15 @@ TEST_F(Desktop, AnEditedPictureIsOfferedForSavingBeforeItIsReplaced) {
     openEdited();
     const fs::path saved = m_folder / "saved" / "a-flipped.bmp";
     fs::create_directory(saved.parent_path());
-    m_seam.saveChangesAnswers = {QMessageBox::Save};
-    m_seam.fileAnswers = {saved.wstring()};
+    m_prompts.saveChangesAnswers = {QMessageBox::Save};
+    m_prompts.fileAnswers = {saved.wstring()};
     run(Command::PreviousFile);
     EXPECT_EQ(Title(mainWindow()), L"b.bmp");
     EXPECT_EQ(BmpImage::loadFromFile(saved).width(), 4);
     // A save that fails keeps the picture.
     openEdited();
-    m_seam.saveChangesAnswers = {QMessageBox::Save};
-    m_seam.fileAnswers = {(m_folder / "no-such-folder" / "x.bmp").wstring()};
+    m_prompts.saveChangesAnswers = {QMessageBox::Save};
+    m_prompts.fileAnswers = {(m_folder / "no-such-folder" / "x.bmp").wstring()};
     run(Command::NextFile);
     EXPECT_EQ(Title(mainWindow()), L"a.bmp");
 }
@@ -194,20 +194,20 @@ TEST_F(Desktop, EveryWayOfReplacingOrClosingAnEditedPictureAsks) {
             document().open(m_folder / "a.bmp", "a.bmp");
             run(Command::FlipX);
             fs::remove(saved);
-            m_seam.saveChangesAsked.clear();
-            m_seam.saveChangesAnswers = {answer.button};
-            m_seam.fileAnswers.clear();
+            m_prompts.saveChangesAsked.clear();
+            m_prompts.saveChangesAnswers = {answer.button};
+            m_prompts.fileAnswers.clear();
             if (!way.closes) {
-                m_seam.fileAnswers.push_back((m_folder / "b.bmp").wstring()); // Open's choice
+                m_prompts.fileAnswers.push_back((m_folder / "b.bmp").wstring()); // Open's choice
             }
             if (answer.button == QMessageBox::Save) {
-                m_seam.fileAnswers.push_back(
+                m_prompts.fileAnswers.push_back(
                     answer.saveAs ? std::optional<std::wstring>(answer.saveAs->wstring())
                                   : std::nullopt);
             }
             way.act(mainWindow());
             QApplication::processEvents();
-            EXPECT_EQ(m_seam.saveChangesAsked,
+            EXPECT_EQ(m_prompts.saveChangesAsked,
                       std::vector<std::wstring>{L"Save the changes to a.bmp?"})
                 << what;
             if (way.closes) {
@@ -250,11 +250,11 @@ TEST_F(Desktop, DroppedFilesOpenTheFirstAndOtherDropsAreRefused) {
     QMimeData refused;
     refused.setUrls({QUrl::fromLocalFile(QString::fromStdString(bad.string()))});
     run(Command::InvertRed);
-    m_seam.saveChangesAnswers = {QMessageBox::Discard};
+    m_prompts.saveChangesAnswers = {QMessageBox::Discard};
     EXPECT_TRUE(drop(&refused));
-    EXPECT_EQ(m_seam.saveChangesAsked.size(), 1u);
-    ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(m_seam.messages[0].text, ImageDocument::refusalMessage("bad.bmp").toStdWString());
+    EXPECT_EQ(m_prompts.saveChangesAsked.size(), 1u);
+    ASSERT_EQ(m_prompts.messages.size(), 1u);
+    EXPECT_EQ(m_prompts.messages[0].text, ImageDocument::refusalMessage("bad.bmp").toStdWString());
     EXPECT_EQ(Title(mainWindow()), L"first é.bmp");
 }
 
@@ -303,23 +303,23 @@ TEST_F(Desktop, FileDialogsStartWhereThePictureIsOrWhereTheUserLastWas) {
     writeBmp("Bilder/p.bmp", MarkedPicture(4, 3));
     ASSERT_TRUE(start());
     run(Command::Open); // no picture, no setting: the pictures folder or home
-    ASSERT_EQ(m_seam.fileRequests.size(), 1u);
-    EXPECT_FALSE(m_seam.fileRequests[0].initialFolder.empty());
-    EXPECT_TRUE(fs::is_directory(m_seam.fileRequests[0].initialFolder));
-    m_seam.fileAnswers = {picture.wstring()};
+    ASSERT_EQ(m_prompts.fileRequests.size(), 1u);
+    EXPECT_FALSE(m_prompts.fileRequests[0].initialFolder.empty());
+    EXPECT_TRUE(fs::is_directory(m_prompts.fileRequests[0].initialFolder));
+    m_prompts.fileAnswers = {picture.wstring()};
     run(Command::Open);
     run(Command::Open); // now where the picture is
     run(Command::SaveBitmap);
-    ASSERT_EQ(m_seam.fileRequests.size(), 4u);
-    EXPECT_EQ(m_seam.fileRequests[2].initialFolder, pictures.wstring() + L"/");
-    EXPECT_FALSE(m_seam.fileRequests[3].open);
-    EXPECT_EQ(m_seam.fileRequests[3].initialFolder, pictures.wstring() + L"/");
-    EXPECT_EQ(m_seam.fileRequests[3].initialName, L"p.bmp");
+    ASSERT_EQ(m_prompts.fileRequests.size(), 4u);
+    EXPECT_EQ(m_prompts.fileRequests[2].initialFolder, pictures.wstring() + L"/");
+    EXPECT_FALSE(m_prompts.fileRequests[3].open);
+    EXPECT_EQ(m_prompts.fileRequests[3].initialFolder, pictures.wstring() + L"/");
+    EXPECT_EQ(m_prompts.fileRequests[3].initialName, L"p.bmp");
     // The next start, with no picture, remembers the folder of the last open.
     stop();
     ASSERT_TRUE(start());
     run(Command::Open);
-    EXPECT_EQ(m_seam.fileRequests.back().initialFolder, pictures.wstring() + L"/");
+    EXPECT_EQ(m_prompts.fileRequests.back().initialFolder, pictures.wstring() + L"/");
 }
 
 TEST_F(Desktop, TheWindowComesBackAsItWasLeft) {

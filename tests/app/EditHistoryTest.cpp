@@ -71,7 +71,7 @@ TEST_F(EditHistory, TheSavedStateIsWhereTheMarkGoes) {
     ASSERT_TRUE(start());
     ASSERT_TRUE(document().open(writeBmp("c.bmp", CoordinateFile(5, 3)), "c.bmp"));
     run(Command::RotateClockwise);
-    m_seam.fileAnswers = {(m_folder / "turned.bmp").wstring()};
+    m_prompts.fileAnswers = {(m_folder / "turned.bmp").wstring()};
     run(Command::SaveBitmap);
     EXPECT_FALSE(document().isModified());
     run(Command::InvertGreen);
@@ -99,7 +99,7 @@ TEST_F(EditHistory, EveryWayInStartsTheMarkAfresh) {
     // Each way in after each picture before it, let go with Discard; the ways that go on from a
     // file open a.bmp first.
     const auto openA = [this, a] {
-        m_seam.fileAnswers = {a.wstring()};
+        m_prompts.fileAnswers = {a.wstring()};
         run(Command::Open);
     };
     const struct {
@@ -139,7 +139,7 @@ TEST_F(EditHistory, EveryWayInStartsTheMarkAfresh) {
          .fromA = true,
          .act =
              [this] {
-                 m_seam.trashAnswers = {true};
+                 m_prompts.trashAnswers = {true};
                  run(Command::MoveToTrash);
              },
          .shown = "b.bmp",
@@ -181,7 +181,7 @@ TEST_F(EditHistory, EveryWayInStartsTheMarkAfresh) {
             }
             QApplication::clipboard()->setImage(green);
             before.act();
-            m_seam.saveChangesAnswers.assign(4, QMessageBox::Discard);
+            m_prompts.saveChangesAnswers.assign(4, QMessageBox::Discard);
             if (way.fromA) {
                 openA();
             }
@@ -193,14 +193,14 @@ TEST_F(EditHistory, EveryWayInStartsTheMarkAfresh) {
             EXPECT_FALSE(mainWindow().action(Command::Redo)->isEnabled()) << what;
             if (!way.edited) {
                 // Next, Open and closing the window go on without a question.
-                m_seam.saveChangesAsked.clear();
-                m_seam.saveChangesAnswers.clear();
+                m_prompts.saveChangesAsked.clear();
+                m_prompts.saveChangesAnswers.clear();
                 run(Command::NextFile);
-                m_seam.fileAnswers = {b.wstring()};
+                m_prompts.fileAnswers = {b.wstring()};
                 run(Command::Open);
                 EXPECT_EQ(document().name().toStdString(), "b.bmp") << what;
                 EXPECT_TRUE(mainWindow().close()) << what;
-                EXPECT_EQ(m_seam.saveChangesAsked, std::vector<std::wstring>()) << what;
+                EXPECT_EQ(m_prompts.saveChangesAsked, std::vector<std::wstring>()) << what;
             }
             stop();
         }

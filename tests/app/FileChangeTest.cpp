@@ -127,7 +127,7 @@ TEST_F(FileChanges, SavingOverAFileAnotherProgramChangedAsksAndNoKeepsIt) {
         if (c.savedFirst) {
             mainWindow().openRecorded(writeBmp("first.bmp", Version(0)));
             run(Command::FlipX);
-            m_seam.fileAnswers = {file.wstring()};
+            m_prompts.fileAnswers = {file.wstring()};
             run(Command::SaveBitmap);
             ASSERT_EQ(ReadFile(file), BlockBytes(document().image()));
         } else {
@@ -138,16 +138,16 @@ TEST_F(FileChanges, SavingOverAFileAnotherProgramChangedAsksAndNoKeepsIt) {
             change(file, Version(1), *c.change);
         }
         const Bytes before = ReadFile(file);
-        m_seam.questionsAsked.clear();
-        m_seam.fileAnswers = {file.wstring()};
-        m_seam.questionAnswers = {}; // No, as a closed box or Escape gives
+        m_prompts.questionsAsked.clear();
+        m_prompts.fileAnswers = {file.wstring()};
+        m_prompts.questionAnswers = {}; // No, as a closed box or Escape gives
         run(Command::SaveBitmap);
-        EXPECT_EQ(m_seam.questionsAsked, std::vector<std::wstring>{c.question});
+        EXPECT_EQ(m_prompts.questionsAsked, std::vector<std::wstring>{c.question});
         EXPECT_EQ(ReadFile(file), before);
         EXPECT_TRUE(document().isModified());
 
-        m_seam.fileAnswers = {file.wstring()};
-        m_seam.questionAnswers = {QMessageBox::Yes};
+        m_prompts.fileAnswers = {file.wstring()};
+        m_prompts.questionAnswers = {QMessageBox::Yes};
         run(Command::SaveBitmap);
         EXPECT_EQ(ReadFile(file), BlockBytes(document().image()));
         EXPECT_FALSE(document().isModified());
@@ -320,16 +320,16 @@ TEST_F(FileChanges, OwnSavesAreNotToldAndTheSavedFileIsWatched) {
     mainWindow().openRecorded(file);
     QSignalSpy replaced(&document(), &ImageDocument::imageReplaced);
     run(Command::FlipX);
-    m_seam.fileAnswers = {file.wstring()};
-    m_seam.questionAnswers = {QMessageBox::Yes};
+    m_prompts.fileAnswers = {file.wstring()};
+    m_prompts.questionAnswers = {QMessageBox::Yes};
     run(Command::SaveBitmap);
-    EXPECT_EQ(m_seam.questionsAsked, std::vector<std::wstring>{kAlreadyExists});
+    EXPECT_EQ(m_prompts.questionsAsked, std::vector<std::wstring>{kAlreadyExists});
     ASSERT_FALSE(document().isModified());
     EXPECT_FALSE(anythingHappens(replaced));
 
     const fs::path saved = m_folder / "saved.bmp";
     run(Command::FlipY);
-    m_seam.fileAnswers = {saved.wstring()};
+    m_prompts.fileAnswers = {saved.wstring()};
     run(Command::SaveBitmap);
     ASSERT_EQ(document().imagePath(), saved);
     EXPECT_FALSE(anythingHappens(replaced));

@@ -139,9 +139,9 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
     std::size_t trashBefore = 0;
     std::size_t printsBefore = 0;
     const auto reset = [&] {
-        printsBefore = m_seam.printedLandscape.size();
-        dialogsBefore = m_seam.fileRequests.size();
-        trashBefore = m_seam.trashAsked.size();
+        printsBefore = m_prompts.printedLandscape.size();
+        dialogsBefore = m_prompts.fileRequests.size();
+        trashBefore = m_prompts.trashAsked.size();
         mainWindow().leaveFullScreen();
         document().open(file, "m.bmp");
         if (imageView().isFitToWindow()) {
@@ -161,11 +161,11 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
         return Effect{AllPixels(document().image()),
                       imageView().zoom(),
                       imageView().isFitToWindow(),
-                      m_seam.fileRequests.size() - dialogsBefore,
+                      m_prompts.fileRequests.size() - dialogsBefore,
                       QApplication::clipboard()->image(),
                       mainWindow().action(Command::FullScreen)->isChecked(),
-                      m_seam.trashAsked.size() - trashBefore,
-                      m_seam.printedLandscape.size() - printsBefore};
+                      m_prompts.trashAsked.size() - trashBefore,
+                      m_prompts.printedLandscape.size() - printsBefore};
     };
     int shortcuts = 0;
     for (QAction* item : MenuItems(mainWindow())) {
@@ -251,7 +251,7 @@ TEST_F(MainWindowTest, CommandsThatNeedAPictureAreDisabledWithoutOne) {
     mainWindow().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
     QTest::keyClick(&mainWindow(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(m_seam.fileRequests.empty());
+    EXPECT_TRUE(m_prompts.fileRequests.empty());
 
     document().open(writeBmp("m.bmp", MarkedPicture(3, 3)), "m.bmp");
     std::set<Command> nothingToUndo = all;
@@ -376,8 +376,8 @@ TEST_F(MainWindowTest, ToolbarButtonPromptAndCommand) {
     QApplication::sendEvent(button, &leave);
     EXPECT_EQ(pane("message"), L"Ready");
     QTest::mouseClick(button, Qt::LeftButton); // the save dialog, answered Cancel
-    ASSERT_EQ(m_seam.fileRequests.size(), 1u);
-    EXPECT_FALSE(m_seam.fileRequests[0].open);
+    ASSERT_EQ(m_prompts.fileRequests.size(), 1u);
+    EXPECT_FALSE(m_prompts.fileRequests[0].open);
     QTest::mouseMove(&imageView()); // off the toolbar again, for the windows that come next
 }
 

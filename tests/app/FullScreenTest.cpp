@@ -83,7 +83,7 @@ TEST_F(FullScreen, AChosenZoomStaysAndTheKeysKeepWorking) {
     EXPECT_LT(imageView().zoom(), chosen);
     QTest::keyClick(&mainWindow(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_TRUE(document().isModified());
-    m_seam.saveChangesAnswers = {QMessageBox::Discard};
+    m_prompts.saveChangesAnswers = {QMessageBox::Discard};
     QTest::keyClick(&mainWindow(), Qt::Key_Space);
     EXPECT_EQ(document().name(), "b.bmp");
     run(Command::FullScreen);

@@ -62,9 +62,9 @@ TEST_P(Printing, ThePictureIsCentredAtItsOwnSizeOrShrunkToThePage) {
         c.height, std::vector<std::uint32_t>(c.width, kInk & 0xFFFFFF)));
     const fs::path file = writeBmp("p.bmp", BuildBmp(layout));
     ASSERT_TRUE(start({file.wstring()}));
-    m_seam.printAnswers = {(m_folder / "out.pdf").wstring()};
+    m_prompts.printAnswers = {(m_folder / "out.pdf").wstring()};
     run(Command::Print);
-    ASSERT_EQ(m_seam.printedLandscape, std::vector<bool>{c.landscape});
+    ASSERT_EQ(m_prompts.printedLandscape, std::vector<bool>{c.landscape});
     const QImage page = RenderedPage(m_folder / "out.pdf");
     ASSERT_FALSE(page.isNull()) << "pdftoppm gave no page";
     EXPECT_EQ(page.width() > page.height(), c.landscape);
@@ -97,9 +97,9 @@ using PrintDialog = AppFixture;
 TEST_F(PrintDialog, CancelPrintsNothing) {
     ASSERT_TRUE(start({writeBmp("p.bmp", MarkedPicture(4, 3)).wstring()}));
     run(Command::Print);
-    EXPECT_EQ(m_seam.printedLandscape.size(), 1u);
+    EXPECT_EQ(m_prompts.printedLandscape.size(), 1u);
     EXPECT_FALSE(fs::exists(m_folder / "out.pdf"));
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
 }
 
 } // namespace

@@ -91,7 +91,7 @@ TEST_F(Translated, TheSplitsTileCountTakesItsPluralForm) {
     for (const auto& [side, text] : {std::pair{2, L"Записано 4 из 4 фрагментов"},
                                      std::pair{11, L"Записано 121 из 121 фрагмента"}}) {
         document().open(writeBmp("p.bmp", MarkedPicture(side, side)), "p.bmp");
-        m_seam.progressTexts.clear();
+        m_prompts.progressTexts.clear();
         WhenModalShows([side = side](QWidget* dialog) {
             auto* edit = dialog->findChild<QLineEdit*>();
             ASSERT_NE(edit, nullptr);
@@ -100,8 +100,8 @@ TEST_F(Translated, TheSplitsTileCountTakesItsPluralForm) {
             QTest::keyClick(edit, Qt::Key_Return);
         });
         run(Command::Split);
-        ASSERT_FALSE(m_seam.progressTexts.empty()) << side;
-        EXPECT_EQ(m_seam.progressTexts.back(), text) << side;
+        ASSERT_FALSE(m_prompts.progressTexts.empty()) << side;
+        EXPECT_EQ(m_prompts.progressTexts.back(), text) << side;
     }
 }
 
@@ -224,9 +224,9 @@ TEST_F(Translated, TheShortcutsListShowsEveryNameAndKeyWhole) {
 // ones, not twice as wide as in the other languages, off the screen at a large scale.
 TEST_F(Translated, TheDialogsAreSizedAlikeInChinese) {
     const QFont desktop = QApplication::font();
-    const auto widths = [](const QFont& font) {
+    const auto widths = [this](const QFont& font) {
         QApplication::setFont(font);
-        SplitDialog split(1000, "/home/someone/Bilder/");
+        SplitDialog split(1000, "/home/someone/Bilder/", m_prompts);
         AboutDialog about;
         std::vector<int> shown;
         for (QDialog* dialog : {static_cast<QDialog*>(&split), static_cast<QDialog*>(&about)}) {

@@ -195,10 +195,10 @@ TEST_F(Trash, TheAnsweredFileGoesToTheTrashAndTheNextPictureShows) {
     const QImage shown = grabView();
     // Cancel: the file stays.
     run(Command::MoveToTrash);
-    ASSERT_EQ(m_seam.trashAsked, std::vector<std::wstring>{L"Move b.bmp to the trash?"});
+    ASSERT_EQ(m_prompts.trashAsked, std::vector<std::wstring>{L"Move b.bmp to the trash?"});
     EXPECT_TRUE(fs::exists(file));
     // Move to Trash: c.bmp is what Next would show.
-    m_seam.trashAnswers = {true};
+    m_prompts.trashAnswers = {true};
     run(Command::MoveToTrash);
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(ReadFile(m_folder / "data" / "Trash" / "files" / "b.bmp"), doomed);
@@ -208,7 +208,7 @@ TEST_F(Trash, TheAnsweredFileGoesToTheTrashAndTheNextPictureShows) {
     EXPECT_NE(after, shown);
     document().open(m_folder / "c.bmp", "c.bmp");
     EXPECT_EQ(grabView(), after);
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
 }
 
 // Next has gone on to a file it could not open: after the trash comes the one past that.
@@ -225,7 +225,7 @@ TEST_F(Trash, AfterARefusedFileNextGoesOnFromTheBrowsePosition) {
                              : start({a.wstring()}));
         run(Command::NextFile);
         ASSERT_NE(notice(), L"");
-        m_seam.trashAnswers = {true};
+        m_prompts.trashAnswers = {true};
         run(Command::MoveToTrash);
         EXPECT_FALSE(fs::exists(a));
         EXPECT_EQ(document().name().toStdWString(), c.listed ? L"d.bmp" : L"c.bmp");
@@ -238,7 +238,7 @@ TEST_F(Trash, TheLastFileGoneLeavesTheEmptyWindow) {
     const fs::path file = writeBmp("only.bmp", MarkedPicture(4, 3));
     ASSERT_TRUE(start({file.wstring()}));
     const QImage before = grabView();
-    m_seam.trashAnswers = {true};
+    m_prompts.trashAnswers = {true};
     run(Command::MoveToTrash);
     EXPECT_FALSE(fs::exists(file));
     EXPECT_FALSE(document().hasImage());
@@ -252,13 +252,13 @@ TEST_F(Trash, AnEditedPictureIsOfferedForSavingFirst) {
     const fs::path file = writeBmp("a.bmp", MarkedPicture(4, 3));
     ASSERT_TRUE(start({file.wstring()}));
     run(Command::FlipX);
-    m_seam.saveChangesAnswers = {QMessageBox::Cancel};
-    m_seam.trashAnswers = {true};
+    m_prompts.saveChangesAnswers = {QMessageBox::Cancel};
+    m_prompts.trashAnswers = {true};
     run(Command::MoveToTrash);
-    EXPECT_EQ(m_seam.saveChangesAsked, std::vector<std::wstring>{L"Save the changes to a.bmp?"});
-    EXPECT_TRUE(m_seam.trashAsked.empty());
+    EXPECT_EQ(m_prompts.saveChangesAsked, std::vector<std::wstring>{L"Save the changes to a.bmp?"});
+    EXPECT_TRUE(m_prompts.trashAsked.empty());
     EXPECT_TRUE(fs::exists(file));
-    m_seam.saveChangesAnswers = {QMessageBox::Discard};
+    m_prompts.saveChangesAnswers = {QMessageBox::Discard};
     run(Command::MoveToTrash);
     EXPECT_FALSE(fs::exists(file));
 }
@@ -272,11 +272,11 @@ TEST_F(Trash, AfterSavingUnderAnotherNameTheFileShownWhenAskedIsTrashed) {
     const fs::path saved = m_folder / "a-flipped.bmp";
     ASSERT_TRUE(start({file.wstring()}));
     run(Command::FlipX);
-    m_seam.saveChangesAnswers = {QMessageBox::Save};
-    m_seam.fileAnswers = {saved.wstring()};
-    m_seam.trashAnswers = {true};
+    m_prompts.saveChangesAnswers = {QMessageBox::Save};
+    m_prompts.fileAnswers = {saved.wstring()};
+    m_prompts.trashAnswers = {true};
     run(Command::MoveToTrash);
-    EXPECT_EQ(m_seam.trashAsked, std::vector<std::wstring>{L"Move a.bmp to the trash?"});
+    EXPECT_EQ(m_prompts.trashAsked, std::vector<std::wstring>{L"Move a.bmp to the trash?"});
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(ReadFile(m_folder / "data" / "Trash" / "files" / "a.bmp"), opened);
     EXPECT_EQ(BmpImage::loadFromFile(saved).width(), 4);
@@ -288,10 +288,10 @@ TEST_F(Trash, AFileThatHasGoneIsToldAndThePictureStays) {
     writeBmp("other.bmp", MarkedPicture(5, 3));
     ASSERT_TRUE(start({file.wstring()}));
     fs::remove(file);
-    m_seam.trashAnswers = {true};
+    m_prompts.trashAnswers = {true};
     run(Command::MoveToTrash);
-    ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(m_seam.messages[0].text,
+    ASSERT_EQ(m_prompts.messages.size(), 1u);
+    EXPECT_EQ(m_prompts.messages[0].text,
               L"photo.bmp has gone from its folder; nothing was moved to the trash.");
     EXPECT_EQ(document().name().toStdWString(), L"photo.bmp");
     EXPECT_TRUE(document().hasImage());
@@ -303,14 +303,14 @@ TEST_F(Trash, WhereNoTrashTakesTheFileItStaysAndTheWindowSaysSo) {
     const fs::path file = writeBmp("a.bmp", bytes);
     writeBmp("b.bmp", MarkedPicture(5, 3));
     ASSERT_TRUE(start({file.wstring()}));
-    m_seam.trashAnswers = {true};
+    m_prompts.trashAnswers = {true};
     run(Command::MoveToTrash);
     EXPECT_EQ(ReadFile(file), bytes);
     EXPECT_EQ(document().name().toStdWString(), L"a.bmp");
-    ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(m_seam.messages[0].text,
+    ASSERT_EQ(m_prompts.messages.size(), 1u);
+    EXPECT_EQ(m_prompts.messages[0].text,
               L"a.bmp could not be moved to the trash; it stays where it is.");
-    EXPECT_FALSE(m_seam.messages[0].informative.empty());
+    EXPECT_FALSE(m_prompts.messages[0].informative.empty());
 }
 
 } // namespace
