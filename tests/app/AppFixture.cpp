@@ -139,21 +139,6 @@ std::unique_ptr<Progress> AnsweringPrompts::showProgress(QWidget* /*owner*/,
     return std::make_unique<RecordedProgress>(*this);
 }
 
-DataHome::DataHome(const fs::path& folder) {
-    if (const char* previous = std::getenv("XDG_DATA_HOME")) {
-        m_previous = previous;
-    }
-    ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-}
-
-DataHome::~DataHome() {
-    if (m_previous) {
-        ::setenv("XDG_DATA_HOME", m_previous->c_str(), 1);
-    } else {
-        ::unsetenv("XDG_DATA_HOME");
-    }
-}
-
 AppFixture::AppFixture() : m_previousDirectory(fs::current_path()) {
     fs::current_path(m_folder.path());
     fs::create_directories(m_folder / "config");

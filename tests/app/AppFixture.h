@@ -5,6 +5,7 @@
 
 #include "BmpBuilder.h"
 #include "CommandTable.h"
+#include "DataHome.h"
 #include "Prompts.h"
 #include "TempFolder.h"
 
@@ -81,18 +82,6 @@ public:
     std::vector<std::wstring> progressTexts;
     // How many message boxes had been shown when the progress display was taken down.
     std::optional<std::size_t> messagesBeforeProgressClosed;
-};
-
-// XDG_DATA_HOME set to folder while it lives, and as it was afterwards.
-class DataHome {
-public:
-    explicit DataHome(const std::filesystem::path& folder);
-    ~DataHome();
-    DataHome(const DataHome&) = delete;
-    DataHome& operator=(const DataHome&) = delete;
-
-private:
-    std::optional<std::string> m_previous;
 };
 
 // Each test gets a fresh temporary folder as its working directory, a fresh settings folder, its

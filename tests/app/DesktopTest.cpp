@@ -8,7 +8,6 @@
 #include "ImageDocument.h"
 #include "ImageView.h"
 #include "MainWindow.h"
-#include "NeighbourFiles.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -23,46 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-TEST(NaturalOrder, NumbersByValueLettersWithoutCaseTiesByBytes) {
-    struct Case {
-        const char* before;
-        const char* after;
-    };
-    for (const Case& c : {Case{"photo2.bmp", "photo10.bmp"}, Case{"photo1.bmp", "Photo3.BMP"},
-                          Case{"Photo3.BMP", "photo10.bmp"}, Case{"a.bmp", "B.bmp"},
-                          Case{"img007.bmp", "img8.bmp"}, Case{"x9y2.bmp", "x9y10.bmp"},
-                          Case{"PHOTO.bmp", "photo.bmp"}, // equal but for case: by bytes
-                          Case{"photo.bmp", "photo1.bmp"},
-                          Case{"n99999999999999999999.bmp", "n100000000000000000000.bmp"}}) {
-        EXPECT_TRUE(ComesBeforeNaturally(c.before, c.after)) << c.before << " < " << c.after;
-        EXPECT_FALSE(ComesBeforeNaturally(c.after, c.before)) << c.after << " < " << c.before;
-    }
-    EXPECT_FALSE(ComesBeforeNaturally("same.bmp", "same.bmp"));
-}
-
-TEST(NeighbourFiles, WrapAroundOnlyBmpNamesAndReadTheFolderAfresh) {
-    const TempFolder folder;
-    for (const char* name :
-         {"photo10.bmp", "photo2.bmp", "Photo3.BMP", "photo1.bmp", "notes.txt"}) {
-        folder.write(name, Picture3x2());
-    }
-    fs::create_directory(folder / "zz.bmp"); // a folder, not a picture
-    const auto next = [&](const char* from, bool forward) {
-        return NeighbourFile(folder / from, forward).filename().string();
-    };
-    EXPECT_EQ(next("photo1.bmp", true), "photo2.bmp");
-    EXPECT_EQ(next("photo2.bmp", true), "Photo3.BMP");
-    EXPECT_EQ(next("Photo3.BMP", true), "photo10.bmp");
-    EXPECT_EQ(next("photo10.bmp", true), "photo1.bmp");
-    EXPECT_EQ(next("photo1.bmp", false), "photo10.bmp");
-    EXPECT_EQ(next("photo10.bmp", false), "Photo3.BMP");
-    // A file that has gone since, and one added since.
-    EXPECT_EQ(next("photo5.bmp", true), "photo10.bmp");
-    folder.write("photo7.bmp", Picture3x2());
-    EXPECT_EQ(next("Photo3.BMP", true), "photo7.bmp");
-    EXPECT_TRUE(NeighbourFile(folder / "none" / "a.bmp", true).empty());
-}
 
 using Desktop = AppFixture;
 

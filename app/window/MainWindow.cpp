@@ -194,7 +194,7 @@ void MainWindow::makeCommands() {
         addAction(action); // its keys work with the menu bar hidden too
         action->setCheckable((row.flags & kCheckable) != 0);
         // Shown in menus as the desktop's style says (Qt::AA_DontShowIconsInMenus).
-        action->setIcon(CommandIcon(row));
+        action->setIcon(CommandIcon(row.icon, row.picture));
         connect(action, &QAction::triggered, this, [this, &row] { row.run(*this); });
         if (row.flags & kKeysNotShown) {
             for (const QKeySequence& key : row.keys) {
@@ -623,7 +623,7 @@ void MainWindow::showPlace() {
 }
 
 void MainWindow::showShortcuts() {
-    ShortcutsDialog dialog(this);
+    ShortcutsDialog dialog(CommandShortcuts(), this);
     m_prompts.runDialog(dialog);
 }
 
@@ -792,7 +792,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ThemeChange) {
         for (const CommandRow& row : CommandTable()) {
-            action(row.command)->setIcon(CommandIcon(row));
+            action(row.command)->setIcon(CommandIcon(row.icon, row.picture));
         }
     }
     QMainWindow::changeEvent(event);

@@ -7,6 +7,7 @@
 #include "MainWindow.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QtGlobal>
 #include <algorithm>
 
@@ -24,6 +25,33 @@ void Apply(MainWindow& window, Edit edit) {
 
 void InView(MainWindow& window, void (ImageView::*move)()) {
     (window.view().*move)();
+}
+
+// "&Open" and, as Chinese and Japanese mark it, "打开(&O)": the name alone.
+QString WithoutMnemonic(const char* text) {
+    static const QRegularExpression kAfter(QStringLiteral("\\(&[^)]\\)"));
+    return CommandText(text).remove(kAfter).remove(QLatin1Char('&'));
+}
+
+// "File, Recent Files, Clear List" for a menu item; the command's name for a key.
+QString CommandName(const CommandRow& row) {
+    if (row.menu == nullptr) {
+        return CommandText(row.prompt);
+    }
+    QStringList parts{WithoutMnemonic(row.menu)};
+    if (row.submenu != nullptr) {
+        parts.append(WithoutMnemonic(row.submenu));
+    }
+    parts.append(WithoutMnemonic(row.text));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString KeysText(const CommandRow& row) {
+    QStringList keys;
+    for (const QKeySequence& key : row.keys) {
+        keys.append(key.toString(QKeySequence::NativeText));
+    }
+    return keys.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -159,4 +187,12 @@ const CommandRow& TableRow(Command command) {
     const QList<CommandRow>& table = CommandTable();
     return *std::find_if(table.begin(), table.end(),
                          [command](const CommandRow& row) { return row.command == command; });
+}
+
+QList<Shortcut> CommandShortcuts() {
+    QList<Shortcut> shortcuts;
+    for (const CommandRow& row : CommandTable()) {
+        shortcuts.append({CommandName(row), KeysText(row)});
+    }
+    return shortcuts;
 }

@@ -7,12 +7,18 @@
 
 class QTreeWidget;
 
-// Help, Keyboard Shortcuts: every command of the table with its keys.
+// A command as the list shows it: its name ("File, Recent Files, Clear List") and its keys.
+struct Shortcut {
+    QString command;
+    QString keys;
+};
+
+// Help, Keyboard Shortcuts: every command with its keys.
 class ShortcutsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit ShortcutsDialog(QWidget* parent);
+    ShortcutsDialog(const QList<Shortcut>& shortcuts, QWidget* parent);
     QTreeWidget& list() const { return *m_list; }
 
 private:

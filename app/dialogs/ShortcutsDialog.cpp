@@ -4,44 +4,15 @@
 #include "ShortcutsDialog.h"
 
 #include "CharacterWidth.h"
-#include "CommandTable.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
-
-// "&Open" and, as Chinese and Japanese mark it, "打开(&O)": the name alone.
-QString WithoutMnemonic(const char* text) {
-    static const QRegularExpression kAfter(QStringLiteral("\\(&[^)]\\)"));
-    return CommandText(text).remove(kAfter).remove(QLatin1Char('&'));
-}
-
-// "File, Recent Files, Clear List" for a menu item; the command's name for a key.
-QString CommandName(const CommandRow& row) {
-    if (row.menu == nullptr) {
-        return CommandText(row.prompt);
-    }
-    QStringList parts{WithoutMnemonic(row.menu)};
-    if (row.submenu != nullptr) {
-        parts.append(WithoutMnemonic(row.submenu));
-    }
-    parts.append(WithoutMnemonic(row.text));
-    return parts.join(QStringLiteral(", "));
-}
-
-QString KeysText(const CommandRow& row) {
-    QStringList keys;
-    for (const QKeySequence& key : row.keys) {
-        keys.append(key.toString(QKeySequence::NativeText));
-    }
-    return keys.join(QStringLiteral(", "));
-}
 
 // A column's widest text, with a cell's margins (two characters to spare).
 int WidestText(const QTreeWidget& list, int column) {
@@ -55,15 +26,16 @@ int WidestText(const QTreeWidget& list, int column) {
 
 } // namespace
 
-ShortcutsDialog::ShortcutsDialog(QWidget* parent) : QDialog(parent), m_list(new QTreeWidget(this)) {
+ShortcutsDialog::ShortcutsDialog(const QList<Shortcut>& shortcuts, QWidget* parent)
+    : QDialog(parent), m_list(new QTreeWidget(this)) {
     setWindowTitle(tr("Keyboard Shortcuts"));
     m_list->setColumnCount(2);
     m_list->setHeaderLabels({tr("Command"), tr("Keys")});
     m_list->setRootIsDecorated(false);
     m_list->setAlternatingRowColors(true);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    for (const CommandRow& row : CommandTable()) {
-        m_list->addTopLevelItem(new QTreeWidgetItem({CommandName(row), KeysText(row)}));
+    for (const Shortcut& shortcut : shortcuts) {
+        m_list->addTopLevelItem(new QTreeWidgetItem({shortcut.command, shortcut.keys}));
     }
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -3,8 +3,6 @@
 
 #include "CommandIcons.h"
 
-#include "CommandTable.h"
-
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -37,10 +35,10 @@ QIcon BuiltInPicture(const char* name) {
     return icon;
 }
 
-QIcon CommandIcon(const CommandRow& row) {
+QIcon CommandIcon(const char* themeName, const char* picture) {
     // The picture is drawn only where the theme lacks the icon: at start and on each theme change.
-    if (row.icon != nullptr && QIcon::hasThemeIcon(QLatin1String(row.icon))) {
-        return QIcon::fromTheme(QLatin1String(row.icon));
+    if (themeName != nullptr && QIcon::hasThemeIcon(QLatin1String(themeName))) {
+        return QIcon::fromTheme(QLatin1String(themeName));
     }
-    return row.picture != nullptr ? BuiltInPicture(row.picture) : QIcon();
+    return picture != nullptr ? BuiltInPicture(picture) : QIcon();
 }

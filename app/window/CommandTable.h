@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ShortcutsDialog.h"
+
 #include <QKeySequence>
 #include <QList>
 #include <QString>
@@ -78,3 +80,5 @@ const QList<CommandRow>& CommandTable();
 QString CommandText(const char* text);
 // The table's row of command.
 const CommandRow& TableRow(Command command);
+// Every command's name and keys, in the table's order, as Help, Keyboard Shortcuts lists them.
+QList<Shortcut> CommandShortcuts();
