@@ -3,6 +3,7 @@
 
 #include "CommandIcons.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -41,4 +42,14 @@ QIcon CommandIcon(const char* themeName, const char* picture) {
         return QIcon::fromTheme(QLatin1String(themeName));
     }
     return picture != nullptr ? BuiltInPicture(picture) : QIcon();
+}
+
+QIcon ProgramIcon() {
+    // Relative on purpose: the icon of the folder the program was started from, if it has one.
+    const QIcon icon(QStringLiteral("res/Tavrio.ico"));
+    if (!icon.availableSizes().isEmpty()) {
+        return icon;
+    }
+    return QIcon::fromTheme(QGuiApplication::desktopFileName(),
+                            QIcon(QStringLiteral(":/Tavrio.ico")));
 }

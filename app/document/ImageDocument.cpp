@@ -94,7 +94,6 @@ void ImageDocument::adoptFile(BmpImage image, const std::filesystem::path& path,
     m_fileTraits = FileTraits(image.description());
     m_image = std::move(image);
     m_imagePath = AbsolutePath(path);
-    m_browsePath = m_imagePath;
     m_fileIdentity = identity;
     startHistory(true); // a new picture, a new history, nothing edited
 }
@@ -156,7 +155,6 @@ void ImageDocument::forget() {
     m_image = BmpImage();
     startHistory(false);
     m_imagePath.clear();
-    m_browsePath.clear();
     m_fileIdentity = {};
 }
 
@@ -177,11 +175,12 @@ QString ImageDocument::refusalMessage(const QString& name) {
 bool ImageDocument::save(const std::filesystem::path& path) {
     WriteFailure failure;
     const QString name = QStringFromPath(path.filename());
-    const bool png = FormatForName(path.filename().string()) == PictureFormat::Png;
+    const PictureFormat format =
+        FormatForName(path.filename().string()).value_or(PictureFormat::Bmp);
+    const bool png = format == PictureFormat::Png;
     if (png ? WritePngFile(m_image, m_image.hasAlpha(), path, failure)
             : m_image.writeToFile(path, failure)) {
-        // The document is the saved file now: its name, and what it is as a file. Browsing
-        // goes on among the BMP files, from the last one.
+        // The document is the saved file now: its name, and what it is as a file.
         m_name = ReadableText(name);
         m_imagePath = AbsolutePath(path);
         m_fileIdentity = IdentityOf(path);
@@ -192,10 +191,9 @@ bool ImageDocument::save(const std::filesystem::path& path) {
             std::string refusal;
             BmpImage::describeFile(path, description, refusal);
             m_fileTraits = FileTraits(description);
-            m_browsePath = m_imagePath;
         }
         m_history.setClean();
-        emit fileChanged();
+        emit fileChanged(format);
         return true;
     }
     if (!m_image.hasImage()) {

@@ -6,6 +6,7 @@
 #include "BmpImage.h"
 #include "FileIdentity.h"
 #include "ImageEdit.h"
+#include "PictureFormat.h"
 #include "SplitIntoTiles.h"
 
 #include <QObject>
@@ -70,10 +71,6 @@ public:
     bool isModified() const { return hasImage() && !m_history.isClean(); }
     // The open image's file, absolute; empty with none.
     const std::filesystem::path& imagePath() const { return m_imagePath; }
-    // Where Next and Previous File go on from: the open image's file, or the file they last
-    // tried, refused or not.
-    const std::filesystem::path& browsePath() const { return m_browsePath; }
-    void setBrowsePath(std::filesystem::path path) { m_browsePath = std::move(path); }
     // The image's file as it was when read or last written, to tell another program's change.
     const FileIdentity& fileIdentity() const { return m_fileIdentity; }
 
@@ -83,8 +80,8 @@ public:
 signals:
     // Another image is the working one; reread: its file's new state (reload).
     void imageReplaced(bool reread = false);
-    // The same image is another file's now (saved under its name): the title changed.
-    void fileChanged();
+    // The same image is another file's now, saved under its name as format: the title changed.
+    void fileChanged(PictureFormat format);
     // The working image's pixels changed; after a quarter turn, turned says which way too.
     void imageEdited();
     void imageTurned(bool clockwise);
@@ -110,7 +107,6 @@ private:
     QString m_name;
     QStringList m_fileTraits; // the file's description past the size, in the user's language
     std::filesystem::path m_imagePath;
-    std::filesystem::path m_browsePath;
     FileIdentity m_fileIdentity;
     QUndoStack m_history;
 };

@@ -58,7 +58,7 @@ std::unique_ptr<MainWindow> StartProgram(const std::vector<std::string>& argumen
         window->setBrowseList(files);
     }
     if (!files.empty()) {
-        RunGuarded([&] { window->openRecorded(files.front()); });
+        RunGuarded([&] { window->open(files.front(), MainWindow::Opening::Named); });
     }
     return window;
 }

@@ -125,13 +125,13 @@ TEST_F(FileChanges, SavingOverAFileAnotherProgramChangedAsksAndNoKeepsIt) {
         ASSERT_TRUE(start());
         const fs::path file = m_folder / "r.bmp";
         if (c.savedFirst) {
-            mainWindow().openRecorded(writeBmp("first.bmp", Version(0)));
+            mainWindow().open(writeBmp("first.bmp", Version(0)), MainWindow::Opening::Named);
             run(Command::FlipX);
             m_prompts.fileAnswers = {file.wstring()};
             run(Command::SaveBitmap);
             ASSERT_EQ(ReadFile(file), BlockBytes(document().image()));
         } else {
-            mainWindow().openRecorded(writeBmp("r.bmp", Version(0)));
+            mainWindow().open(writeBmp("r.bmp", Version(0)), MainWindow::Opening::Named);
         }
         run(Command::FlipY);
         if (c.change) {
@@ -197,7 +197,7 @@ TEST_F(FileChanges, AnOutsideChangeReloadsAnUneditedPictureAtItsZoomAndPlace) {
         }
         ASSERT_TRUE(start());
         setViewSize(200, 150);
-        mainWindow().openRecorded(m_folder / c.opened);
+        mainWindow().open(m_folder / c.opened, MainWindow::Opening::Named);
         ASSERT_TRUE(document().hasImage());
         run(Command::ZoomIn);
         const double zoom = imageView().zoom();
@@ -227,7 +227,7 @@ TEST_F(FileChanges, AnOutsideChangeReloadsAnUneditedPictureAtItsZoomAndPlace) {
 TEST_F(FileChanges, AFileWrittenInPiecesIsReadOnceWhenItIsDone) {
     ASSERT_TRUE(start());
     const fs::path file = writeBmp("r.bmp", Version(0));
-    mainWindow().openRecorded(file);
+    mainWindow().open(file, MainWindow::Opening::Named);
     QSignalSpy told(&fileWatch(), &FileWatch::changed);
     const Bytes whole = Version(1);
     const std::size_t piece = whole.size() / 4 + 1;
@@ -250,7 +250,7 @@ TEST_F(FileChanges, AFileWrittenInPiecesIsReadOnceWhenItIsDone) {
 TEST_F(FileChanges, AChangedFileThatCannotBeReadNowKeepsThePicture) {
     ASSERT_TRUE(start());
     const fs::path file = writeBmp("r.bmp", Version(0));
-    mainWindow().openRecorded(file);
+    mainWindow().open(file, MainWindow::Opening::Named);
     const Bytes shown = BlockBytes(document().image());
     change(file, Bytes(100, 'x'), Change::RenamedOver);
     ASSERT_TRUE(waitFor([&] { return !notice().empty(); }));
@@ -267,7 +267,7 @@ TEST_F(FileChanges, AnEditedPictureIsToldOfTheChangeAndKept) {
     ASSERT_TRUE(start());
     setViewSize(200, 150);
     const fs::path file = writeBmp("r.bmp", Version(0));
-    mainWindow().openRecorded(file);
+    mainWindow().open(file, MainWindow::Opening::Named);
     run(Command::InvertRed);
     const Bytes edited = BlockBytes(document().image());
     ASSERT_TRUE(ShowsPicture(grabView(), 0xFF0000));
@@ -289,7 +289,7 @@ TEST_F(FileChanges, ARemovedFileIsToldAndThePictureStays) {
         ASSERT_TRUE(start());
         setViewSize(200, 150);
         const fs::path file = writeBmp("photo.bmp", Version(0));
-        mainWindow().openRecorded(file);
+        mainWindow().open(file, MainWindow::Opening::Named);
         if (edited) {
             run(Command::InvertGreen);
         }
@@ -317,7 +317,7 @@ TEST_F(FileChanges, ARemovedFileIsToldAndThePictureStays) {
 TEST_F(FileChanges, OwnSavesAreNotToldAndTheSavedFileIsWatched) {
     ASSERT_TRUE(start());
     const fs::path file = writeBmp("r.bmp", Version(0));
-    mainWindow().openRecorded(file);
+    mainWindow().open(file, MainWindow::Opening::Named);
     QSignalSpy replaced(&document(), &ImageDocument::imageReplaced);
     run(Command::FlipX);
     m_prompts.fileAnswers = {file.wstring()};
@@ -345,7 +345,7 @@ TEST_F(FileChanges, OwnSavesAreNotToldAndTheSavedFileIsWatched) {
 TEST_F(FileChanges, NothingIsReadAgainWhileADialogIsOpen) {
     ASSERT_TRUE(start());
     const fs::path file = writeBmp("r.bmp", Version(0));
-    mainWindow().openRecorded(file);
+    mainWindow().open(file, MainWindow::Opening::Named);
     QSignalSpy replaced(&document(), &ImageDocument::imageReplaced);
     bool readUnderTheDialog = true;
     WhenModalShows([&](QWidget* dialog) {
