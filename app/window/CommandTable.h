@@ -63,13 +63,14 @@ enum CommandFlag : unsigned {
 // are English, to be translated in the context "Command".
 struct CommandRow {
     Command command;
-    const char* menu;         // the menu of its item; null: keys only
-    const char* submenu;      // and the submenu in it; null: none
-    const char* text;         // the item's text, '&' before its mnemonic
-    QList<QKeySequence> keys; // the first is the one the item shows
-    const char* prompt;       // the fly-by text in the status bar; of a key-only command, its name
-    const char* tooltip;      // the toolbar button's; null: not on the toolbar
-    unsigned flags;
+    const char* menu = nullptr;    // the menu of its item; null: keys only
+    const char* submenu = nullptr; // and the submenu in it; null: none
+    const char* text = nullptr;    // the item's text, '&' before its mnemonic
+    QList<QKeySequence> keys = {}; // the first is the one the item shows
+    const char* prompt = nullptr;  // the fly-by text in the status bar; of a key-only command, its
+                                   // name
+    const char* tooltip = nullptr; // the toolbar button's; null: not on the toolbar
+    unsigned flags = 0;
     std::function<void(MainWindow&)> run;
     const char* icon = nullptr;    // the icon theme's standard name; null: none
     const char* picture = nullptr; // the built-in picture, res/pictures/<picture>.svg; null: none
@@ -79,6 +80,6 @@ const QList<CommandRow>& CommandTable();
 // One of the table's texts, translated; empty for null.
 QString CommandText(const char* text);
 // The table's row of command.
-const CommandRow& TableRow(Command command);
+const CommandRow& CommandRowOf(Command command);
 // Every command's name and keys, in the table's order, as Help, Keyboard Shortcuts lists them.
 QList<Shortcut> CommandShortcuts();

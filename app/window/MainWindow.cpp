@@ -233,10 +233,10 @@ void MainWindow::updateActions() {
     action(Command::Redo)->setEnabled(image && history.canRedo());
     action(Command::Undo)
         ->setText(history.canUndo() ? tr("&Undo %1").arg(history.undoText())
-                                    : CommandText(TableRow(Command::Undo).text));
+                                    : CommandText(CommandRowOf(Command::Undo).text));
     action(Command::Redo)
         ->setText(history.canRedo() ? tr("&Redo %1").arg(history.redoText())
-                                    : CommandText(TableRow(Command::Redo).text));
+                                    : CommandText(CommandRowOf(Command::Redo).text));
     action(Command::Paste)->setEnabled(ClipboardHasImage());
     action(Command::Toolbar)->setChecked(m_toolBar->isVisibleTo(this));
     action(Command::StatusBar)->setChecked(statusBar()->isVisibleTo(this));

@@ -357,6 +357,10 @@
         <source>Leave full screen</source>
         <translation>Vollbild verlassen</translation>
     </message>
+    <message>
+        <source>Split the picture into tiles written to a folder</source>
+        <translation>Das Bild in Kacheln aufteilen, die in einen Ordner geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>

@@ -357,6 +357,10 @@
         <source>Leave full screen</source>
         <translation>Salir de la pantalla completa</translation>
     </message>
+    <message>
+        <source>Split the picture into tiles written to a folder</source>
+        <translation>Dividir la imagen en teselas que se escriben en una carpeta</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>

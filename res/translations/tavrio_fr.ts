@@ -357,6 +357,10 @@
         <source>Leave full screen</source>
         <translation>Quitter le plein écran</translation>
     </message>
+    <message>
+        <source>Split the picture into tiles written to a folder</source>
+        <translation>Découper l&apos;image en tuiles écrites dans un dossier</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>

@@ -357,6 +357,10 @@
         <source>Leave full screen</source>
         <translation>Выйти из полноэкранного режима</translation>
     </message>
+    <message>
+        <source>Split the picture into tiles written to a folder</source>
+        <translation>Разделить изображение на фрагменты и записать их в папку</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>

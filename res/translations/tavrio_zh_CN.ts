@@ -357,6 +357,10 @@
         <source>Leave full screen</source>
         <translation>退出全屏</translation>
     </message>
+    <message>
+        <source>Split the picture into tiles written to a folder</source>
+        <translation>将图片分割为图块并写入文件夹</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>

@@ -103,9 +103,10 @@ TEST_F(Browsing, TheSizePaneAgreesWithItsUnit) {
         std::wstring expected;
     };
     ASSERT_TRUE(start());
-    for (const Case& c : {Case{.width = 640, .height = 480, .expected = L"921.7 kB"},
-                          Case{.width = 1000, .height = 1000, .expected = L"3.0 MB"},
-                          Case{.width = 3, .height = 2, .expected = L"78 bytes"}}) {
+    const Case cases[] = {{.width = 640, .height = 480, .expected = L"921.7 kB"},
+                          {.width = 1000, .height = 1000, .expected = L"3.0 MB"},
+                          {.width = 3, .height = 2, .expected = L"78 bytes"}};
+    for (const Case& c : cases) {
         const fs::path file = writeBmp("p.bmp", MarkedPicture(c.width, c.height));
         ASSERT_TRUE(document().open(file, "p.bmp"));
         EXPECT_EQ(pane("size"), c.expected) << fs::file_size(file);

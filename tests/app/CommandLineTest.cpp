@@ -108,12 +108,12 @@ TEST_F(CommandLine, UnknownOptionsAreUsageErrors) {
         std::vector<std::string> arguments;
         int status;
     } cases[] = {
-        {{"--foo"}, 2},
-        {{"-v"}, 2},
-        {{"picture.bmp", "--frobnicate"}, 2},
-        {{"-style", "Fusion", "--nope"}, 2},
-        {{"--help", "extra"}, 0},
-        {{"-platform", "offscreen", "--version"}, 0},
+        {.arguments = {"--foo"}, .status = 2},
+        {.arguments = {"-v"}, .status = 2},
+        {.arguments = {"picture.bmp", "--frobnicate"}, .status = 2},
+        {.arguments = {"-style", "Fusion", "--nope"}, .status = 2},
+        {.arguments = {"--help", "extra"}, .status = 0},
+        {.arguments = {"-platform", "offscreen", "--version"}, .status = 0},
     };
     for (const auto& c : cases) {
         const ProcessRun run =

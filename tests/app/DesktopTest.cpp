@@ -44,13 +44,15 @@ TEST_F(Desktop, NextAndPreviousGoThroughTheFolderAndOnFromARefusedFile) {
         const wchar_t* title;
         bool notice; // the bar over the view tells of a refused file
     };
-    for (const Step& step :
-         {Step{Command::NextFile, L"photo2.bmp", false},
-          Step{Command::NextFile, L"Photo3.BMP", false},
-          Step{Command::NextFile, L"Photo3.BMP", true}, // photo5 refused, Photo3 kept
-          Step{Command::NextFile, L"photo10.bmp", false},
-          Step{Command::NextFile, L"photo1.bmp", false},
-          Step{Command::PreviousFile, L"photo10.bmp", false}}) {
+    const Step steps[] = {
+        {.command = Command::NextFile, .title = L"photo2.bmp", .notice = false},
+        {.command = Command::NextFile, .title = L"Photo3.BMP", .notice = false},
+        // photo5 refused, Photo3 kept
+        {.command = Command::NextFile, .title = L"Photo3.BMP", .notice = true},
+        {.command = Command::NextFile, .title = L"photo10.bmp", .notice = false},
+        {.command = Command::NextFile, .title = L"photo1.bmp", .notice = false},
+        {.command = Command::PreviousFile, .title = L"photo10.bmp", .notice = false}};
+    for (const Step& step : steps) {
         run(step.command);
         EXPECT_EQ(Title(mainWindow()), step.title);
         EXPECT_EQ(!notice().empty(), step.notice) << Title(mainWindow()).size();
@@ -124,12 +126,16 @@ TEST_F(Desktop, EveryWayOfReplacingOrClosingAnEditedPictureAsks) {
         std::function<void(MainWindow&)> act;
         bool closes; // else it opens b.bmp
     } ways[] = {
-        {"Ctrl+O", [](MainWindow& w) { QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier); },
-         false},
-        {"File, Exit", [](MainWindow& w) { w.action(Command::Exit)->trigger(); }, true},
-        {"Ctrl+Q", [](MainWindow& w) { QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier); },
-         true},
-        {"the window's close", [](MainWindow& w) { w.close(); }, true},
+        {.way = "Ctrl+O",
+         .act = [](MainWindow& w) { QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier); },
+         .closes = false},
+        {.way = "File, Exit",
+         .act = [](MainWindow& w) { w.action(Command::Exit)->trigger(); },
+         .closes = true},
+        {.way = "Ctrl+Q",
+         .act = [](MainWindow& w) { QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier); },
+         .closes = true},
+        {.way = "the window's close", .act = [](MainWindow& w) { w.close(); }, .closes = true},
     };
     const struct {
         const char* answer;
@@ -137,11 +143,17 @@ TEST_F(Desktop, EveryWayOfReplacingOrClosingAnEditedPictureAsks) {
         std::optional<fs::path> saveAs; // for Save: where its dialog says
         bool goesOn;
     } answers[] = {
-        {"Cancel", QMessageBox::Cancel, {}, false},
-        {"Discard", QMessageBox::Discard, {}, true},
-        {"Save", QMessageBox::Save, saved, true},
-        {"Save that fails", QMessageBox::Save, m_folder / "none" / "x.bmp", false},
-        {"Save whose dialog is cancelled", QMessageBox::Save, {}, false},
+        {.answer = "Cancel", .button = QMessageBox::Cancel, .saveAs = {}, .goesOn = false},
+        {.answer = "Discard", .button = QMessageBox::Discard, .saveAs = {}, .goesOn = true},
+        {.answer = "Save", .button = QMessageBox::Save, .saveAs = saved, .goesOn = true},
+        {.answer = "Save that fails",
+         .button = QMessageBox::Save,
+         .saveAs = m_folder / "none" / "x.bmp",
+         .goesOn = false},
+        {.answer = "Save whose dialog is cancelled",
+         .button = QMessageBox::Save,
+         .saveAs = {},
+         .goesOn = false},
     };
     for (const auto& way : ways) {
         for (const auto& answer : answers) {
@@ -234,10 +246,11 @@ TEST_F(Desktop, HomeEndAndCtrlQ) {
         Qt::KeyboardModifiers modifiers;
         int x, y; // -1: the bar's maximum
     };
-    for (const Key& k :
-         {Key{Qt::Key_End, Qt::NoModifier, 300, -1}, Key{Qt::Key_Home, Qt::NoModifier, 300, 0},
-          Key{Qt::Key_End, Qt::ControlModifier, -1, -1},
-          Key{Qt::Key_Home, Qt::ControlModifier, 0, 0}}) {
+    const Key keys[] = {{.key = Qt::Key_End, .modifiers = Qt::NoModifier, .x = 300, .y = -1},
+                        {.key = Qt::Key_Home, .modifiers = Qt::NoModifier, .x = 300, .y = 0},
+                        {.key = Qt::Key_End, .modifiers = Qt::ControlModifier, .x = -1, .y = -1},
+                        {.key = Qt::Key_Home, .modifiers = Qt::ControlModifier, .x = 0, .y = 0}};
+    for (const Key& k : keys) {
         QTest::keyClick(window, k.key, k.modifiers);
         EXPECT_EQ(across->value(), k.x < 0 ? across->maximum() : k.x) << k.key;
         EXPECT_EQ(down->value(), k.y < 0 ? down->maximum() : k.y) << k.key;

@@ -53,15 +53,20 @@ TEST_F(DocumentCommands, RefusalKeepsImageAndTitleAndNamesTheFile) {
         fs::path path;
         std::wstring why; // under the text, in the reader's words
     } refused[] = {
-        {L"twelve.bmp", writeBmp("twelve.bmp", BuildBmp(twelveBit)),
-         L"unsupported bit count 12 with compression 0"},
-        {L"missing.bmp", m_folder / "missing.bmp", L"no such file"},
-        {L"short.bmp", writeBmp("short.bmp", Bytes(20, 0x42)), L"not a BMP file"},
-        {L"image.png.bmp", writeBmp("image.png.bmp", png),
-         L"not a BMP file: it starts like a PNG image"},
-        {L"huge.bmp", writeBmp("huge.bmp", BuildBmp(Rle8Layout(30000, 30000, {0, 1}))),
-         L"too large: 30000 x 30000 pixels (the largest picture Tavrio holds is 2 GiB, "
-         L"536,870,898 pixels)"},
+        {.name = L"twelve.bmp",
+         .path = writeBmp("twelve.bmp", BuildBmp(twelveBit)),
+         .why = L"unsupported bit count 12 with compression 0"},
+        {.name = L"missing.bmp", .path = m_folder / "missing.bmp", .why = L"no such file"},
+        {.name = L"short.bmp",
+         .path = writeBmp("short.bmp", Bytes(20, 0x42)),
+         .why = L"not a BMP file"},
+        {.name = L"image.png.bmp",
+         .path = writeBmp("image.png.bmp", png),
+         .why = L"not a BMP file: it starts like a PNG image"},
+        {.name = L"huge.bmp",
+         .path = writeBmp("huge.bmp", BuildBmp(Rle8Layout(30000, 30000, {0, 1}))),
+         .why = L"too large: 30000 x 30000 pixels (the largest picture Tavrio holds is 2 GiB, "
+                L"536,870,898 pixels)"},
     };
     for (const auto& [name, path, why] : refused) {
         m_prompts.messages.clear();

@@ -233,13 +233,14 @@ TEST_F(EditHistory, TheTitlesSizeFollowsThePicture) {
     ASSERT_TRUE(document().open(writeBmp("c.bmp", MarkedPicture(640, 480)), "c.bmp"));
     const std::wstring file = L" | 24bpp | Not compressed | Not flipped | Not Indexed] - Tavrio";
     EXPECT_EQ(windowTitle(), L"c.bmp[640x480" + file);
-    for (const Step& step : {Step{.command = Command::RotateClockwise, .title = L"480x640"},
-                             Step{.command = Command::FlipX, .title = L"480x640"},
-                             Step{.command = Command::RotateCounterClockwise, .title = L"640x480"},
-                             Step{.command = Command::Undo, .title = L"480x640"},
-                             Step{.command = Command::Undo, .title = L"480x640"},
-                             Step{.command = Command::Undo, .title = L"640x480"},
-                             Step{.command = Command::Redo, .title = L"480x640"}}) {
+    const Step steps[] = {{.command = Command::RotateClockwise, .title = L"480x640"},
+                          {.command = Command::FlipX, .title = L"480x640"},
+                          {.command = Command::RotateCounterClockwise, .title = L"640x480"},
+                          {.command = Command::Undo, .title = L"480x640"},
+                          {.command = Command::Undo, .title = L"480x640"},
+                          {.command = Command::Undo, .title = L"640x480"},
+                          {.command = Command::Redo, .title = L"480x640"}};
+    for (const Step& step : steps) {
         run(step.command);
         const std::wstring mark = document().isModified() ? L"*" : L"";
         EXPECT_EQ(windowTitle(), L"c.bmp" + mark + L"[" + step.title + file)
@@ -257,15 +258,40 @@ TEST(ViewGeometry, ATurnKeepsThePointAtTheViewsCentre) {
         bool clockwise;
         QPoint expected;
     };
-    for (const Case& c : {
-             // 1000 x 400 at 1, the view's centre at (150, 100): 0.15 of the way along, a
-             // quarter down. Clockwise, it is three quarters along and 0.15 down.
-             Case{"clockwise", {1000, 400}, 1, {200, 200}, {50, 0}, true, {200, 50}},
-             Case{"counter-clockwise", {1000, 400}, 1, {200, 200}, {50, 0}, false, {0, 750}},
-             Case{"at 2", {1000, 400}, 2, {200, 200}, {100, 0}, true, {600, 100}},
-             // An axis that fits is at its middle.
-             Case{"fitting", {100, 100}, 1, {200, 200}, {0, 0}, true, {-50, -50}},
-         }) {
+    const Case cases[] = {
+        // 1000 x 400 at 1, the view's centre at (150, 100): 0.15 of the way along, a
+        // quarter down. Clockwise, it is three quarters along and 0.15 down.
+        {.name = "clockwise",
+         .image = {1000, 400},
+         .zoom = 1,
+         .view = {200, 200},
+         .scroll = {50, 0},
+         .clockwise = true,
+         .expected = {200, 50}},
+        {.name = "counter-clockwise",
+         .image = {1000, 400},
+         .zoom = 1,
+         .view = {200, 200},
+         .scroll = {50, 0},
+         .clockwise = false,
+         .expected = {0, 750}},
+        {.name = "at 2",
+         .image = {1000, 400},
+         .zoom = 2,
+         .view = {200, 200},
+         .scroll = {100, 0},
+         .clockwise = true,
+         .expected = {600, 100}},
+        // An axis that fits is at its middle.
+        {.name = "fitting",
+         .image = {100, 100},
+         .zoom = 1,
+         .view = {200, 200},
+         .scroll = {0, 0},
+         .clockwise = true,
+         .expected = {-50, -50}},
+    };
+    for (const Case& c : cases) {
         EXPECT_EQ(ScrollAfterTurn(c.image, c.zoom, c.view, c.scroll, c.clockwise), c.expected)
             << c.name;
     }

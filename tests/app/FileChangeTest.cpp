@@ -99,28 +99,26 @@ TEST_F(FileChanges, SavingOverAFileAnotherProgramChangedAsksAndNoKeepsIt) {
         std::optional<Change> change;
         std::wstring question;
     };
-    for (const Case& c : {
-             Case{.what = "untouched",
-            .savedFirst = false,
-            .change = {},
-            .question = kAlreadyExists},
-             Case{.what = "renamed over",
-             .savedFirst = false,
-             .change = Change::RenamedOver,
-             .question = kChangedSince},
-             Case{.what = "rewritten in place",
-             .savedFirst = false,
-             .change = Change::RewrittenInPlace,
-             .question = kChangedSince},
-             Case{.what = "the file it was saved as, untouched",
-             .savedFirst = true,
-             .change = {},
-             .question = kAlreadyExists},
-             Case{.what = "renamed over the file it was saved as",
-             .savedFirst = true,
-             .change = Change::RenamedOver,
-             .question = kChangedSince},
-         }) {
+    const Case cases[] = {
+        {.what = "untouched", .savedFirst = false, .change = {}, .question = kAlreadyExists},
+        {.what = "renamed over",
+         .savedFirst = false,
+         .change = Change::RenamedOver,
+         .question = kChangedSince},
+        {.what = "rewritten in place",
+         .savedFirst = false,
+         .change = Change::RewrittenInPlace,
+         .question = kChangedSince},
+        {.what = "the file it was saved as, untouched",
+         .savedFirst = true,
+         .change = {},
+         .question = kAlreadyExists},
+        {.what = "renamed over the file it was saved as",
+         .savedFirst = true,
+         .change = Change::RenamedOver,
+         .question = kChangedSince},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(start());
         const fs::path file = m_folder / "r.bmp";
@@ -168,28 +166,26 @@ TEST_F(FileChanges, AnOutsideChangeReloadsAnUneditedPictureAtItsZoomAndPlace) {
         fs::path changed; // the file another program writes: opened, or where its link leads
         Change how;
     };
-    for (const Case& c : {
-             Case{.what = "renamed over",
-            .opened = "r.bmp",
-            .changed = "r.bmp",
-            .how = Change::RenamedOver},
-             Case{.what = "rewritten in place",
-             .opened = "r.bmp",
-             .changed = "r.bmp",
-             .how = Change::RewrittenInPlace},
-             Case{.what = "an accented folder and name",
-             .opened = "Bilder-ä/café.bmp",
-             .changed = "Bilder-ä/café.bmp",
-             .how = Change::RenamedOver},
-             Case{.what = "a name that is not UTF-8",
-             .opened = "caf\xE9.bmp",
-             .changed = "caf\xE9.bmp",
-             .how = Change::RenamedOver},
-             Case{.what = "a symbolic link to a file renamed over in another folder",
-             .opened = "link.bmp",
-             .changed = "real/r.bmp",
-             .how = Change::RenamedOver},
-         }) {
+    const Case cases[] = {
+        {.what = "renamed over", .opened = "r.bmp", .changed = "r.bmp", .how = Change::RenamedOver},
+        {.what = "rewritten in place",
+         .opened = "r.bmp",
+         .changed = "r.bmp",
+         .how = Change::RewrittenInPlace},
+        {.what = "an accented folder and name",
+         .opened = "Bilder-ä/café.bmp",
+         .changed = "Bilder-ä/café.bmp",
+         .how = Change::RenamedOver},
+        {.what = "a name that is not UTF-8",
+         .opened = "caf\xE9.bmp",
+         .changed = "caf\xE9.bmp",
+         .how = Change::RenamedOver},
+        {.what = "a symbolic link to a file renamed over in another folder",
+         .opened = "link.bmp",
+         .changed = "real/r.bmp",
+         .how = Change::RenamedOver},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path changed = writeBmp(c.changed, Version(0));
         if (c.opened != c.changed) {

@@ -287,8 +287,10 @@ TEST_F(MainWindowTest, ViewItemsHideAndShowTheBarsWithTheirCheckMarks) {
         Command command;
         QWidget* widget;
     };
-    for (const Bar& bar : {Bar{Command::Toolbar, mainWindow().findChild<QToolBar*>()},
-                           Bar{Command::StatusBar, mainWindow().statusBar()}}) {
+    const Bar bars[] = {
+        {.command = Command::Toolbar, .widget = mainWindow().findChild<QToolBar*>()},
+        {.command = Command::StatusBar, .widget = mainWindow().statusBar()}};
+    for (const Bar& bar : bars) {
         ASSERT_NE(bar.widget, nullptr);
         QAction* item = mainWindow().action(bar.command);
         EXPECT_TRUE(item->isChecked());
@@ -312,10 +314,12 @@ TEST_F(MainWindowTest, HighlightedItemShowsItsPromptThenReady) {
         Command command;
         std::wstring prompt;
     };
-    for (const Row& row :
-         {Row{Command::FlipX, L"Flips image horizontally"},
-          Row{Command::Open, L"Open an existing image"},
-          Row{Command::StatusBar, L"Show or hide the status bar"}, Row{Command::Split, L""}}) {
+    const Row rows[] = {
+        {.command = Command::FlipX, .prompt = L"Flips image horizontally"},
+        {.command = Command::Open, .prompt = L"Open an existing image"},
+        {.command = Command::StatusBar, .prompt = L"Show or hide the status bar"},
+        {.command = Command::Split, .prompt = L"Split the picture into tiles written to a folder"}};
+    for (const Row& row : rows) {
         mainWindow().action(row.command)->hover();
         EXPECT_EQ(pane("message"), row.prompt);
     }
@@ -387,9 +391,13 @@ TEST_F(MainWindowTest, InvertPicturesShowTheChannelAndItsInverse) {
         Command command;
         QRgb channel, inverse;
     };
-    for (const Picture& p : {Picture{Command::InvertRed, qRgb(255, 0, 0), qRgb(0, 255, 255)},
-                             Picture{Command::InvertGreen, qRgb(0, 192, 0), qRgb(255, 0, 255)},
-                             Picture{Command::InvertBlue, qRgb(0, 64, 255), qRgb(255, 255, 0)}}) {
+    const Picture pictures[] = {
+        {.command = Command::InvertRed, .channel = qRgb(255, 0, 0), .inverse = qRgb(0, 255, 255)},
+        {.command = Command::InvertGreen, .channel = qRgb(0, 192, 0), .inverse = qRgb(255, 0, 255)},
+        {.command = Command::InvertBlue,
+         .channel = qRgb(0, 64, 255),
+         .inverse = qRgb(255, 255, 0)}};
+    for (const Picture& p : pictures) {
         const QImage picture =
             mainWindow().action(p.command)->icon().pixmap(QSize(16, 16), 1.0).toImage();
         EXPECT_EQ(picture.pixel(5, 5), p.channel); // above the diagonal
@@ -422,10 +430,17 @@ TEST_F(MainWindowTest, LockPanesShowTheLightsThatAreOn) {
         KeyLockState lights;
         std::wstring cap, num, scrl;
     };
-    for (const Case& c :
-         {Case{{true, false, false}, L"CAP", L"", L""},
-          Case{{false, true, true}, L"", L"NUM", L"SCRL"},
-          Case{{true, true, true}, L"CAP", L"NUM", L"SCRL"}, Case{{}, L"", L"", L""}}) {
+    const Case cases[] = {{.lights = {.capsLock = true}, .cap = L"CAP", .num = L"", .scrl = L""},
+                          {.lights = {.numLock = true, .scrollLock = true},
+                           .cap = L"",
+                           .num = L"NUM",
+                           .scrl = L"SCRL"},
+                          {.lights = {.capsLock = true, .numLock = true, .scrollLock = true},
+                           .cap = L"CAP",
+                           .num = L"NUM",
+                           .scrl = L"SCRL"},
+                          {.lights = {}, .cap = L"", .num = L"", .scrl = L""}};
+    for (const Case& c : cases) {
         mainWindow().setKeyLockReader([&c] { return std::optional<KeyLockState>(c.lights); });
         EXPECT_EQ(pane("cap"), c.cap);
         EXPECT_EQ(pane("num"), c.num);

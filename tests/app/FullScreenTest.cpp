@@ -44,7 +44,9 @@ TEST_F(FullScreen, ThePictureAloneFittedOnDarkThenF11OrEscapeBringBackTheWindow)
         const char* name;
         Qt::Key key;
     };
-    for (const Leave& leave : {Leave{"F11", Qt::Key_F11}, Leave{"Escape", Qt::Key_Escape}}) {
+    const Leave leaves[] = {{.name = "F11", .key = Qt::Key_F11},
+                            {.name = "Escape", .key = Qt::Key_Escape}};
+    for (const Leave& leave : leaves) {
         QTest::keyClick(&mainWindow(), Qt::Key_F11);
         QApplication::processEvents();
         EXPECT_TRUE(mainWindow().windowState() & Qt::WindowFullScreen) << leave.name;

@@ -42,12 +42,13 @@ struct Name {
 };
 
 const Name kNames[] = {
-    {"Latin", "", "spaced name \xC3\xA9.bmp"},
-    {"German folder", "Bilder-\xC3\xA4", "caf\xC3\xA9.bmp"},
-    {"Cyrillic", "\xD0\x9A\xD0\xB0\xD1\x80\xD1\x82\xD0\xB8\xD0\xBD\xD0\xBA\xD0\xB8",
-     "\xD1\x84\xD0\xBE\xD1\x82\xD0\xBE.bmp"},
-    {"CJK", "\xE5\x86\x99\xE7\x9C\x9F", "\xE5\xA4\x8F.bmp"},
-    {"emoji", "\xF0\x9F\x93\xB7 pics", "\xF0\x9F\x8C\x85 sunrise.bmp"},
+    {.script = "Latin", .folder = "", .file = "spaced name \xC3\xA9.bmp"},
+    {.script = "German folder", .folder = "Bilder-\xC3\xA4", .file = "caf\xC3\xA9.bmp"},
+    {.script = "Cyrillic",
+     .folder = "\xD0\x9A\xD0\xB0\xD1\x80\xD1\x82\xD0\xB8\xD0\xBD\xD0\xBA\xD0\xB8",
+     .file = "\xD1\x84\xD0\xBE\xD1\x82\xD0\xBE.bmp"},
+    {.script = "CJK", .folder = "\xE5\x86\x99\xE7\x9C\x9F", .file = "\xE5\xA4\x8F.bmp"},
+    {.script = "emoji", .folder = "\xF0\x9F\x93\xB7 pics", .file = "\xF0\x9F\x8C\x85 sunrise.bmp"},
 };
 
 // A path as Qt's dialogs hand it over: decoded from UTF-8.

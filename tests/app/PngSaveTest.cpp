@@ -26,8 +26,9 @@ struct Source {
 // saved as BMP.
 TEST_F(PngSave, PillowReadsTheWorkingImageFromThePng) {
     ASSERT_TRUE(start());
-    for (const Source& source : {Source{"opaque.bmp", CoordinateFile(9, 5)},
-                                 Source{"alpha.bmp", CoordinateAlphaFile(6, 7)}}) {
+    const Source sources[] = {{.name = "opaque.bmp", .bytes = CoordinateFile(9, 5)},
+                              {.name = "alpha.bmp", .bytes = CoordinateAlphaFile(6, 7)}};
+    for (const Source& source : sources) {
         ASSERT_TRUE(document().open(writeBmp(source.name, source.bytes), source.name));
         run(Command::RotateClockwise);
         run(Command::InvertGreen);
@@ -102,20 +103,21 @@ TEST_F(PngSave, TheTitleDescribesTheFileThatWasWritten) {
         std::wstring title;
     };
     ASSERT_TRUE(start());
-    for (const Case& c :
-         {Case{.name = "opaque.bmp",
-         .bytes = CoordinateFile(9, 5),
-         .saved = "opaque.png",
-         .title = L"opaque.png[5x9 | 24bpp | PNG] - Tavrio"},
-          Case{.name = "alpha.bmp",
-          .bytes = CoordinateAlphaFile(6, 7),
-          .saved = "alpha.png",
-          .title = L"alpha.png[7x6 | 32bpp | PNG] - Tavrio"},
-          Case{.name = "again.bmp",
-          .bytes = CoordinateFile(9, 5),
-          .saved = "again-out.bmp",
-          .title = L"again-out.bmp[5x9 | 32bpp | Not compressed | Not flipped | Not "
-                   L"Indexed] - Tavrio"}}) {
+    const Case cases[] = {{.name = "opaque.bmp",
+                           .bytes = CoordinateFile(9, 5),
+                           .saved = "opaque.png",
+                           .title = L"opaque.png[5x9 | 24bpp | PNG] - Tavrio"},
+                          {.name = "alpha.bmp",
+                           .bytes = CoordinateAlphaFile(6, 7),
+                           .saved = "alpha.png",
+                           .title = L"alpha.png[7x6 | 32bpp | PNG] - Tavrio"},
+                          {.name = "again.bmp",
+                           .bytes = CoordinateFile(9, 5),
+                           .saved = "again-out.bmp",
+                           .title =
+                               L"again-out.bmp[5x9 | 32bpp | Not compressed | Not flipped | Not "
+                               L"Indexed] - Tavrio"}};
+    for (const Case& c : cases) {
         ASSERT_TRUE(document().open(writeBmp(c.name, c.bytes), c.name));
         run(Command::RotateClockwise);
         m_prompts.fileAnswers = {(m_folder / c.saved).wstring()};

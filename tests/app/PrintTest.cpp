@@ -85,12 +85,32 @@ TEST_P(Printing, ThePictureIsCentredAtItsOwnSizeOrShrunkToThePage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, Printing,
-    ::testing::Values(PrintCase{"NoResolution", 192, 96, 0, 0, 2, 1, true},
-                      PrintCase{"FileResolution", 96, 288, 3780, 7559, 1, 1.5, false},
-                      PrintCase{"LargerThanThePage", 4800, 2400, 0, 0, 0, 0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, Printing,
+                         ::testing::Values(PrintCase{.name = "NoResolution",
+                                                     .width = 192,
+                                                     .height = 96,
+                                                     .xPerMetre = 0,
+                                                     .yPerMetre = 0,
+                                                     .inchesWide = 2,
+                                                     .inchesHigh = 1,
+                                                     .landscape = true},
+                                           PrintCase{.name = "FileResolution",
+                                                     .width = 96,
+                                                     .height = 288,
+                                                     .xPerMetre = 3780,
+                                                     .yPerMetre = 7559,
+                                                     .inchesWide = 1,
+                                                     .inchesHigh = 1.5,
+                                                     .landscape = false},
+                                           PrintCase{.name = "LargerThanThePage",
+                                                     .width = 4800,
+                                                     .height = 2400,
+                                                     .xPerMetre = 0,
+                                                     .yPerMetre = 0,
+                                                     .inchesWide = 0,
+                                                     .inchesHigh = 0,
+                                                     .landscape = true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using PrintDialog = AppFixture;
 

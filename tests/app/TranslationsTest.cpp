@@ -55,10 +55,34 @@ TEST_F(Translated, MenusKeysAndQtsOwnButtonsSpeakTheLocalesLanguage) {
         const char* save; // Qt's standard buttons, from Qt's catalogue
         const char* cancel;
     } cases[] = {
-        {"de_DE", "de", "&Datei", "&Öffnen …", "Öffnen", "Speichern", "Abbrechen"},
-        {"de_AT", "de", "&Datei", "&Öffnen …", "Öffnen", "Speichern", "Abbrechen"},
-        {"ru_RU", "ru", "&Файл", "&Открыть…", "Открыть", "Сохранить", "Отмена"},
-        {"zh_CN", "zh_CN", "文件(&F)", "打开(&O)…", "打开", "保存", "取消"},
+        {.locale = "de_DE",
+         .language = "de",
+         .fileMenu = "&Datei",
+         .open = "&Öffnen …",
+         .openTip = "Öffnen",
+         .save = "Speichern",
+         .cancel = "Abbrechen"},
+        {.locale = "de_AT",
+         .language = "de",
+         .fileMenu = "&Datei",
+         .open = "&Öffnen …",
+         .openTip = "Öffnen",
+         .save = "Speichern",
+         .cancel = "Abbrechen"},
+        {.locale = "ru_RU",
+         .language = "ru",
+         .fileMenu = "&Файл",
+         .open = "&Открыть…",
+         .openTip = "Открыть",
+         .save = "Сохранить",
+         .cancel = "Отмена"},
+        {.locale = "zh_CN",
+         .language = "zh_CN",
+         .fileMenu = "文件(&F)",
+         .open = "打开(&O)…",
+         .openTip = "打开",
+         .save = "保存",
+         .cancel = "取消"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -142,14 +166,16 @@ TEST_F(Translated, TheProgramTakesItsLanguageFromTheEnvironment) {
         std::vector<std::string> environment;
         std::string start; // of what --help prints
     } cases[] = {
-        {{"LANG=de_DE.UTF-8"}, "Aufruf: tavrio [DATEI …]\n"},
-        {{"LC_ALL=zh_CN.UTF-8"}, "用法：tavrio [文件…]\n"},
-        {{"LANG=fr_FR.UTF-8", "LANGUAGE=ru:fr"}, "Использование: tavrio [ФАЙЛ…]\n"},
-        {{"LANG=es_ES.UTF-8", "LANGUAGE=ja:es"}, "uso: tavrio [ARCHIVO…]\n"},
-        {{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"}, english},
-        {{"LANG=ja_JP.UTF-8"}, english},
-        {{"LANG=C.UTF-8"}, english},
-        {{}, english},
+        {.environment = {"LANG=de_DE.UTF-8"}, .start = "Aufruf: tavrio [DATEI …]\n"},
+        {.environment = {"LC_ALL=zh_CN.UTF-8"}, .start = "用法：tavrio [文件…]\n"},
+        {.environment = {"LANG=fr_FR.UTF-8", "LANGUAGE=ru:fr"},
+         .start = "Использование: tavrio [ФАЙЛ…]\n"},
+        {.environment = {"LANG=es_ES.UTF-8", "LANGUAGE=ja:es"},
+         .start = "uso: tavrio [ARCHIVO…]\n"},
+        {.environment = {"LANG=de_DE.UTF-8", "LANGUAGE=en:de"}, .start = english},
+        {.environment = {"LANG=ja_JP.UTF-8"}, .start = english},
+        {.environment = {"LANG=C.UTF-8"}, .start = english},
+        {.environment = {}, .start = english},
     };
     for (const auto& c : cases) {
         const std::string first = c.environment.empty() ? "" : c.environment.front();

@@ -43,7 +43,8 @@ TEST_F(Trash, AfterARefusedFileNextGoesOnFromTheBrowsePosition) {
     struct Case {
         bool listed; // the files given on the command line, else the folder's
     };
-    for (const Case& c : {Case{false}, Case{true}}) {
+    const Case cases[] = {{.listed = false}, {.listed = true}};
+    for (const Case& c : cases) {
         const fs::path a = writeBmp("a.bmp", MarkedPicture(4, 3));
         const fs::path b = writeBmp("b.bmp", Bytes{'B', 'M', 0, 0});
         const fs::path d = writeBmp("d.bmp", MarkedPicture(6, 2));

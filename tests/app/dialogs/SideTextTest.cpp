@@ -15,22 +15,23 @@ TEST(SideText, ReadsLikeWtoiWithoutOverflow) {
         std::int32_t value;
         bool accepted;
     };
-    for (const Case& c : {
-             Case{"2", 2, true},
-             Case{"12", 12, true},
-             Case{"007", 7, true},
-             Case{"1000", 1000, true},
-             Case{"  5", 5, true},
-             Case{"+4", 4, true},
-             Case{"12abc", 12, true},
-             Case{"1", 1, false},
-             Case{"0", 0, false},
-             Case{"", 0, false},
-             Case{"abc", 0, false},
-             Case{"-3", -3, false},
-             Case{"1001", 1001, false},
-             Case{"99999999999999999999999", 1001, false},
-         }) {
+    const Case cases[] = {
+        {.text = "2", .value = 2, .accepted = true},
+        {.text = "12", .value = 12, .accepted = true},
+        {.text = "007", .value = 7, .accepted = true},
+        {.text = "1000", .value = 1000, .accepted = true},
+        {.text = "  5", .value = 5, .accepted = true},
+        {.text = "+4", .value = 4, .accepted = true},
+        {.text = "12abc", .value = 12, .accepted = true},
+        {.text = "1", .value = 1, .accepted = false},
+        {.text = "0", .value = 0, .accepted = false},
+        {.text = "", .value = 0, .accepted = false},
+        {.text = "abc", .value = 0, .accepted = false},
+        {.text = "-3", .value = -3, .accepted = false},
+        {.text = "1001", .value = 1001, .accepted = false},
+        {.text = "99999999999999999999999", .value = 1001, .accepted = false},
+    };
+    for (const Case& c : cases) {
         EXPECT_EQ(ReadSideText(c.text), c.value) << c.text;
         EXPECT_EQ(IsAcceptedSide(ReadSideText(c.text), kLargestSide), c.accepted) << c.text;
     }

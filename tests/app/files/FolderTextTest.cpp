@@ -14,18 +14,20 @@ TEST(ExtractFolder, TakesTheTextBeforeTheLastSlash) {
         bool found;
         std::string folder;
     };
-    for (const Case& c : {
-             Case{"/usr/local/bin/tavrio", true, "/usr/local/bin"},
-             Case{"/opt/tavrio", true, "/opt"},
-             Case{"  /opt/tavrio  ", true, "/opt"},
-             Case{"build/app/tavrio", true, "build/app"},
-             Case{"/opt\\odd/tavrio", true, "/opt\\odd"}, // a backslash is part of a name
-             Case{"C:\\Tools\\app.exe", false, "unchanged"},
-             Case{"tavrio", false, "unchanged"},
-             Case{"/tavrio", false, "unchanged"},
-             Case{"", false, "unchanged"},
-             Case{"   ", false, "unchanged"},
-         }) {
+    const Case cases[] = {
+        {.path = "/usr/local/bin/tavrio", .found = true, .folder = "/usr/local/bin"},
+        {.path = "/opt/tavrio", .found = true, .folder = "/opt"},
+        {.path = "  /opt/tavrio  ", .found = true, .folder = "/opt"},
+        {.path = "build/app/tavrio", .found = true, .folder = "build/app"},
+        // A backslash is part of a name.
+        {.path = "/opt\\odd/tavrio", .found = true, .folder = "/opt\\odd"},
+        {.path = "C:\\Tools\\app.exe", .found = false, .folder = "unchanged"},
+        {.path = "tavrio", .found = false, .folder = "unchanged"},
+        {.path = "/tavrio", .found = false, .folder = "unchanged"},
+        {.path = "", .found = false, .folder = "unchanged"},
+        {.path = "   ", .found = false, .folder = "unchanged"},
+    };
+    for (const Case& c : cases) {
         std::string folder = "unchanged";
         EXPECT_EQ(ExtractFolder(c.path, folder), c.found) << c.path;
         EXPECT_EQ(folder, c.folder) << c.path;
@@ -37,8 +39,12 @@ TEST(FolderText, AChosenFolderEndsWithOneSlash) {
         const char* chosen;
         const char* text;
     };
-    for (const Case& c : {Case{"/pics", "/pics/"}, Case{" /pics/ ", "/pics/"}, Case{"/", "/"},
-                          Case{"  ", ""}, Case{"Bilder-\xC3\xA4", "Bilder-\xC3\xA4/"}}) {
+    const Case cases[] = {{.chosen = "/pics", .text = "/pics/"},
+                          {.chosen = " /pics/ ", .text = "/pics/"},
+                          {.chosen = "/", .text = "/"},
+                          {.chosen = "  ", .text = ""},
+                          {.chosen = "Bilder-\xC3\xA4", .text = "Bilder-\xC3\xA4/"}};
+    for (const Case& c : cases) {
         EXPECT_EQ(AsFolderText(c.chosen).native(), c.text) << c.chosen;
     }
     EXPECT_EQ(FolderOfFile("/pics/p.bmp").native(), "/pics/");

@@ -18,12 +18,18 @@ TEST(NaturalOrder, NumbersByValueLettersWithoutCaseTiesByBytes) {
         const char* before;
         const char* after;
     };
-    for (const Case& c : {Case{"photo2.bmp", "photo10.bmp"}, Case{"photo1.bmp", "Photo3.BMP"},
-                          Case{"Photo3.BMP", "photo10.bmp"}, Case{"a.bmp", "B.bmp"},
-                          Case{"img007.bmp", "img8.bmp"}, Case{"x9y2.bmp", "x9y10.bmp"},
-                          Case{"PHOTO.bmp", "photo.bmp"}, // equal but for case: by bytes
-                          Case{"photo.bmp", "photo1.bmp"},
-                          Case{"n99999999999999999999.bmp", "n100000000000000000000.bmp"}}) {
+    const Case cases[] = {
+        {.before = "photo2.bmp", .after = "photo10.bmp"},
+        {.before = "photo1.bmp", .after = "Photo3.BMP"},
+        {.before = "Photo3.BMP", .after = "photo10.bmp"},
+        {.before = "a.bmp", .after = "B.bmp"},
+        {.before = "img007.bmp", .after = "img8.bmp"},
+        {.before = "x9y2.bmp", .after = "x9y10.bmp"},
+        // Equal but for case: by bytes.
+        {.before = "PHOTO.bmp", .after = "photo.bmp"},
+        {.before = "photo.bmp", .after = "photo1.bmp"},
+        {.before = "n99999999999999999999.bmp", .after = "n100000000000000000000.bmp"}};
+    for (const Case& c : cases) {
         EXPECT_TRUE(ComesBeforeNaturally(c.before, c.after)) << c.before << " < " << c.after;
         EXPECT_FALSE(ComesBeforeNaturally(c.after, c.before)) << c.after << " < " << c.before;
     }
