@@ -3,7 +3,7 @@
 
 #include "RecentFiles.h"
 
-#include "FolderText.h"
+#include "FolderPath.h"
 #include "PathString.h"
 
 #include <QFileInfo>

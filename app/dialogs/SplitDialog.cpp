@@ -4,7 +4,7 @@
 #include "SplitDialog.h"
 
 #include "CharacterWidth.h"
-#include "FolderText.h"
+#include "FolderPath.h"
 #include "PathString.h"
 #include "Prompts.h"
 #include "SplitIntoTiles.h"
@@ -19,7 +19,7 @@
 SplitDialog::SplitDialog(std::int32_t largestSide, const std::filesystem::path& folder,
                          Prompts& prompts, QWidget* parent)
     : QDialog(parent), m_largestSide(largestSide), m_prompts(prompts),
-      m_folder(AsFolderText(folder)), m_sideEdit(new QLineEdit(QString::number(m_side), this)),
+      m_folder(FolderWithSlash(folder)), m_sideEdit(new QLineEdit(QString::number(m_side), this)),
       m_folderButton(new QPushButton(ReadableText(QStringFromPath(m_folder)), this)),
       m_okButton(new QPushButton(tr("OK"), this)) {
     setWindowTitle(tr("Split picture into several ones"));
@@ -29,7 +29,7 @@ SplitDialog::SplitDialog(std::int32_t largestSide, const std::filesystem::path& 
     m_sideEdit->setAlignment(Qt::AlignCenter);
     m_sideEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
-    // About as wide as the boxes of the old dialog's layout, in the font's own characters.
+    // Room for a side of four digits and a long folder, in the font's own characters.
     const int character = CharacterWidth(fontMetrics());
     m_sideEdit->setMinimumWidth(10 * character);
     m_folderButton->setMinimumWidth(56 * character);
@@ -87,7 +87,7 @@ void SplitDialog::sideEdited() {
 void SplitDialog::chooseFolder() {
     const std::optional<std::filesystem::path> chosen = m_prompts.chooseFolder(this);
     if (chosen && !TrimmedText(chosen->native()).empty()) {
-        m_folder = AsFolderText(*chosen);
+        m_folder = FolderWithSlash(*chosen);
         m_folderChosen = true;
         m_folderButton->setText(ReadableText(QStringFromPath(m_folder)));
     }

@@ -18,8 +18,8 @@ class SplitDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // The folder is a folder text: it gets its trailing '/' here. The folder chooser is put up
-    // through prompts.
+    // The folder gets its trailing '/' here, as the folder chosen does. The folder chooser is
+    // put up through prompts.
     SplitDialog(std::int32_t largestSide, const std::filesystem::path& folder, Prompts& prompts,
                 QWidget* parent = nullptr);
 
@@ -45,7 +45,7 @@ private:
     QPushButton* m_okButton;
 };
 
-// The text read as a decimal number as _wtoi does (leading blanks, an optional sign, digits up to
-// the first other character; none gives 0), except that any value past kLargestSide reads as
-// kLargestSide + 1 however many digits follow, so that nothing overflows.
+// The text read as a decimal number as C's atoi reads one (leading blanks, an optional sign,
+// digits up to the first other character; none gives 0), except that any value past kLargestSide
+// reads as kLargestSide + 1 however many digits follow, so that nothing overflows.
 std::int32_t ReadSideText(const QString& text);

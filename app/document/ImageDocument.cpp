@@ -3,7 +3,7 @@
 
 #include "ImageDocument.h"
 
-#include "FolderText.h"
+#include "FolderPath.h"
 #include "PathString.h"
 #include "PictureFormat.h"
 #include "PngFile.h"
@@ -98,14 +98,15 @@ void ImageDocument::adoptFile(BmpImage image, const std::filesystem::path& path,
     startHistory(true); // a new picture, a new history, nothing edited
 }
 
-bool ImageDocument::open(const std::filesystem::path& path, const QString& name, Telling telling) {
+bool ImageDocument::open(const std::filesystem::path& path, const QString& name,
+                         RefusalDisplay display) {
     std::string refusal;
     FileIdentity identity;
     BmpImage image = read(path, identity, refusal);
     if (!image.hasImage()) {
         const QString detail = QString::fromStdString(refusal);
-        if (telling == Telling::Refused) {
-            emit refused(refusalMessage(name), detail);
+        if (display == RefusalDisplay::Notice) {
+            emit refusedForNotice(refusalMessage(name), detail);
         } else {
             emit failed(refusalMessage(name), detail);
         }

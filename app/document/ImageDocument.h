@@ -28,13 +28,13 @@ public:
     ImageDocument();
     ~ImageDocument() override;
 
-    // How a refused file is told: failed, for a message box, or refused, for a note that does
-    // not stop the user (while browsing).
-    enum class Telling { Failed, Refused };
+    // Where a refused file is told: in a message box (failed), or in a notice that does not
+    // stop the user, as while browsing (refusedForNotice).
+    enum class RefusalDisplay { MessageBox, Notice };
     // Adopts the image of the file at path, titled name followed by its description, or says
     // why it was refused and keeps what was there. True when adopted.
     bool open(const std::filesystem::path& path, const QString& name,
-              Telling telling = Telling::Failed);
+              RefusalDisplay display = RefusalDisplay::MessageBox);
     // Reads the image's file again after another program changed it: the picture's new state,
     // shown at the zoom and place it had. False, with why, when the file cannot be read now;
     // what was there stays.
@@ -53,7 +53,7 @@ public:
     // Applies the edit, as a step of the history.
     void apply(Edit edit);
     QUndoStack& history() { return m_history; }
-    // Cuts the image into side x side tiles written into folder (a folder text).
+    // Cuts the image into side x side tiles written into folder (a path ending with '/').
     SplitResult split(std::int32_t side, const std::filesystem::path& folder,
                       const SplitProgress& progress) const;
 
@@ -82,15 +82,15 @@ signals:
     void imageReplaced(bool reread = false);
     // The same image is another file's now, saved under its name as format: the title changed.
     void fileChanged(PictureFormat format);
-    // The working image's pixels changed; after a quarter turn, turned says which way too.
+    // The working image's pixels changed; after a quarter turn, imageTurned says which way too.
     void imageEdited();
     void imageTurned(bool clockwise);
     void modifiedChanged(bool modified);
     // Something the user asked for did not happen; detail, when not empty, says why in the
     // reader's or the system's words.
     void failed(const QString& message, const QString& detail);
-    // A file opened with Telling::Refused was not adopted: message and why, as for failed.
-    void refused(const QString& message, const QString& detail);
+    // A file opened with RefusalDisplay::Notice was not adopted: message and why, as for failed.
+    void refusedForNotice(const QString& message, const QString& detail);
 
 private:
     // Nothing to undo or redo, the picture as its file holds it (saved) or held by no file.

@@ -3,7 +3,7 @@
 
 #include "FileIdentity.h"
 
-#include "FolderText.h"
+#include "FolderPath.h"
 
 #include <cerrno>
 #include <sys/stat.h>

@@ -3,7 +3,7 @@
 
 #include "TrashFile.h"
 
-#include "FolderText.h"
+#include "FolderPath.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -82,7 +82,5 @@ private:
     QTimer* m_pointerTimer;
     int m_wheelDelta = 0;  // wheel turns of less than a notch, kept until they make one
     QSize m_total{-1, -1}; // the scroll range's size; none set yet
-    QPoint m_shown;        // the scroll position the viewport's pixels show
-    bool m_painting = false;
     ImagePyramid m_pyramid;
 };

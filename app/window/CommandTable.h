@@ -67,8 +67,7 @@ struct CommandRow {
     const char* submenu = nullptr; // and the submenu in it; null: none
     const char* text = nullptr;    // the item's text, '&' before its mnemonic
     QList<QKeySequence> keys = {}; // the first is the one the item shows
-    const char* prompt = nullptr;  // the fly-by text in the status bar; of a key-only command, its
-                                   // name
+    const char* prompt = nullptr;  // the status bar's fly-by text; a key-only command's name
     const char* tooltip = nullptr; // the toolbar button's; null: not on the toolbar
     unsigned flags = 0;
     std::function<void(MainWindow&)> run;

@@ -8,7 +8,7 @@
 #include "CommandActions.h"
 #include "CommandIcons.h"
 #include "FileWatch.h"
-#include "FolderText.h"
+#include "FolderPath.h"
 #include "FullScreen.h"
 #include "ImageView.h"
 #include "KeyLockPanes.h"
@@ -173,7 +173,7 @@ void MainWindow::connectDocument() {
             [this] { m_statusBar->setWanted(m_transparencyPane, m_document.image().hasAlpha()); });
     connect(&m_document, &ImageDocument::imageReplaced, this, &MainWindow::updateActions);
     connect(&m_document, &ImageDocument::failed, this, &MainWindow::showMessage);
-    connect(&m_document, &ImageDocument::refused, this,
+    connect(&m_document, &ImageDocument::refusedForNotice, this,
             [this](const QString& message, const QString& detail) {
                 const QString text = message.simplified();
                 m_notice->showNotice(detail.isEmpty() ? text : tr("%1 (%2)").arg(text, detail));
@@ -315,7 +315,7 @@ void MainWindow::open(const fs::path& path, Opening how) {
     if (how == Opening::Browsed) {
         m_browsing.setPosition(path);
         updateActions();
-        m_document.open(path, name, ImageDocument::Telling::Refused);
+        m_document.open(path, name, ImageDocument::RefusalDisplay::Notice);
     } else if (m_document.open(path, name)) {
         AddToRecentFiles(path);
         m_recentFiles->update();
@@ -493,7 +493,6 @@ void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
     }
 }
 
-// Local files dropped on the window: the first opens as File, Open would open it.
 // Local files dropped on the window: the first opens as File, Open would open it.
 void MainWindow::dropEvent(QDropEvent* event) {
     const std::vector<fs::path> files = LocalFiles(event->mimeData());

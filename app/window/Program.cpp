@@ -3,7 +3,7 @@
 
 #include "Program.h"
 
-#include "FolderText.h"
+#include "FolderPath.h"
 #include "GuardedApplication.h"
 #include "MainWindow.h"
 #include "Translations.h"

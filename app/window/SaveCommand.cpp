@@ -4,7 +4,7 @@
 #include "SaveCommand.h"
 
 #include "FileIdentity.h"
-#include "FolderText.h"
+#include "FolderPath.h"
 #include "ImageDocument.h"
 #include "PathString.h"
 #include "PictureFormat.h"

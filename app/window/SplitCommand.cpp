@@ -3,7 +3,7 @@
 
 #include "SplitCommand.h"
 
-#include "FolderText.h"
+#include "FolderPath.h"
 #include "ImageDocument.h"
 #include "PathString.h"
 #include "Prompts.h"

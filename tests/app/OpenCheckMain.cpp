@@ -6,7 +6,7 @@
 // File, Exit. With TAVRIO_CHECK_SAVE_AS set it first saves the picture there through File, Save
 // bitmap and prints the messages shown.
 #include "DialogPrompts.h"
-#include "FolderText.h"
+#include "FolderPath.h"
 #include "MainWindow.h"
 #include "Program.h"
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(SideText, ReadsLikeWtoiWithoutOverflow) {
+TEST(SideText, ReadsLikeAtoiWithoutOverflow) {
     struct Case {
         const char* text;
         std::int32_t value;

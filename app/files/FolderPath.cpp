@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tavrio authors
 // SPDX-License-Identifier: MIT
 
-#include "FolderText.h"
+#include "FolderPath.h"
 
 #include <system_error>
 
@@ -34,7 +34,7 @@ fs::path FolderOfFile(const fs::path& path) {
     return path.native().starts_with('/') ? "/" : "";
 }
 
-fs::path AsFolderText(const fs::path& folder) {
+fs::path FolderWithSlash(const fs::path& folder) {
     std::string text = TrimmedText(folder.native());
     if (!text.empty() && text.back() != '/') {
         text += '/';

@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <string>
 
-// Folder texts of the split and the file dialogs: a folder path that ends with '/', the
-// separator on this platform (a backslash is an ordinary character of a name), or empty.
+// The folder paths of the split and the file dialogs end with '/', the separator on this
+// platform (a backslash is an ordinary character of a name), so that a tile's or a file's name
+// follows them as it is; an empty one is none.
 
 // Leading and trailing white space removed.
 std::string TrimmedText(const std::string& text);
@@ -16,11 +17,11 @@ std::string TrimmedText(const std::string& text);
 // blank, has no '/' or only one at its very start.
 bool ExtractFolder(const std::string& path, std::string& folder);
 
-// The folder text of the file at path; empty when path names no folder.
+// The folder of the file at path, ending with '/'; empty when path names no folder.
 std::filesystem::path FolderOfFile(const std::filesystem::path& path);
 
-// The folder text of a chosen folder: trimmed, with its trailing '/'; empty when blank.
-std::filesystem::path AsFolderText(const std::filesystem::path& folder);
+// A chosen folder trimmed, ending with one '/'; empty when blank.
+std::filesystem::path FolderWithSlash(const std::filesystem::path& folder);
 
 // The path made absolute against the working folder; unchanged when that fails.
 std::filesystem::path AbsolutePath(const std::filesystem::path& path);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Folder paths: the folder of a path, and of a chosen folder.
-#include "FolderText.h"
+#include "FolderPath.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST(ExtractFolder, TakesTheTextBeforeTheLastSlash) {
     }
 }
 
-TEST(FolderText, AChosenFolderEndsWithOneSlash) {
+TEST(FolderPath, AChosenFolderEndsWithOneSlash) {
     struct Case {
         const char* chosen;
         const char* text;
@@ -45,7 +45,7 @@ TEST(FolderText, AChosenFolderEndsWithOneSlash) {
                           {.chosen = "  ", .text = ""},
                           {.chosen = "Bilder-\xC3\xA4", .text = "Bilder-\xC3\xA4/"}};
     for (const Case& c : cases) {
-        EXPECT_EQ(AsFolderText(c.chosen).native(), c.text) << c.chosen;
+        EXPECT_EQ(FolderWithSlash(c.chosen).native(), c.text) << c.chosen;
     }
     EXPECT_EQ(FolderOfFile("/pics/p.bmp").native(), "/pics/");
     EXPECT_EQ(FolderOfFile("/p.bmp").native(), "/");
