@@ -6,49 +6,26 @@
 #include "AtomicFileWrite.h"
 #include "CliMessages.h"
 #include "ConvertFile.h"
+#include "DeferredSyncs.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
-#include <filesystem>
-#include <set>
-#include <sys/stat.h>
 #include <thread>
-
-namespace fs = std::filesystem;
-
-namespace {
-
-// Each file system that holds one of the folders, synced once.
-bool SyncFolders(const std::set<std::string>& folders) {
-    std::set<dev_t> synced;
-    bool all = true;
-    for (const std::string& folder : folders) {
-        struct stat status {};
-        if (::stat(folder.c_str(), &status) == 0 && !synced.insert(status.st_dev).second) {
-            continue;
-        }
-        if (!SyncFileSystemOf(fs::path(folder))) {
-            ComplainAbout(folder, std::string("could not be synced: ") + std::strerror(errno));
-            all = false;
-        }
-    }
-    return all;
-}
-
-} // namespace
 
 bool ConvertBatch(const std::vector<BatchItem>& items, const std::vector<Edit>& edits,
                   unsigned threads) {
-    constexpr WriteOptions kBatchWrite{.durable = false, .startWriteback = true};
+    // The files are synced together at the end, which waits for them alone.
+    DeferredSyncs syncs;
+    const WriteOptions options{.durable = false,
+                               .startWriteback = true,
+                               .checksNameFirst = false,
+                               .syncLater = &syncs};
     std::atomic<std::size_t> next{0};
     std::atomic<bool> allWritten{true};
-    std::vector<char> written(items.size(), 0);
     const auto work = [&] {
         for (std::size_t i = next++; i < items.size(); i = next++) {
             const BatchItem& item = items[i];
-            written[i] = ConvertFile(item.input, item.output, item.format, edits, kBatchWrite);
-            if (!written[i]) {
+            if (!ConvertFile(item.input, item.output, item.format, edits, options)) {
                 allWritten = false;
             }
         }
@@ -61,12 +38,10 @@ bool ConvertBatch(const std::vector<BatchItem>& items, const std::vector<Edit>& 
         }
         work();
     }
-    std::set<std::string> folders;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (written[i]) {
-            const fs::path parent = fs::path(items[i].output).parent_path();
-            folders.insert(parent.empty() ? "." : parent.string());
-        }
+    bool allSynced = true;
+    for (const DeferredSyncs::Failure& failure : syncs.syncAll()) {
+        ComplainAbout(failure.path.string(), "could not be synced: " + failure.error.message());
+        allSynced = false;
     }
-    return SyncFolders(folders) && allWritten;
+    return allWritten && allSynced;
 }
