@@ -30,7 +30,7 @@ public:
 
     // The threads that sync files, by default: they wait on the disk, not on a core, and the
     // more syncs it is given at once, the more of them it answers with one flush of its cache.
-    static constexpr unsigned kThreads = 32;
+    static constexpr unsigned kThreads = 64;
 
     // Syncs the data of every file noted, on up to threads threads (fewer where descriptors are
     // short), then each folder, and forgets them; what failed. A file removed since is left out.
