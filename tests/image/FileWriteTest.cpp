@@ -339,26 +339,30 @@ TEST(FileWrite, APrivatePictureStaysPrivateWhileItIsSaved) {
     EXPECT_EQ(Stat(target).st_mode & 0777, 0600u);
 }
 
+// Neither when the write looks at the name first nor when it looks only at a taken one.
 TEST(FileWrite, AReadOnlyFileIsNeverReplaced) {
-    const TempFolder folder;
-    OpenToEveryone(folder.path());
-    const fs::path target = folder.write("read-only.bmp", Bytes(10, 1));
-    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
-    const auto attempt = [&] {
-        WriteFailure failure;
-        const bool written = Write(target, Bytes(20, 2), &failure);
-        return written ? 1 : failure.error == std::errc::permission_denied ? 0 : 2;
-    };
-    std::optional<int> result;
-    if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(target.c_str(), kNobody, kNobody), 0);
-        result = AsNobody(attempt);
-    } else {
-        result = attempt();
+    for (const bool checksNameFirst : {true, false}) {
+        const TempFolder folder;
+        OpenToEveryone(folder.path());
+        const fs::path target = folder.write("read-only.bmp", Bytes(10, 1));
+        ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+        const auto attempt = [&] {
+            WriteFailure failure;
+            const bool written =
+                Write(target, Bytes(20, 2), &failure, {.checksNameFirst = checksNameFirst});
+            return written ? 1 : failure.error == std::errc::permission_denied ? 0 : 2;
+        };
+        std::optional<int> result;
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(target.c_str(), kNobody, kNobody), 0);
+            result = AsNobody(attempt);
+        } else {
+            result = attempt();
+        }
+        EXPECT_EQ(result, 0) << checksNameFirst;
+        EXPECT_EQ(ReadFile(target), Bytes(10, 1));
+        EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"read-only.bmp"});
     }
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(ReadFile(target), Bytes(10, 1));
-    EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"read-only.bmp"});
 }
 
 TEST(FileWrite, OwnerAndGroupAreKept) {
@@ -640,27 +644,6 @@ TEST(FileWrite, LookingAtTheNameLastDoesWhatLookingFirstDoes) {
         EXPECT_EQ(lastFailure.error, firstFailure.error) << c.what;
         EXPECT_EQ(lastFailure.describe(), firstFailure.describe()) << c.what;
         EXPECT_EQ(Snapshot(last.path()), Snapshot(first.path())) << c.what;
-    }
-    // A file its writer may not change, both ways.
-    for (const bool checksNameFirst : {true, false}) {
-        const TempFolder folder;
-        OpenToEveryone(folder.path());
-        const fs::path target = folder.write("read-only.bmp", Bytes(10, 1));
-        ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
-        const auto attempt = [&] {
-            WriteFailure failure;
-            const bool written =
-                Write(target, Bytes(20, 2), &failure, {.checksNameFirst = checksNameFirst});
-            return written ? 1 : failure.error == std::errc::permission_denied ? 0 : 2;
-        };
-        if (::geteuid() == 0) {
-            ASSERT_EQ(::chown(target.c_str(), kNobody, kNobody), 0);
-            EXPECT_EQ(AsNobody(attempt), 0) << checksNameFirst;
-        } else {
-            EXPECT_EQ(attempt(), 0) << checksNameFirst;
-        }
-        EXPECT_EQ(ReadFile(target), Bytes(10, 1));
-        EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"read-only.bmp"});
     }
 }
 
