@@ -42,18 +42,13 @@ std::vector<DeferredSyncs::Failure> DeferredSyncs::syncAll(unsigned threads) {
         files.swap(m_files);
         m_folderIndex.clear();
     }
-    std::vector<Failure> failures;
-    std::mutex failuresLock;
-    const auto fail = [&](const std::filesystem::path& path, int error) {
-        const std::lock_guard lock(failuresLock);
-        failures.push_back({path, {error, std::generic_category()}});
-    };
+    // Each file's error, 0 when it was synced: set from the threads without an allocation.
+    std::vector<int> errors(files.size(), 0);
     std::vector<int> opened(folders.size(), -1);
+    std::vector<int> folderErrors(folders.size(), 0);
     for (std::size_t i = 0; i < folders.size(); ++i) {
         opened[i] = ::open(folders[i].c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (opened[i] < 0) {
-            fail(folders[i], errno);
-        }
+        folderErrors[i] = opened[i] < 0 ? errno : 0;
     }
     // Each thread holds one file open at a time.
     const std::size_t free = FreeDescriptors();
@@ -62,33 +57,39 @@ std::vector<DeferredSyncs::Failure> DeferredSyncs::syncAll(unsigned threads) {
     std::atomic<std::size_t> next{0};
     RunOnThreads(count, [&] {
         for (std::size_t i = next++; i < files.size(); i = next++) {
-            const auto& [folder, name] = files[i];
-            if (opened[folder] < 0) {
+            const int folder = opened[files[i].first];
+            if (folder < 0) {
                 continue;
             }
-            const int fd = ::openat(opened[folder], name.c_str(),
+            const int fd = ::openat(folder, files[i].second.c_str(),
                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             if (fd < 0) {
                 // Removed since, or replaced by a link: nothing of this program's to sync.
-                if (errno != ENOENT && errno != ELOOP) {
-                    fail(folders[folder] / name, errno);
-                }
+                errors[i] = errno == ENOENT || errno == ELOOP ? 0 : errno;
                 continue;
             }
             NoteSync("data");
-            if (::fdatasync(fd) != 0) {
-                fail(folders[folder] / name, errno);
-            }
+            errors[i] = ::fdatasync(fd) == 0 ? 0 : errno;
             ::close(fd);
         }
     });
     for (std::size_t i = 0; i < folders.size(); ++i) {
         if (opened[i] >= 0) {
             NoteSync("folder");
-            if (::fsync(opened[i]) != 0) {
-                fail(folders[i], errno);
-            }
+            folderErrors[i] = ::fsync(opened[i]) == 0 ? 0 : errno;
             ::close(opened[i]);
+        }
+    }
+    std::vector<Failure> failures;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (errors[i] != 0) {
+            failures.push_back(
+                {folders[files[i].first] / files[i].second, {errors[i], std::generic_category()}});
+        }
+    }
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        if (folderErrors[i] != 0) {
+            failures.push_back({folders[i], {folderErrors[i], std::generic_category()}});
         }
     }
     return failures;
