@@ -4,6 +4,7 @@
 // tavrio-cli as scripts and terminals use it: options, pipes, many files, JSON, PNG.
 #include "BmpFixtures.h"
 #include "CliFixture.h"
+#include "Sanitizers.h"
 
 namespace fs = std::filesystem;
 
@@ -302,6 +303,10 @@ TEST_F(Cli, ABatchConvertsEveryFileButTheBrokenOne) {
 // leaves, so every file is written; with too few for even one job, each file says why and
 // nothing is left behind.
 TEST_F(Cli, ABatchStaysWithinTheDescriptorLimit) {
+#ifdef TAVRIO_UNDER_ASAN
+    GTEST_SKIP() << "the sanitizers' runtime opens files of its own at any time, and fails "
+                    "where the limit leaves it none";
+#endif
     std::vector<std::string> inputs;
     for (int i = 1; i <= 40; ++i) {
         std::string name = "f";
