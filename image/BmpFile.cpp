@@ -89,6 +89,7 @@ void BmpFile::open(const std::filesystem::path& path, Reading reading) {
     // the name (a FIFO, a device), nothing blocks, and only a plain file is read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
+        m_lackedDescriptors = errno == EMFILE;
         return refuse(errno == ENOENT || errno == ENOTDIR
                           ? std::string("no such file")
                           : std::string("cannot be opened: ") + std::strerror(errno));
@@ -130,6 +131,7 @@ void BmpFile::open(const std::filesystem::path& path, Reading reading) {
         }
         m_fd = ::dup(fd);
         if (m_fd < 0) {
+            m_lackedDescriptors = errno == EMFILE;
             return refuse(std::string("cannot be read: ") + std::strerror(errno));
         }
     } else if (!readFrom(file.get(), bytesUsed())) {

@@ -71,6 +71,9 @@ public:
     std::uint64_t declaredEnd() const;
     // Why the file was not loaded, as a short text with the values found; empty when it was.
     const std::string& refusal() const { return m_refusal; }
+    // The file could not be opened because every descriptor the process may have was in use
+    // (EMFILE): a later try, when others are closed, may succeed.
+    bool lackedDescriptors() const { return m_lackedDescriptors; }
 
     // The complete converted image of convertedSize() bytes; a reader opened for bands reads
     // its rows now. Empty, with why set, when the memory cannot be had or the file cannot be
@@ -248,6 +251,7 @@ private:
     bool m_loaded = false;
     bool m_headersOnly = false;
     std::string m_refusal;
+    bool m_lackedDescriptors = false;
     ImageBlock m_data;          // the file's bytes that the picture uses, or its headers' only
     ImageBlock m_band;          // the stored rows of the band last read by ConvertRows
     int m_fd = -1;              // the file, for a reader opened for bands
