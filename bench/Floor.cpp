@@ -8,7 +8,8 @@
 //     Tavrio's save of a new file makes (the data, then the folder).
 //   --split N IN FOLDER: cut into N x N tiles. A band of tile rows widened by all threads, then
 //     its tiles written by all threads, each through a buffer of at most a megabyte with its
-//     writeback started; one sync of the file system at the end, as Tavrio's split makes.
+//     writeback started; at the end each tile synced on 64 threads, then the folder, as
+//     Tavrio's split does.
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -155,11 +156,13 @@ int Convert(const Input& input, const char* outPath) {
                : 1;
 }
 
-// Runs work(i) for i from 0 to count - 1 on all the machine's threads.
-template <class Work> void OnAllThreads(std::int64_t count, const Work& work) {
+// Runs work(i) for i from 0 to count - 1 on all the machine's threads, or on threads.
+template <class Work>
+void OnAllThreads(std::int64_t count, const Work& work, unsigned threads = 0) {
     std::atomic<std::int64_t> next{0};
-    std::vector<std::jthread> threads(std::max(1u, std::thread::hardware_concurrency()));
-    for (auto& thread : threads) {
+    std::vector<std::jthread> pool(threads > 0 ? threads
+                                               : std::max(1u, std::thread::hardware_concurrency()));
+    for (auto& thread : pool) {
         thread = std::jthread([&] {
             for (std::int64_t i = next++; i < count; i = next++) {
                 work(i);
@@ -214,8 +217,20 @@ int Split(const Input& input, std::int64_t side, const std::string& folder) {
             }
         });
     }
+    OnAllThreads(
+        side * side,
+        [&](std::int64_t tile) {
+            const std::string name = folder + "/[splitted]Y" + std::to_string(tile / side + 1) +
+                                     "X" + std::to_string(tile % side + 1) + ".bmp";
+            const int out = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+            if (out < 0 || ::fdatasync(out) != 0) {
+                failed = true;
+            }
+            ::close(out);
+        },
+        64);
     const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    return !failed && directory >= 0 && ::syncfs(directory) == 0 ? 0 : 1;
+    return !failed && directory >= 0 && ::fsync(directory) == 0 ? 0 : 1;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // paint, offscreen.
 #include "BenchFiles.h"
 #include "BmpImage.h"
+#include "DialogPrompts.h"
 #include "ImageDocument.h"
 #include "ImagePyramid.h"
 #include "ImageView.h"
@@ -47,12 +48,13 @@ void ResetPeakResident() {
 }
 
 struct Program {
+    DialogPrompts prompts;
     std::unique_ptr<MainWindow> window;
 
     Program() {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QString::fromStdString((BenchFolder() / "config").string()));
-        window = StartProgram({});
+        window = StartProgram({}, prompts);
     }
     ImageDocument& document() const { return window->document(); }
     ImageView& view() const { return window->view(); }
@@ -164,7 +166,7 @@ void BM_OpenImageToFirstPaint_24bpp(benchmark::State& state) {
     double growthMiB = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        p.window = std::make_unique<MainWindow>(); // each open starts from an empty window
+        p.window = std::make_unique<MainWindow>(p.prompts); // each open starts from an empty window
         p.setViewSize(1920, 1080);
         p.view().viewport()->repaint();
         ResetPeakResident();

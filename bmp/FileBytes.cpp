@@ -14,6 +14,7 @@ std::string FileBytes::open(const std::filesystem::path& path) {
     // Opened without waiting, and checked through the descriptor: whatever is swapped in under
     // the name, nothing blocks, and only a plain file is read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    m_lackedDescriptors = fd < 0 && errno == EMFILE;
     if (fd < 0) {
         return errno == ENOENT || errno == ENOTDIR
                    ? std::string("no such file")

@@ -25,6 +25,9 @@ public:
     // Opens the regular file at path without waiting on whatever stands there (a FIFO, a
     // device); gives why it cannot be read, or an empty text.
     std::string open(const std::filesystem::path& path);
+    // Whether the last open failed because every descriptor the process may have was in use
+    // (EMFILE): a later try, when others are closed, may succeed.
+    bool lackedDescriptors() const { return m_lackedDescriptors; }
     // Its size when it was opened.
     std::uint64_t openedSize() const { return m_opened.size; }
     // The first size bytes of the open file read into memory, in place of those held; false,
@@ -63,6 +66,7 @@ private:
 
     ImageBlock m_held;
     int m_fd = -1;
+    bool m_lackedDescriptors = false;
     FileStamp m_opened;
     mutable std::atomic<int> m_failure{0};
 };

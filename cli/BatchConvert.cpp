@@ -6,61 +6,88 @@
 #include "AtomicFileWrite.h"
 #include "CliMessages.h"
 #include "ConvertFile.h"
+#include "DeferredSyncs.h"
+#include "FreeDescriptors.h"
 #include "OnThreads.h"
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
-#include <filesystem>
-#include <set>
-#include <sys/stat.h>
-
-namespace fs = std::filesystem;
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
-// Each file system that holds one of the folders, synced once.
-bool SyncFolders(const std::set<std::string>& folders) {
-    std::set<dev_t> synced;
-    bool all = true;
-    for (const std::string& folder : folders) {
-        struct stat status {};
-        if (::stat(folder.c_str(), &status) == 0 && !synced.insert(status.st_dev).second) {
-            continue;
-        }
-        if (!SyncFileSystemOf(fs::path(folder))) {
-            ComplainAbout(folder, std::string("could not be synced: ") + std::strerror(errno));
-            all = false;
+// The most descriptors one conversion holds at once: its input, and for its output the folder,
+// the new file, and where the name is taken the file there, the real file's folder and a copy.
+constexpr std::size_t kDescriptorsPerJob = 8;
+
+// The jobs that run at once: as many as asked, but no more than there are files, nor than the
+// descriptors free can serve.
+unsigned JobsFor(unsigned asked, std::size_t files) {
+    const std::size_t served = std::max<std::size_t>(1, FreeDescriptors() / kDescriptorsPerJob);
+    return static_cast<unsigned>(std::clamp<std::size_t>(asked, 1, std::min(files, served)));
+}
+
+// The conversions under way, so that one that found no descriptor free can wait for another
+// to end and close its own.
+class Conversions {
+public:
+    // Converts the item, and again each time it lacked a descriptor while others were under way,
+    // once one of them has ended; alone, the lack is reported as any failure is.
+    bool convert(const BatchItem& item, const std::vector<Edit>& edits,
+                 const WriteOptions& options) {
+        std::unique_lock lock(m_lock);
+        for (;;) {
+            ++m_running;
+            const std::size_t ended = m_ended;
+            lock.unlock();
+            bool lacked = false;
+            const bool written =
+                ConvertFile(item.input, item.output, item.format, edits, options, &lacked);
+            lock.lock();
+            --m_running;
+            ++m_ended;
+            m_oneEnded.notify_all();
+            if (!lacked) {
+                return written;
+            }
+            if (m_running == 0 && m_ended == ended + 1) {
+                lock.unlock();
+                return ConvertFile(item.input, item.output, item.format, edits, options);
+            }
+            m_oneEnded.wait(lock, [&] { return m_ended > ended + 1 || m_running == 0; });
         }
     }
-    return all;
-}
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_oneEnded;
+    unsigned m_running = 0;
+    std::size_t m_ended = 0;
+};
 
 } // namespace
 
 bool ConvertBatch(const std::vector<BatchItem>& items, const std::vector<Edit>& edits,
                   unsigned threads) {
-    constexpr WriteOptions kBatchWrite{.durable = false, .startWriteback = true};
+    // The files are synced together at the end, which waits for them alone.
+    DeferredSyncs syncs;
+    const WriteOptions options{
+        .durable = false, .startWriteback = true, .checksNameFirst = false, .syncLater = &syncs};
+    Conversions conversions;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> allWritten{true};
-    std::vector<char> written(items.size(), 0);
-    const auto work = [&] {
+    RunOnThreads(JobsFor(threads, items.size()), [&] {
         for (std::size_t i = next++; i < items.size(); i = next++) {
-            const BatchItem& item = items[i];
-            written[i] = ConvertFile(item.input, item.output, item.format, edits, kBatchWrite);
-            if (!written[i]) {
+            if (!conversions.convert(items[i], edits, options)) {
                 allWritten = false;
             }
         }
-    };
-    // A thread that cannot be started (no memory for its stack) leaves its share to the others.
-    RunOnThreads(static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, items.size())), work);
-    std::set<std::string> folders;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (written[i]) {
-            const fs::path parent = fs::path(items[i].output).parent_path();
-            folders.insert(parent.empty() ? "." : parent.string());
-        }
+    });
+    bool allSynced = true;
+    for (const DeferredSyncs::Failure& failure : syncs.syncAll()) {
+        ComplainAbout(failure.path.string(), "could not be synced: " + failure.error.message());
+        allSynced = false;
     }
-    return SyncFolders(folders) && allWritten;
+    return allWritten && allSynced;
 }

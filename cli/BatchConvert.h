@@ -16,8 +16,9 @@ struct BatchItem {
 };
 
 // Converts each input to its output after the same edits, as ConvertFile does, on up to threads
-// threads at once; a failure is reported and the others go on. The files are handed to the disk
-// as they are written but not synced one by one: each file system written to is synced once at
-// the end. True when every file was written and synced.
+// threads at once, and no more than the process's descriptors allow; a failure is reported and
+// the others go on, and a file that finds no descriptor free waits for another to be closed. The
+// files are handed to the disk as they are written and synced together at the end, then each
+// folder. True when every file was written and synced.
 bool ConvertBatch(const std::vector<BatchItem>& items, const std::vector<Edit>& edits,
                   unsigned threads);

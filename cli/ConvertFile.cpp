@@ -18,15 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The whole picture, for the edits and formats that bands cannot take.
-BmpImage WholePicture(const std::string& input, const BmpFile& reader, std::string& why) {
-    if (input != "-") {
-        return BmpImage::loadFromFile(fs::path(input), why);
-    }
-    // Standard input is in memory already, in the reader.
-    return BmpImage::loadFromReader(reader, why);
-}
-
 bool WriteImage(const BmpImage& image, PictureFormat format, const std::string& output,
                 WriteFailure& failure, const WriteOptions& options) {
     const bool withAlpha = image.hasAlpha();
@@ -44,9 +35,17 @@ bool WriteImage(const BmpImage& image, PictureFormat format, const std::string& 
 }
 
 bool Convert(const std::string& input, const std::string& output, PictureFormat format,
-             const std::vector<Edit>& edits, const WriteOptions& options) {
-    const std::unique_ptr<BmpFile> reader = OpenAcceptedInput(input, BmpFile::Reading::Bands);
+             const std::vector<Edit>& edits, const WriteOptions& options, bool* lackedDescriptors) {
+    const std::unique_ptr<BmpFile> reader = OpenInputFile(input, BmpFile::Reading::Bands);
     if (!reader) {
+        return false;
+    }
+    if (!reader->isLoaded()) {
+        if (lackedDescriptors != nullptr && reader->lackedDescriptors()) {
+            *lackedDescriptors = true;
+        } else {
+            ComplainAbout(InputName(input), reader->refusal());
+        }
         return false;
     }
     WriteFailure failure;
@@ -61,7 +60,9 @@ bool Convert(const std::string& input, const std::string& output, PictureFormat 
                       : WriteEditedBands(*reader, *set, fs::path(output), failure, options);
     } else {
         std::string why;
-        BmpImage image = WholePicture(input, *reader, why);
+        // The whole picture, for the edits and formats that bands cannot take, from the reader
+        // already open.
+        BmpImage image = BmpImage::loadFromReader(*reader, why);
         if (!image.hasImage()) {
             ComplainAbout(InputName(input), why);
             return false;
@@ -76,7 +77,10 @@ bool Convert(const std::string& input, const std::string& output, PictureFormat 
         }
         written = WriteImage(image, format, output, failure, options);
     }
-    if (!written) {
+    if (!written && lackedDescriptors != nullptr &&
+        failure.error == std::errc::too_many_files_open) {
+        *lackedDescriptors = true;
+    } else if (!written) {
         ComplainAbout(OutputName(output), "could not be written: " + failure.describe());
     }
     return written;
@@ -85,11 +89,12 @@ bool Convert(const std::string& input, const std::string& output, PictureFormat 
 } // namespace
 
 bool ConvertFile(const std::string& input, const std::string& output, PictureFormat format,
-                 const std::vector<Edit>& edits, const WriteOptions& options) {
+                 const std::vector<Edit>& edits, const WriteOptions& options,
+                 bool* lackedDescriptors) {
     // The steps that meet it on large input say what they could not have; this keeps whatever
     // else runs short from ending the program, and from a batch's threads above all.
     try {
-        return Convert(input, output, format, edits, options);
+        return Convert(input, output, format, edits, options, lackedDescriptors);
     } catch (const std::bad_alloc&) {
         ComplainAbout(InputName(input), "not enough memory for its conversion");
         return false;

@@ -3,6 +3,8 @@
 
 #include "AtomicFileWrite.h"
 
+#include "DeferredSyncs.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -26,13 +28,6 @@ namespace {
 
 std::mutex g_observerLock;
 std::function<void(const char*)> g_observer;
-
-void Observe(const char* what) {
-    const std::lock_guard lock(g_observerLock);
-    if (g_observer) {
-        g_observer(what);
-    }
-}
 
 bool Fail(WriteFailure* failure, std::error_code error, std::string reason = {},
           fs::path keptCopy = {}) {
@@ -73,6 +68,13 @@ PlacedChunkSource InOrder(const ChunkSource& next) {
 void SetSyncObserver(std::function<void(const char*)> observer) {
     const std::lock_guard lock(g_observerLock);
     g_observer = std::move(observer);
+}
+
+void NoteSync(const char* what) {
+    const std::lock_guard lock(g_observerLock);
+    if (g_observer) {
+        g_observer(what);
+    }
 }
 
 #ifdef TAVRIO_POSIX_FILES
@@ -123,7 +125,11 @@ bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size, std::uint64_t
 
 // size bytes from the source's chunks, each written once where it belongs.
 bool WriteChunks(int fd, std::uint64_t size, const PlacedChunkSource& next, bool startWriteback) {
-    std::uint64_t done = 0;
+    // Writeback is started for what a megabyte or more of chunks left, and at the end: a start
+    // for each small chunk costs more than it gains, and writes a page again that the next chunk
+    // fills.
+    constexpr std::uint64_t kWritebackStep = std::uint64_t{1} << 20;
+    std::uint64_t done = 0, unstarted = 0;
     while (done < size) {
         const auto [at, chunk] = next();
         if (chunk.empty() || chunk.size() > size - done || at > size - chunk.size()) {
@@ -133,14 +139,16 @@ bool WriteChunks(int fd, std::uint64_t size, const PlacedChunkSource& next, bool
         if (!WriteAll(fd, chunk.data(), chunk.size(), at)) {
             return false;
         }
+        done += chunk.size();
+        unstarted += chunk.size();
 #ifdef SYNC_FILE_RANGE_WRITE
-        // Only a start: an error it could report shows again in the sync that follows.
-        if (startWriteback) {
-            ::sync_file_range(fd, static_cast<off_t>(at), static_cast<off_t>(chunk.size()),
-                              SYNC_FILE_RANGE_WRITE);
+        // Only a start, of every dirty page not yet on its way: an error it could report shows
+        // again in the sync that follows.
+        if (startWriteback && (unstarted >= kWritebackStep || done == size)) {
+            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            unstarted = 0;
         }
 #endif
-        done += chunk.size();
     }
     return true;
 }
@@ -179,12 +187,12 @@ bool CopyContents(int from, int to, std::uint64_t size) {
 }
 
 bool SyncData(int fd) {
-    Observe("data");
+    NoteSync("data");
     return ::fdatasync(fd) == 0;
 }
 
 bool SyncFolder(int fd) {
-    Observe("folder");
+    NoteSync("folder");
     return ::fsync(fd) == 0;
 }
 
@@ -423,9 +431,9 @@ bool TakeOwner(int fd, const struct stat& old) {
 // The in-place way, for a file whose links or owner a new file could not keep: the new data is
 // complete and synced in a named temporary before the target is overwritten.
 bool OverwriteInPlace(Target& target, Descriptor& temporary, std::string& temporaryName,
-                      std::uint64_t size, WriteFailure* failure) {
-    if (!SyncData(temporary.get()) || !NameTemporary(temporary.get(), target, temporaryName) ||
-        !SyncFolder(target.folder)) {
+                      bool synced, std::uint64_t size, WriteFailure* failure) {
+    if ((!synced && !SyncData(temporary.get())) ||
+        !NameTemporary(temporary.get(), target, temporaryName) || !SyncFolder(target.folder)) {
         const std::error_code error = LastError();
         if (!temporaryName.empty()) {
             ::unlinkat(target.folder, temporaryName.c_str(), 0);
@@ -458,93 +466,176 @@ bool OverwriteInPlace(Target& target, Descriptor& temporary, std::string& tempor
     return true;
 }
 
-// The new data written to the target's folder and given the target's name.
-bool WriteToTarget(Target& target, std::uint64_t size, const PlacedChunkSource& next,
-                   WriteFailure* failure, const WriteOptions& options) {
-    const bool replacing = target.Replaces();
-    std::string temporaryName;
-    errno = 0;
-    Descriptor temporary = CreateTemporary(target, temporaryName);
-    if (!temporary.isOpen()) {
-        return Fail(failure, LastError());
-    }
-    // Until it is done, nothing may be removed but the temporary this save made.
-    const auto abandon = [&](std::error_code error, std::string reason = {}) {
-        temporary = Descriptor();
-        if (!temporaryName.empty()) {
-            ::unlinkat(target.folder, temporaryName.c_str(), 0);
+// The new data, complete in a file of the target's folder, unnamed or under a temporary name.
+struct Temporary {
+    Descriptor file;
+    std::string name;         // empty while it is unnamed
+    bool newFileMode = false; // made with a new file's permissions, not 0600
+    bool synced = false;      // its data is durable already
+};
+
+// What follows the naming of a file: the folder synced for a durable write, else the file noted
+// to be synced with the others, or synced now where it cannot be noted.
+bool Finish(int folder, const fs::path& folderPath, const std::string& name, WriteFailure* failure,
+            const WriteOptions& options) {
+    if (!options.durable) {
+        if (options.syncLater == nullptr || options.syncLater->add(folderPath, name)) {
+            return true;
         }
-        return Fail(failure, error, std::move(reason));
+        const Descriptor file(
+            ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (!file.isOpen() || !SyncData(file.get())) {
+            return Fail(failure, LastError());
+        }
+    }
+    return SyncFolder(folder) || Fail(failure, LastError(), "the folder could not be synced");
+}
+
+// Gives the complete temporary the target's place: the target's permission bits, then its name,
+// or its bytes copied over the target where a new file could not keep the target's links or
+// owner.
+bool PlaceTemporary(Target& target, Temporary& temporary, std::uint64_t size, WriteFailure* failure,
+                    const WriteOptions& options) {
+    // Until it is done, nothing may be removed but the temporary this save made.
+    const auto abandon = [&](std::error_code error) {
+        temporary.file = Descriptor();
+        if (!temporary.name.empty()) {
+            ::unlinkat(target.folder, temporary.name.c_str(), 0);
+        }
+        return Fail(failure, error);
     };
-    // Private from the first byte: the target's bits, without setuid, setgid or sticky.
+    const int fd = temporary.file.get();
+    const bool replacing = target.Replaces();
     const bool replacingFile = target.existing.isOpen();
     // A file of the program's name planted by someone else lends the new one nothing.
     const bool keepsMode =
         replacingFile && (!options.replaceNameOnly || target.existingStat.st_uid == ::geteuid());
-    const mode_t mode = keepsMode ? (target.existingStat.st_mode & 0777) : mode_t{0600};
-    if (::fchmod(temporary.get(), mode) != 0) {
-        return abandon(LastError());
-    }
-    const bool inPlace =
-        replacingFile && !options.replaceNameOnly &&
-        (target.existingStat.st_nlink > 1 || !TakeOwner(temporary.get(), target.existingStat));
-    if (inPlace && ::fchmod(temporary.get(), mode) != 0) {
-        return abandon(LastError());
-    }
-    errno = 0;
-    if (!WriteChunks(temporary.get(), size, next, options.durable || options.startWriteback)) {
+    const bool inPlace = replacingFile && !options.replaceNameOnly &&
+                         (target.existingStat.st_nlink > 1 || !TakeOwner(fd, target.existingStat));
+    // The target's bits, without setuid, setgid or sticky, before the data has a name.
+    if ((keepsMode || !temporary.newFileMode) &&
+        ::fchmod(fd, keepsMode ? target.existingStat.st_mode & 0777 : NewFileMode()) != 0) {
         return abandon(LastError());
     }
     if (inPlace) {
-        return OverwriteInPlace(target, temporary, temporaryName, size, failure);
+        return OverwriteInPlace(target, temporary.file, temporary.name, temporary.synced, size,
+                                failure);
     }
     target.existing = Descriptor();
-    if (!keepsMode && ::fchmod(temporary.get(), NewFileMode()) != 0) {
+    if (options.durable && !temporary.synced && !SyncData(fd)) {
         return abandon(LastError());
     }
-    if (options.durable && !SyncData(temporary.get())) {
-        return abandon(LastError());
-    }
-    if (replacing || !temporaryName.empty()) {
-        if (!NameTemporary(temporary.get(), target, temporaryName) ||
-            ::renameat(target.folder, temporaryName.c_str(), target.folder, target.name.c_str()) !=
+    if (replacing || !temporary.name.empty()) {
+        if (!NameTemporary(fd, target, temporary.name) ||
+            ::renameat(target.folder, temporary.name.c_str(), target.folder, target.name.c_str()) !=
                 0) {
             return abandon(LastError());
         }
-        temporaryName.clear(); // it is the target now
-    } else if (!LinkUnnamed(temporary.get(), target.folder, target.name)) {
+        temporary.name.clear(); // it is the target now
+    } else if (!LinkUnnamed(fd, target.folder, target.name)) {
         return abandon(LastError()); // a file of that name appeared meanwhile: it is left alone
     }
-    if (!temporary.close()) {
+    if (!temporary.file.close()) {
         return Fail(failure, LastError());
     }
-    if (options.durable && !SyncFolder(target.folder)) {
-        return Fail(failure, LastError(), "the folder could not be synced");
-    }
-    return true;
+    return Finish(target.folder, target.folderPath, target.name, failure, options);
 }
 
-// The replacement of whatever stands at a program's name by a complete unnamed file.
-bool ReplaceNameWith(int temporary, Target& target, WriteFailure* failure) {
-    if (!OpenNameIn(target, failure)) {
-        return false;
-    }
-    // A file of the program's name planted by someone else lends the new one nothing.
-    if (target.existing.isOpen() && target.existingStat.st_uid == ::geteuid() &&
-        ::fchmod(temporary, target.existingStat.st_mode & 0777) != 0) {
+// The new data written to a temporary in the target's folder and given the target's place, for
+// a file system without unnamed files.
+bool WriteToTarget(Target& target, std::uint64_t size, const PlacedChunkSource& next,
+                   WriteFailure* failure, const WriteOptions& options) {
+    Temporary temporary;
+    errno = 0;
+    temporary.file = CreateTemporary(target, temporary.name);
+    if (!temporary.file.isOpen()) {
         return Fail(failure, LastError());
     }
-    target.existing = Descriptor();
-    std::string temporaryName;
-    if (!NameTemporary(temporary, target, temporaryName)) {
-        return Fail(failure, LastError());
-    }
-    if (::renameat(target.folder, temporaryName.c_str(), target.folder, target.name.c_str()) != 0) {
+    errno = 0;
+    if (!WriteChunks(temporary.file.get(), size, next, options.durable || options.startWriteback)) {
         const std::error_code error = LastError();
-        ::unlinkat(target.folder, temporaryName.c_str(), 0);
+        temporary.file = Descriptor();
+        if (!temporary.name.empty()) {
+            ::unlinkat(target.folder, temporary.name.c_str(), 0);
+        }
         return Fail(failure, error);
     }
-    return true;
+    return PlaceTemporary(target, temporary, size, failure, options);
+}
+
+// The complete new data copied from written to a temporary in the target's folder, for a real
+// file in another folder than the name given (a link to it), and given the target's place.
+bool CopyToTarget(Target& target, Temporary& written, std::uint64_t size, WriteFailure* failure,
+                  const WriteOptions& options) {
+    Temporary copy;
+    errno = 0;
+    copy.file = CreateTemporary(target, copy.name);
+    if (!copy.file.isOpen()) {
+        return Fail(failure, LastError());
+    }
+    errno = 0;
+    if (!CopyContents(written.file.get(), copy.file.get(), size)) {
+        const std::error_code error = LastError();
+        copy.file = Descriptor();
+        if (!copy.name.empty()) {
+            ::unlinkat(target.folder, copy.name.c_str(), 0);
+        }
+        return Fail(failure, error);
+    }
+    written.file = Descriptor();
+#ifdef SYNC_FILE_RANGE_WRITE
+    if (options.durable || options.startWriteback) {
+        ::sync_file_range(copy.file.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+#endif
+    return PlaceTemporary(target, copy, size, failure, options);
+}
+
+// The data written to an unnamed file in the folder, which takes the name if it is free. When
+// the name is taken, named stays false and the complete file is left in temporary for the caller
+// to put in place; where the file system has no unnamed files, nothing is written and temporary
+// stays closed. False when the write failed.
+bool WriteUnnamed(int folder, const fs::path& folderPath, const std::string& name,
+                  std::uint64_t size, const PlacedChunkSource& next, WriteFailure* failure,
+                  const WriteOptions& options, Temporary& temporary, bool& named) {
+    named = false;
+    errno = 0;
+#ifdef O_TMPFILE
+    temporary.file = Descriptor(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+#else
+    errno = EOPNOTSUPP;
+#endif
+    if (!temporary.file.isOpen()) {
+        return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ||
+               Fail(failure, LastError());
+    }
+    temporary.newFileMode = true;
+    errno = 0;
+    if (!WriteChunks(temporary.file.get(), size, next, options.durable || options.startWriteback)) {
+        return Fail(failure, LastError());
+    }
+    if (options.durable) {
+        if (!SyncData(temporary.file.get())) {
+            return Fail(failure, LastError());
+        }
+        temporary.synced = true;
+    }
+    if (!LinkUnnamed(temporary.file.get(), folder, name)) {
+        return errno == EEXIST || Fail(failure, LastError());
+    }
+    named = true;
+    if (!temporary.file.close()) {
+        return Fail(failure, LastError());
+    }
+    return Finish(folder, folderPath, name, failure, options);
+}
+
+// Whether two descriptors are of the same file or folder.
+bool SameFile(int one, int other) {
+    struct stat a {};
+    struct stat b {};
+    return ::fstat(one, &a) == 0 && ::fstat(other, &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
 }
 
 } // namespace
@@ -577,8 +668,36 @@ bool WriteFileAtomicallyAt(const fs::path& path, std::uint64_t size, const Place
                    ? TileFolder(FolderOf(path)).writeAt(path, size, next, failure, options)
                    : Fail(failure, NoFileName());
     }
+    if (options.checksNameFirst) {
+        Target target;
+        return OpenTarget(path, target, failure) &&
+               WriteToTarget(target, size, next, failure, options);
+    }
+    if (!path.has_filename()) {
+        return Fail(failure, NoFileName());
+    }
+    Target here;
+    here.folderPath = FolderOf(path);
+    here.name = path.filename();
+    Temporary temporary;
+    bool named = false;
+    if (!OpenFolder(here, failure) || !WriteUnnamed(here.folder, here.folderPath, here.name, size,
+                                                    next, failure, options, temporary, named)) {
+        return false;
+    }
+    if (named) {
+        return true;
+    }
     Target target;
-    return OpenTarget(path, target, failure) && WriteToTarget(target, size, next, failure, options);
+    if (!OpenTarget(path, target, failure)) {
+        return false;
+    }
+    if (!temporary.file.isOpen()) {
+        return WriteToTarget(target, size, next, failure, options);
+    }
+    return SameFile(target.folder, here.folder)
+               ? PlaceTemporary(target, temporary, size, failure, options)
+               : CopyToTarget(target, temporary, size, failure, options);
 }
 
 TileFolder::TileFolder(const fs::path& folder)
@@ -608,58 +727,26 @@ bool TileFolder::writeAt(const fs::path& path, std::uint64_t size, const PlacedC
     if (m_fd < 0) {
         return Fail(failure, {m_openError, std::generic_category()});
     }
+    WriteOptions tile = options;
+    tile.replaceNameOnly = true;
     Target target;
     target.folder = m_fd;
     target.folderPath = m_path;
     target.name = path.filename();
-    // Most names are free: the data goes to an unnamed file, with a new file's mode from the
-    // start, that is linked to the name, which fails if the name is taken. Only then is what
-    // stands there looked at.
-    errno = 0;
-#ifdef O_TMPFILE
-    Descriptor temporary(::openat(m_fd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
-#else
-    Descriptor temporary;
-    errno = EOPNOTSUPP;
-#endif
-    if (!temporary.isOpen()) {
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-            return Fail(failure, LastError());
-        }
-        return OpenNameIn(target, failure) && WriteToTarget(target, size, next, failure, options);
+    Temporary temporary;
+    bool named = false;
+    if (!WriteUnnamed(m_fd, m_path, target.name, size, next, failure, tile, temporary, named)) {
+        return false;
     }
-    errno = 0;
-    if (!WriteChunks(temporary.get(), size, next, options.durable || options.startWriteback) ||
-        (options.durable && !SyncData(temporary.get()))) {
-        return Fail(failure, LastError());
+    if (named) {
+        return true;
     }
-    if (!LinkUnnamed(temporary.get(), m_fd, target.name)) {
-        if (errno != EEXIST) {
-            return Fail(failure, LastError());
-        }
-        if (!ReplaceNameWith(temporary.get(), target, failure)) {
-            return false;
-        }
+    // Only a taken name is looked at, never through a link.
+    if (!OpenNameIn(target, failure)) {
+        return false;
     }
-    if (!temporary.close()) {
-        return Fail(failure, LastError());
-    }
-    if (options.durable && !SyncFolder(m_fd)) {
-        return Fail(failure, LastError(), "the folder could not be synced");
-    }
-    return true;
-}
-
-bool SyncFileSystemOf(const fs::path& folder) {
-    const Descriptor fd(
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    Observe("file system");
-#ifdef __linux__
-    return fd.isOpen() && ::syncfs(fd.get()) == 0;
-#else
-    ::sync();
-    return fd.isOpen();
-#endif
+    return temporary.file.isOpen() ? PlaceTemporary(target, temporary, size, failure, tile)
+                                   : WriteToTarget(target, size, next, failure, tile);
 }
 
 #else // no POSIX files: a temporary beside the target, renamed over it when complete
@@ -717,10 +804,6 @@ bool TileFolder::write(const fs::path& path, std::uint64_t size, const ChunkSour
 bool TileFolder::writeAt(const fs::path& path, std::uint64_t size, const PlacedChunkSource& next,
                          WriteFailure* failure, const WriteOptions& options) const {
     return WriteFileAtomicallyAt(path, size, next, failure, options);
-}
-
-bool SyncFileSystemOf(const fs::path&) {
-    return true;
 }
 
 #endif

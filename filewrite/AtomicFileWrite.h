@@ -11,19 +11,30 @@
 #include <string>
 #include <system_error>
 
+class DeferredSyncs;
+
 // How durable a write must be when it returns.
 struct WriteOptions {
     // Sync the new data before it takes the name, and the folder after, so that a power loss
-    // leaves the old file or the new one. Off for files that can be made again (tiles): the
-    // caller may sync their whole file system once at the end.
+    // leaves the old file or the new one. Off for files that can be made again (tiles) and for
+    // many files written together, which are synced at the end through syncLater.
     bool durable = true;
-    // Hand each chunk to the disk as soon as it is written, so that the device works while the
-    // rest is made and a later sync has less to wait for. Implied by durable.
+    // Hand the data to the disk as it is written (a megabyte or more at a time, and the rest at
+    // the end), so that the device works while the rest is made and a later sync has less to
+    // wait for. Implied by durable.
     bool startWriteback = false;
     // The name is the program's choice, not the user's (a tile's): whatever stands there is
     // never written through or followed. A file or a symbolic link there is replaced by the new
     // file, whatever its links and owner; anything else is left and the write fails.
     bool replaceNameOnly = false;
+    // Look at the name before writing, and leave alone a file that takes it while the write
+    // runs: the user was asked only about what stood there when the save began. Off, only a name
+    // still taken when the data is complete is looked at, and replaced as it would have been at
+    // the start; that spares many writes into one folder at once from waiting on each other's
+    // looks (a batch on the command line, which asks nothing).
+    bool checksNameFirst = true;
+    // When not durable: told of each file written, to be synced with the others at the end.
+    DeferredSyncs* syncLater = nullptr;
 };
 
 // Why a write failed.
@@ -38,16 +49,16 @@ struct WriteFailure {
 
 // Writes size bytes as the whole content of the file at path, or leaves it as it was.
 //
-// An existing file is first opened for writing, through its symbolic link if it is one: a file
-// that cannot be opened so (read-only, say) is refused, as is a dangling link. The new data goes
-// to an unnamed file in the real file's own folder, with the target's permission bits (setuid
-// and setgid never) or 0600 from the start, and is renamed over the target only when complete;
-// a temporary name exists just for the instant before the rename. A target with several hard
-// links, or whose owner or group cannot be kept, is instead overwritten in place after the data
-// is complete and synced in a temporary file beside it, so that its links and owner stay: its
-// new size is reserved first, so that a full disk leaves it as it was, but a crash during the
-// copy leaves it torn, with the complete new data in the temporary. A new file gets the usual
-// permissions of a new file.
+// An existing file must open for writing, through its symbolic link if it is one: a file that
+// cannot be opened so (read-only, say) is refused, as is a dangling link. The new data goes to
+// an unnamed file in the real file's own folder, private until it is complete, then given the
+// target's permission bits (setuid and setgid never) and renamed over the target; a temporary
+// name exists just for the instant before the rename. A target with several hard links, or whose
+// owner or group cannot be kept, is instead overwritten in place after the data is complete and
+// synced in a temporary file beside it, so that its links and owner stay: its new size is
+// reserved first, so that a full disk leaves it as it was, but a crash during the copy leaves it
+// torn, with the complete new data in the temporary. A new file gets the usual permissions of a
+// new file. Where the file system has no unnamed files, the temporary has a name from the start.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::uint8_t* bytes,
                          std::size_t size, WriteFailure* failure = nullptr,
                          const WriteOptions& options = {});
@@ -97,9 +108,9 @@ private:
     int m_openError = 0;
 };
 
-// Makes durable everything written to the file system that holds folder.
-bool SyncFileSystemOf(const std::filesystem::path& folder);
-
-// For tests: told of every sync a write makes, "data", "folder" or "file system", in order.
+// For tests: told of every sync a write makes, "data" or "folder", in order.
 // Calls may come from several threads at once.
 void SetSyncObserver(std::function<void(const char* what)> observer);
+
+// Tells the observer of a sync made for a write.
+void NoteSync(const char* what);

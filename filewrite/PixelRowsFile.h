@@ -10,9 +10,9 @@
 #include <filesystem>
 
 // How a tile is written. Its name is the program's choice, so nothing that stands there is
-// written through. It can be cut again, so it is not synced on its own (a sync a tile would
-// multiply a split's time), but handed to the disk at once; the split syncs its file system
-// once at the end.
+// written through. It is not synced on its own (a sync a tile, one after another, would
+// multiply a split's time), but handed to the disk at once; the split syncs its tiles together
+// at the end (syncLater).
 inline constexpr WriteOptions kTileWriteOptions{
     .durable = false, .startWriteback = true, .replaceNameOnly = true};
 

@@ -3,7 +3,9 @@
 
 # The Debian packages each kind of build needs; sourced by the other scripts (and read by
 # bench/compare).
-CORE_PACKAGES=(g++ cmake ninja-build libpng-dev) # the image model, the split and tavrio-cli
+# The image model, the split and tavrio-cli; libjpeg62-turbo-dev and liblcms2-dev for the BMP
+# files that embed a JPEG stream or a colour profile, pkg-config to find Little CMS.
+CORE_PACKAGES=(g++ cmake ninja-build pkg-config libpng-dev libjpeg62-turbo-dev liblcms2-dev)
 # The program's window, on X11 and Wayland; qt6-svg-dev draws its pictures, and its runtime part
 # lets Qt read the desktop's SVG icon themes; its catalogues are made by Qt's lrelease.
 WINDOW_PACKAGES=(qt6-base-dev qt6-svg-dev libx11-dev qt6-wayland qt6-l10n-tools)

@@ -13,7 +13,7 @@ lupdate=/usr/lib/qt6/bin/lupdate
 sources=$(mktemp -d)
 trap 'rm -rf "$sources"' EXIT
 # lupdate does not expand macros: the command table's TEXT is spelt out as what it stands for.
-for file in app/*.cpp app/*.h; do
+for file in app/*/*.cpp app/*/*.h; do
     sed -e '/^#define TEXT(/d' -e 's/\bTEXT(/QT_TRANSLATE_NOOP("Command", /g' "$file" \
         >"$sources/$(basename "$file")"
 done

@@ -5,6 +5,7 @@
 // the band, so that neither the file nor the whole image is ever held.
 #include "BandMemoryText.h"
 #include "BmpFile.h"
+#include "DeferredSyncs.h"
 #include "FirstTileFailure.h"
 #include "OnThreads.h"
 #include "PixelRowsFile.h"
@@ -62,6 +63,10 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
         }
     }
     const TileFolder tiles(TilePath(folder, 1, 1).parent_path());
+    // The tiles are synced together at the end, which waits for them alone.
+    DeferredSyncs syncs;
+    WriteOptions options = kTileWriteOptions;
+    options.syncLater = &syncs;
     std::atomic<std::int64_t> written{0}, failed{0};
     std::atomic<bool> stop{false};
     FirstTileFailure firstFailure;
@@ -115,7 +120,7 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
                         firstFailure.note(name, why.c_str());
                     } else if (WritePixelRowsToFile(tiles, name, tileWidth, tileHeight,
                                                     rows + column * tileRowBytes, rowBytes,
-                                                    withAlpha, failure)) {
+                                                    withAlpha, failure, options)) {
                         ok = true;
                     } else {
                         firstFailure.note(name, failure.describe().c_str());
@@ -135,8 +140,6 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
     result.failed = failed;
     result.stopped = stop;
     result.firstFailure = firstFailure.text();
-    if (result.written > 0) {
-        SyncFileSystemOf(folder.empty() ? std::filesystem::path(".") : folder);
-    }
+    syncs.syncAll();
     return result;
 }

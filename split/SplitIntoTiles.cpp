@@ -3,6 +3,7 @@
 
 #include "SplitIntoTiles.h"
 
+#include "DeferredSyncs.h"
 #include "FirstTileFailure.h"
 #include "PixelRowsFile.h"
 
@@ -39,6 +40,7 @@ struct SplitWork {
     std::int32_t tileHeight;
     const std::filesystem::path& folder;
     const TileFolder& tiles;
+    const WriteOptions& options;
     std::atomic<std::int32_t> nextRow{0};
     std::atomic<std::int64_t> written{0};
     std::atomic<std::int64_t> failed{0};
@@ -58,7 +60,7 @@ bool WriteTile(SplitWork& work, std::int32_t row, std::int32_t column) {
         WriteFailure failure;
         if (WritePixelRowsToFile(work.tiles, name, work.tileWidth, work.tileHeight, rows,
                                  4 * static_cast<std::size_t>(work.image.width()),
-                                 work.image.hasAlpha(), failure)) {
+                                 work.image.hasAlpha(), failure, work.options)) {
             return true;
         }
         work.firstFailure.note(name, failure.describe().c_str());
@@ -92,7 +94,12 @@ SplitResult SplitIntoTiles(const BmpImage& image, std::int32_t side,
     }
     result.total = std::int64_t{side} * side;
     const TileFolder tiles(TilePath(folder, 1, 1).parent_path());
-    SplitWork work{image, side, image.width() / side, image.height() / side, folder, tiles};
+    // The tiles are synced together at the end, which waits for them alone.
+    DeferredSyncs syncs;
+    WriteOptions options = kTileWriteOptions;
+    options.syncLater = &syncs;
+    SplitWork work{image, side,   image.width() / side, image.height() / side, folder,
+                   tiles, options};
     const unsigned helpers =
         std::min<unsigned>(threads, static_cast<unsigned>(side)) - (threads > 0);
     {
@@ -111,8 +118,6 @@ SplitResult SplitIntoTiles(const BmpImage& image, std::int32_t side,
     result.failed = work.failed;
     result.stopped = work.stop;
     result.firstFailure = work.firstFailure.text();
-    if (result.written > 0) {
-        SyncFileSystemOf(folder.empty() ? std::filesystem::path(".") : folder);
-    }
+    syncs.syncAll();
     return result;
 }

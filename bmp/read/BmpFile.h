@@ -58,6 +58,9 @@ public:
     std::uint64_t declaredEnd() const;
     // Why the file was not loaded, as a short text with the values found; empty when it was.
     const std::string& refusal() const { return m_refusal; }
+    // The file could not be opened because every descriptor the process may have was in use
+    // (EMFILE): a later try, when others are closed, may succeed.
+    bool lackedDescriptors() const { return m_bytes.lackedDescriptors(); }
 
     // The complete converted image of convertedSize() bytes; a reader opened for bands reads
     // its rows now. Empty, with why set, when the memory cannot be had or the file cannot be

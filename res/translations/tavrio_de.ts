@@ -357,6 +357,10 @@
         <source>Leave full screen</source>
         <translation>Vollbild verlassen</translation>
     </message>
+    <message>
+        <source>Split the picture into tiles written to a folder</source>
+        <translation>Das Bild in Kacheln aufteilen, die in einen Ordner geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -519,15 +523,22 @@ Bitte wählen Sie eine andere Bitmap.</translation>
     </message>
 </context>
 <context>
+    <name>KeyLockPanes</name>
+    <message>
+        <source>CAP</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>RF</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
-    <message>
-        <source>Bitmap Files</source>
-        <translation>Bitmap-Dateien</translation>
-    </message>
-    <message>
-        <source>PNG image</source>
-        <translation>PNG-Bild</translation>
-    </message>
     <message>
         <source>Toggle ToolBar</source>
         <translation>Werkzeugleiste ein/aus</translation>
@@ -549,18 +560,6 @@ Bitte wählen Sie eine andere Bitmap.</translation>
         <translation>%1 von %2</translation>
     </message>
     <message>
-        <source>CAP</source>
-        <translation>UF</translation>
-    </message>
-    <message>
-        <source>NUM</source>
-        <translation>NUM</translation>
-    </message>
-    <message>
-        <source>SCRL</source>
-        <translation>RF</translation>
-    </message>
-    <message>
         <source>&amp;Undo %1</source>
         <translation>&amp;Rückgängig: %1</translation>
     </message>
@@ -571,16 +570,6 @@ Bitte wählen Sie eine andere Bitmap.</translation>
     <message>
         <source>%1 is no longer there; it is taken off the recent files.</source>
         <translation>%1 ist nicht mehr vorhanden; die Datei wird aus den zuletzt geöffneten Dateien entfernt.</translation>
-    </message>
-    <message>
-        <source>%1: %2 cannot be written; Tavrio writes BMP, and PNG for a name ending in .png</source>
-        <translation>%1: %2 kann nicht geschrieben werden; Tavrio schreibt BMP und, für einen Namen auf .png, PNG</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 ist bereits vorhanden.
-Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
@@ -607,38 +596,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Eingefügt</translation>
     </message>
     <message>
-        <source>The picture is %1 x %2 pixels: only a picture at least 2 pixels wide and high can be split.</source>
-        <translation>Das Bild ist %1 × %2 Pixel groß: Nur ein Bild, das mindestens 2 Pixel breit und hoch ist, kann aufgeteilt werden.</translation>
-    </message>
-    <message>
-        <source>Writing the tiles</source>
-        <translation>Die Kacheln werden geschrieben</translation>
-    </message>
-    <message>
-        <source>, %1 failed</source>
-        <translation>, %1 fehlgeschlagen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %n tiles written</source>
-        <translation>
-            <numerusform>%1 von %n Kachel geschrieben</numerusform>
-            <numerusform>%1 von %n Kacheln geschrieben</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %n tiles could not be written to %2.</source>
-        <translation>
-            <numerusform>%1 von %n Kachel konnte nicht in %2 geschrieben werden.</numerusform>
-            <numerusform>%1 von %n Kacheln konnten nicht in %2 geschrieben werden.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 has gone from its folder; the picture is still shown.</source>
         <translation>%1 ist aus dem Ordner verschwunden; das Bild wird weiterhin angezeigt.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
-        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem ersetzen?</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program; the edited picture is still shown.</source>
@@ -664,6 +623,31 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>SaveCommand</name>
+    <message>
+        <source>Bitmap Files</source>
+        <translation>Bitmap-Dateien</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be written; Tavrio writes BMP, and PNG for a name ending in .png</source>
+        <translation>%1: %2 kann nicht geschrieben werden; Tavrio schreibt BMP und, für einen Namen auf .png, PNG</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem ersetzen?</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -676,6 +660,35 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Keys</source>
         <translation>Tasten</translation>
+    </message>
+</context>
+<context>
+    <name>SplitCommand</name>
+    <message>
+        <source>The picture is %1 x %2 pixels: only a picture at least 2 pixels wide and high can be split.</source>
+        <translation>Das Bild ist %1 × %2 Pixel groß: Nur ein Bild, das mindestens 2 Pixel breit und hoch ist, kann aufgeteilt werden.</translation>
+    </message>
+    <message>
+        <source>Writing the tiles</source>
+        <translation>Die Kacheln werden geschrieben</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 fehlgeschlagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n tiles written</source>
+        <translation>
+            <numerusform>%1 von %n Kachel geschrieben</numerusform>
+            <numerusform>%1 von %n Kacheln geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n tiles could not be written to %2.</source>
+        <translation>
+            <numerusform>%1 von %n Kachel konnte nicht in %2 geschrieben werden.</numerusform>
+            <numerusform>%1 von %n Kacheln konnten nicht in %2 geschrieben werden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -357,6 +357,10 @@
         <source>Leave full screen</source>
         <translation>Salir de la pantalla completa</translation>
     </message>
+    <message>
+        <source>Split the picture into tiles written to a folder</source>
+        <translation>Dividir la imagen en teselas que se escriben en una carpeta</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -518,15 +522,22 @@ Elija otro mapa de bits, por favor.</translation>
     </message>
 </context>
 <context>
+    <name>KeyLockPanes</name>
+    <message>
+        <source>CAP</source>
+        <translation>MAYÚS</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NÚM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>DESPL</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
-    <message>
-        <source>Bitmap Files</source>
-        <translation>Archivos de mapa de bits</translation>
-    </message>
-    <message>
-        <source>PNG image</source>
-        <translation>Imagen PNG</translation>
-    </message>
     <message>
         <source>Toggle ToolBar</source>
         <translation>Mostrar/ocultar la barra de herramientas</translation>
@@ -548,18 +559,6 @@ Elija otro mapa de bits, por favor.</translation>
         <translation>%1 de %2</translation>
     </message>
     <message>
-        <source>CAP</source>
-        <translation>MAYÚS</translation>
-    </message>
-    <message>
-        <source>NUM</source>
-        <translation>NÚM</translation>
-    </message>
-    <message>
-        <source>SCRL</source>
-        <translation>DESPL</translation>
-    </message>
-    <message>
         <source>&amp;Undo %1</source>
         <translation>&amp;Deshacer %1</translation>
     </message>
@@ -570,16 +569,6 @@ Elija otro mapa de bits, por favor.</translation>
     <message>
         <source>%1 is no longer there; it is taken off the recent files.</source>
         <translation>%1 ya no está; se quita de los archivos recientes.</translation>
-    </message>
-    <message>
-        <source>%1: %2 cannot be written; Tavrio writes BMP, and PNG for a name ending in .png</source>
-        <translation>%1: no se puede escribir %2; Tavrio escribe BMP, y PNG para un nombre terminado en .png</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 ya existe.
-¿Quiere reemplazarlo?</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
@@ -606,38 +595,8 @@ Do you want to replace it?</source>
         <translation>Pegada</translation>
     </message>
     <message>
-        <source>The picture is %1 x %2 pixels: only a picture at least 2 pixels wide and high can be split.</source>
-        <translation>La imagen mide %1 × %2 píxeles: solo se puede dividir una imagen de al menos 2 píxeles de ancho y de alto.</translation>
-    </message>
-    <message>
-        <source>Writing the tiles</source>
-        <translation>Escribiendo las teselas</translation>
-    </message>
-    <message>
-        <source>, %1 failed</source>
-        <translation>, %1 con error</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %n tiles written</source>
-        <translation>
-            <numerusform>%1 de %n tesela escrita</numerusform>
-            <numerusform>%1 de %n teselas escritas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %n tiles could not be written to %2.</source>
-        <translation>
-            <numerusform>No se pudo escribir %1 de %n tesela en %2.</numerusform>
-            <numerusform>No se pudieron escribir %1 de %n teselas en %2.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 has gone from its folder; the picture is still shown.</source>
         <translation>%1 ya no está en su carpeta; la imagen sigue mostrándose.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
-        <translation>Otro programa ha modificado %1 desde que se abrió. ¿Reemplazarlo de todos modos?</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program; the edited picture is still shown.</source>
@@ -663,6 +622,31 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>SaveCommand</name>
+    <message>
+        <source>Bitmap Files</source>
+        <translation>Archivos de mapa de bits</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Imagen PNG</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be written; Tavrio writes BMP, and PNG for a name ending in .png</source>
+        <translation>%1: no se puede escribir %2; Tavrio escribe BMP, y PNG para un nombre terminado en .png</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Quiere reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
+        <translation>Otro programa ha modificado %1 desde que se abrió. ¿Reemplazarlo de todos modos?</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -675,6 +659,35 @@ Do you want to replace it?</source>
     <message>
         <source>Keys</source>
         <translation>Teclas</translation>
+    </message>
+</context>
+<context>
+    <name>SplitCommand</name>
+    <message>
+        <source>The picture is %1 x %2 pixels: only a picture at least 2 pixels wide and high can be split.</source>
+        <translation>La imagen mide %1 × %2 píxeles: solo se puede dividir una imagen de al menos 2 píxeles de ancho y de alto.</translation>
+    </message>
+    <message>
+        <source>Writing the tiles</source>
+        <translation>Escribiendo las teselas</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 con error</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n tiles written</source>
+        <translation>
+            <numerusform>%1 de %n tesela escrita</numerusform>
+            <numerusform>%1 de %n teselas escritas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n tiles could not be written to %2.</source>
+        <translation>
+            <numerusform>No se pudo escribir %1 de %n tesela en %2.</numerusform>
+            <numerusform>No se pudieron escribir %1 de %n teselas en %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -357,6 +357,10 @@
         <source>Leave full screen</source>
         <translation>Quitter le plein écran</translation>
     </message>
+    <message>
+        <source>Split the picture into tiles written to a folder</source>
+        <translation>Découper l&apos;image en tuiles écrites dans un dossier</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -519,15 +523,22 @@ Veuillez choisir une autre image bitmap.</translation>
     </message>
 </context>
 <context>
+    <name>KeyLockPanes</name>
+    <message>
+        <source>CAP</source>
+        <translation>MAJ</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>DÉFIL</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
-    <message>
-        <source>Bitmap Files</source>
-        <translation>Fichiers bitmap</translation>
-    </message>
-    <message>
-        <source>PNG image</source>
-        <translation>Image PNG</translation>
-    </message>
     <message>
         <source>Toggle ToolBar</source>
         <translation>Afficher/masquer la barre d&apos;outils</translation>
@@ -549,18 +560,6 @@ Veuillez choisir une autre image bitmap.</translation>
         <translation>%1 sur %2</translation>
     </message>
     <message>
-        <source>CAP</source>
-        <translation>MAJ</translation>
-    </message>
-    <message>
-        <source>NUM</source>
-        <translation>NUM</translation>
-    </message>
-    <message>
-        <source>SCRL</source>
-        <translation>DÉFIL</translation>
-    </message>
-    <message>
         <source>&amp;Undo %1</source>
         <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
@@ -571,16 +570,6 @@ Veuillez choisir une autre image bitmap.</translation>
     <message>
         <source>%1 is no longer there; it is taken off the recent files.</source>
         <translation>%1 n&apos;existe plus&#xa0;; il est retiré des fichiers récents.</translation>
-    </message>
-    <message>
-        <source>%1: %2 cannot be written; Tavrio writes BMP, and PNG for a name ending in .png</source>
-        <translation>%1&#xa0;: impossible d&apos;écrire du %2&#xa0;; Tavrio écrit du BMP, et du PNG pour un nom se terminant par .png</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 existe déjà.
-Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
@@ -607,38 +596,8 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Collé</translation>
     </message>
     <message>
-        <source>The picture is %1 x %2 pixels: only a picture at least 2 pixels wide and high can be split.</source>
-        <translation>L&apos;image fait %1 × %2 pixels&#xa0;: seule une image d&apos;au moins 2 pixels de large et de haut peut être découpée.</translation>
-    </message>
-    <message>
-        <source>Writing the tiles</source>
-        <translation>Écriture des tuiles</translation>
-    </message>
-    <message>
-        <source>, %1 failed</source>
-        <translation>, %1 en échec</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %n tiles written</source>
-        <translation>
-            <numerusform>%1 sur %n tuile écrite</numerusform>
-            <numerusform>%1 sur %n tuiles écrites</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %n tiles could not be written to %2.</source>
-        <translation>
-            <numerusform>%1 sur %n tuile n&apos;a pas pu être écrite dans %2.</numerusform>
-            <numerusform>%1 sur %n tuiles n&apos;ont pas pu être écrites dans %2.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 has gone from its folder; the picture is still shown.</source>
         <translation>%1 a disparu de son dossier&#xa0;; l&apos;image reste affichée.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
-        <translation>%1 a été modifié par un autre programme depuis son ouverture. Le remplacer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program; the edited picture is still shown.</source>
@@ -664,6 +623,31 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>SaveCommand</name>
+    <message>
+        <source>Bitmap Files</source>
+        <translation>Fichiers bitmap</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be written; Tavrio writes BMP, and PNG for a name ending in .png</source>
+        <translation>%1&#xa0;: impossible d&apos;écrire du %2&#xa0;; Tavrio écrit du BMP, et du PNG pour un nom se terminant par .png</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture. Le remplacer quand même&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -676,6 +660,35 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Keys</source>
         <translation>Touches</translation>
+    </message>
+</context>
+<context>
+    <name>SplitCommand</name>
+    <message>
+        <source>The picture is %1 x %2 pixels: only a picture at least 2 pixels wide and high can be split.</source>
+        <translation>L&apos;image fait %1 × %2 pixels&#xa0;: seule une image d&apos;au moins 2 pixels de large et de haut peut être découpée.</translation>
+    </message>
+    <message>
+        <source>Writing the tiles</source>
+        <translation>Écriture des tuiles</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 en échec</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n tiles written</source>
+        <translation>
+            <numerusform>%1 sur %n tuile écrite</numerusform>
+            <numerusform>%1 sur %n tuiles écrites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n tiles could not be written to %2.</source>
+        <translation>
+            <numerusform>%1 sur %n tuile n&apos;a pas pu être écrite dans %2.</numerusform>
+            <numerusform>%1 sur %n tuiles n&apos;ont pas pu être écrites dans %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

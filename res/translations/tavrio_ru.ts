@@ -357,6 +357,10 @@
         <source>Leave full screen</source>
         <translation>Выйти из полноэкранного режима</translation>
     </message>
+    <message>
+        <source>Split the picture into tiles written to a folder</source>
+        <translation>Разделить изображение на фрагменты и записать их в папку</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -518,15 +522,22 @@ Choose another bitmap, please.</source>
     </message>
 </context>
 <context>
+    <name>KeyLockPanes</name>
+    <message>
+        <source>CAP</source>
+        <translation>CAPS</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>SCRL</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
-    <message>
-        <source>Bitmap Files</source>
-        <translation>Точечные рисунки</translation>
-    </message>
-    <message>
-        <source>PNG image</source>
-        <translation>Изображение PNG</translation>
-    </message>
     <message>
         <source>Toggle ToolBar</source>
         <translation>Показать/скрыть панель инструментов</translation>
@@ -548,18 +559,6 @@ Choose another bitmap, please.</source>
         <translation>%1 из %2</translation>
     </message>
     <message>
-        <source>CAP</source>
-        <translation>CAPS</translation>
-    </message>
-    <message>
-        <source>NUM</source>
-        <translation>NUM</translation>
-    </message>
-    <message>
-        <source>SCRL</source>
-        <translation>SCRL</translation>
-    </message>
-    <message>
         <source>&amp;Undo %1</source>
         <translation>&amp;Отменить: %1</translation>
     </message>
@@ -570,16 +569,6 @@ Choose another bitmap, please.</source>
     <message>
         <source>%1 is no longer there; it is taken off the recent files.</source>
         <translation>Файла %1 больше нет; он убран из недавних файлов.</translation>
-    </message>
-    <message>
-        <source>%1: %2 cannot be written; Tavrio writes BMP, and PNG for a name ending in .png</source>
-        <translation>%1: запись в формате %2 невозможна; Tavrio записывает BMP, а для имени с окончанием .png — PNG</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 уже существует.
-Заменить его?</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
@@ -605,6 +594,75 @@ Do you want to replace it?</source>
         <source>Pasted</source>
         <translation>Вставленное</translation>
     </message>
+    <message>
+        <source>%1 has gone from its folder; the picture is still shown.</source>
+        <translation>Файл %1 исчез из своей папки; изображение всё ещё отображается.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program; the edited picture is still shown.</source>
+        <translation>Файл %1 на диске изменён другой программой; отредактированное изображение всё ещё отображается.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk and cannot be read now; the picture is still shown.</source>
+        <translation>Файл %1 изменён на диске, и сейчас его не удаётся прочитать; изображение всё ещё отображается.</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBar</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>SaveCommand</name>
+    <message>
+        <source>Bitmap Files</source>
+        <translation>Точечные рисунки</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Изображение PNG</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be written; Tavrio writes BMP, and PNG for a name ending in .png</source>
+        <translation>%1: запись в формате %2 невозможна; Tavrio записывает BMP, а для имени с окончанием .png — PNG</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
+        <translation>Файл %1 был изменён другой программой после открытия. Всё равно заменить его?</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Комбинации клавиш</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+</context>
+<context>
+    <name>SplitCommand</name>
     <message>
         <source>The picture is %1 x %2 pixels: only a picture at least 2 pixels wide and high can be split.</source>
         <translation>Размер изображения — %1 × %2 пикселей: разделить можно только изображение не менее 2 пикселей в ширину и в высоту.</translation>
@@ -632,51 +690,6 @@ Do you want to replace it?</source>
             <numerusform>Не удалось записать в %2 %1 из %n фрагментов.</numerusform>
             <numerusform>Не удалось записать в %2 %1 из %n фрагментов.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 has gone from its folder; the picture is still shown.</source>
-        <translation>Файл %1 исчез из своей папки; изображение всё ещё отображается.</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
-        <translation>Файл %1 был изменён другой программой после открытия. Всё равно заменить его?</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk by another program; the edited picture is still shown.</source>
-        <translation>Файл %1 на диске изменён другой программой; отредактированное изображение всё ещё отображается.</translation>
-    </message>
-    <message>
-        <source>%1 was changed on disk and cannot be read now; the picture is still shown.</source>
-        <translation>Файл %1 изменён на диске, и сейчас его не удаётся прочитать; изображение всё ещё отображается.</translation>
-    </message>
-</context>
-<context>
-    <name>NoticeBar</name>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-</context>
-<context>
-    <name>QProgressDialog</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>ShortcutsDialog</name>
-    <message>
-        <source>Keyboard Shortcuts</source>
-        <translation>Комбинации клавиш</translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation>Команда</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>Клавиши</translation>
     </message>
 </context>
 <context>

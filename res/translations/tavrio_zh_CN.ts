@@ -357,6 +357,10 @@
         <source>Leave full screen</source>
         <translation>退出全屏</translation>
     </message>
+    <message>
+        <source>Split the picture into tiles written to a folder</source>
+        <translation>将图片分割为图块并写入文件夹</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -514,15 +518,22 @@ Choose another bitmap, please.</source>
     </message>
 </context>
 <context>
+    <name>KeyLockPanes</name>
+    <message>
+        <source>CAP</source>
+        <translation>大写</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>滚动</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
-    <message>
-        <source>Bitmap Files</source>
-        <translation>位图文件</translation>
-    </message>
-    <message>
-        <source>PNG image</source>
-        <translation>PNG 图像</translation>
-    </message>
     <message>
         <source>Toggle ToolBar</source>
         <translation>显示/隐藏工具栏</translation>
@@ -544,18 +555,6 @@ Choose another bitmap, please.</source>
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <source>CAP</source>
-        <translation>大写</translation>
-    </message>
-    <message>
-        <source>NUM</source>
-        <translation>数字</translation>
-    </message>
-    <message>
-        <source>SCRL</source>
-        <translation>滚动</translation>
-    </message>
-    <message>
         <source>&amp;Undo %1</source>
         <translation>撤销 %1(&amp;U)</translation>
     </message>
@@ -566,16 +565,6 @@ Choose another bitmap, please.</source>
     <message>
         <source>%1 is no longer there; it is taken off the recent files.</source>
         <translation>%1 已不存在；已将其从最近的文件中移除。</translation>
-    </message>
-    <message>
-        <source>%1: %2 cannot be written; Tavrio writes BMP, and PNG for a name ending in .png</source>
-        <translation>%1：无法写入 %2；Tavrio 写入 BMP，名称以 .png 结尾时写入 PNG</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 已存在。
-要替换它吗？</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
@@ -602,36 +591,8 @@ Do you want to replace it?</source>
         <translation>已粘贴</translation>
     </message>
     <message>
-        <source>The picture is %1 x %2 pixels: only a picture at least 2 pixels wide and high can be split.</source>
-        <translation>图片为 %1 × %2 像素：只有宽和高都至少为 2 像素的图片才能分割。</translation>
-    </message>
-    <message>
-        <source>Writing the tiles</source>
-        <translation>正在写入图块</translation>
-    </message>
-    <message>
-        <source>, %1 failed</source>
-        <translation>，%1 个失败</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %n tiles written</source>
-        <translation>
-            <numerusform>已写入 %1 / %n 个图块</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %n tiles could not be written to %2.</source>
-        <translation>
-            <numerusform>%n 个图块中有 %1 个无法写入 %2。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>%1 has gone from its folder; the picture is still shown.</source>
         <translation>%1 已从其文件夹中消失；图片仍在显示。</translation>
-    </message>
-    <message>
-        <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
-        <translation>%1 在打开后已被其他程序更改。仍要替换它吗？</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program; the edited picture is still shown.</source>
@@ -657,6 +618,31 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>SaveCommand</name>
+    <message>
+        <source>Bitmap Files</source>
+        <translation>位图文件</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG 图像</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be written; Tavrio writes BMP, and PNG for a name ending in .png</source>
+        <translation>%1：无法写入 %2；Tavrio 写入 BMP，名称以 .png 结尾时写入 PNG</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
+        <translation>%1 在打开后已被其他程序更改。仍要替换它吗？</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutsDialog</name>
     <message>
         <source>Keyboard Shortcuts</source>
@@ -669,6 +655,33 @@ Do you want to replace it?</source>
     <message>
         <source>Keys</source>
         <translation>按键</translation>
+    </message>
+</context>
+<context>
+    <name>SplitCommand</name>
+    <message>
+        <source>The picture is %1 x %2 pixels: only a picture at least 2 pixels wide and high can be split.</source>
+        <translation>图片为 %1 × %2 像素：只有宽和高都至少为 2 像素的图片才能分割。</translation>
+    </message>
+    <message>
+        <source>Writing the tiles</source>
+        <translation>正在写入图块</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>，%1 个失败</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n tiles written</source>
+        <translation>
+            <numerusform>已写入 %1 / %n 个图块</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n tiles could not be written to %2.</source>
+        <translation>
+            <numerusform>%n 个图块中有 %1 个无法写入 %2。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

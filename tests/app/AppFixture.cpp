@@ -7,6 +7,7 @@
 #include "ImageView.h"
 #include "MainWindow.h"
 #include "NoticeBar.h"
+#include "PathString.h"
 #include "Program.h"
 #include "WideText.h"
 
@@ -50,40 +51,63 @@ QMessageBox::StandardButton NextButton(std::deque<QMessageBox::StandardButton>& 
     return answer;
 }
 
-std::optional<QString> AsQString(const std::optional<std::wstring>& answer) {
-    return answer ? std::optional<QString>(QString::fromStdWString(*answer)) : std::nullopt;
+// As a dialog gives it: through the window's texts.
+std::optional<fs::path> AsPath(const std::optional<std::wstring>& answer) {
+    return answer ? std::optional<fs::path>(PathFromQString(QString::fromStdWString(*answer)))
+                  : std::nullopt;
 }
+
+// Each step recorded, and stopped where the test says.
+class RecordedProgress : public Progress {
+public:
+    explicit RecordedProgress(AnsweringPrompts& prompts) : m_prompts(prompts) {}
+    bool step(std::int64_t done, const QString& text) override {
+        m_prompts.progressTexts.push_back(text.toStdWString());
+        return m_prompts.cancelProgressAt == 0 || done < m_prompts.cancelProgressAt;
+    }
+    void close() override {
+        if (!m_closed) {
+            m_closed = true;
+            m_prompts.messagesBeforeProgressClosed = m_prompts.messages.size();
+        }
+    }
+
+private:
+    AnsweringPrompts& m_prompts;
+    bool m_closed = false;
+};
 
 } // namespace
 
-std::optional<QString> RecordingSeam::answerFile(const FileRequest& request) {
+std::optional<fs::path> AnsweringPrompts::chooseFile(QWidget* /*owner*/,
+                                                     const FileRequest& request) {
     fileRequests.push_back({request.open, request.folder.toStdWString(),
                             request.name.toStdWString(), request.suffix.toStdWString(),
                             request.filters});
-    return AsQString(Next(fileAnswers));
+    return AsPath(Next(fileAnswers));
 }
 
-std::optional<QString> RecordingSeam::answerFolder() {
-    return AsQString(Next(folderAnswers));
+std::optional<fs::path> AnsweringPrompts::chooseFolder(QWidget* /*owner*/) {
+    return AsPath(Next(folderAnswers));
 }
 
-void RecordingSeam::messageShown(const QString& text, const QString& informative,
-                                 const QString& caption, const QWidget* owner) {
-    messages.push_back(
-        {text.toStdWString(), informative.toStdWString(), caption.toStdWString(), owner});
+void AnsweringPrompts::showMessage(QWidget* owner, const QString& text,
+                                   const QString& informative) {
+    messages.push_back({text.toStdWString(), informative.toStdWString(), owner});
 }
 
-QMessageBox::StandardButton RecordingSeam::answerQuestion(const QString& text) {
+QMessageBox::StandardButton AnsweringPrompts::askQuestion(QWidget* /*owner*/, const QString& text) {
     questionsAsked.push_back(text.toStdWString());
     return NextButton(questionAnswers, QMessageBox::No);
 }
 
-QMessageBox::StandardButton RecordingSeam::answerSaveChanges(const QString& text) {
+QMessageBox::StandardButton AnsweringPrompts::askToSaveChanges(QWidget* /*owner*/,
+                                                               const QString& text) {
     saveChangesAsked.push_back(text.toStdWString());
     return NextButton(saveChangesAnswers, QMessageBox::Cancel);
 }
 
-bool RecordingSeam::answerMoveToTrash(const QString& text) {
+bool AnsweringPrompts::askToMoveToTrash(QWidget* /*owner*/, const QString& text) {
     trashAsked.push_back(text.toStdWString());
     if (trashAnswers.empty()) {
         return false;
@@ -93,44 +117,26 @@ bool RecordingSeam::answerMoveToTrash(const QString& text) {
     return answer;
 }
 
-bool RecordingSeam::answerPrint(QPrinter& printer) {
+bool AnsweringPrompts::askToPrint(QWidget* /*owner*/, QPrinter& printer) {
     printedLandscape.push_back(printer.pageLayout().orientation() == QPageLayout::Landscape);
-    const std::optional<QString> file = AsQString(Next(printAnswers));
+    const std::optional<std::wstring> file = Next(printAnswers);
     if (!file) {
         return false;
     }
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(*file);
+    printer.setOutputFileName(QString::fromStdWString(*file));
     return true;
 }
 
-std::optional<int> RecordingSeam::answerDialog(QDialog& dialog) {
+int AnsweringPrompts::runDialog(QDialog& dialog) {
     dialogsShown.push_back(dialog.windowTitle());
-    return std::nullopt;
+    return dialog.exec();
 }
 
-bool RecordingSeam::stopProgress(std::int64_t done, std::int64_t /*total*/, const QString& text) {
-    progressTexts.push_back(text.toStdWString());
-    return cancelProgressAt != 0 && done >= cancelProgressAt;
-}
-
-void RecordingSeam::progressClosed() {
-    messagesBeforeProgressClosed = messages.size();
-}
-
-DataHome::DataHome(const fs::path& folder) {
-    if (const char* previous = std::getenv("XDG_DATA_HOME")) {
-        m_previous = previous;
-    }
-    ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-}
-
-DataHome::~DataHome() {
-    if (m_previous) {
-        ::setenv("XDG_DATA_HOME", m_previous->c_str(), 1);
-    } else {
-        ::unsetenv("XDG_DATA_HOME");
-    }
+std::unique_ptr<Progress> AnsweringPrompts::showProgress(QWidget* /*owner*/,
+                                                         const QString& /*label*/,
+                                                         std::int64_t /*total*/) {
+    return std::make_unique<RecordedProgress>(*this);
 }
 
 AppFixture::AppFixture() : m_previousDirectory(fs::current_path()) {
@@ -140,22 +146,20 @@ AppFixture::AppFixture() : m_previousDirectory(fs::current_path()) {
         QSettings::setPath(format, QSettings::UserScope,
                            QString::fromStdString((m_folder / "config").string()));
     }
-    UiSeam::install(&m_seam);
     QApplication::clipboard()->clear();
 }
 
 AppFixture::~AppFixture() {
     stop();
-    UiSeam::install(nullptr);
     fs::current_path(m_previousDirectory);
 }
 
-bool AppFixture::start(const std::vector<std::wstring>& arguments) {
+bool AppFixture::start(const std::vector<std::wstring>& arguments, Prompts* prompts) {
     std::vector<std::string> bytes;
     for (const std::wstring& argument : arguments) {
         bytes.push_back(BytesFromWide(argument));
     }
-    m_window = StartProgram(bytes);
+    m_window = StartProgram(bytes, prompts != nullptr ? *prompts : m_prompts);
     QApplication::processEvents();
     return m_window != nullptr;
 }

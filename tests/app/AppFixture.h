@@ -5,8 +5,9 @@
 
 #include "BmpBuilder.h"
 #include "CommandTable.h"
+#include "DataHome.h"
+#include "Prompts.h"
 #include "TempFolder.h"
-#include "UiSeam.h"
 
 #include <QColor>
 #include <QImage>
@@ -27,12 +28,11 @@ class QMimeData;
 class QWidget;
 
 // Answers the file dialogs and records every message box, in place of a person.
-class RecordingSeam : public UiSeam {
+class AnsweringPrompts : public Prompts {
 public:
     struct Message {
         std::wstring text;
         std::wstring informative;
-        std::wstring caption;
         const QWidget* owner;
     };
     struct Request {
@@ -43,17 +43,19 @@ public:
         QStringList filters;
     };
 
-    std::optional<QString> answerFile(const FileRequest& request) override;
-    std::optional<QString> answerFolder() override;
-    void messageShown(const QString& text, const QString& informative, const QString& caption,
-                      const QWidget* owner) override;
-    std::optional<int> answerDialog(QDialog& dialog) override;
-    QMessageBox::StandardButton answerSaveChanges(const QString& text) override;
-    QMessageBox::StandardButton answerQuestion(const QString& text) override;
-    bool answerMoveToTrash(const QString& text) override;
-    bool answerPrint(QPrinter& printer) override;
-    bool stopProgress(std::int64_t done, std::int64_t total, const QString& text) override;
-    void progressClosed() override;
+    std::optional<std::filesystem::path> chooseFile(QWidget* owner,
+                                                    const FileRequest& request) override;
+    std::optional<std::filesystem::path> chooseFolder(QWidget* owner) override;
+    void showMessage(QWidget* owner, const QString& text, const QString& informative) override;
+    QMessageBox::StandardButton askToSaveChanges(QWidget* owner, const QString& text) override;
+    QMessageBox::StandardButton askQuestion(QWidget* owner, const QString& text) override;
+    bool askToMoveToTrash(QWidget* owner, const QString& text) override;
+    bool askToPrint(QWidget* owner, QPrinter& printer) override;
+    // Recorded, then run for real.
+    int runDialog(QDialog& dialog) override;
+    // No window: each step is recorded, and answered as cancelProgressAt says.
+    std::unique_ptr<Progress> showProgress(QWidget* owner, const QString& label,
+                                           std::int64_t total) override;
 
     // Answers for the next file dialogs, in order; nullopt is Cancel.
     std::deque<std::optional<std::wstring>> fileAnswers;
@@ -75,35 +77,24 @@ public:
     std::int64_t cancelProgressAt = 0;
 
     std::vector<Request> fileRequests;
-    std::vector<QString> dialogsShown; // their captions; each then runs for real
+    std::vector<QString> dialogsShown; // their captions
     std::vector<Message> messages;
     std::vector<std::wstring> progressTexts;
     // How many message boxes had been shown when the progress display was taken down.
     std::optional<std::size_t> messagesBeforeProgressClosed;
 };
 
-// XDG_DATA_HOME set to folder while it lives, and as it was afterwards.
-class DataHome {
-public:
-    explicit DataHome(const std::filesystem::path& folder);
-    ~DataHome();
-    DataHome(const DataHome&) = delete;
-    DataHome& operator=(const DataHome&) = delete;
-
-private:
-    std::optional<std::string> m_previous;
-};
-
 // Each test gets a fresh temporary folder as its working directory, a fresh settings folder, its
-// data folder (the trash) in "data" there, an empty clipboard, the seam installed, and a program
-// it starts itself.
+// data folder (the trash) in "data" there, an empty clipboard, and a program it starts itself,
+// whose prompts it answers.
 class AppFixture : public ::testing::Test {
 protected:
     AppFixture();
     ~AppFixture() override;
 
-    // Starts the program as its own start-up does, with the given command-line arguments.
-    bool start(const std::vector<std::wstring>& arguments = {});
+    // Starts the program as its own start-up does, with the given command-line arguments; the
+    // window asks through prompts, m_prompts when null.
+    bool start(const std::vector<std::wstring>& arguments = {}, Prompts* prompts = nullptr);
     void stop();
 
     MainWindow& mainWindow() const;
@@ -131,7 +122,7 @@ protected:
 
     TempFolder m_folder;
     DataHome m_dataHome{m_folder / "data"};
-    RecordingSeam m_seam;
+    AnsweringPrompts m_prompts;
     std::unique_ptr<MainWindow> m_window;
 
 private:

@@ -52,7 +52,7 @@ TEST_F(Browsing, ThirtyFilesWithThreeBrokenOnesGoByWithSpaceWithoutABox) {
         }
     }
     EXPECT_EQ(document().name().toStdString(), Numbered(1));
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -64,11 +64,11 @@ TEST_F(Browsing, TheBarClosesWithItsButtonAndOpenKeepsTheBox) {
     ASSERT_NE(notice(), L"");
     mainWindow().findChild<QAbstractButton*>("closeNotice")->click();
     EXPECT_EQ(notice(), L"");
-    EXPECT_TRUE(m_seam.messages.empty());
-    m_seam.fileAnswers = {bad.wstring()};
+    EXPECT_TRUE(m_prompts.messages.empty());
+    m_prompts.fileAnswers = {bad.wstring()};
     run(Command::Open);
-    ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(m_seam.messages[0].text, ImageDocument::refusalMessage("b.bmp").toStdWString());
+    ASSERT_EQ(m_prompts.messages.size(), 1u);
+    EXPECT_EQ(m_prompts.messages[0].text, ImageDocument::refusalMessage("b.bmp").toStdWString());
     EXPECT_EQ(notice(), L"");
 }
 
@@ -103,9 +103,10 @@ TEST_F(Browsing, TheSizePaneAgreesWithItsUnit) {
         std::wstring expected;
     };
     ASSERT_TRUE(start());
-    for (const Case& c : {Case{.width = 640, .height = 480, .expected = L"921.7 kB"},
-                          Case{.width = 1000, .height = 1000, .expected = L"3.0 MB"},
-                          Case{.width = 3, .height = 2, .expected = L"78 bytes"}}) {
+    const Case cases[] = {{.width = 640, .height = 480, .expected = L"921.7 kB"},
+                          {.width = 1000, .height = 1000, .expected = L"3.0 MB"},
+                          {.width = 3, .height = 2, .expected = L"78 bytes"}};
+    for (const Case& c : cases) {
         const fs::path file = writeBmp("p.bmp", MarkedPicture(c.width, c.height));
         ASSERT_TRUE(document().open(file, "p.bmp"));
         EXPECT_EQ(pane("size"), c.expected) << fs::file_size(file);

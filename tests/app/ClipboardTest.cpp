@@ -51,9 +51,9 @@ TEST_F(Clipboard, CopyThenPasteGivesTheEditedPictureAsANewUnsavedOne) {
         EXPECT_EQ(Pixels(decoded), shown) << format;
     }
 
-    m_seam.saveChangesAnswers = {QMessageBox::Discard};
+    m_prompts.saveChangesAnswers = {QMessageBox::Discard};
     run(Command::Paste);
-    EXPECT_EQ(m_seam.saveChangesAsked, std::vector<std::wstring>{L"Save the changes to c.bmp?"});
+    EXPECT_EQ(m_prompts.saveChangesAsked, std::vector<std::wstring>{L"Save the changes to c.bmp?"});
     EXPECT_EQ(document().name(), "Pasted");
     EXPECT_EQ(AllPixels(document().image()), edited);
     EXPECT_FALSE(document().image().hasAlpha()); // an opaque picture stays opaque
@@ -62,10 +62,10 @@ TEST_F(Clipboard, CopyThenPasteGivesTheEditedPictureAsANewUnsavedOne) {
     EXPECT_NE(document().description().toStdWString().find(L"4x7"), std::wstring::npos);
 
     // Save bitmap offers the name and saves it; the window then shows that file.
-    m_seam.fileAnswers = {(m_folder / "Pasted.bmp").wstring()};
+    m_prompts.fileAnswers = {(m_folder / "Pasted.bmp").wstring()};
     run(Command::SaveBitmap);
-    ASSERT_FALSE(m_seam.fileRequests.empty());
-    EXPECT_EQ(m_seam.fileRequests.back().initialName, L"Pasted.bmp");
+    ASSERT_FALSE(m_prompts.fileRequests.empty());
+    EXPECT_EQ(m_prompts.fileRequests.back().initialName, L"Pasted.bmp");
     EXPECT_TRUE(fs::exists(m_folder / "Pasted.bmp"));
     EXPECT_EQ(document().name(), "Pasted.bmp");
     EXPECT_FALSE(document().isModified());
@@ -162,11 +162,11 @@ TEST_F(Clipboard, AnImageTooLargeToHoldIsToldWithItsSize) {
     for (const auto& c : cases) {
         QApplication::clipboard()->setMimeData(new OtherProgramsImage(c.png));
         ASSERT_TRUE(mainWindow().action(Command::Paste)->isEnabled()) << c.image;
-        m_seam.messages.clear();
+        m_prompts.messages.clear();
         run(Command::Paste);
-        ASSERT_EQ(m_seam.messages.size(), 1u) << c.image;
-        EXPECT_EQ(m_seam.messages[0].text, c.told) << c.image;
-        EXPECT_TRUE(m_seam.saveChangesAsked.empty()) << c.image;
+        ASSERT_EQ(m_prompts.messages.size(), 1u) << c.image;
+        EXPECT_EQ(m_prompts.messages[0].text, c.told) << c.image;
+        EXPECT_TRUE(m_prompts.saveChangesAsked.empty()) << c.image;
         EXPECT_EQ(document().name(), "c.bmp") << c.image;
         EXPECT_TRUE(document().isModified()) << c.image;
     }
@@ -178,10 +178,10 @@ TEST_F(Clipboard, AnImageTooLargeToHoldIsToldWithItsSize) {
     buffer.open(QIODevice::WriteOnly);
     small.save(&buffer, "PNG");
     QApplication::clipboard()->setMimeData(new OtherProgramsImage(png));
-    m_seam.messages.clear();
-    m_seam.saveChangesAnswers = {QMessageBox::Discard};
+    m_prompts.messages.clear();
+    m_prompts.saveChangesAnswers = {QMessageBox::Discard};
     run(Command::Paste);
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
     EXPECT_EQ(document().name(), "Pasted");
     EXPECT_EQ(document().image().width(), 3);
 }

@@ -147,7 +147,7 @@ TEST_F(CommandIcons, ButtonsFollowTheDesktopsNewIconTheme) {
     const auto fromTheme = [this](Command command) {
         QApplication::processEvents();
         const QImage bar = toolBar()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        return themePixels(buttonShot(bar, TableRow(command))) > 0;
+        return themePixels(buttonShot(bar, CommandRowOf(command))) > 0;
     };
     EXPECT_FALSE(fromTheme(Command::Open));
     m_theme.useTestTheme(m_folder / "icons");

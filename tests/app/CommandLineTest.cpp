@@ -108,12 +108,12 @@ TEST_F(CommandLine, UnknownOptionsAreUsageErrors) {
         std::vector<std::string> arguments;
         int status;
     } cases[] = {
-        {{"--foo"}, 2},
-        {{"-v"}, 2},
-        {{"picture.bmp", "--frobnicate"}, 2},
-        {{"-style", "Fusion", "--nope"}, 2},
-        {{"--help", "extra"}, 0},
-        {{"-platform", "offscreen", "--version"}, 0},
+        {.arguments = {"--foo"}, .status = 2},
+        {.arguments = {"-v"}, .status = 2},
+        {.arguments = {"picture.bmp", "--frobnicate"}, .status = 2},
+        {.arguments = {"-style", "Fusion", "--nope"}, .status = 2},
+        {.arguments = {"--help", "extra"}, .status = 0},
+        {.arguments = {"-platform", "offscreen", "--version"}, .status = 0},
     };
     for (const auto& c : cases) {
         const ProcessRun run =
@@ -168,7 +168,7 @@ TEST_F(CommandLine, AfterTwoDashesANameMayStartWithADash) {
     const fs::path file = writeBmp("-dash.bmp", MarkedPicture(4, 3));
     ASSERT_TRUE(start({L"--", L"-dash.bmp"}));
     EXPECT_TRUE(document().hasImage());
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
     stop();
     ASSERT_TRUE(start({L"-dash.bmp"})); // an option to Qt or to nobody, not a file
     EXPECT_FALSE(document().hasImage());

@@ -8,7 +8,6 @@
 #include "ImageDocument.h"
 #include "ImageView.h"
 #include "MainWindow.h"
-#include "NeighbourFiles.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -23,46 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-TEST(NaturalOrder, NumbersByValueLettersWithoutCaseTiesByBytes) {
-    struct Case {
-        const char* before;
-        const char* after;
-    };
-    for (const Case& c : {Case{"photo2.bmp", "photo10.bmp"}, Case{"photo1.bmp", "Photo3.BMP"},
-                          Case{"Photo3.BMP", "photo10.bmp"}, Case{"a.bmp", "B.bmp"},
-                          Case{"img007.bmp", "img8.bmp"}, Case{"x9y2.bmp", "x9y10.bmp"},
-                          Case{"PHOTO.bmp", "photo.bmp"}, // equal but for case: by bytes
-                          Case{"photo.bmp", "photo1.bmp"},
-                          Case{"n99999999999999999999.bmp", "n100000000000000000000.bmp"}}) {
-        EXPECT_TRUE(ComesBeforeNaturally(c.before, c.after)) << c.before << " < " << c.after;
-        EXPECT_FALSE(ComesBeforeNaturally(c.after, c.before)) << c.after << " < " << c.before;
-    }
-    EXPECT_FALSE(ComesBeforeNaturally("same.bmp", "same.bmp"));
-}
-
-TEST(NeighbourFiles, WrapAroundOnlyBmpNamesAndReadTheFolderAfresh) {
-    const TempFolder folder;
-    for (const char* name :
-         {"photo10.bmp", "photo2.bmp", "Photo3.BMP", "photo1.bmp", "notes.txt"}) {
-        folder.write(name, Picture3x2());
-    }
-    fs::create_directory(folder / "zz.bmp"); // a folder, not a picture
-    const auto next = [&](const char* from, bool forward) {
-        return NeighbourFile(folder / from, forward).filename().string();
-    };
-    EXPECT_EQ(next("photo1.bmp", true), "photo2.bmp");
-    EXPECT_EQ(next("photo2.bmp", true), "Photo3.BMP");
-    EXPECT_EQ(next("Photo3.BMP", true), "photo10.bmp");
-    EXPECT_EQ(next("photo10.bmp", true), "photo1.bmp");
-    EXPECT_EQ(next("photo1.bmp", false), "photo10.bmp");
-    EXPECT_EQ(next("photo10.bmp", false), "Photo3.BMP");
-    // A file that has gone since, and one added since.
-    EXPECT_EQ(next("photo5.bmp", true), "photo10.bmp");
-    folder.write("photo7.bmp", Picture3x2());
-    EXPECT_EQ(next("Photo3.BMP", true), "photo7.bmp");
-    EXPECT_TRUE(NeighbourFile(folder / "none" / "a.bmp", true).empty());
-}
 
 using Desktop = AppFixture;
 
@@ -85,13 +44,15 @@ TEST_F(Desktop, NextAndPreviousGoThroughTheFolderAndOnFromARefusedFile) {
         const wchar_t* title;
         bool notice; // the bar over the view tells of a refused file
     };
-    for (const Step& step :
-         {Step{Command::NextFile, L"photo2.bmp", false},
-          Step{Command::NextFile, L"Photo3.BMP", false},
-          Step{Command::NextFile, L"Photo3.BMP", true}, // photo5 refused, Photo3 kept
-          Step{Command::NextFile, L"photo10.bmp", false},
-          Step{Command::NextFile, L"photo1.bmp", false},
-          Step{Command::PreviousFile, L"photo10.bmp", false}}) {
+    const Step steps[] = {
+        {.command = Command::NextFile, .title = L"photo2.bmp", .notice = false},
+        {.command = Command::NextFile, .title = L"Photo3.BMP", .notice = false},
+        // photo5 refused, Photo3 kept
+        {.command = Command::NextFile, .title = L"Photo3.BMP", .notice = true},
+        {.command = Command::NextFile, .title = L"photo10.bmp", .notice = false},
+        {.command = Command::NextFile, .title = L"photo1.bmp", .notice = false},
+        {.command = Command::PreviousFile, .title = L"photo10.bmp", .notice = false}};
+    for (const Step& step : steps) {
         run(step.command);
         EXPECT_EQ(Title(mainWindow()), step.title);
         EXPECT_EQ(!notice().empty(), step.notice) << Title(mainWindow()).size();
@@ -104,11 +65,11 @@ TEST_F(Desktop, NextAndPreviousGoThroughTheFolderAndOnFromARefusedFile) {
                           L" (" + QString::fromStdString(reason).toStdWString() + L")");
         }
     }
-    EXPECT_TRUE(m_seam.messages.empty());         // browsing stops at no box
+    EXPECT_TRUE(m_prompts.messages.empty());      // browsing stops at no box
     writeBmp("photo11.bmp", MarkedPicture(4, 3)); // added between presses
     run(Command::NextFile);
     EXPECT_EQ(Title(mainWindow()), L"photo11.bmp");
-    EXPECT_TRUE(m_seam.saveChangesAsked.empty()); // nothing was edited
+    EXPECT_TRUE(m_prompts.saveChangesAsked.empty()); // nothing was edited
 }
 
 TEST_F(Desktop, AnEditedPictureIsOfferedForSavingBeforeItIsReplaced) {
@@ -121,19 +82,19 @@ TEST_F(Desktop, AnEditedPictureIsOfferedForSavingBeforeItIsReplaced) {
     };
     // Cancel: nothing moves and the edit stays.
     openEdited();
-    m_seam.saveChangesAnswers = {QMessageBox::Cancel};
+    m_prompts.saveChangesAnswers = {QMessageBox::Cancel};
     run(Command::NextFile);
     EXPECT_EQ(Title(mainWindow()), L"a.bmp");
     EXPECT_TRUE(document().isModified());
-    ASSERT_EQ(m_seam.saveChangesAsked.size(), 1u);
-    EXPECT_EQ(m_seam.saveChangesAsked[0], L"Save the changes to a.bmp?");
+    ASSERT_EQ(m_prompts.saveChangesAsked.size(), 1u);
+    EXPECT_EQ(m_prompts.saveChangesAsked[0], L"Save the changes to a.bmp?");
     // Save, but its dialog is cancelled: nothing moves either.
-    m_seam.saveChangesAnswers = {QMessageBox::Save};
+    m_prompts.saveChangesAnswers = {QMessageBox::Save};
     run(Command::NextFile);
     EXPECT_EQ(Title(mainWindow()), L"a.bmp");
     // Discard: on to the next picture, a.bmp untouched.
     const Bytes before = ReadFile(m_folder / "a.bmp");
-    m_seam.saveChangesAnswers = {QMessageBox::Discard};
+    m_prompts.saveChangesAnswers = {QMessageBox::Discard};
     run(Command::NextFile);
     EXPECT_EQ(Title(mainWindow()), L"b.bmp");
     EXPECT_EQ(ReadFile(m_folder / "a.bmp"), before);
@@ -141,15 +102,15 @@ TEST_F(Desktop, AnEditedPictureIsOfferedForSavingBeforeItIsReplaced) {
     openEdited();
     const fs::path saved = m_folder / "saved" / "a-flipped.bmp";
     fs::create_directory(saved.parent_path());
-    m_seam.saveChangesAnswers = {QMessageBox::Save};
-    m_seam.fileAnswers = {saved.wstring()};
+    m_prompts.saveChangesAnswers = {QMessageBox::Save};
+    m_prompts.fileAnswers = {saved.wstring()};
     run(Command::PreviousFile);
     EXPECT_EQ(Title(mainWindow()), L"b.bmp");
     EXPECT_EQ(BmpImage::loadFromFile(saved).width(), 4);
     // A save that fails keeps the picture.
     openEdited();
-    m_seam.saveChangesAnswers = {QMessageBox::Save};
-    m_seam.fileAnswers = {(m_folder / "no-such-folder" / "x.bmp").wstring()};
+    m_prompts.saveChangesAnswers = {QMessageBox::Save};
+    m_prompts.fileAnswers = {(m_folder / "no-such-folder" / "x.bmp").wstring()};
     run(Command::NextFile);
     EXPECT_EQ(Title(mainWindow()), L"a.bmp");
 }
@@ -165,12 +126,16 @@ TEST_F(Desktop, EveryWayOfReplacingOrClosingAnEditedPictureAsks) {
         std::function<void(MainWindow&)> act;
         bool closes; // else it opens b.bmp
     } ways[] = {
-        {"Ctrl+O", [](MainWindow& w) { QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier); },
-         false},
-        {"File, Exit", [](MainWindow& w) { w.action(Command::Exit)->trigger(); }, true},
-        {"Ctrl+Q", [](MainWindow& w) { QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier); },
-         true},
-        {"the window's close", [](MainWindow& w) { w.close(); }, true},
+        {.way = "Ctrl+O",
+         .act = [](MainWindow& w) { QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier); },
+         .closes = false},
+        {.way = "File, Exit",
+         .act = [](MainWindow& w) { w.action(Command::Exit)->trigger(); },
+         .closes = true},
+        {.way = "Ctrl+Q",
+         .act = [](MainWindow& w) { QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier); },
+         .closes = true},
+        {.way = "the window's close", .act = [](MainWindow& w) { w.close(); }, .closes = true},
     };
     const struct {
         const char* answer;
@@ -178,11 +143,17 @@ TEST_F(Desktop, EveryWayOfReplacingOrClosingAnEditedPictureAsks) {
         std::optional<fs::path> saveAs; // for Save: where its dialog says
         bool goesOn;
     } answers[] = {
-        {"Cancel", QMessageBox::Cancel, {}, false},
-        {"Discard", QMessageBox::Discard, {}, true},
-        {"Save", QMessageBox::Save, saved, true},
-        {"Save that fails", QMessageBox::Save, m_folder / "none" / "x.bmp", false},
-        {"Save whose dialog is cancelled", QMessageBox::Save, {}, false},
+        {.answer = "Cancel", .button = QMessageBox::Cancel, .saveAs = {}, .goesOn = false},
+        {.answer = "Discard", .button = QMessageBox::Discard, .saveAs = {}, .goesOn = true},
+        {.answer = "Save", .button = QMessageBox::Save, .saveAs = saved, .goesOn = true},
+        {.answer = "Save that fails",
+         .button = QMessageBox::Save,
+         .saveAs = m_folder / "none" / "x.bmp",
+         .goesOn = false},
+        {.answer = "Save whose dialog is cancelled",
+         .button = QMessageBox::Save,
+         .saveAs = {},
+         .goesOn = false},
     };
     for (const auto& way : ways) {
         for (const auto& answer : answers) {
@@ -194,20 +165,20 @@ TEST_F(Desktop, EveryWayOfReplacingOrClosingAnEditedPictureAsks) {
             document().open(m_folder / "a.bmp", "a.bmp");
             run(Command::FlipX);
             fs::remove(saved);
-            m_seam.saveChangesAsked.clear();
-            m_seam.saveChangesAnswers = {answer.button};
-            m_seam.fileAnswers.clear();
+            m_prompts.saveChangesAsked.clear();
+            m_prompts.saveChangesAnswers = {answer.button};
+            m_prompts.fileAnswers.clear();
             if (!way.closes) {
-                m_seam.fileAnswers.push_back((m_folder / "b.bmp").wstring()); // Open's choice
+                m_prompts.fileAnswers.push_back((m_folder / "b.bmp").wstring()); // Open's choice
             }
             if (answer.button == QMessageBox::Save) {
-                m_seam.fileAnswers.push_back(
+                m_prompts.fileAnswers.push_back(
                     answer.saveAs ? std::optional<std::wstring>(answer.saveAs->wstring())
                                   : std::nullopt);
             }
             way.act(mainWindow());
             QApplication::processEvents();
-            EXPECT_EQ(m_seam.saveChangesAsked,
+            EXPECT_EQ(m_prompts.saveChangesAsked,
                       std::vector<std::wstring>{L"Save the changes to a.bmp?"})
                 << what;
             if (way.closes) {
@@ -250,11 +221,11 @@ TEST_F(Desktop, DroppedFilesOpenTheFirstAndOtherDropsAreRefused) {
     QMimeData refused;
     refused.setUrls({QUrl::fromLocalFile(QString::fromStdString(bad.string()))});
     run(Command::InvertRed);
-    m_seam.saveChangesAnswers = {QMessageBox::Discard};
+    m_prompts.saveChangesAnswers = {QMessageBox::Discard};
     EXPECT_TRUE(drop(&refused));
-    EXPECT_EQ(m_seam.saveChangesAsked.size(), 1u);
-    ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(m_seam.messages[0].text, ImageDocument::refusalMessage("bad.bmp").toStdWString());
+    EXPECT_EQ(m_prompts.saveChangesAsked.size(), 1u);
+    ASSERT_EQ(m_prompts.messages.size(), 1u);
+    EXPECT_EQ(m_prompts.messages[0].text, ImageDocument::refusalMessage("bad.bmp").toStdWString());
     EXPECT_EQ(Title(mainWindow()), L"first é.bmp");
 }
 
@@ -275,10 +246,11 @@ TEST_F(Desktop, HomeEndAndCtrlQ) {
         Qt::KeyboardModifiers modifiers;
         int x, y; // -1: the bar's maximum
     };
-    for (const Key& k :
-         {Key{Qt::Key_End, Qt::NoModifier, 300, -1}, Key{Qt::Key_Home, Qt::NoModifier, 300, 0},
-          Key{Qt::Key_End, Qt::ControlModifier, -1, -1},
-          Key{Qt::Key_Home, Qt::ControlModifier, 0, 0}}) {
+    const Key keys[] = {{.key = Qt::Key_End, .modifiers = Qt::NoModifier, .x = 300, .y = -1},
+                        {.key = Qt::Key_Home, .modifiers = Qt::NoModifier, .x = 300, .y = 0},
+                        {.key = Qt::Key_End, .modifiers = Qt::ControlModifier, .x = -1, .y = -1},
+                        {.key = Qt::Key_Home, .modifiers = Qt::ControlModifier, .x = 0, .y = 0}};
+    for (const Key& k : keys) {
         QTest::keyClick(window, k.key, k.modifiers);
         EXPECT_EQ(across->value(), k.x < 0 ? across->maximum() : k.x) << k.key;
         EXPECT_EQ(down->value(), k.y < 0 ? down->maximum() : k.y) << k.key;
@@ -303,23 +275,23 @@ TEST_F(Desktop, FileDialogsStartWhereThePictureIsOrWhereTheUserLastWas) {
     writeBmp("Bilder/p.bmp", MarkedPicture(4, 3));
     ASSERT_TRUE(start());
     run(Command::Open); // no picture, no setting: the pictures folder or home
-    ASSERT_EQ(m_seam.fileRequests.size(), 1u);
-    EXPECT_FALSE(m_seam.fileRequests[0].initialFolder.empty());
-    EXPECT_TRUE(fs::is_directory(m_seam.fileRequests[0].initialFolder));
-    m_seam.fileAnswers = {picture.wstring()};
+    ASSERT_EQ(m_prompts.fileRequests.size(), 1u);
+    EXPECT_FALSE(m_prompts.fileRequests[0].initialFolder.empty());
+    EXPECT_TRUE(fs::is_directory(m_prompts.fileRequests[0].initialFolder));
+    m_prompts.fileAnswers = {picture.wstring()};
     run(Command::Open);
     run(Command::Open); // now where the picture is
     run(Command::SaveBitmap);
-    ASSERT_EQ(m_seam.fileRequests.size(), 4u);
-    EXPECT_EQ(m_seam.fileRequests[2].initialFolder, pictures.wstring() + L"/");
-    EXPECT_FALSE(m_seam.fileRequests[3].open);
-    EXPECT_EQ(m_seam.fileRequests[3].initialFolder, pictures.wstring() + L"/");
-    EXPECT_EQ(m_seam.fileRequests[3].initialName, L"p.bmp");
+    ASSERT_EQ(m_prompts.fileRequests.size(), 4u);
+    EXPECT_EQ(m_prompts.fileRequests[2].initialFolder, pictures.wstring() + L"/");
+    EXPECT_FALSE(m_prompts.fileRequests[3].open);
+    EXPECT_EQ(m_prompts.fileRequests[3].initialFolder, pictures.wstring() + L"/");
+    EXPECT_EQ(m_prompts.fileRequests[3].initialName, L"p.bmp");
     // The next start, with no picture, remembers the folder of the last open.
     stop();
     ASSERT_TRUE(start());
     run(Command::Open);
-    EXPECT_EQ(m_seam.fileRequests.back().initialFolder, pictures.wstring() + L"/");
+    EXPECT_EQ(m_prompts.fileRequests.back().initialFolder, pictures.wstring() + L"/");
 }
 
 TEST_F(Desktop, TheWindowComesBackAsItWasLeft) {

@@ -5,6 +5,7 @@
 // dialog, with the desktop's font or a large one, at the screen's scale (the ctest entries run
 // this under QT_SCALE_FACTOR 1.5 and 2 too).
 #include "AboutDialog.h"
+#include "DialogPrompts.h"
 #include "SplitDialog.h"
 
 #include <QAbstractButton>
@@ -57,7 +58,8 @@ void ExpectNothingClipped(QDialog& dialog) {
 }
 
 TEST_P(DialogLayout, SplitDialogShowsEveryControlWhole) {
-    SplitDialog dialog(1000, "/home/someone/Bilder-\xC3\xA4/a folder with a long name/");
+    DialogPrompts prompts;
+    SplitDialog dialog(1000, "/home/someone/Bilder-\xC3\xA4/a folder with a long name/", prompts);
     ExpectNothingClipped(dialog);
 }
 

@@ -35,7 +35,7 @@ TEST_F(DocumentCommands, OpeningTitlesTheWindowWithNameAndDescription) {
               L"photo.bmp[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
     EXPECT_EQ(windowTitle(),
               L"photo.bmp[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed] - Tavrio");
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
 }
 
 TEST_F(DocumentCommands, RefusalKeepsImageAndTitleAndNamesTheFile) {
@@ -53,24 +53,28 @@ TEST_F(DocumentCommands, RefusalKeepsImageAndTitleAndNamesTheFile) {
         fs::path path;
         std::wstring why; // under the text, in the reader's words
     } refused[] = {
-        {L"twelve.bmp", writeBmp("twelve.bmp", BuildBmp(twelveBit)),
-         L"unsupported bit count 12 with compression 0"},
-        {L"missing.bmp", m_folder / "missing.bmp", L"no such file"},
-        {L"short.bmp", writeBmp("short.bmp", Bytes(20, 0x42)), L"not a BMP file"},
-        {L"image.png.bmp", writeBmp("image.png.bmp", png),
-         L"not a BMP file: it starts like a PNG image"},
-        {L"huge.bmp", writeBmp("huge.bmp", BuildBmp(Rle8Layout(30000, 30000, {0, 1}))),
-         L"too large: 30000 x 30000 pixels (the largest picture Tavrio holds is 2 GiB, "
-         L"536,870,898 pixels)"},
+        {.name = L"twelve.bmp",
+         .path = writeBmp("twelve.bmp", BuildBmp(twelveBit)),
+         .why = L"unsupported bit count 12 with compression 0"},
+        {.name = L"missing.bmp", .path = m_folder / "missing.bmp", .why = L"no such file"},
+        {.name = L"short.bmp",
+         .path = writeBmp("short.bmp", Bytes(20, 0x42)),
+         .why = L"not a BMP file"},
+        {.name = L"image.png.bmp",
+         .path = writeBmp("image.png.bmp", png),
+         .why = L"not a BMP file: it starts like a PNG image"},
+        {.name = L"huge.bmp",
+         .path = writeBmp("huge.bmp", BuildBmp(Rle8Layout(30000, 30000, {0, 1}))),
+         .why = L"too large: 30000 x 30000 pixels (the largest picture Tavrio holds is 2 GiB, "
+                L"536,870,898 pixels)"},
     };
     for (const auto& [name, path, why] : refused) {
-        m_seam.messages.clear();
+        m_prompts.messages.clear();
         document().open(path, QString::fromStdWString(name));
-        ASSERT_EQ(m_seam.messages.size(), 1u) << path;
-        EXPECT_EQ(m_seam.messages[0].text, name + kRefusal);
-        EXPECT_EQ(m_seam.messages[0].informative, why);
-        EXPECT_EQ(m_seam.messages[0].caption, L"Tavrio");
-        EXPECT_EQ(m_seam.messages[0].owner, &imageView());
+        ASSERT_EQ(m_prompts.messages.size(), 1u) << path;
+        EXPECT_EQ(m_prompts.messages[0].text, name + kRefusal);
+        EXPECT_EQ(m_prompts.messages[0].informative, why);
+        EXPECT_EQ(m_prompts.messages[0].owner, &imageView());
         EXPECT_EQ(windowTitle(), title);
         EXPECT_EQ(BlockBytes(document().image()), before);
     }
@@ -79,7 +83,7 @@ TEST_F(DocumentCommands, RefusalKeepsImageAndTitleAndNamesTheFile) {
 TEST_F(DocumentCommands, RefusalBeforeAnyImageKeepsTheDefaultTitle) {
     ASSERT_TRUE(start());
     document().open((m_folder / "none.bmp"), "none.bmp");
-    ASSERT_EQ(m_seam.messages.size(), 1u);
+    ASSERT_EQ(m_prompts.messages.size(), 1u);
     EXPECT_EQ(windowTitle(), L"Untitled - Tavrio");
     EXPECT_FALSE(document().hasImage());
 }
@@ -95,7 +99,7 @@ TEST_F(DocumentCommands, FlipAndInvertCommandsEditTheImageAndUndoThemselves) {
         run(id);
         EXPECT_EQ(BlockBytes(document().image()), original) << static_cast<int>(id);
     }
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
 }
 
 TEST_F(DocumentCommands, EditsChangeTheRightPixels) {
@@ -121,7 +125,7 @@ TEST_F(DocumentCommands, CommandsWithoutAnImageChangeNothing) {
         run(id);
     }
     EXPECT_FALSE(document().hasImage());
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
     EXPECT_EQ(windowTitle(), title);
     EXPECT_EQ(grabView(), hint);
 }
@@ -136,15 +140,15 @@ TEST_F(DocumentCommands, SaveBitmapWritesTheEditedImageAndFollowsTheFile) {
                              L"Tavrio");
     const fs::path out = m_folder / "out.bmp";
     const fs::path existing = writeBmp("existing.bmp", Bytes(5, 1));
-    m_seam.fileAnswers = {existing.wstring(), existing.wstring(), out.wstring()};
-    m_seam.questionAnswers = {QMessageBox::No, QMessageBox::Yes};
+    m_prompts.fileAnswers = {existing.wstring(), existing.wstring(), out.wstring()};
+    m_prompts.questionAnswers = {QMessageBox::No, QMessageBox::Yes};
     run(Command::SaveBitmap); // asked, and kept
     EXPECT_EQ(ReadFile(existing), Bytes(5, 1));
     EXPECT_TRUE(document().isModified());
     run(Command::SaveBitmap); // asked, and replaced
     EXPECT_EQ(ReadFile(existing), BlockBytes(document().image()));
     EXPECT_EQ(
-        m_seam.questionsAsked,
+        m_prompts.questionsAsked,
         std::vector<std::wstring>(2, L"existing.bmp already exists.\nDo you want to replace it?"));
     EXPECT_EQ(windowTitle(), L"existing.bmp[3x2 | 32bpp | Not compressed | Not flipped | Not "
                              L"Indexed] - Tavrio");
@@ -152,60 +156,60 @@ TEST_F(DocumentCommands, SaveBitmapWritesTheEditedImageAndFollowsTheFile) {
     EXPECT_EQ(document().imagePath(), existing);
     run(Command::SaveBitmap); // a new name: nothing to ask
     EXPECT_EQ(ReadFile(out), BlockBytes(document().image()));
-    EXPECT_EQ(m_seam.questionsAsked.size(), 2u);
-    EXPECT_TRUE(m_seam.messages.empty());
-    ASSERT_EQ(m_seam.fileRequests.size(), 3u);
-    EXPECT_FALSE(m_seam.fileRequests[0].open);
-    EXPECT_EQ(m_seam.fileRequests[0].defaultExtension, L"bmp");
-    EXPECT_EQ(m_seam.fileRequests[0].initialName, L"p.bmp");
-    EXPECT_EQ(m_seam.fileRequests[0].initialFolder, m_folder.path().wstring() + L"/");
-    EXPECT_EQ(m_seam.fileRequests[2].initialName, L"existing.bmp");
-    EXPECT_EQ(m_seam.fileRequests[0].filters,
+    EXPECT_EQ(m_prompts.questionsAsked.size(), 2u);
+    EXPECT_TRUE(m_prompts.messages.empty());
+    ASSERT_EQ(m_prompts.fileRequests.size(), 3u);
+    EXPECT_FALSE(m_prompts.fileRequests[0].open);
+    EXPECT_EQ(m_prompts.fileRequests[0].defaultExtension, L"bmp");
+    EXPECT_EQ(m_prompts.fileRequests[0].initialName, L"p.bmp");
+    EXPECT_EQ(m_prompts.fileRequests[0].initialFolder, m_folder.path().wstring() + L"/");
+    EXPECT_EQ(m_prompts.fileRequests[2].initialName, L"existing.bmp");
+    EXPECT_EQ(m_prompts.fileRequests[0].filters,
               (QStringList{"Bitmap Files (*.bmp *.BMP)", "PNG image (*.png)"}));
 }
 
 TEST_F(DocumentCommands, FailedSaveIsReported) {
     ASSERT_TRUE(start());
     document().open(writeBmp("p.bmp", Picture3x2()), "p.bmp");
-    m_seam.fileAnswers = {(m_folder / "no-such-folder" / "out.bmp").wstring()};
+    m_prompts.fileAnswers = {(m_folder / "no-such-folder" / "out.bmp").wstring()};
     run(Command::SaveBitmap);
-    ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(m_seam.messages[0].text,
+    ASSERT_EQ(m_prompts.messages.size(), 1u);
+    EXPECT_EQ(m_prompts.messages[0].text,
               L"out.bmp: the bitmap could not be saved (No such file or directory).");
-    EXPECT_EQ(m_seam.messages[0].owner, &imageView());
+    EXPECT_EQ(m_prompts.messages[0].owner, &imageView());
     EXPECT_FALSE(fs::exists(m_folder / "no-such-folder"));
 }
 
 TEST_F(DocumentCommands, SavingWithNoImageIsNotOffered) {
     ASSERT_TRUE(start());
     const fs::path existing = writeBmp("keep.bmp", Picture3x2());
-    m_seam.fileAnswers = {existing.wstring()};
+    m_prompts.fileAnswers = {existing.wstring()};
     EXPECT_FALSE(mainWindow().action(Command::SaveBitmap)->isEnabled());
     run(Command::SaveBitmap);
     EXPECT_EQ(ReadFile(existing), Picture3x2());
-    EXPECT_TRUE(m_seam.fileRequests.empty());
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.fileRequests.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
 }
 
 TEST_F(DocumentCommands, CancelledDialogsChangeNothing) {
     ASSERT_TRUE(start());
     document().open(writeBmp("p.bmp", Picture3x2()), "p.bmp");
     const std::wstring title = windowTitle();
-    m_seam.fileAnswers = {std::nullopt, std::nullopt};
+    m_prompts.fileAnswers = {std::nullopt, std::nullopt};
     run(Command::Open);
     run(Command::SaveBitmap);
     EXPECT_EQ(windowTitle(), title);
-    EXPECT_EQ(m_seam.fileRequests.size(), 2u);
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_EQ(m_prompts.fileRequests.size(), 2u);
+    EXPECT_TRUE(m_prompts.messages.empty());
 }
 
 TEST_F(DocumentCommands, FileOpenHandsPathAndNameToTheDocument) {
     ASSERT_TRUE(start());
     const fs::path file = writeBmp("chosen.bmp", Picture3x2(true));
-    m_seam.fileAnswers = {file.wstring()};
+    m_prompts.fileAnswers = {file.wstring()};
     run(Command::Open);
-    ASSERT_EQ(m_seam.fileRequests.size(), 1u);
-    EXPECT_TRUE(m_seam.fileRequests[0].open);
+    ASSERT_EQ(m_prompts.fileRequests.size(), 1u);
+    EXPECT_TRUE(m_prompts.fileRequests[0].open);
     EXPECT_EQ(document().title().toStdWString(),
               L"chosen.bmp[3x2 | 24bpp | Not compressed | Flipped | Not Indexed]");
 }
@@ -218,7 +222,7 @@ TEST_F(DocumentCommands, ReopeningDiscardsEdits) {
     run(Command::InvertBlue);
     document().open(file, "p.bmp");
     EXPECT_EQ(BlockBytes(document().image()), original);
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST_F(EditHistory, TheSavedStateIsWhereTheMarkGoes) {
     ASSERT_TRUE(start());
     ASSERT_TRUE(document().open(writeBmp("c.bmp", CoordinateFile(5, 3)), "c.bmp"));
     run(Command::RotateClockwise);
-    m_seam.fileAnswers = {(m_folder / "turned.bmp").wstring()};
+    m_prompts.fileAnswers = {(m_folder / "turned.bmp").wstring()};
     run(Command::SaveBitmap);
     EXPECT_FALSE(document().isModified());
     run(Command::InvertGreen);
@@ -99,7 +99,7 @@ TEST_F(EditHistory, EveryWayInStartsTheMarkAfresh) {
     // Each way in after each picture before it, let go with Discard; the ways that go on from a
     // file open a.bmp first.
     const auto openA = [this, a] {
-        m_seam.fileAnswers = {a.wstring()};
+        m_prompts.fileAnswers = {a.wstring()};
         run(Command::Open);
     };
     const struct {
@@ -139,7 +139,7 @@ TEST_F(EditHistory, EveryWayInStartsTheMarkAfresh) {
          .fromA = true,
          .act =
              [this] {
-                 m_seam.trashAnswers = {true};
+                 m_prompts.trashAnswers = {true};
                  run(Command::MoveToTrash);
              },
          .shown = "b.bmp",
@@ -181,7 +181,7 @@ TEST_F(EditHistory, EveryWayInStartsTheMarkAfresh) {
             }
             QApplication::clipboard()->setImage(green);
             before.act();
-            m_seam.saveChangesAnswers.assign(4, QMessageBox::Discard);
+            m_prompts.saveChangesAnswers.assign(4, QMessageBox::Discard);
             if (way.fromA) {
                 openA();
             }
@@ -193,14 +193,14 @@ TEST_F(EditHistory, EveryWayInStartsTheMarkAfresh) {
             EXPECT_FALSE(mainWindow().action(Command::Redo)->isEnabled()) << what;
             if (!way.edited) {
                 // Next, Open and closing the window go on without a question.
-                m_seam.saveChangesAsked.clear();
-                m_seam.saveChangesAnswers.clear();
+                m_prompts.saveChangesAsked.clear();
+                m_prompts.saveChangesAnswers.clear();
                 run(Command::NextFile);
-                m_seam.fileAnswers = {b.wstring()};
+                m_prompts.fileAnswers = {b.wstring()};
                 run(Command::Open);
                 EXPECT_EQ(document().name().toStdString(), "b.bmp") << what;
                 EXPECT_TRUE(mainWindow().close()) << what;
-                EXPECT_EQ(m_seam.saveChangesAsked, std::vector<std::wstring>()) << what;
+                EXPECT_EQ(m_prompts.saveChangesAsked, std::vector<std::wstring>()) << what;
             }
             stop();
         }
@@ -233,13 +233,14 @@ TEST_F(EditHistory, TheTitlesSizeFollowsThePicture) {
     ASSERT_TRUE(document().open(writeBmp("c.bmp", MarkedPicture(640, 480)), "c.bmp"));
     const std::wstring file = L" | 24bpp | Not compressed | Not flipped | Not Indexed] - Tavrio";
     EXPECT_EQ(windowTitle(), L"c.bmp[640x480" + file);
-    for (const Step& step : {Step{.command = Command::RotateClockwise, .title = L"480x640"},
-                             Step{.command = Command::FlipX, .title = L"480x640"},
-                             Step{.command = Command::RotateCounterClockwise, .title = L"640x480"},
-                             Step{.command = Command::Undo, .title = L"480x640"},
-                             Step{.command = Command::Undo, .title = L"480x640"},
-                             Step{.command = Command::Undo, .title = L"640x480"},
-                             Step{.command = Command::Redo, .title = L"480x640"}}) {
+    const Step steps[] = {{.command = Command::RotateClockwise, .title = L"480x640"},
+                          {.command = Command::FlipX, .title = L"480x640"},
+                          {.command = Command::RotateCounterClockwise, .title = L"640x480"},
+                          {.command = Command::Undo, .title = L"480x640"},
+                          {.command = Command::Undo, .title = L"480x640"},
+                          {.command = Command::Undo, .title = L"640x480"},
+                          {.command = Command::Redo, .title = L"480x640"}};
+    for (const Step& step : steps) {
         run(step.command);
         const std::wstring mark = document().isModified() ? L"*" : L"";
         EXPECT_EQ(windowTitle(), L"c.bmp" + mark + L"[" + step.title + file)
@@ -257,15 +258,40 @@ TEST(ViewGeometry, ATurnKeepsThePointAtTheViewsCentre) {
         bool clockwise;
         QPoint expected;
     };
-    for (const Case& c : {
-             // 1000 x 400 at 1, the view's centre at (150, 100): 0.15 of the way along, a
-             // quarter down. Clockwise, it is three quarters along and 0.15 down.
-             Case{"clockwise", {1000, 400}, 1, {200, 200}, {50, 0}, true, {200, 50}},
-             Case{"counter-clockwise", {1000, 400}, 1, {200, 200}, {50, 0}, false, {0, 750}},
-             Case{"at 2", {1000, 400}, 2, {200, 200}, {100, 0}, true, {600, 100}},
-             // An axis that fits is at its middle.
-             Case{"fitting", {100, 100}, 1, {200, 200}, {0, 0}, true, {-50, -50}},
-         }) {
+    const Case cases[] = {
+        // 1000 x 400 at 1, the view's centre at (150, 100): 0.15 of the way along, a
+        // quarter down. Clockwise, it is three quarters along and 0.15 down.
+        {.name = "clockwise",
+         .image = {1000, 400},
+         .zoom = 1,
+         .view = {200, 200},
+         .scroll = {50, 0},
+         .clockwise = true,
+         .expected = {200, 50}},
+        {.name = "counter-clockwise",
+         .image = {1000, 400},
+         .zoom = 1,
+         .view = {200, 200},
+         .scroll = {50, 0},
+         .clockwise = false,
+         .expected = {0, 750}},
+        {.name = "at 2",
+         .image = {1000, 400},
+         .zoom = 2,
+         .view = {200, 200},
+         .scroll = {100, 0},
+         .clockwise = true,
+         .expected = {600, 100}},
+        // An axis that fits is at its middle.
+        {.name = "fitting",
+         .image = {100, 100},
+         .zoom = 1,
+         .view = {200, 200},
+         .scroll = {0, 0},
+         .clockwise = true,
+         .expected = {-50, -50}},
+    };
+    for (const Case& c : cases) {
         EXPECT_EQ(ScrollAfterTurn(c.image, c.zoom, c.view, c.scroll, c.clockwise), c.expected)
             << c.name;
     }

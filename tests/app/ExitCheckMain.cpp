@@ -4,6 +4,7 @@
 // The program's own entry and exit, as a process: it starts, opens the File menu, quits through
 // File, Exit, and must end with status 0. (Windows that have been shown, menus among them, must
 // be destroyed while Qt still runs.)
+#include "DialogPrompts.h"
 #include "MainWindow.h"
 #include "Program.h"
 
@@ -13,7 +14,8 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
-    return RunProgram(argc, argv, [](MainWindow& window) {
+    DialogPrompts prompts;
+    return RunProgram(argc, argv, prompts, [](MainWindow& window) {
         QTimer::singleShot(50, [&window] {
             QMenu* file = window.menuBar()->actions().front()->menu();
             file->popup(QPoint(10, 10));

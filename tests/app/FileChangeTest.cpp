@@ -99,55 +99,53 @@ TEST_F(FileChanges, SavingOverAFileAnotherProgramChangedAsksAndNoKeepsIt) {
         std::optional<Change> change;
         std::wstring question;
     };
-    for (const Case& c : {
-             Case{.what = "untouched",
-            .savedFirst = false,
-            .change = {},
-            .question = kAlreadyExists},
-             Case{.what = "renamed over",
-             .savedFirst = false,
-             .change = Change::RenamedOver,
-             .question = kChangedSince},
-             Case{.what = "rewritten in place",
-             .savedFirst = false,
-             .change = Change::RewrittenInPlace,
-             .question = kChangedSince},
-             Case{.what = "the file it was saved as, untouched",
-             .savedFirst = true,
-             .change = {},
-             .question = kAlreadyExists},
-             Case{.what = "renamed over the file it was saved as",
-             .savedFirst = true,
-             .change = Change::RenamedOver,
-             .question = kChangedSince},
-         }) {
+    const Case cases[] = {
+        {.what = "untouched", .savedFirst = false, .change = {}, .question = kAlreadyExists},
+        {.what = "renamed over",
+         .savedFirst = false,
+         .change = Change::RenamedOver,
+         .question = kChangedSince},
+        {.what = "rewritten in place",
+         .savedFirst = false,
+         .change = Change::RewrittenInPlace,
+         .question = kChangedSince},
+        {.what = "the file it was saved as, untouched",
+         .savedFirst = true,
+         .change = {},
+         .question = kAlreadyExists},
+        {.what = "renamed over the file it was saved as",
+         .savedFirst = true,
+         .change = Change::RenamedOver,
+         .question = kChangedSince},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(start());
         const fs::path file = m_folder / "r.bmp";
         if (c.savedFirst) {
-            mainWindow().openRecorded(writeBmp("first.bmp", Version(0)));
+            mainWindow().open(writeBmp("first.bmp", Version(0)), MainWindow::Opening::Named);
             run(Command::FlipX);
-            m_seam.fileAnswers = {file.wstring()};
+            m_prompts.fileAnswers = {file.wstring()};
             run(Command::SaveBitmap);
             ASSERT_EQ(ReadFile(file), BlockBytes(document().image()));
         } else {
-            mainWindow().openRecorded(writeBmp("r.bmp", Version(0)));
+            mainWindow().open(writeBmp("r.bmp", Version(0)), MainWindow::Opening::Named);
         }
         run(Command::FlipY);
         if (c.change) {
             change(file, Version(1), *c.change);
         }
         const Bytes before = ReadFile(file);
-        m_seam.questionsAsked.clear();
-        m_seam.fileAnswers = {file.wstring()};
-        m_seam.questionAnswers = {}; // No, as a closed box or Escape gives
+        m_prompts.questionsAsked.clear();
+        m_prompts.fileAnswers = {file.wstring()};
+        m_prompts.questionAnswers = {}; // No, as a closed box or Escape gives
         run(Command::SaveBitmap);
-        EXPECT_EQ(m_seam.questionsAsked, std::vector<std::wstring>{c.question});
+        EXPECT_EQ(m_prompts.questionsAsked, std::vector<std::wstring>{c.question});
         EXPECT_EQ(ReadFile(file), before);
         EXPECT_TRUE(document().isModified());
 
-        m_seam.fileAnswers = {file.wstring()};
-        m_seam.questionAnswers = {QMessageBox::Yes};
+        m_prompts.fileAnswers = {file.wstring()};
+        m_prompts.questionAnswers = {QMessageBox::Yes};
         run(Command::SaveBitmap);
         EXPECT_EQ(ReadFile(file), BlockBytes(document().image()));
         EXPECT_FALSE(document().isModified());
@@ -168,28 +166,26 @@ TEST_F(FileChanges, AnOutsideChangeReloadsAnUneditedPictureAtItsZoomAndPlace) {
         fs::path changed; // the file another program writes: opened, or where its link leads
         Change how;
     };
-    for (const Case& c : {
-             Case{.what = "renamed over",
-            .opened = "r.bmp",
-            .changed = "r.bmp",
-            .how = Change::RenamedOver},
-             Case{.what = "rewritten in place",
-             .opened = "r.bmp",
-             .changed = "r.bmp",
-             .how = Change::RewrittenInPlace},
-             Case{.what = "an accented folder and name",
-             .opened = "Bilder-ä/café.bmp",
-             .changed = "Bilder-ä/café.bmp",
-             .how = Change::RenamedOver},
-             Case{.what = "a name that is not UTF-8",
-             .opened = "caf\xE9.bmp",
-             .changed = "caf\xE9.bmp",
-             .how = Change::RenamedOver},
-             Case{.what = "a symbolic link to a file renamed over in another folder",
-             .opened = "link.bmp",
-             .changed = "real/r.bmp",
-             .how = Change::RenamedOver},
-         }) {
+    const Case cases[] = {
+        {.what = "renamed over", .opened = "r.bmp", .changed = "r.bmp", .how = Change::RenamedOver},
+        {.what = "rewritten in place",
+         .opened = "r.bmp",
+         .changed = "r.bmp",
+         .how = Change::RewrittenInPlace},
+        {.what = "an accented folder and name",
+         .opened = "Bilder-ä/café.bmp",
+         .changed = "Bilder-ä/café.bmp",
+         .how = Change::RenamedOver},
+        {.what = "a name that is not UTF-8",
+         .opened = "caf\xE9.bmp",
+         .changed = "caf\xE9.bmp",
+         .how = Change::RenamedOver},
+        {.what = "a symbolic link to a file renamed over in another folder",
+         .opened = "link.bmp",
+         .changed = "real/r.bmp",
+         .how = Change::RenamedOver},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path changed = writeBmp(c.changed, Version(0));
         if (c.opened != c.changed) {
@@ -197,7 +193,7 @@ TEST_F(FileChanges, AnOutsideChangeReloadsAnUneditedPictureAtItsZoomAndPlace) {
         }
         ASSERT_TRUE(start());
         setViewSize(200, 150);
-        mainWindow().openRecorded(m_folder / c.opened);
+        mainWindow().open(m_folder / c.opened, MainWindow::Opening::Named);
         ASSERT_TRUE(document().hasImage());
         run(Command::ZoomIn);
         const double zoom = imageView().zoom();
@@ -227,7 +223,7 @@ TEST_F(FileChanges, AnOutsideChangeReloadsAnUneditedPictureAtItsZoomAndPlace) {
 TEST_F(FileChanges, AFileWrittenInPiecesIsReadOnceWhenItIsDone) {
     ASSERT_TRUE(start());
     const fs::path file = writeBmp("r.bmp", Version(0));
-    mainWindow().openRecorded(file);
+    mainWindow().open(file, MainWindow::Opening::Named);
     QSignalSpy told(&fileWatch(), &FileWatch::changed);
     const Bytes whole = Version(1);
     const std::size_t piece = whole.size() / 4 + 1;
@@ -250,7 +246,7 @@ TEST_F(FileChanges, AFileWrittenInPiecesIsReadOnceWhenItIsDone) {
 TEST_F(FileChanges, AChangedFileThatCannotBeReadNowKeepsThePicture) {
     ASSERT_TRUE(start());
     const fs::path file = writeBmp("r.bmp", Version(0));
-    mainWindow().openRecorded(file);
+    mainWindow().open(file, MainWindow::Opening::Named);
     const Bytes shown = BlockBytes(document().image());
     change(file, Bytes(100, 'x'), Change::RenamedOver);
     ASSERT_TRUE(waitFor([&] { return !notice().empty(); }));
@@ -267,7 +263,7 @@ TEST_F(FileChanges, AnEditedPictureIsToldOfTheChangeAndKept) {
     ASSERT_TRUE(start());
     setViewSize(200, 150);
     const fs::path file = writeBmp("r.bmp", Version(0));
-    mainWindow().openRecorded(file);
+    mainWindow().open(file, MainWindow::Opening::Named);
     run(Command::InvertRed);
     const Bytes edited = BlockBytes(document().image());
     ASSERT_TRUE(ShowsPicture(grabView(), 0xFF0000));
@@ -289,7 +285,7 @@ TEST_F(FileChanges, ARemovedFileIsToldAndThePictureStays) {
         ASSERT_TRUE(start());
         setViewSize(200, 150);
         const fs::path file = writeBmp("photo.bmp", Version(0));
-        mainWindow().openRecorded(file);
+        mainWindow().open(file, MainWindow::Opening::Named);
         if (edited) {
             run(Command::InvertGreen);
         }
@@ -317,19 +313,19 @@ TEST_F(FileChanges, ARemovedFileIsToldAndThePictureStays) {
 TEST_F(FileChanges, OwnSavesAreNotToldAndTheSavedFileIsWatched) {
     ASSERT_TRUE(start());
     const fs::path file = writeBmp("r.bmp", Version(0));
-    mainWindow().openRecorded(file);
+    mainWindow().open(file, MainWindow::Opening::Named);
     QSignalSpy replaced(&document(), &ImageDocument::imageReplaced);
     run(Command::FlipX);
-    m_seam.fileAnswers = {file.wstring()};
-    m_seam.questionAnswers = {QMessageBox::Yes};
+    m_prompts.fileAnswers = {file.wstring()};
+    m_prompts.questionAnswers = {QMessageBox::Yes};
     run(Command::SaveBitmap);
-    EXPECT_EQ(m_seam.questionsAsked, std::vector<std::wstring>{kAlreadyExists});
+    EXPECT_EQ(m_prompts.questionsAsked, std::vector<std::wstring>{kAlreadyExists});
     ASSERT_FALSE(document().isModified());
     EXPECT_FALSE(anythingHappens(replaced));
 
     const fs::path saved = m_folder / "saved.bmp";
     run(Command::FlipY);
-    m_seam.fileAnswers = {saved.wstring()};
+    m_prompts.fileAnswers = {saved.wstring()};
     run(Command::SaveBitmap);
     ASSERT_EQ(document().imagePath(), saved);
     EXPECT_FALSE(anythingHappens(replaced));
@@ -345,7 +341,7 @@ TEST_F(FileChanges, OwnSavesAreNotToldAndTheSavedFileIsWatched) {
 TEST_F(FileChanges, NothingIsReadAgainWhileADialogIsOpen) {
     ASSERT_TRUE(start());
     const fs::path file = writeBmp("r.bmp", Version(0));
-    mainWindow().openRecorded(file);
+    mainWindow().open(file, MainWindow::Opening::Named);
     QSignalSpy replaced(&document(), &ImageDocument::imageReplaced);
     bool readUnderTheDialog = true;
     WhenModalShows([&](QWidget* dialog) {

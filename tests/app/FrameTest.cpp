@@ -139,9 +139,9 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
     std::size_t trashBefore = 0;
     std::size_t printsBefore = 0;
     const auto reset = [&] {
-        printsBefore = m_seam.printedLandscape.size();
-        dialogsBefore = m_seam.fileRequests.size();
-        trashBefore = m_seam.trashAsked.size();
+        printsBefore = m_prompts.printedLandscape.size();
+        dialogsBefore = m_prompts.fileRequests.size();
+        trashBefore = m_prompts.trashAsked.size();
         mainWindow().leaveFullScreen();
         document().open(file, "m.bmp");
         if (imageView().isFitToWindow()) {
@@ -161,11 +161,11 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
         return Effect{AllPixels(document().image()),
                       imageView().zoom(),
                       imageView().isFitToWindow(),
-                      m_seam.fileRequests.size() - dialogsBefore,
+                      m_prompts.fileRequests.size() - dialogsBefore,
                       QApplication::clipboard()->image(),
                       mainWindow().action(Command::FullScreen)->isChecked(),
-                      m_seam.trashAsked.size() - trashBefore,
-                      m_seam.printedLandscape.size() - printsBefore};
+                      m_prompts.trashAsked.size() - trashBefore,
+                      m_prompts.printedLandscape.size() - printsBefore};
     };
     int shortcuts = 0;
     for (QAction* item : MenuItems(mainWindow())) {
@@ -251,7 +251,7 @@ TEST_F(MainWindowTest, CommandsThatNeedAPictureAreDisabledWithoutOne) {
     mainWindow().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
     QTest::keyClick(&mainWindow(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(m_seam.fileRequests.empty());
+    EXPECT_TRUE(m_prompts.fileRequests.empty());
 
     document().open(writeBmp("m.bmp", MarkedPicture(3, 3)), "m.bmp");
     std::set<Command> nothingToUndo = all;
@@ -287,8 +287,10 @@ TEST_F(MainWindowTest, ViewItemsHideAndShowTheBarsWithTheirCheckMarks) {
         Command command;
         QWidget* widget;
     };
-    for (const Bar& bar : {Bar{Command::Toolbar, mainWindow().findChild<QToolBar*>()},
-                           Bar{Command::StatusBar, mainWindow().statusBar()}}) {
+    const Bar bars[] = {
+        {.command = Command::Toolbar, .widget = mainWindow().findChild<QToolBar*>()},
+        {.command = Command::StatusBar, .widget = mainWindow().statusBar()}};
+    for (const Bar& bar : bars) {
         ASSERT_NE(bar.widget, nullptr);
         QAction* item = mainWindow().action(bar.command);
         EXPECT_TRUE(item->isChecked());
@@ -312,10 +314,12 @@ TEST_F(MainWindowTest, HighlightedItemShowsItsPromptThenReady) {
         Command command;
         std::wstring prompt;
     };
-    for (const Row& row :
-         {Row{Command::FlipX, L"Flips image horizontally"},
-          Row{Command::Open, L"Open an existing image"},
-          Row{Command::StatusBar, L"Show or hide the status bar"}, Row{Command::Split, L""}}) {
+    const Row rows[] = {
+        {.command = Command::FlipX, .prompt = L"Flips image horizontally"},
+        {.command = Command::Open, .prompt = L"Open an existing image"},
+        {.command = Command::StatusBar, .prompt = L"Show or hide the status bar"},
+        {.command = Command::Split, .prompt = L"Split the picture into tiles written to a folder"}};
+    for (const Row& row : rows) {
         mainWindow().action(row.command)->hover();
         EXPECT_EQ(pane("message"), row.prompt);
     }
@@ -376,8 +380,8 @@ TEST_F(MainWindowTest, ToolbarButtonPromptAndCommand) {
     QApplication::sendEvent(button, &leave);
     EXPECT_EQ(pane("message"), L"Ready");
     QTest::mouseClick(button, Qt::LeftButton); // the save dialog, answered Cancel
-    ASSERT_EQ(m_seam.fileRequests.size(), 1u);
-    EXPECT_FALSE(m_seam.fileRequests[0].open);
+    ASSERT_EQ(m_prompts.fileRequests.size(), 1u);
+    EXPECT_FALSE(m_prompts.fileRequests[0].open);
     QTest::mouseMove(&imageView()); // off the toolbar again, for the windows that come next
 }
 
@@ -387,9 +391,13 @@ TEST_F(MainWindowTest, InvertPicturesShowTheChannelAndItsInverse) {
         Command command;
         QRgb channel, inverse;
     };
-    for (const Picture& p : {Picture{Command::InvertRed, qRgb(255, 0, 0), qRgb(0, 255, 255)},
-                             Picture{Command::InvertGreen, qRgb(0, 192, 0), qRgb(255, 0, 255)},
-                             Picture{Command::InvertBlue, qRgb(0, 64, 255), qRgb(255, 255, 0)}}) {
+    const Picture pictures[] = {
+        {.command = Command::InvertRed, .channel = qRgb(255, 0, 0), .inverse = qRgb(0, 255, 255)},
+        {.command = Command::InvertGreen, .channel = qRgb(0, 192, 0), .inverse = qRgb(255, 0, 255)},
+        {.command = Command::InvertBlue,
+         .channel = qRgb(0, 64, 255),
+         .inverse = qRgb(255, 255, 0)}};
+    for (const Picture& p : pictures) {
         const QImage picture =
             mainWindow().action(p.command)->icon().pixmap(QSize(16, 16), 1.0).toImage();
         EXPECT_EQ(picture.pixel(5, 5), p.channel); // above the diagonal
@@ -422,10 +430,17 @@ TEST_F(MainWindowTest, LockPanesShowTheLightsThatAreOn) {
         KeyLockState lights;
         std::wstring cap, num, scrl;
     };
-    for (const Case& c :
-         {Case{{true, false, false}, L"CAP", L"", L""},
-          Case{{false, true, true}, L"", L"NUM", L"SCRL"},
-          Case{{true, true, true}, L"CAP", L"NUM", L"SCRL"}, Case{{}, L"", L"", L""}}) {
+    const Case cases[] = {{.lights = {.capsLock = true}, .cap = L"CAP", .num = L"", .scrl = L""},
+                          {.lights = {.numLock = true, .scrollLock = true},
+                           .cap = L"",
+                           .num = L"NUM",
+                           .scrl = L"SCRL"},
+                          {.lights = {.capsLock = true, .numLock = true, .scrollLock = true},
+                           .cap = L"CAP",
+                           .num = L"NUM",
+                           .scrl = L"SCRL"},
+                          {.lights = {}, .cap = L"", .num = L"", .scrl = L""}};
+    for (const Case& c : cases) {
         mainWindow().setKeyLockReader([&c] { return std::optional<KeyLockState>(c.lights); });
         EXPECT_EQ(pane("cap"), c.cap);
         EXPECT_EQ(pane("num"), c.num);

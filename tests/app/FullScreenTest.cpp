@@ -44,7 +44,9 @@ TEST_F(FullScreen, ThePictureAloneFittedOnDarkThenF11OrEscapeBringBackTheWindow)
         const char* name;
         Qt::Key key;
     };
-    for (const Leave& leave : {Leave{"F11", Qt::Key_F11}, Leave{"Escape", Qt::Key_Escape}}) {
+    const Leave leaves[] = {{.name = "F11", .key = Qt::Key_F11},
+                            {.name = "Escape", .key = Qt::Key_Escape}};
+    for (const Leave& leave : leaves) {
         QTest::keyClick(&mainWindow(), Qt::Key_F11);
         QApplication::processEvents();
         EXPECT_TRUE(mainWindow().windowState() & Qt::WindowFullScreen) << leave.name;
@@ -83,7 +85,7 @@ TEST_F(FullScreen, AChosenZoomStaysAndTheKeysKeepWorking) {
     EXPECT_LT(imageView().zoom(), chosen);
     QTest::keyClick(&mainWindow(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_TRUE(document().isModified());
-    m_seam.saveChangesAnswers = {QMessageBox::Discard};
+    m_prompts.saveChangesAnswers = {QMessageBox::Discard};
     QTest::keyClick(&mainWindow(), Qt::Key_Space);
     EXPECT_EQ(document().name(), "b.bmp");
     run(Command::FullScreen);

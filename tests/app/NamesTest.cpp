@@ -42,12 +42,13 @@ struct Name {
 };
 
 const Name kNames[] = {
-    {"Latin", "", "spaced name \xC3\xA9.bmp"},
-    {"German folder", "Bilder-\xC3\xA4", "caf\xC3\xA9.bmp"},
-    {"Cyrillic", "\xD0\x9A\xD0\xB0\xD1\x80\xD1\x82\xD0\xB8\xD0\xBD\xD0\xBA\xD0\xB8",
-     "\xD1\x84\xD0\xBE\xD1\x82\xD0\xBE.bmp"},
-    {"CJK", "\xE5\x86\x99\xE7\x9C\x9F", "\xE5\xA4\x8F.bmp"},
-    {"emoji", "\xF0\x9F\x93\xB7 pics", "\xF0\x9F\x8C\x85 sunrise.bmp"},
+    {.script = "Latin", .folder = "", .file = "spaced name \xC3\xA9.bmp"},
+    {.script = "German folder", .folder = "Bilder-\xC3\xA4", .file = "caf\xC3\xA9.bmp"},
+    {.script = "Cyrillic",
+     .folder = "\xD0\x9A\xD0\xB0\xD1\x80\xD1\x82\xD0\xB8\xD0\xBD\xD0\xBA\xD0\xB8",
+     .file = "\xD1\x84\xD0\xBE\xD1\x82\xD0\xBE.bmp"},
+    {.script = "CJK", .folder = "\xE5\x86\x99\xE7\x9C\x9F", .file = "\xE5\xA4\x8F.bmp"},
+    {.script = "emoji", .folder = "\xF0\x9F\x93\xB7 pics", .file = "\xF0\x9F\x8C\x85 sunrise.bmp"},
 };
 
 // A path as Qt's dialogs hand it over: decoded from UTF-8.
@@ -62,7 +63,7 @@ protected:
 
     // Answers the split dialog with N = 2 and the folder chooser's answer.
     void SplitInto(const fs::path& folder) {
-        m_seam.folderAnswers = {AsDialogGivesIt(folder)};
+        m_prompts.folderAnswers = {AsDialogGivesIt(folder)};
         WhenModalShows([](QWidget* modal) {
             for (QPushButton* button : modal->findChildren<QPushButton*>()) {
                 if (button->text() != "OK" && button->text() != "Cancel") {
@@ -82,7 +83,7 @@ TEST_P(Names, OpenSaveAndSplitWithNamesInAnyScript) {
         fs::create_directories(folder);
         const fs::path file = folder / name.file;
         m_folder.write(file, Picture3x2());
-        m_seam.fileAnswers = {AsDialogGivesIt(file)};
+        m_prompts.fileAnswers = {AsDialogGivesIt(file)};
         run(Command::Open);
         ASSERT_TRUE(document().hasImage()) << name.script;
         EXPECT_EQ(windowTitle(), WideFromBytes(name.file) + kDescription + L" - Tavrio")
@@ -90,7 +91,7 @@ TEST_P(Names, OpenSaveAndSplitWithNamesInAnyScript) {
         run(Command::FlipX);
 
         const fs::path saved = folder / ("s\xC3\xA4ve " + name.file);
-        m_seam.fileAnswers = {AsDialogGivesIt(saved)};
+        m_prompts.fileAnswers = {AsDialogGivesIt(saved)};
         run(Command::SaveBitmap);
         EXPECT_EQ(ReadFile(saved), BlockBytes(document().image())) << name.script;
 
@@ -98,9 +99,9 @@ TEST_P(Names, OpenSaveAndSplitWithNamesInAnyScript) {
         fs::create_directories(tiles);
         SplitInto(tiles);
         EXPECT_TRUE(fs::exists(tiles / "[splitted]Y2X2.bmp")) << name.script;
-        EXPECT_TRUE(m_seam.messages.empty())
-            << name.script << ": " << BytesFromWide(m_seam.messages.front().text);
-        m_seam.messages.clear();
+        EXPECT_TRUE(m_prompts.messages.empty())
+            << name.script << ": " << BytesFromWide(m_prompts.messages.front().text);
+        m_prompts.messages.clear();
     }
 }
 
@@ -116,7 +117,7 @@ TEST_P(Names, StartUpOpensANamedFileAndARelativeOneFromAFolderOfAnyName) {
         fs::current_path(folder);
         ASSERT_TRUE(start({WideFromBytes(name.file)}));
         EXPECT_TRUE(document().hasImage()) << name.script;
-        EXPECT_TRUE(m_seam.messages.empty()) << name.script;
+        EXPECT_TRUE(m_prompts.messages.empty()) << name.script;
         // The recent list holds the whole path.
         EXPECT_EQ(recentFiles().front(), WideFromPath(file)) << name.script;
         stop();
@@ -202,9 +203,9 @@ TEST_F(Faults, ExceptionFromAHandlerIsShownAndTheProgramGoesOn) {
     QTimer::singleShot(0, [] { throw std::runtime_error("the disk went away"); });
     QTimer::singleShot(0, [] { throw std::bad_alloc(); });
     QApplication::processEvents();
-    ASSERT_EQ(m_seam.messages.size(), 2u);
-    EXPECT_NE(m_seam.messages[0].text.find(L"the disk went away"), std::wstring::npos);
-    EXPECT_NE(m_seam.messages[1].text.find(L"not enough memory"), std::wstring::npos);
+    ASSERT_EQ(m_prompts.messages.size(), 2u);
+    EXPECT_NE(m_prompts.messages[0].text.find(L"the disk went away"), std::wstring::npos);
+    EXPECT_NE(m_prompts.messages[1].text.find(L"not enough memory"), std::wstring::npos);
     EXPECT_TRUE(document().hasImage());
     run(Command::FlipY); // still answering
     EXPECT_TRUE(mainWindow().isVisible());

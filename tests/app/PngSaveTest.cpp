@@ -26,14 +26,15 @@ struct Source {
 // saved as BMP.
 TEST_F(PngSave, PillowReadsTheWorkingImageFromThePng) {
     ASSERT_TRUE(start());
-    for (const Source& source : {Source{"opaque.bmp", CoordinateFile(9, 5)},
-                                 Source{"alpha.bmp", CoordinateAlphaFile(6, 7)}}) {
+    const Source sources[] = {{.name = "opaque.bmp", .bytes = CoordinateFile(9, 5)},
+                              {.name = "alpha.bmp", .bytes = CoordinateAlphaFile(6, 7)}};
+    for (const Source& source : sources) {
         ASSERT_TRUE(document().open(writeBmp(source.name, source.bytes), source.name));
         run(Command::RotateClockwise);
         run(Command::InvertGreen);
         const std::string stem = fs::path(source.name).stem().string();
-        m_seam.fileAnswers = {(m_folder / (stem + "-out.bmp")).wstring(),
-                              (m_folder / (stem + "-out.png")).wstring()};
+        m_prompts.fileAnswers = {(m_folder / (stem + "-out.bmp")).wstring(),
+                                 (m_folder / (stem + "-out.png")).wstring()};
         run(Command::SaveBitmap);
         run(Command::InvertGreen); // edited again: the PNG is of this
         run(Command::InvertGreen);
@@ -44,7 +45,7 @@ TEST_F(PngSave, PillowReadsTheWorkingImageFromThePng) {
                         (m_folder / (stem + "-out.bmp")).string()},
                        {}, m_folder / "pillow.txt");
         EXPECT_EQ(check.status, 0) << source.name << ": " << check.out;
-        EXPECT_TRUE(m_seam.messages.empty());
+        EXPECT_TRUE(m_prompts.messages.empty());
     }
 }
 
@@ -57,11 +58,11 @@ TEST_F(PngSave, TheTitleNamesThePngAndBrowsingGoesOnFromTheFileThatWasOpen) {
     // A private file it replaces stays private, as with a BMP.
     writeBmp("z.png", Bytes{1, 2, 3});
     fs::permissions(m_folder / "z.png", fs::perms::owner_read | fs::perms::owner_write);
-    m_seam.questionAnswers = {QMessageBox::Yes};
-    m_seam.fileAnswers = {(m_folder / "z.png").wstring()};
+    m_prompts.questionAnswers = {QMessageBox::Yes};
+    m_prompts.fileAnswers = {(m_folder / "z.png").wstring()};
     run(Command::SaveBitmap);
-    ASSERT_EQ(m_seam.fileRequests.size(), 1u);
-    EXPECT_EQ(m_seam.fileRequests[0].filters,
+    ASSERT_EQ(m_prompts.fileRequests.size(), 1u);
+    EXPECT_EQ(m_prompts.fileRequests[0].filters,
               (QStringList{"Bitmap Files (*.bmp *.BMP)", "PNG image (*.png)"}));
     EXPECT_EQ(windowTitle(), L"z.png[4x3 | 24bpp | PNG] - Tavrio");
     EXPECT_FALSE(document().isModified());
@@ -102,23 +103,24 @@ TEST_F(PngSave, TheTitleDescribesTheFileThatWasWritten) {
         std::wstring title;
     };
     ASSERT_TRUE(start());
-    for (const Case& c :
-         {Case{.name = "opaque.bmp",
-         .bytes = CoordinateFile(9, 5),
-         .saved = "opaque.png",
-         .title = L"opaque.png[5x9 | 24bpp | PNG] - Tavrio"},
-          Case{.name = "alpha.bmp",
-          .bytes = CoordinateAlphaFile(6, 7),
-          .saved = "alpha.png",
-          .title = L"alpha.png[7x6 | 32bpp | PNG] - Tavrio"},
-          Case{.name = "again.bmp",
-          .bytes = CoordinateFile(9, 5),
-          .saved = "again-out.bmp",
-          .title = L"again-out.bmp[5x9 | 32bpp | Not compressed | Not flipped | Not "
-                   L"Indexed] - Tavrio"}}) {
+    const Case cases[] = {{.name = "opaque.bmp",
+                           .bytes = CoordinateFile(9, 5),
+                           .saved = "opaque.png",
+                           .title = L"opaque.png[5x9 | 24bpp | PNG] - Tavrio"},
+                          {.name = "alpha.bmp",
+                           .bytes = CoordinateAlphaFile(6, 7),
+                           .saved = "alpha.png",
+                           .title = L"alpha.png[7x6 | 32bpp | PNG] - Tavrio"},
+                          {.name = "again.bmp",
+                           .bytes = CoordinateFile(9, 5),
+                           .saved = "again-out.bmp",
+                           .title =
+                               L"again-out.bmp[5x9 | 32bpp | Not compressed | Not flipped | Not "
+                               L"Indexed] - Tavrio"}};
+    for (const Case& c : cases) {
         ASSERT_TRUE(document().open(writeBmp(c.name, c.bytes), c.name));
         run(Command::RotateClockwise);
-        m_seam.fileAnswers = {(m_folder / c.saved).wstring()};
+        m_prompts.fileAnswers = {(m_folder / c.saved).wstring()};
         run(Command::SaveBitmap);
         EXPECT_EQ(windowTitle(), c.title) << c.saved;
         if (fs::path(c.saved).extension() == ".png") {
@@ -129,25 +131,25 @@ TEST_F(PngSave, TheTitleDescribesTheFileThatWasWritten) {
                 << c.saved;
         }
     }
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
 }
 
 TEST_F(PngSave, OtherPicturesSuffixesAreRefusedAndNothingIsWritten) {
     ASSERT_TRUE(start());
     ASSERT_TRUE(document().open(writeBmp("b.bmp", CoordinateFile(4, 3)), "b.bmp"));
     for (const char* name : {"out.jpg", "out.GIF", "out.tif", "out.webp"}) {
-        m_seam.messages.clear();
-        m_seam.fileAnswers = {(m_folder / name).wstring()};
+        m_prompts.messages.clear();
+        m_prompts.fileAnswers = {(m_folder / name).wstring()};
         run(Command::SaveBitmap);
         EXPECT_FALSE(fs::exists(m_folder / name)) << name;
-        ASSERT_EQ(m_seam.messages.size(), 1u) << name;
+        ASSERT_EQ(m_prompts.messages.size(), 1u) << name;
         const std::wstring extension = fs::path(name).extension().wstring();
-        EXPECT_EQ(m_seam.messages[0].text,
+        EXPECT_EQ(m_prompts.messages[0].text,
                   fs::path(name).wstring() + L": " + extension +
                       L" cannot be written; Tavrio writes BMP, and PNG for a name ending in .png");
     }
     // Any other name is a BMP.
-    m_seam.fileAnswers = {(m_folder / "out.data").wstring()};
+    m_prompts.fileAnswers = {(m_folder / "out.data").wstring()};
     run(Command::SaveBitmap);
     const Bytes written = ReadFile(m_folder / "out.data");
     ASSERT_GE(written.size(), 2u);

@@ -62,9 +62,9 @@ TEST_P(Printing, ThePictureIsCentredAtItsOwnSizeOrShrunkToThePage) {
         c.height, std::vector<std::uint32_t>(c.width, kInk & 0xFFFFFF)));
     const fs::path file = writeBmp("p.bmp", BuildBmp(layout));
     ASSERT_TRUE(start({file.wstring()}));
-    m_seam.printAnswers = {(m_folder / "out.pdf").wstring()};
+    m_prompts.printAnswers = {(m_folder / "out.pdf").wstring()};
     run(Command::Print);
-    ASSERT_EQ(m_seam.printedLandscape, std::vector<bool>{c.landscape});
+    ASSERT_EQ(m_prompts.printedLandscape, std::vector<bool>{c.landscape});
     const QImage page = RenderedPage(m_folder / "out.pdf");
     ASSERT_FALSE(page.isNull()) << "pdftoppm gave no page";
     EXPECT_EQ(page.width() > page.height(), c.landscape);
@@ -85,21 +85,41 @@ TEST_P(Printing, ThePictureIsCentredAtItsOwnSizeOrShrunkToThePage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, Printing,
-    ::testing::Values(PrintCase{"NoResolution", 192, 96, 0, 0, 2, 1, true},
-                      PrintCase{"FileResolution", 96, 288, 3780, 7559, 1, 1.5, false},
-                      PrintCase{"LargerThanThePage", 4800, 2400, 0, 0, 0, 0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, Printing,
+                         ::testing::Values(PrintCase{.name = "NoResolution",
+                                                     .width = 192,
+                                                     .height = 96,
+                                                     .xPerMetre = 0,
+                                                     .yPerMetre = 0,
+                                                     .inchesWide = 2,
+                                                     .inchesHigh = 1,
+                                                     .landscape = true},
+                                           PrintCase{.name = "FileResolution",
+                                                     .width = 96,
+                                                     .height = 288,
+                                                     .xPerMetre = 3780,
+                                                     .yPerMetre = 7559,
+                                                     .inchesWide = 1,
+                                                     .inchesHigh = 1.5,
+                                                     .landscape = false},
+                                           PrintCase{.name = "LargerThanThePage",
+                                                     .width = 4800,
+                                                     .height = 2400,
+                                                     .xPerMetre = 0,
+                                                     .yPerMetre = 0,
+                                                     .inchesWide = 0,
+                                                     .inchesHigh = 0,
+                                                     .landscape = true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using PrintDialog = AppFixture;
 
 TEST_F(PrintDialog, CancelPrintsNothing) {
     ASSERT_TRUE(start({writeBmp("p.bmp", MarkedPicture(4, 3)).wstring()}));
     run(Command::Print);
-    EXPECT_EQ(m_seam.printedLandscape.size(), 1u);
+    EXPECT_EQ(m_prompts.printedLandscape.size(), 1u);
     EXPECT_FALSE(fs::exists(m_folder / "out.pdf"));
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
 }
 
 } // namespace

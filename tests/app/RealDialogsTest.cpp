@@ -4,6 +4,7 @@
 // The real Qt dialogs, driven by key presses as a person would.
 #include "AppFixture.h"
 #include "BmpFixtures.h"
+#include "DialogPrompts.h"
 #include "ImageDocument.h"
 #include "MainWindow.h"
 #include "RecentFiles.h"
@@ -23,10 +24,16 @@
 
 namespace {
 
-using RealDialogs = AppFixture;
+// The window asks through Qt's own dialogs, as the program does.
+class RealDialogs : public AppFixture {
+protected:
+    bool startWithRealDialogs() { return start({}, &m_dialogs); }
+
+    DialogPrompts m_dialogs;
+};
 
 TEST_F(RealDialogs, AboutBoxShowsItsTextAndClosesWithEnter) {
-    ASSERT_TRUE(start());
+    ASSERT_TRUE(startWithRealDialogs());
     QString caption, text;
     QSize size;
     WhenModalShows([&](QWidget* modal) {
@@ -46,8 +53,7 @@ TEST_F(RealDialogs, AboutBoxShowsItsTextAndClosesWithEnter) {
 }
 
 TEST_F(RealDialogs, OpenDialogTakesAPathAndReturn) {
-    ASSERT_TRUE(start());
-    UiSeam::install(nullptr); // the real file dialog
+    ASSERT_TRUE(startWithRealDialogs());
     const auto file = writeBmp("typed.bmp", Picture3x2());
     QString filters;
     WhenModalShows([&](QWidget* modal) {
@@ -61,15 +67,13 @@ TEST_F(RealDialogs, OpenDialogTakesAPathAndReturn) {
         QTest::keyClick(name, Qt::Key_Return);
     });
     run(Command::Open);
-    UiSeam::install(&m_seam);
     EXPECT_EQ(filters, "Bitmap Files (*.bmp *.BMP)");
     EXPECT_EQ(document().title().toStdWString(),
               L"typed.bmp[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
 }
 
 TEST_F(RealDialogs, RefusalMessageBoxNamesTheFile) {
-    ASSERT_TRUE(start());
-    UiSeam::install(nullptr);
+    ASSERT_TRUE(startWithRealDialogs());
     QString caption, text;
     WhenModalShows([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -79,7 +83,6 @@ TEST_F(RealDialogs, RefusalMessageBoxNamesTheFile) {
         QTest::keyClick(box, Qt::Key_Return);
     });
     document().open((m_folder / "nothing.bmp"), "nothing.bmp");
-    UiSeam::install(&m_seam);
     EXPECT_EQ(caption, "Tavrio");
     EXPECT_EQ(text.toStdWString(), ImageDocument::refusalMessage("nothing.bmp").toStdWString());
 }
@@ -130,8 +133,7 @@ TEST_F(RealDialogs, AMessageBoxNeverGrowsPastTheScreen) {
          .end = "end.bmp"},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(start()) << c.box;
-        UiSeam::install(nullptr);
+        ASSERT_TRUE(startWithRealDialogs()) << c.box;
         QRect box;
         QRect button;
         QRect screen;
@@ -148,7 +150,6 @@ TEST_F(RealDialogs, AMessageBoxNeverGrowsPastTheScreen) {
             QTest::keyClick(shown, Qt::Key_Return);
         });
         c.act();
-        UiSeam::install(&m_seam);
         EXPECT_LE(box.height(), screen.height()) << c.box;
         EXPECT_LE(box.width(), screen.width()) << c.box;
         EXPECT_TRUE(screen.contains(button)) << c.box;

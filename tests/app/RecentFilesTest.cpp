@@ -34,7 +34,7 @@ TEST_F(RecentFilesMenu, OpenAndADropEnterTheListNewestFirstButBrowsingDoesNot) {
     const fs::path a = writeBmp("a.bmp", Picture3x2());
     const fs::path b = writeBmp("b.bmp", Picture3x2());
     writeBmp("c.bmp", Picture3x2());
-    m_seam.fileAnswers = {a.wstring(), b.wstring()};
+    m_prompts.fileAnswers = {a.wstring(), b.wstring()};
     run(Command::Open);
     run(Command::Open);
     run(Command::NextFile); // c.bmp, not entered
@@ -57,7 +57,7 @@ TEST_F(RecentFilesMenu, TwoFilesOfTheSameNameShowTheirFolders) {
     const fs::path second = writeBmp("y & z/same.bmp", Picture3x2());
     const fs::path other = writeBmp("other.bmp", Picture3x2());
     for (const fs::path& file : {first, second, other}) {
-        m_seam.fileAnswers = {file.wstring()};
+        m_prompts.fileAnswers = {file.wstring()};
         run(Command::Open);
     }
     EXPECT_EQ(Texts(recentItems()),
@@ -71,7 +71,7 @@ TEST_F(RecentFilesMenu, AFileThatHasGoneIsToldAndDropped) {
     const fs::path kept = writeBmp("kept.bmp", Picture3x2());
     const fs::path gone = writeBmp("gone.bmp", Picture3x2());
     for (const fs::path& file : {kept, gone}) {
-        m_seam.fileAnswers = {file.wstring()};
+        m_prompts.fileAnswers = {file.wstring()};
         run(Command::Open);
     }
     run(Command::ClearRecentFiles);
@@ -80,13 +80,13 @@ TEST_F(RecentFilesMenu, AFileThatHasGoneIsToldAndDropped) {
     EXPECT_TRUE(recentFiles().empty());
 
     for (const fs::path& file : {kept, gone}) {
-        m_seam.fileAnswers = {file.wstring()};
+        m_prompts.fileAnswers = {file.wstring()};
         run(Command::Open);
     }
     fs::remove(gone);
     recentItems().front()->trigger();
-    ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(m_seam.messages[0].text,
+    ASSERT_EQ(m_prompts.messages.size(), 1u);
+    EXPECT_EQ(m_prompts.messages[0].text,
               L"gone.bmp is no longer there; it is taken off the recent files.");
     EXPECT_EQ(recentFiles(), std::vector<std::wstring>{kept.wstring()});
     EXPECT_EQ(Texts(recentItems()), std::vector<std::wstring>{L"&1 kept.bmp"});
@@ -98,14 +98,14 @@ TEST_F(RecentFilesMenu, AnEditedPictureIsAskedAboutFirst) {
     const fs::path a = writeBmp("a.bmp", Picture3x2());
     const fs::path b = writeBmp("b.bmp", Picture3x2());
     for (const fs::path& file : {a, b}) {
-        m_seam.fileAnswers = {file.wstring()};
+        m_prompts.fileAnswers = {file.wstring()};
         run(Command::Open);
     }
     run(Command::FlipX);
     recentItems()[1]->trigger(); // Cancel, as nothing is queued
-    EXPECT_EQ(m_seam.saveChangesAsked, std::vector<std::wstring>{L"Save the changes to b.bmp?"});
+    EXPECT_EQ(m_prompts.saveChangesAsked, std::vector<std::wstring>{L"Save the changes to b.bmp?"});
     EXPECT_EQ(document().name(), "b.bmp");
-    m_seam.saveChangesAnswers = {QMessageBox::Discard};
+    m_prompts.saveChangesAnswers = {QMessageBox::Discard};
     recentItems()[1]->trigger();
     EXPECT_EQ(document().name(), "a.bmp");
 }
@@ -175,7 +175,7 @@ TEST_F(RecentFilesMenu, TheTenthItemHasTheDigitZero) {
     for (int i = 1; i <= 11; ++i) {
         std::string name = "p";
         name += std::to_string(i) + ".bmp";
-        m_seam.fileAnswers = {writeBmp(name, Picture3x2()).wstring()};
+        m_prompts.fileAnswers = {writeBmp(name, Picture3x2()).wstring()};
         run(Command::Open);
     }
     const std::vector<std::wstring> texts = Texts(recentItems());

@@ -31,7 +31,7 @@ protected:
         document().open(writeBmp("p.bmp", picture), "p.bmp");
         const fs::path out = m_folder / "tiles";
         fs::create_directories(out);
-        m_seam.folderAnswers = {out.wstring()};
+        m_prompts.folderAnswers = {out.wstring()};
         return out;
     }
 };
@@ -99,7 +99,7 @@ TEST_F(SplitCommand, DialogByKeyboardSplitsIntoTheChosenFolder) {
     const BmpImage corner = BmpImage::loadFromFile(out / "[splitted]Y1X1.bmp");
     EXPECT_EQ(corner.width(), 10);
     EXPECT_EQ(PixelAt(corner, 0, 0), kMarkTop & 0xFFFFFF);
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
 }
 
 // Whatever is typed stays as typed; OK waits for a number the picture takes.
@@ -113,24 +113,58 @@ TEST_F(SplitCommand, EditBoxKeepsWhatIsTypedAndOkWaitsForAnAcceptedSide) {
         bool accepted;
     };
     const std::vector<Step> steps = {
-        {"10 over the whole text", [](QLineEdit* e) { Type(e, "10", true); }, "10", true},
-        {"100 over the whole text", [](QLineEdit* e) { Type(e, "100", true); }, "100", true},
-        {"1 over the whole text", [](QLineEdit* e) { Type(e, "1", true); }, "1", false},
-        {"a 9 after the 1", [](QLineEdit* e) { QTest::keyClicks(e, "9"); }, "19", true},
-        {"everything deleted",
-         [](QLineEdit* e) {
-             e->selectAll();
-             QTest::keyClick(e, Qt::Key_Delete);
-         },
-         "", false},
-        {"007 typed", [](QLineEdit* e) { QTest::keyClicks(e, "007"); }, "007", true},
-        {"0 over the whole text", [](QLineEdit* e) { Type(e, "0", true); }, "0", false},
-        {"200, the picture's height", [](QLineEdit* e) { Type(e, "200", true); }, "200", true},
-        {"letters are not taken", [](QLineEdit* e) { Type(e, "x", true); }, "200", true},
-        {"201, past the height", [](QLineEdit* e) { Type(e, "201", true); }, "201", false},
-        {"1000", [](QLineEdit* e) { Type(e, "1000", true); }, "1000", false},
-        {"a long number pasted", [](QLineEdit* e) { e->setText("123456789012345678901234567890"); },
-         "123456789012345678901234567890", false},
+        {.what = "10 over the whole text",
+         .edit = [](QLineEdit* e) { Type(e, "10", true); },
+         .shown = "10",
+         .accepted = true},
+        {.what = "100 over the whole text",
+         .edit = [](QLineEdit* e) { Type(e, "100", true); },
+         .shown = "100",
+         .accepted = true},
+        {.what = "1 over the whole text",
+         .edit = [](QLineEdit* e) { Type(e, "1", true); },
+         .shown = "1",
+         .accepted = false},
+        {.what = "a 9 after the 1",
+         .edit = [](QLineEdit* e) { QTest::keyClicks(e, "9"); },
+         .shown = "19",
+         .accepted = true},
+        {.what = "everything deleted",
+         .edit =
+             [](QLineEdit* e) {
+                 e->selectAll();
+                 QTest::keyClick(e, Qt::Key_Delete);
+             },
+         .shown = "",
+         .accepted = false},
+        {.what = "007 typed",
+         .edit = [](QLineEdit* e) { QTest::keyClicks(e, "007"); },
+         .shown = "007",
+         .accepted = true},
+        {.what = "0 over the whole text",
+         .edit = [](QLineEdit* e) { Type(e, "0", true); },
+         .shown = "0",
+         .accepted = false},
+        {.what = "200, the picture's height",
+         .edit = [](QLineEdit* e) { Type(e, "200", true); },
+         .shown = "200",
+         .accepted = true},
+        {.what = "letters are not taken",
+         .edit = [](QLineEdit* e) { Type(e, "x", true); },
+         .shown = "200",
+         .accepted = true},
+        {.what = "201, past the height",
+         .edit = [](QLineEdit* e) { Type(e, "201", true); },
+         .shown = "201",
+         .accepted = false},
+        {.what = "1000",
+         .edit = [](QLineEdit* e) { Type(e, "1000", true); },
+         .shown = "1000",
+         .accepted = false},
+        {.what = "a long number pasted",
+         .edit = [](QLineEdit* e) { e->setText("123456789012345678901234567890"); },
+         .shown = "123456789012345678901234567890",
+         .accepted = false},
     };
     struct Seen {
         QString text;
@@ -193,13 +227,13 @@ TEST_F(SplitCommand, CancelWritesNothing) {
     });
     run(Command::Split);
     EXPECT_EQ(FileCount(out), 0u);
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
 }
 
 TEST_F(SplitCommand, CancelledChooserKeepsTheFolder) {
     ASSERT_TRUE(start());
     document().open(writeBmp("p.bmp", Picture3x2()), "p.bmp");
-    m_seam.folderAnswers = {std::nullopt, L"   ", L"/"};
+    m_prompts.folderAnswers = {std::nullopt, L"   ", L"/"};
     std::vector<QString> texts;
     WithDialog([&](QDialog* dialog, QLineEdit*, QPushButton* folder) {
         for (int i = 0; i < 3; ++i) {
@@ -217,21 +251,21 @@ TEST_F(SplitCommand, UnwritableFolderIsReportedOnce) {
     ASSERT_TRUE(start());
     document().open(writeBmp("p.bmp", Picture3x2()), "p.bmp");
     const fs::path missing = m_folder / "missing";
-    m_seam.folderAnswers = {missing.wstring()};
+    m_prompts.folderAnswers = {missing.wstring()};
     WithDialog([&](QDialog*, QLineEdit* side, QPushButton* folder) {
         folder->click();
         QTest::keyClick(side, Qt::Key_Return);
     });
     run(Command::Split);
-    ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(m_seam.messages[0].text,
+    ASSERT_EQ(m_prompts.messages.size(), 1u);
+    EXPECT_EQ(m_prompts.messages[0].text,
               L"4 of 4 tiles could not be written to " + missing.wstring() + L"/.");
-    EXPECT_EQ(m_seam.messages[0].owner, &imageView());
+    EXPECT_EQ(m_prompts.messages[0].owner, &imageView());
     EXPECT_FALSE(fs::exists(missing));
     // The progress display was down before the message, and never counted a failure as written.
-    EXPECT_EQ(m_seam.messagesBeforeProgressClosed, std::optional<std::size_t>(0));
-    ASSERT_FALSE(m_seam.progressTexts.empty());
-    EXPECT_EQ(m_seam.progressTexts.back(), L"0 of 4 tiles written, 4 failed");
+    EXPECT_EQ(m_prompts.messagesBeforeProgressClosed, std::optional<std::size_t>(0));
+    ASSERT_FALSE(m_prompts.progressTexts.empty());
+    EXPECT_EQ(m_prompts.progressTexts.back(), L"0 of 4 tiles written, 4 failed");
 }
 
 // A folder path through a regular file fails for root too.
@@ -242,18 +276,18 @@ TEST_F(SplitCommand, PartlyFailedSplitSaysWhatWasWritten) {
     fs::create_directories(out);
     // The second tile's name is taken by a folder, which a file cannot replace.
     fs::create_directories(out / "[splitted]Y1X2.bmp" / "inside");
-    m_seam.folderAnswers = {out.wstring()};
+    m_prompts.folderAnswers = {out.wstring()};
     WithDialog([&](QDialog*, QLineEdit* side, QPushButton* folder) {
         folder->click();
         QTest::keyClick(side, Qt::Key_Return);
     });
     run(Command::Split);
-    EXPECT_EQ(m_seam.progressTexts,
+    EXPECT_EQ(m_prompts.progressTexts,
               (std::vector<std::wstring>{L"1 of 4 tiles written", L"1 of 4 tiles written, 1 failed",
                                          L"2 of 4 tiles written, 1 failed",
                                          L"3 of 4 tiles written, 1 failed"}));
-    ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(m_seam.messagesBeforeProgressClosed, std::optional<std::size_t>(0));
+    ASSERT_EQ(m_prompts.messages.size(), 1u);
+    EXPECT_EQ(m_prompts.messagesBeforeProgressClosed, std::optional<std::size_t>(0));
 }
 
 TEST_F(SplitCommand, DefaultFolderIsTheLastChosenWhileItExistsElseTheImages) {
@@ -267,7 +301,7 @@ TEST_F(SplitCommand, DefaultFolderIsTheLastChosenWhileItExistsElseTheImages) {
     std::vector<QString> offered;
     const auto split = [&](bool choose, bool ok) {
         if (choose) {
-            m_seam.folderAnswers = {chosen.wstring()};
+            m_prompts.folderAnswers = {chosen.wstring()};
         }
         WithDialog([&, choose, ok](QDialog* dialog, QLineEdit* side, QPushButton* folder) {
             offered.push_back(folder->text());
@@ -298,11 +332,11 @@ TEST_F(SplitCommand, PictureOnePixelWideOrHighIsNotSplit) {
     for (const auto& [width, height] : {std::pair{1, 300}, std::pair{300, 1}}) {
         ASSERT_TRUE(start());
         document().open(writeBmp("line.bmp", MarkedPicture(width, height)), "line.bmp");
-        m_seam.messages.clear();
+        m_prompts.messages.clear();
         run(Command::Split);
-        EXPECT_TRUE(m_seam.dialogsShown.empty());
-        ASSERT_EQ(m_seam.messages.size(), 1u);
-        EXPECT_NE(m_seam.messages[0].text.find(L"at least 2 pixels wide and high"),
+        EXPECT_TRUE(m_prompts.dialogsShown.empty());
+        ASSERT_EQ(m_prompts.messages.size(), 1u);
+        EXPECT_NE(m_prompts.messages[0].text.find(L"at least 2 pixels wide and high"),
                   std::wstring::npos);
         EXPECT_EQ(FileCount(m_folder.path()), 2u); // the picture and the settings folder
         stop();
@@ -311,7 +345,7 @@ TEST_F(SplitCommand, PictureOnePixelWideOrHighIsNotSplit) {
 
 TEST_F(SplitCommand, StoppedSplitKeepsItsTilesAndSaysNothing) {
     const fs::path out = OpenPictureAndTilesFolder(MarkedPicture(8, 8));
-    m_seam.cancelProgressAt = 3;
+    m_prompts.cancelProgressAt = 3;
     WithDialog([&](QDialog*, QLineEdit* side, QPushButton* folder) {
         Type(side, "4", true);
         folder->click();
@@ -319,15 +353,15 @@ TEST_F(SplitCommand, StoppedSplitKeepsItsTilesAndSaysNothing) {
     });
     run(Command::Split);
     EXPECT_EQ(FileCount(out), 3u);
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
 }
 
 TEST_F(SplitCommand, NoImageShowsAndWritesNothing) {
     ASSERT_TRUE(start());
     run(Command::Split);
-    EXPECT_TRUE(m_seam.dialogsShown.empty());
+    EXPECT_TRUE(m_prompts.dialogsShown.empty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
 }
 
 TEST_F(SplitCommand, ImageAndTitleAreTheSameAfterASplit) {
@@ -335,7 +369,7 @@ TEST_F(SplitCommand, ImageAndTitleAreTheSameAfterASplit) {
     document().open(writeBmp("p.bmp", Picture3x2()), "p.bmp");
     const Bytes before = BlockBytes(document().image());
     const std::wstring title = windowTitle();
-    m_seam.folderAnswers = {m_folder.path().wstring()};
+    m_prompts.folderAnswers = {m_folder.path().wstring()};
     WithDialog([&](QDialog*, QLineEdit* side, QPushButton* folder) {
         folder->click();
         QTest::keyClick(side, Qt::Key_Return);

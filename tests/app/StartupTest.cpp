@@ -27,13 +27,13 @@ TEST_F(Startup, FileOnTheCommandLineIsOpenedAndShown) {
     ASSERT_TRUE(document().hasImage());
     EXPECT_EQ(windowTitle(),
               L"start.bmp[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed] - Tavrio");
-    EXPECT_TRUE(m_seam.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
 }
 
 TEST_F(Startup, MissingFileOnTheCommandLineIsRefusedAndTheWindowStays) {
     ASSERT_TRUE(start({(m_folder / "gone.bmp").wstring()}));
-    ASSERT_EQ(m_seam.messages.size(), 1u);
-    EXPECT_EQ(m_seam.messages[0].text, ImageDocument::refusalMessage("gone.bmp").toStdWString());
+    ASSERT_EQ(m_prompts.messages.size(), 1u);
+    EXPECT_EQ(m_prompts.messages[0].text, ImageDocument::refusalMessage("gone.bmp").toStdWString());
     EXPECT_TRUE(mainWindow().isVisible());
     EXPECT_FALSE(document().hasImage());
     EXPECT_EQ(windowTitle(), L"Untitled - Tavrio");
@@ -72,10 +72,10 @@ TEST_F(Startup, AFileRefusedOnTheCommandLineDoesNotEnterTheRecentList) {
     stop();
     for (const auto& r : refused) {
         ASSERT_TRUE(start({r.path.wstring()})) << r.file;
-        EXPECT_EQ(m_seam.messages.size(), 1u) << r.file;
+        EXPECT_EQ(m_prompts.messages.size(), 1u) << r.file;
         EXPECT_EQ(recentFiles(), std::vector<std::wstring>{kept.wstring()}) << r.file;
         stop();
-        m_seam.messages.clear();
+        m_prompts.messages.clear();
     }
 }
 
@@ -136,8 +136,8 @@ TEST_F(Startup, TheFirstStartTakesOverTheEarlierSettingsOnce) {
     ASSERT_TRUE(start());
     EXPECT_TRUE(imageView().isFitToWindow());
     run(Command::Open);
-    ASSERT_EQ(m_seam.fileRequests.size(), 1u);
-    EXPECT_EQ(m_seam.fileRequests[0].initialFolder, pictures.wstring() + L"/");
+    ASSERT_EQ(m_prompts.fileRequests.size(), 1u);
+    EXPECT_EQ(m_prompts.fileRequests[0].initialFolder, pictures.wstring() + L"/");
     stop();
     EXPECT_TRUE(fs::exists(settingsFile()));
     EXPECT_EQ(ReadFile(earlier), Bytes(old.begin(), old.end())); // left as it was

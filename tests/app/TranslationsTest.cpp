@@ -55,10 +55,34 @@ TEST_F(Translated, MenusKeysAndQtsOwnButtonsSpeakTheLocalesLanguage) {
         const char* save; // Qt's standard buttons, from Qt's catalogue
         const char* cancel;
     } cases[] = {
-        {"de_DE", "de", "&Datei", "&Öffnen …", "Öffnen", "Speichern", "Abbrechen"},
-        {"de_AT", "de", "&Datei", "&Öffnen …", "Öffnen", "Speichern", "Abbrechen"},
-        {"ru_RU", "ru", "&Файл", "&Открыть…", "Открыть", "Сохранить", "Отмена"},
-        {"zh_CN", "zh_CN", "文件(&F)", "打开(&O)…", "打开", "保存", "取消"},
+        {.locale = "de_DE",
+         .language = "de",
+         .fileMenu = "&Datei",
+         .open = "&Öffnen …",
+         .openTip = "Öffnen",
+         .save = "Speichern",
+         .cancel = "Abbrechen"},
+        {.locale = "de_AT",
+         .language = "de",
+         .fileMenu = "&Datei",
+         .open = "&Öffnen …",
+         .openTip = "Öffnen",
+         .save = "Speichern",
+         .cancel = "Abbrechen"},
+        {.locale = "ru_RU",
+         .language = "ru",
+         .fileMenu = "&Файл",
+         .open = "&Открыть…",
+         .openTip = "Открыть",
+         .save = "Сохранить",
+         .cancel = "Отмена"},
+        {.locale = "zh_CN",
+         .language = "zh_CN",
+         .fileMenu = "文件(&F)",
+         .open = "打开(&O)…",
+         .openTip = "打开",
+         .save = "保存",
+         .cancel = "取消"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -91,7 +115,7 @@ TEST_F(Translated, TheSplitsTileCountTakesItsPluralForm) {
     for (const auto& [side, text] : {std::pair{2, L"Записано 4 из 4 фрагментов"},
                                      std::pair{11, L"Записано 121 из 121 фрагмента"}}) {
         document().open(writeBmp("p.bmp", MarkedPicture(side, side)), "p.bmp");
-        m_seam.progressTexts.clear();
+        m_prompts.progressTexts.clear();
         WhenModalShows([side = side](QWidget* dialog) {
             auto* edit = dialog->findChild<QLineEdit*>();
             ASSERT_NE(edit, nullptr);
@@ -100,8 +124,8 @@ TEST_F(Translated, TheSplitsTileCountTakesItsPluralForm) {
             QTest::keyClick(edit, Qt::Key_Return);
         });
         run(Command::Split);
-        ASSERT_FALSE(m_seam.progressTexts.empty()) << side;
-        EXPECT_EQ(m_seam.progressTexts.back(), text) << side;
+        ASSERT_FALSE(m_prompts.progressTexts.empty()) << side;
+        EXPECT_EQ(m_prompts.progressTexts.back(), text) << side;
     }
 }
 
@@ -142,14 +166,16 @@ TEST_F(Translated, TheProgramTakesItsLanguageFromTheEnvironment) {
         std::vector<std::string> environment;
         std::string start; // of what --help prints
     } cases[] = {
-        {{"LANG=de_DE.UTF-8"}, "Aufruf: tavrio [DATEI …]\n"},
-        {{"LC_ALL=zh_CN.UTF-8"}, "用法：tavrio [文件…]\n"},
-        {{"LANG=fr_FR.UTF-8", "LANGUAGE=ru:fr"}, "Использование: tavrio [ФАЙЛ…]\n"},
-        {{"LANG=es_ES.UTF-8", "LANGUAGE=ja:es"}, "uso: tavrio [ARCHIVO…]\n"},
-        {{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"}, english},
-        {{"LANG=ja_JP.UTF-8"}, english},
-        {{"LANG=C.UTF-8"}, english},
-        {{}, english},
+        {.environment = {"LANG=de_DE.UTF-8"}, .start = "Aufruf: tavrio [DATEI …]\n"},
+        {.environment = {"LC_ALL=zh_CN.UTF-8"}, .start = "用法：tavrio [文件…]\n"},
+        {.environment = {"LANG=fr_FR.UTF-8", "LANGUAGE=ru:fr"},
+         .start = "Использование: tavrio [ФАЙЛ…]\n"},
+        {.environment = {"LANG=es_ES.UTF-8", "LANGUAGE=ja:es"},
+         .start = "uso: tavrio [ARCHIVO…]\n"},
+        {.environment = {"LANG=de_DE.UTF-8", "LANGUAGE=en:de"}, .start = english},
+        {.environment = {"LANG=ja_JP.UTF-8"}, .start = english},
+        {.environment = {"LANG=C.UTF-8"}, .start = english},
+        {.environment = {}, .start = english},
     };
     for (const auto& c : cases) {
         const std::string first = c.environment.empty() ? "" : c.environment.front();
@@ -224,9 +250,9 @@ TEST_F(Translated, TheShortcutsListShowsEveryNameAndKeyWhole) {
 // ones, not twice as wide as in the other languages, off the screen at a large scale.
 TEST_F(Translated, TheDialogsAreSizedAlikeInChinese) {
     const QFont desktop = QApplication::font();
-    const auto widths = [](const QFont& font) {
+    const auto widths = [this](const QFont& font) {
         QApplication::setFont(font);
-        SplitDialog split(1000, "/home/someone/Bilder/");
+        SplitDialog split(1000, "/home/someone/Bilder/", m_prompts);
         AboutDialog about;
         std::vector<int> shown;
         for (QDialog* dialog : {static_cast<QDialog*>(&split), static_cast<QDialog*>(&about)}) {

@@ -50,12 +50,14 @@ TEST_F(Transparency, TheCheckerboardShowsThroughByTheAlpha) {
         std::vector<Command> steps;
         int shown; // the picture's side on screen
     } cases[] = {
-        {"100 %", {}, kSide},
-        {"300 %", {Command::ZoomIn, Command::ZoomIn, Command::ZoomIn}, 3 * kSide},
-        {"25 %",
-         {Command::ActualSize, Command::ZoomOut, Command::ZoomOut, Command::ZoomOut,
-          Command::ZoomOut},
-         kSide / 4},
+        {.zoom = "100 %", .steps = {}, .shown = kSide},
+        {.zoom = "300 %",
+         .steps = {Command::ZoomIn, Command::ZoomIn, Command::ZoomIn},
+         .shown = 3 * kSide},
+        {.zoom = "25 %",
+         .steps = {Command::ActualSize, Command::ZoomOut, Command::ZoomOut, Command::ZoomOut,
+                   Command::ZoomOut},
+         .shown = kSide / 4},
     };
     for (const auto& c : cases) {
         for (const Command step : c.steps) {

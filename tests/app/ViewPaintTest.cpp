@@ -22,14 +22,15 @@ TEST(ViewGeometry, DestinationCentresOrFollowsTheScrollPosition) {
         QSize client, image;
         QPoint scroll, expected;
     };
-    for (const Case& c : {
-             Case{{800, 600}, {300, 200}, {0, 0}, {250, 200}},
-             Case{{301, 600}, {300, 200}, {0, 0}, {0, 200}},
-             Case{{200, 583}, {300, 200}, {40, 0}, {-40, 191}},
-             Case{{300, 200}, {300, 200}, {0, 0}, {0, 0}},
-             Case{{303, 205}, {300, 200}, {0, 0}, {1, 2}},
-             Case{{100, 100}, {300, 200}, {200, 100}, {-200, -100}},
-         }) {
+    const Case cases[] = {
+        {.client = {800, 600}, .image = {300, 200}, .scroll = {0, 0}, .expected = {250, 200}},
+        {.client = {301, 600}, .image = {300, 200}, .scroll = {0, 0}, .expected = {0, 200}},
+        {.client = {200, 583}, .image = {300, 200}, .scroll = {40, 0}, .expected = {-40, 191}},
+        {.client = {300, 200}, .image = {300, 200}, .scroll = {0, 0}, .expected = {0, 0}},
+        {.client = {303, 205}, .image = {300, 200}, .scroll = {0, 0}, .expected = {1, 2}},
+        {.client = {100, 100}, .image = {300, 200}, .scroll = {200, 100}, .expected = {-200, -100}},
+    };
+    for (const Case& c : cases) {
         EXPECT_EQ(PlaceImage(c.image, 1, c.client, c.scroll).origin, c.expected)
             << c.client.width() << "x" << c.client.height();
     }

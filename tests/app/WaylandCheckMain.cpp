@@ -7,6 +7,7 @@
 // panes are empty (Wayland does not tell the lock lights), and that Qt had nothing to complain
 // of; then Ctrl+Q must quit. Each fault is printed; the exit status is 1 after any.
 #include "BmpFixtures.h"
+#include "DialogPrompts.h"
 #include "ImageView.h"
 #include "MainWindow.h"
 #include "Program.h"
@@ -97,7 +98,8 @@ int main(int argc, char** argv) {
     int count = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
     qInstallMessageHandler(CountWarnings);
-    const int status = RunProgram(count, arguments.data(), [](MainWindow& window) {
+    DialogPrompts prompts;
+    const int status = RunProgram(count, arguments.data(), prompts, [](MainWindow& window) {
         QTimer::singleShot(0, &window, [&window] { Check(window); });
     });
     std::printf("%s\n", faults == 0 ? "the window works on Wayland" : "faults found");

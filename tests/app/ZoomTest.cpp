@@ -121,10 +121,15 @@ TEST_F(Zoom, MenuZoomKeepsTheCentreAndTheStepsShowInThePane) {
         Command command;
         const wchar_t* pane;
     };
-    for (const Step& step : {Step{Command::ZoomIn, L"150%"}, Step{Command::ZoomIn, L"200%"},
-                             Step{Command::ZoomOut, L"150%"}, Step{Command::ZoomOut, L"100%"},
-                             Step{Command::ZoomOut, L"67%"}, Step{Command::ZoomIn, L"100%"},
-                             Step{Command::ZoomIn, L"150%"}, Step{Command::ActualSize, L"100%"}}) {
+    const Step steps[] = {{.command = Command::ZoomIn, .pane = L"150%"},
+                          {.command = Command::ZoomIn, .pane = L"200%"},
+                          {.command = Command::ZoomOut, .pane = L"150%"},
+                          {.command = Command::ZoomOut, .pane = L"100%"},
+                          {.command = Command::ZoomOut, .pane = L"67%"},
+                          {.command = Command::ZoomIn, .pane = L"100%"},
+                          {.command = Command::ZoomIn, .pane = L"150%"},
+                          {.command = Command::ActualSize, .pane = L"100%"}};
+    for (const Step& step : steps) {
         run(step.command);
         const QPoint now = CoordinateOf(grabView().pixel(centre));
         EXPECT_EQ(pane("zoom"), step.pane);
@@ -171,13 +176,16 @@ TEST_F(Zoom, KeysZoomAsTheMenuSays) {
         Qt::KeyboardModifiers modifiers;
         double zoom;
     };
-    for (const Key& k :
-         {Key{Qt::Key_Plus, Qt::ControlModifier, 1.5}, Key{Qt::Key_Equal, Qt::ControlModifier, 2},
-          Key{Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 3},
-          Key{Qt::Key_Plus, Qt::KeypadModifier, 4}, Key{Qt::Key_Minus, Qt::ControlModifier, 3},
-          Key{Qt::Key_Minus, Qt::KeypadModifier, 2},
-          Key{Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 1.5},
-          Key{Qt::Key_0, Qt::ControlModifier, 1}}) {
+    const Key keys[] = {
+        {.key = Qt::Key_Plus, .modifiers = Qt::ControlModifier, .zoom = 1.5},
+        {.key = Qt::Key_Equal, .modifiers = Qt::ControlModifier, .zoom = 2},
+        {.key = Qt::Key_Plus, .modifiers = Qt::ControlModifier | Qt::KeypadModifier, .zoom = 3},
+        {.key = Qt::Key_Plus, .modifiers = Qt::KeypadModifier, .zoom = 4},
+        {.key = Qt::Key_Minus, .modifiers = Qt::ControlModifier, .zoom = 3},
+        {.key = Qt::Key_Minus, .modifiers = Qt::KeypadModifier, .zoom = 2},
+        {.key = Qt::Key_Minus, .modifiers = Qt::ControlModifier | Qt::KeypadModifier, .zoom = 1.5},
+        {.key = Qt::Key_0, .modifiers = Qt::ControlModifier, .zoom = 1}};
+    for (const Key& k : keys) {
         QTest::keyClick(window, k.key, k.modifiers);
         EXPECT_EQ(imageView().zoom(), k.zoom) << k.key << " " << k.modifiers.toInt();
     }

@@ -4,6 +4,7 @@
 // tavrio-cli as scripts and terminals use it: options, pipes, many files, JSON, PNG.
 #include "BmpFixtures.h"
 #include "CliFixture.h"
+#include "Sanitizers.h"
 
 namespace fs = std::filesystem;
 
@@ -296,6 +297,48 @@ TEST_F(Cli, ABatchConvertsEveryFileButTheBrokenOne) {
     // The format given names the outputs too.
     ASSERT_EQ(Tavrio({"convert", "--format", "png", "-o", "out", inputs[0]}).status, 0);
     EXPECT_TRUE(fs::exists(m_folder / "out" / "p0.png"));
+}
+
+// A batch under a low limit of open files: its jobs never need more descriptors than the limit
+// leaves, so every file is written; with too few for even one job, each file says why and
+// nothing is left behind.
+TEST_F(Cli, ABatchStaysWithinTheDescriptorLimit) {
+#ifdef TAVRIO_UNDER_ASAN
+    GTEST_SKIP() << "the sanitizers' runtime opens files of its own at any time, and fails "
+                    "where the limit leaves it none";
+#endif
+    std::vector<std::string> inputs;
+    for (int i = 1; i <= 40; ++i) {
+        std::string name = "f";
+        name += std::to_string(i) + ".bmp";
+        inputs.push_back(write(name, CoordinateFile(9 + i, 5 + i % 3)));
+    }
+    // tavrio-cli in a shell whose limit is set by setrlimit, as ulimit does it.
+    const auto withLimit = [&](int limit, const std::vector<std::string>& arguments) {
+        return Shell("ulimit -n " + std::to_string(limit) + " && " + Command(arguments));
+    };
+    fs::create_directory(m_folder / "out");
+    std::vector<std::string> arguments = {"convert", "--flip-y", "-o", "out"};
+    arguments.insert(arguments.end(), inputs.begin(), inputs.end());
+    const ProcessResult run = withLimit(20, arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    for (const std::string& input : inputs) {
+        const fs::path in(input);
+        ASSERT_EQ(Tavrio({"convert", "--flip-y", input, "one.bmp"}).status, 0);
+        EXPECT_EQ(ReadFile(m_folder / "out" / in.filename()), ReadFile(m_folder / "one.bmp"))
+            << input;
+    }
+
+    fs::remove_all(m_folder / "out");
+    fs::create_directory(m_folder / "out");
+    const std::vector<std::string> few = {"convert", "-o", "out", inputs[0], inputs[1]};
+    const ProcessResult starved = withLimit(5, few);
+    EXPECT_EQ(starved.status, 1);
+    EXPECT_NE(starved.err.find("f1.bmp"), std::string::npos) << starved.err;
+    EXPECT_NE(starved.err.find("f2.bmp"), std::string::npos) << starved.err;
+    EXPECT_NE(starved.err.find("Too many open files"), std::string::npos) << starved.err;
+    EXPECT_TRUE(fs::is_empty(m_folder / "out"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // Saving over what is there: links, owners, permissions, syncs, kills, and another user looking.
 #include "AtomicFileWrite.h"
 #include "BmpBuilder.h"
+#include "DeferredSyncs.h"
 #include "SmallFileSystem.h"
 #include "TempFolder.h"
 
@@ -178,8 +179,15 @@ TEST(FileWrite, SyncsTheDataThenTheFolderUnlessNotDurable) {
     ASSERT_TRUE(Write(folder / "tile.bmp", Bytes(9, 1), nullptr, {.durable = false}));
     ASSERT_TRUE(Write(folder / "tile.bmp", Bytes(9, 2), nullptr, {.durable = false}));
     EXPECT_TRUE(syncs.empty());
-    ASSERT_TRUE(SyncFileSystemOf(folder.path()));
-    EXPECT_EQ(syncs, std::vector<std::string>{"file system"});
+    // Written now and synced later, each file alone and then their folder once.
+    DeferredSyncs later;
+    for (const char* name : {"a.bmp", "b.bmp", "tile.bmp"}) {
+        ASSERT_TRUE(
+            Write(folder / name, Bytes(9, 3), nullptr, {.durable = false, .syncLater = &later}));
+    }
+    EXPECT_TRUE(syncs.empty());
+    EXPECT_TRUE(later.syncAll().empty());
+    EXPECT_EQ(syncs, (std::vector<std::string>{"data", "data", "data", "folder"}));
     SetSyncObserver(nullptr);
 }
 
@@ -331,26 +339,30 @@ TEST(FileWrite, APrivatePictureStaysPrivateWhileItIsSaved) {
     EXPECT_EQ(Stat(target).st_mode & 0777, 0600u);
 }
 
+// Neither when the write looks at the name first nor when it looks only at a taken one.
 TEST(FileWrite, AReadOnlyFileIsNeverReplaced) {
-    const TempFolder folder;
-    OpenToEveryone(folder.path());
-    const fs::path target = folder.write("read-only.bmp", Bytes(10, 1));
-    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
-    const auto attempt = [&] {
-        WriteFailure failure;
-        const bool written = Write(target, Bytes(20, 2), &failure);
-        return written ? 1 : failure.error == std::errc::permission_denied ? 0 : 2;
-    };
-    std::optional<int> result;
-    if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(target.c_str(), kNobody, kNobody), 0);
-        result = AsNobody(attempt);
-    } else {
-        result = attempt();
+    for (const bool checksNameFirst : {true, false}) {
+        const TempFolder folder;
+        OpenToEveryone(folder.path());
+        const fs::path target = folder.write("read-only.bmp", Bytes(10, 1));
+        ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+        const auto attempt = [&] {
+            WriteFailure failure;
+            const bool written =
+                Write(target, Bytes(20, 2), &failure, {.checksNameFirst = checksNameFirst});
+            return written ? 1 : failure.error == std::errc::permission_denied ? 0 : 2;
+        };
+        std::optional<int> result;
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(target.c_str(), kNobody, kNobody), 0);
+            result = AsNobody(attempt);
+        } else {
+            result = attempt();
+        }
+        EXPECT_EQ(result, 0) << checksNameFirst;
+        EXPECT_EQ(ReadFile(target), Bytes(10, 1));
+        EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"read-only.bmp"});
     }
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(ReadFile(target), Bytes(10, 1));
-    EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"read-only.bmp"});
 }
 
 TEST(FileWrite, OwnerAndGroupAreKept) {
@@ -527,5 +539,132 @@ TEST(FileWrite, ATileFolderWritesEveryNameAsASingleWriteWould) {
     }
     EXPECT_TRUE(ReadFile(victim) == victimData);
     EXPECT_EQ(Stat(victim).st_nlink, 1u);
+    EXPECT_EQ(Temporaries(folder.path()), std::vector<std::string>{});
+}
+
+namespace {
+
+// Everything in a folder, as text: each entry's kind, permission bits, owner, links and content
+// or target, so that two folders can be compared whole.
+std::string Snapshot(const fs::path& folder) {
+    std::vector<std::string> lines;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const struct stat st = Stat(entry.path());
+        std::string line = entry.path().lexically_relative(folder).string() + " mode " +
+                           std::to_string(st.st_mode) + " owner " + std::to_string(st.st_uid) +
+                           ":" + std::to_string(st.st_gid) + " links " +
+                           std::to_string(st.st_nlink);
+        if (S_ISLNK(st.st_mode)) {
+            line += " -> " + fs::read_symlink(entry.path()).string();
+        } else if (S_ISREG(st.st_mode)) {
+            const Bytes bytes = ReadFile(entry.path());
+            line += " holds " + std::string(bytes.begin(), bytes.end());
+        }
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+// A write that looks only at a name still taken when its data is complete (a batch's) leaves
+// every folder as the write that looks first leaves it, and fails where that one fails.
+TEST(FileWrite, LookingAtTheNameLastDoesWhatLookingFirstDoes) {
+    const auto file = [](const fs::path& path, const char* text, mode_t mode) {
+        std::ofstream(path) << text;
+        ::chmod(path.c_str(), mode);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& folder)> setUp;
+        fs::path target = "picture.bmp";
+    };
+    const std::vector<Case> cases = {
+        {.what = "a new name", .setUp = [](auto&) {}},
+        {.what = "a file",
+         .setUp = [&](auto& folder) { file(folder / "picture.bmp", "old", 0644); }},
+        {.what = "a private file",
+         .setUp = [&](auto& folder) { file(folder / "picture.bmp", "old", 0600); }},
+        {.what = "a setuid file",
+         .setUp = [&](auto& folder) { file(folder / "picture.bmp", "old", 04755); }},
+        {.what = "another user's file",
+         .setUp =
+             [&](auto& folder) {
+                 file(folder / "picture.bmp", "old", 0644);
+                 (void)!::chown((folder / "picture.bmp").c_str(), kNobody, kNobody);
+             }},
+        {.what = "a file with two links",
+         .setUp =
+             [&](auto& folder) {
+                 file(folder / "picture.bmp", "old", 0640);
+                 fs::create_hard_link(folder / "picture.bmp", folder / "second.bmp");
+             }},
+        {.what = "a link beside its file",
+         .setUp =
+             [&](auto& folder) {
+                 file(folder / "real.bmp", "old", 0644);
+                 fs::create_symlink("real.bmp", folder / "picture.bmp");
+             }},
+        {.what = "a link into another folder",
+         .setUp =
+             [&](auto& folder) {
+                 fs::create_directories(folder / "real");
+                 fs::create_directories(folder / "links");
+                 file(folder / "real" / "picture.bmp", "old", 0640);
+                 fs::create_symlink("../real/picture.bmp", folder / "links" / "picture.bmp");
+             },
+         .target = "links/picture.bmp"},
+        {.what = "a dangling link",
+         .setUp = [](auto& folder) { fs::create_symlink("gone.bmp", folder / "picture.bmp"); }},
+        {.what = "a folder",
+         .setUp = [](auto& folder) { fs::create_directory(folder / "picture.bmp"); }},
+        {.what = "a FIFO",
+         .setUp = [](auto& folder) { ::mkfifo((folder / "picture.bmp").c_str(), 0600); }},
+        {.what = "a missing folder", .setUp = [](auto&) {}, .target = "missing/picture.bmp"},
+        {.what = "the longest name",
+         .setUp =
+             [&](auto& folder) { file(folder / (std::string(251, 'n') + ".bmp"), "old", 0644); },
+         .target = std::string(251, 'n') + ".bmp"},
+    };
+    const Bytes data = {'n', 'e', 'w'};
+    for (const Case& c : cases) {
+        const TempFolder first, last;
+        c.setUp(first.path());
+        c.setUp(last.path());
+        WriteFailure firstFailure, lastFailure;
+        const bool firstWritten = Write(first / c.target, data, &firstFailure);
+        const bool lastWritten =
+            Write(last / c.target, data, &lastFailure, {.checksNameFirst = false});
+        EXPECT_EQ(lastWritten, firstWritten) << c.what;
+        EXPECT_EQ(lastFailure.error, firstFailure.error) << c.what;
+        EXPECT_EQ(lastFailure.describe(), firstFailure.describe()) << c.what;
+        EXPECT_EQ(Snapshot(last.path()), Snapshot(first.path())) << c.what;
+    }
+}
+
+// Looking only at the end, a write replaces a file that took the name while it ran, as it would
+// have replaced one that stood there at the start (where looking first leaves it alone).
+TEST(FileWrite, LookingLastReplacesAFileThatCameMeanwhile) {
+    const TempFolder folder;
+    for (const bool checksNameFirst : {true, false}) {
+        const fs::path target = folder / (checksNameFirst ? "first.bmp" : "last.bmp");
+        SetSyncObserver([&](const char* what) {
+            if (std::string(what) == "data" && !fs::exists(target)) {
+                folder.write(target.filename(), Bytes{'o', 't', 'h', 'e', 'r'});
+            }
+        });
+        WriteFailure failure;
+        const bool written =
+            Write(target, Bytes(10, 1), &failure, {.checksNameFirst = checksNameFirst});
+        SetSyncObserver(nullptr);
+        EXPECT_EQ(written, !checksNameFirst);
+        const Bytes other = {'o', 't', 'h', 'e', 'r'};
+        EXPECT_EQ(ReadFile(target), checksNameFirst ? other : Bytes(10, 1));
+    }
     EXPECT_EQ(Temporaries(folder.path()), std::vector<std::string>{});
 }

@@ -4,6 +4,7 @@
 // The split: tile names, tile contents, replacing, stopping and threads.
 #include "SplitIntoTiles.h"
 
+#include "AtomicFileWrite.h"
 #include "BmpFile.h"
 #include "BmpFixtures.h"
 #include "LittleEndian.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <mutex>
 #include <pthread.h>
 #include <set>
 #include <sys/resource.h>
@@ -322,6 +324,35 @@ TEST(SplitIntoTiles, EmptyImageWritesNothing) {
     const SplitResult result = SplitIntoTiles(BmpImage(), 2, folder.path().string() + "/");
     EXPECT_EQ(result.written + result.failed, 0);
     EXPECT_TRUE(FilesIn(folder.path()).empty());
+}
+
+// Each tile written is synced, from the picture and from the file alike, on threads or not, and
+// the folder once after them all.
+TEST(SplitIntoTiles, EveryTileIsSyncedThenItsFolder) {
+    const TempFolder source;
+    const fs::path in = source.write("coordinates.bmp", CoordinateFile(60, 40));
+    const BmpFile reader(in, BmpFile::Reading::Bands);
+    const BmpImage image = BmpImage::loadFromFile(in);
+    std::vector<std::string> syncs;
+    std::mutex lock;
+    SetSyncObserver([&](const char* what) {
+        const std::lock_guard guard(lock);
+        syncs.emplace_back(what);
+    });
+    for (const unsigned threads : {1u, 3u}) {
+        for (const bool fromFile : {false, true}) {
+            const TempFolder folder;
+            syncs.clear();
+            const std::string prefix = folder.path().string() + "/";
+            const SplitResult result = fromFile ? SplitFileIntoTiles(reader, 5, prefix, {}, threads)
+                                                : SplitIntoTiles(image, 5, prefix, {}, threads);
+            ASSERT_EQ(result.written, 25);
+            std::vector<std::string> expected(25, "data");
+            expected.emplace_back("folder");
+            EXPECT_EQ(syncs, expected) << threads << " threads, from the file: " << fromFile;
+        }
+    }
+    SetSyncObserver(nullptr);
 }
 
 } // namespace
