@@ -98,6 +98,15 @@ BmpInfoHeader MakeInfoHeader(std::int32_t width, std::int32_t height, std::uint1
     return h;
 }
 
+void WriteBlockHeaders(std::int32_t width, std::int32_t height, std::uint16_t bitCount,
+                       std::uint32_t pixelBytes, std::int32_t xPelsPerMeter,
+                       std::int32_t yPelsPerMeter, std::uint8_t* bytes) {
+    WriteFileHeader(MakeFileHeader(pixelBytes), bytes);
+    WriteInfoHeader(
+        MakeInfoHeader(width, height, bitCount, pixelBytes, xPelsPerMeter, yPelsPerMeter),
+        bytes + kFileHeaderSize);
+}
+
 void WriteAlphaHeaders(std::int32_t width, std::int32_t height, std::int32_t xPelsPerMeter,
                        std::int32_t yPelsPerMeter, std::uint8_t* bytes) {
     const auto pixelBytes = static_cast<std::uint32_t>(4 * std::int64_t{width} * height);

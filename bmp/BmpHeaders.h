@@ -78,6 +78,10 @@ BmpFileHeader MakeFileHeader(std::uint32_t pixelBytes);
 BmpInfoHeader MakeInfoHeader(std::int32_t width, std::int32_t height, std::uint16_t bitCount,
                              std::uint32_t pixelBytes, std::int32_t xPelsPerMeter,
                              std::int32_t yPelsPerMeter);
+// The kHeadersSize bytes of those headers, for pixelBytes of rows that follow them.
+void WriteBlockHeaders(std::int32_t width, std::int32_t height, std::uint16_t bitCount,
+                       std::uint32_t pixelBytes, std::int32_t xPelsPerMeter,
+                       std::int32_t yPelsPerMeter, std::uint8_t* bytes);
 // The kAlphaHeadersSize bytes of headers of a bottom-up 32-bpp picture with alpha whose rows
 // follow them: bit fields with the masks 00FF0000, 0000FF00, 000000FF and FF000000, in sRGB,
 // for images.

@@ -8,6 +8,7 @@
 #include "ChunksMadeAhead.h"
 #include "DescriptorWrite.h"
 #include "LittleEndian.h"
+#include "SavedHeaders.h"
 
 #include <algorithm>
 #include <functional>
@@ -55,8 +56,8 @@ void EditRows(std::uint8_t* rows, std::int32_t count, std::int32_t width, const 
 // headers) fill the file from its end backwards.
 using ByteSink = std::function<bool(std::uint64_t size, const ChunkSource& next, bool mirrored)>;
 
-bool WriteEditedBandsInto(BmpFile& reader, const EditSet& edits, const ByteSink& sink, bool inOrder,
-                          WriteFailure& failure);
+bool WriteEditedBandsInto(const BmpFile& reader, const EditSet& edits, const ByteSink& sink,
+                          bool inOrder, WriteFailure& failure);
 
 // Whether a run-length stream gives its rows in the other order than the file stores them.
 bool RowsComeMirrored(const BmpFile& reader, const EditSet& edits) {
@@ -73,8 +74,9 @@ bool CanWriteEditedBands(const BmpFile& reader, const EditSet& edits, bool inOrd
                                         !(inOrder && RowsComeMirrored(reader, edits)));
 }
 
-bool WriteEditedBands(BmpFile& reader, const EditSet& edits, const std::filesystem::path& path,
-                      WriteFailure& failure, const WriteOptions& options) {
+bool WriteEditedBands(const BmpFile& reader, const EditSet& edits,
+                      const std::filesystem::path& path, WriteFailure& failure,
+                      const WriteOptions& options) {
     return WriteEditedBandsInto(
         reader, edits,
         [&](std::uint64_t size, const ChunkSource& next, bool mirrored) {
@@ -98,7 +100,8 @@ bool WriteEditedBands(BmpFile& reader, const EditSet& edits, const std::filesyst
         false, failure);
 }
 
-bool WriteEditedBandsTo(BmpFile& reader, const EditSet& edits, int fd, WriteFailure& failure) {
+bool WriteEditedBandsTo(const BmpFile& reader, const EditSet& edits, int fd,
+                        WriteFailure& failure) {
     return WriteEditedBandsInto(
         reader, edits,
         [&](std::uint64_t size, const ChunkSource& next, bool) {
@@ -109,8 +112,8 @@ bool WriteEditedBandsTo(BmpFile& reader, const EditSet& edits, int fd, WriteFail
 
 namespace {
 
-bool WriteEditedBandsInto(BmpFile& reader, const EditSet& edits, const ByteSink& sink, bool inOrder,
-                          WriteFailure& failure) {
+bool WriteEditedBandsInto(const BmpFile& reader, const EditSet& edits, const ByteSink& sink,
+                          bool inOrder, WriteFailure& failure) {
     if (!CanWriteEditedBands(reader, edits, inOrder)) {
         failure = {
             std::make_error_code(std::errc::invalid_argument), "cannot be read in bands", {}};
@@ -151,6 +154,9 @@ bool WriteEditedBandsInto(BmpFile& reader, const EditSet& edits, const ByteSink&
     bool readFailed = false;
     std::int32_t nextRow = 0;
     std::size_t bands = 0;
+    ImageBlock scratch;
+    const bool withAlpha = reader.hasVisibleAlpha();
+    const BmpInfoHeader& header = reader.layout().infoHeader;
     // The band's rows, converted: the decoder's own for a run-length stream, else a buffer.
     const auto convert = [&](std::int32_t count) -> std::uint8_t* {
         if (runLengths) {
@@ -160,12 +166,13 @@ bool WriteEditedBandsInto(BmpFile& reader, const EditSet& edits, const ByteSink&
         // Flipped top to bottom, output rows k0 to k1 are the converted rows height - k1 on.
         const std::int32_t first = edits.flipY ? height - nextRow - count : nextRow;
         std::uint8_t* buffer = buffers[bands++ % 2].data();
-        return reader.convertRows(first, count, buffer) ? buffer : nullptr;
+        return reader.convertRows(first, count, buffer, scratch) ? buffer : nullptr;
     };
     const auto next = [&]() -> std::span<const std::uint8_t> {
         if (!headersGiven) {
             headersGiven = true;
-            return {headers, reader.writeSavedHeaders(headers)};
+            return {headers, WriteSavedHeaders(width, height, header.xPixelsPerMetre,
+                                               header.yPixelsPerMetre, withAlpha, headers)};
         }
         const std::int32_t count = std::min(bandRows, height - nextRow);
         if (count <= 0) {
@@ -180,7 +187,7 @@ bool WriteEditedBandsInto(BmpFile& reader, const EditSet& edits, const ByteSink&
         nextRow += count;
         return {rows, static_cast<std::size_t>(rowBytes * count)};
     };
-    const std::uint64_t size = reader.savedSize();
+    const std::uint64_t size = SavedFileSize(width, height, withAlpha);
     bool written = false;
     if (bandRows < height) {
         // Each band is converted while the one before is written.

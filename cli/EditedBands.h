@@ -34,8 +34,9 @@ bool CanWriteEditedBands(const BmpFile& reader, const EditSet& edits, bool inOrd
 // write; but band by band through one buffer of about a megabyte, never holding the image.
 // See CanWriteEditedBands for what it takes. When the file changes
 // under the read, the write fails and the old file at path stays.
-bool WriteEditedBands(BmpFile& reader, const EditSet& edits, const std::filesystem::path& path,
-                      WriteFailure& failure, const WriteOptions& options = {});
+bool WriteEditedBands(const BmpFile& reader, const EditSet& edits,
+                      const std::filesystem::path& path, WriteFailure& failure,
+                      const WriteOptions& options = {});
 // The same bytes written to an open descriptor (standard output, a pipe) as they are made: no
 // temporary and no sync.
-bool WriteEditedBandsTo(BmpFile& reader, const EditSet& edits, int fd, WriteFailure& failure);
+bool WriteEditedBandsTo(const BmpFile& reader, const EditSet& edits, int fd, WriteFailure& failure);

@@ -4,6 +4,7 @@
 #include "PixelRowsFile.h"
 
 #include "BmpHeaders.h"
+#include "SavedHeaders.h"
 #include "SizeLimits.h"
 
 #include <algorithm>
@@ -27,18 +28,9 @@ bool WriteRows(std::int32_t width, std::int32_t height, const std::uint8_t* rows
     }
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
     const std::size_t bandRows = std::clamp<std::size_t>(kBufferBytes / rowBytes, 1, height);
-    const std::size_t headersSize = withAlpha ? kAlphaHeadersSize : kHeadersSize;
-    std::vector<std::uint8_t> buffer(headersSize + bandRows * rowBytes);
-    const auto pixelBytes = static_cast<std::uint32_t>(*size - kHeadersSize);
-    if (withAlpha) {
-        WriteAlphaHeaders(width, height, 0, 0, buffer.data());
-    } else {
-        WriteFileHeader(MakeFileHeader(pixelBytes), buffer.data());
-        WriteInfoHeader(MakeInfoHeader(width, height, 32, pixelBytes, 0, 0),
-                        buffer.data() + kFileHeaderSize);
-    }
+    std::vector<std::uint8_t> buffer(kAlphaHeadersSize + bandRows * rowBytes);
     // The headers go out with the first band of rows.
-    std::size_t headers = headersSize;
+    std::size_t headers = WriteSavedHeaders(width, height, 0, 0, withAlpha, buffer.data());
     std::int32_t next = 0;
     const auto chunk = [&]() -> std::span<const std::uint8_t> {
         const std::int32_t count =
@@ -55,8 +47,7 @@ bool WriteRows(std::int32_t width, std::int32_t height, const std::uint8_t* rows
         headers = 0;
         return band;
     };
-    const std::uint64_t fileSize = std::uint64_t{pixelBytes} + headersSize;
-    return write(fileSize, chunk);
+    return write(SavedFileSize(width, height, withAlpha), chunk);
 }
 
 } // namespace

@@ -87,11 +87,8 @@ ImageBlock BmpImage::allocateBlock(std::int32_t bytesPerPixel, std::int32_t widt
     if (!block) {
         throw std::bad_alloc();
     }
-    const auto pixelBytes = static_cast<std::uint32_t>(*size - kHeadersSize);
-    WriteFileHeader(MakeFileHeader(pixelBytes), block.data());
-    WriteInfoHeader(MakeInfoHeader(width, height, static_cast<std::uint16_t>(8 * bytesPerPixel),
-                                   pixelBytes, 0, 0),
-                    block.data() + kFileHeaderSize);
+    WriteBlockHeaders(width, height, static_cast<std::uint16_t>(8 * bytesPerPixel),
+                      static_cast<std::uint32_t>(*size - kHeadersSize), 0, 0, block.data());
     return block;
 }
 

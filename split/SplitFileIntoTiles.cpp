@@ -95,9 +95,8 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
                 for (std::int32_t part = nextPart++; part < parts; part = nextPart++) {
                     const std::int32_t from = part * partRows;
                     const std::int32_t count = std::min(partRows, tileHeight - from);
-                    if (count > 0 &&
-                        !reader.convertRowsWith(first + from, count, band.data() + from * rowBytes,
-                                                scratch)) {
+                    if (count > 0 && !reader.convertRows(first + from, count,
+                                                         band.data() + from * rowBytes, scratch)) {
                         readFailed = true;
                     }
                 }

@@ -33,10 +33,11 @@ void CheckBandsAgainst(BmpFile& reader, const ImageBlock& whole) {
     const std::uint8_t* expected = whole.data() + kHeadersSize;
     constexpr std::int32_t kBandRows = 3; // small, so that many band ends are crossed
     std::vector<std::uint8_t> band(rowBytes * kBandRows);
+    ImageBlock scratch;
     if (reader.canConvertBands()) {
         for (std::int32_t first = 0; first < height; first += kBandRows) {
             const std::int32_t count = std::min(kBandRows, height - first);
-            if (!reader.convertRows(first, count, band.data()) ||
+            if (!reader.convertRows(first, count, band.data(), scratch) ||
                 std::memcmp(band.data(), expected + first * rowBytes, count * rowBytes) != 0) {
                 __builtin_trap();
             }
@@ -93,7 +94,7 @@ void RunLoadInput(const std::uint8_t* data, std::size_t size) {
     }
     {
         BmpFile reader(Copy(data, size));
-        if (reader.isLoaded() && reader.convertedSize() > kLargestConvertedSize) {
+        if (reader.isLoaded() && reader.layout().convertedSize() > kLargestConvertedSize) {
             return;
         }
         if (reader.isLoaded()) {

@@ -101,6 +101,54 @@ TEST(Alpha, WhatDoesNotDeclareAUsableAlphaIsOpaque) {
     }
 }
 
+// The alpha mask a file states (as info --json gives it) is declared by compression 6, or by
+// compression 3 with a header long enough to hold it; the word at its place means nothing else.
+// A declared mask that cannot be one is stated but not read.
+TEST(Alpha, TheMaskStatedIsOneTheHeadersDeclare) {
+    const std::vector<std::uint32_t> masks8888 = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+    const std::vector<std::uint32_t> values = {0x80112233};
+    BmpLayout uncompressedV5 = BitFieldsLayout(32, masks8888, values);
+    uncompressedV5.compression = kCompressionRgb;
+    uncompressedV5.infoSize = 124;
+    BmpLayout fieldsAfterForty = BitFieldsLayout(32, {0x00FF0000, 0x0000FF00, 0x000000FF}, values);
+    fieldsAfterForty.palette = {0xFF000000}; // the word at 66
+    const struct {
+        const char* name;
+        BmpLayout layout;
+        std::uint32_t stated;
+        bool declares;
+    } cases[] = {
+        {.name = "compression 6 after a 40-byte header",
+         .layout = BitFieldsLayout(32, masks8888, values),
+         .stated = 0xFF000000,
+         .declares = true},
+        {.name = "compression 3 with a 56-byte header",
+         .layout = WithHeader(BitFieldsLayout(32, masks8888, values), 56),
+         .stated = 0xFF000000,
+         .declares = true},
+        {.name = "compression 3 after a 40-byte header",
+         .layout = fieldsAfterForty,
+         .stated = 0,
+         .declares = false},
+        {.name = "compression 0 with a 124-byte header that fills the field",
+         .layout = uncompressedV5,
+         .stated = 0,
+         .declares = false},
+        {.name = "a declared mask over a colour's bits",
+         .layout = WithHeader(
+             BitFieldsLayout(32, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF0000FF}, values), 124),
+         .stated = 0xFF0000FF,
+         .declares = false},
+    };
+    for (const auto& c : cases) {
+        const BmpFile reader(ToBlock(BuildBmp(c.layout)));
+        ASSERT_TRUE(reader.isLoaded()) << c.name << ": " << reader.refusal();
+        EXPECT_EQ(reader.layout().statedAlphaMask, c.stated) << c.name;
+        EXPECT_EQ(reader.declaresAlpha(), c.declares) << c.name;
+        EXPECT_EQ(LoadBytes(BuildBmp(c.layout)).hasAlpha(), c.declares) << c.name;
+    }
+}
+
 // Saved with a 124-byte header that declares the alpha, and read back as it was.
 TEST(Alpha, SavedWithAHeaderThatDeclaresIt) {
     const TempFolder folder;

@@ -27,7 +27,7 @@ TEST(BmpFile, BottomUp24BitFileConvertsToTheSamePicture) {
     ASSERT_EQ(file.size(), 78u);
     const BmpFile reader(ToBlock(file));
     ASSERT_TRUE(reader.isLoaded());
-    EXPECT_EQ(reader.convertedSize(), 4 * 3 * 2 + 54);
+    EXPECT_EQ(reader.layout().convertedSize(), 4 * 3 * 2 + 54);
     EXPECT_EQ(reader.description(), "[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]");
 
     const BmpImage image = LoadBytes(file);
@@ -401,7 +401,7 @@ TEST(BmpFile, LargestRepresentableWidthIsNotRefusedForItsSize) {
     layout.pixels = {0x00, 0x01};
     const BmpFile reader(ToBlock(BuildBmp(layout)));
     ASSERT_TRUE(reader.isLoaded());
-    EXPECT_EQ(reader.convertedSize(), std::numeric_limits<std::int32_t>::max() - 1);
+    EXPECT_EQ(reader.layout().convertedSize(), std::numeric_limits<std::int32_t>::max() - 1);
 }
 
 TEST(BmpFile, PathsThatNameNoFileAreNotLoaded) {

@@ -3,20 +3,23 @@
 
 // The conversion of uncompressed files whose pixels are palette indices of 1, 2, 4 or 8 bits,
 // packed from the most significant bit of each byte.
-#include "BmpFile.h"
 #include "LittleEndian.h"
+#include "StoredRows.h"
 
-template <int Bits> void BmpFile::convertPackedIndices(std::uint8_t* target, RowRange range) const {
+namespace {
+
+template <int Bits>
+void ConvertIndices(const StoredRows& rows, const BmpPalette& table, std::uint8_t* target) {
     static_assert(Bits == 1 || Bits == 2 || Bits == 4 || Bits == 8);
     constexpr int kPerByte = 8 / Bits;
     constexpr unsigned kMask = (1u << Bits) - 1;
     // An index of at most 8 bits always lies inside the 256-entry table, whose missing entries
     // are black.
-    const std::uint32_t* palette = m_palette.data();
-    const std::int32_t width = this->width();
-    for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
-        const std::uint8_t* source = sourceRow(range, y);
-        std::uint8_t* out = targetRow(target, range, y);
+    const std::uint32_t* palette = table.data();
+    const std::int32_t width = rows.layout.width();
+    for (std::int32_t y = rows.first; y < rows.first + rows.count; ++y) {
+        const std::uint8_t* source = rows.source(y);
+        std::uint8_t* out = rows.target(target, y);
         std::int32_t x = 0;
         for (; x + kPerByte <= width; x += kPerByte, ++source) {
             const unsigned byte = *source;
@@ -31,7 +34,17 @@ template <int Bits> void BmpFile::convertPackedIndices(std::uint8_t* target, Row
     }
 }
 
-template void BmpFile::convertPackedIndices<1>(std::uint8_t*, RowRange) const;
-template void BmpFile::convertPackedIndices<2>(std::uint8_t*, RowRange) const;
-template void BmpFile::convertPackedIndices<4>(std::uint8_t*, RowRange) const;
-template void BmpFile::convertPackedIndices<8>(std::uint8_t*, RowRange) const;
+} // namespace
+
+void ConvertPackedIndices(const StoredRows& rows, const BmpPalette& palette, std::uint8_t* target) {
+    switch (rows.layout.infoHeader.bitCount) {
+    case 1:
+        return ConvertIndices<1>(rows, palette, target);
+    case 2:
+        return ConvertIndices<2>(rows, palette, target);
+    case 4:
+        return ConvertIndices<4>(rows, palette, target);
+    default:
+        return ConvertIndices<8>(rows, palette, target);
+    }
+}

@@ -4,8 +4,8 @@
 // The conversion of pixels that pack red, green and blue (and alpha, where the file declares it)
 // into masked runs of bits of a 16-, 24- or 32-bit little-endian value; 16 bits uncompressed are
 // the masks of 5-5-5.
-#include "BmpFile.h"
 #include "LittleEndian.h"
+#include "StoredRows.h"
 
 #include <bit>
 #include <vector>
@@ -103,12 +103,15 @@ template <int Bytes> auto RowConverter(const Channels& c, bool alpha) {
 
 } // namespace
 
-void BmpFile::convertBitFields(std::uint8_t* target, RowRange range) const {
-    const Channels channels{ChannelScale(m_masks[0]), ChannelScale(m_masks[1]),
-                            ChannelScale(m_masks[2]), ChannelScale(m_alphaMask)};
-    const bool alpha = m_alphaMask != 0;
-    const std::int64_t pixels = std::int64_t{width()} * range.count;
-    if (m_infoHeader.bitCount == 16 && pixels > (1 << 16)) {
+void ConvertBitFields(const StoredRows& rows, std::uint8_t* target) {
+    const FileLayout& layout = rows.layout;
+    const Channels channels{ChannelScale(layout.masks[0]), ChannelScale(layout.masks[1]),
+                            ChannelScale(layout.masks[2]), ChannelScale(layout.alphaMask)};
+    const bool alpha = layout.alphaMask != 0;
+    const std::int32_t width = layout.width();
+    const std::uint16_t bits = layout.infoHeader.bitCount;
+    const std::int64_t pixels = std::int64_t{width} * rows.count;
+    if (bits == 16 && pixels > (1 << 16)) {
         // Every 16-bit value's colour, once: a single lookup a pixel. (A 16-bit mask is never
         // wider than a table holds.)
         const Lookup red = channels.red.lookup(), green = channels.green.lookup(),
@@ -118,19 +121,19 @@ void BmpFile::convertBitFields(std::uint8_t* target, RowRange range) const {
             colours[v] = blue(v) | green(v) << 8 | red(v) << 16 | alphas(v) << 24;
         }
         const std::uint32_t* lookup = colours.data();
-        for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
-            const std::uint8_t* source = sourceRow(range, y);
-            std::uint8_t* out = targetRow(target, range, y);
-            for (std::int32_t x = 0; x < width(); ++x) {
+        for (std::int32_t y = rows.first; y < rows.first + rows.count; ++y) {
+            const std::uint8_t* source = rows.source(y);
+            std::uint8_t* out = rows.target(target, y);
+            for (std::int32_t x = 0; x < width; ++x) {
                 StoreU32(out + 4 * x, lookup[LoadU16(source + 2 * x)]);
             }
         }
         return;
     }
-    const auto convertRow = m_infoHeader.bitCount == 16   ? RowConverter<2>(channels, alpha)
-                            : m_infoHeader.bitCount == 24 ? RowConverter<3>(channels, alpha)
-                                                          : RowConverter<4>(channels, alpha);
-    for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
-        convertRow(sourceRow(range, y), targetRow(target, range, y), width(), channels);
+    const auto convertRow = bits == 16   ? RowConverter<2>(channels, alpha)
+                            : bits == 24 ? RowConverter<3>(channels, alpha)
+                                         : RowConverter<4>(channels, alpha);
+    for (std::int32_t y = rows.first; y < rows.first + rows.count; ++y) {
+        convertRow(rows.source(y), rows.target(target, y), width, channels);
     }
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The conversion of uncompressed 24- and 32-bit files, whose pixels are copied as they are.
-#include "BmpFile.h"
+#include "StoredRows.h"
 
 #include <bit>
 #include <cstring>
@@ -56,9 +56,9 @@ void CopyRow32(const std::uint8_t* source, std::uint8_t* target, std::int32_t wi
 
 } // namespace
 
-void BmpFile::copyTrueColour(std::uint8_t* target, RowRange range) const {
-    const auto copyRow = m_infoHeader.bitCount == 24 ? &CopyRow24 : &CopyRow32;
-    for (std::int32_t y = range.first; y < range.first + range.count; ++y) {
-        copyRow(sourceRow(range, y), targetRow(target, range, y), width());
+void CopyTrueColour(const StoredRows& rows, std::uint8_t* target) {
+    const auto copyRow = rows.layout.infoHeader.bitCount == 24 ? &CopyRow24 : &CopyRow32;
+    for (std::int32_t y = rows.first; y < rows.first + rows.count; ++y) {
+        copyRow(rows.source(y), rows.target(target, y), rows.layout.width());
     }
 }
