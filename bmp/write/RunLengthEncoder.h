@@ -20,11 +20,13 @@ enum class RowEnd { Line, Bitmap };
 // Encodes one row of palette indices at a time as the fewest bytes the format allows: encoded
 // runs (a count and an index, or for RLE4 two indices that alternate) and absolute runs (a 0, a
 // count of 3 to 255, the indices, padded to 16 bits; for RLE4 an even count of 4 to 254, which
-// every decoder reads alike), none of them crossing the row's end. The
-// choice is exact: a dynamic programme over the row, right to left, each step taking the best
-// of every run and absolute run that can start there, with sliding minima so that a row costs
-// time in proportion to its width. Holds the scratch space of the last row, so that one encoder
-// kept for a picture allocates once.
+// every decoder reads alike), none of them crossing the row's end. The choice is exact: a
+// dynamic programme over the row, right to left, each position's cost the best of every run and
+// absolute run that can start there, in time in proportion to the row's width. For RLE8 the
+// costs never rise towards the row's start, which leaves one candidate run and one sliding
+// minimum over absolute runs, taken without branches; RLE4's, whose costs can, keeps a queue for
+// each kind of step. Holds the scratch space of the last row, so that one encoder kept for a
+// picture allocates once.
 class RunLengthEncoder {
 public:
     explicit RunLengthEncoder(RunLength kind) : m_kind(kind) {}
@@ -44,11 +46,14 @@ private:
     void planRle8(std::span<const std::uint8_t> indices);
     void planRle4(std::span<const std::uint8_t> indices);
     void record(std::int32_t position, std::int32_t cost, std::int32_t stepEnd, bool absolute);
-    std::size_t write(std::span<const std::uint8_t> indices, RowEnd end, std::uint8_t* out) const;
+    // The row's steps as planned, written from out on; gives where they end.
+    std::uint8_t* writeRle8(std::span<const std::uint8_t> indices, std::uint8_t* out) const;
+    std::uint8_t* writeRle4(std::span<const std::uint8_t> indices, std::uint8_t* out) const;
 
     RunLength m_kind;
-    // For each position: the fewest bytes that encode the row from it on (ends excluded), where
-    // the first step from it ends, and whether that step is an absolute run.
+    // For each position: the fewest bytes that encode the row from it on (ends excluded); for
+    // RLE4 also where the first step from it ends, and whether that step is an absolute run
+    // (RLE8's steps are found again from the costs).
     std::vector<std::int32_t> m_cost;
     std::vector<std::int32_t> m_stepEnd;
     std::vector<std::uint8_t> m_absolute;

@@ -295,6 +295,40 @@ TEST(RunLengthEncoder, RandomRowsTakeTheFewestBytesAndDecodeBack) {
     }
 }
 
+// Wide rows of long stretches, where the absolute runs' and runs' longest counts (254, 255)
+// and the parity of what is left decide: noise of up to 700 indices and runs of up to 520.
+TEST(RunLengthEncoder, LongStretchesTakeTheFewestBytesAndDecodeBack) {
+    std::mt19937 random(11);
+    for (const RunLength kind : {RunLength::Rle8, RunLength::Rle4}) {
+        const unsigned values = kind == RunLength::Rle4 ? 16 : 256;
+        RunLengthEncoder encoder(kind);
+        for (int n = 0; n < 60; ++n) {
+            Bytes row;
+            const std::size_t width = 500 + random() % 2500;
+            while (row.size() < width) {
+                const std::size_t left = width - row.size();
+                if (random() % 2 == 0) {
+                    for (std::size_t k = std::min<std::size_t>(left, 200 + random() % 500); k > 0;
+                         --k) {
+                        row.push_back(static_cast<std::uint8_t>(random() % values));
+                    }
+                } else {
+                    row.insert(row.end(), std::min<std::size_t>(left, 250 + random() % 270),
+                               static_cast<std::uint8_t>(random() % values));
+                }
+            }
+            Bytes out(RunLengthEncoder::largestRowSize(kind, static_cast<std::int64_t>(width)));
+            const auto size = encoder.encodeRow(row, RowEnd::Bitmap, out);
+            ASSERT_TRUE(size);
+            out.resize(*size);
+            ASSERT_EQ(*size, FewestBytes(kind, row) + 4) << "width " << width;
+            const Decoded d = Decode(kind, out, width, 1);
+            ASSERT_EQ(d.fault, "");
+            ASSERT_EQ(d.rows[0], row);
+        }
+    }
+}
+
 TEST(RunLengthEncoder, WritesNothingWhereTheRowDoesNotFitAndRespectsTheOffset) {
     const Bytes row = RowOf(RunLength::Rle8, {{kChanging, 10}, {4, 20}});
     const auto whole = EncodeRow(RunLength::Rle8, row, RowEnd::Bitmap);
