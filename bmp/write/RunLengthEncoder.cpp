@@ -4,6 +4,7 @@
 #include "RunLengthEncoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <limits>
 
@@ -247,14 +248,78 @@ std::uint8_t* WriteRowEnd(RowEnd end, std::uint8_t* out) {
     return out;
 }
 
+// The bytes of a step: a run of begin's index (for RLE4 the two that alternate from begin), or
+// an absolute run of even count, which needs no pad byte for RLE8 and one after every other
+// RLE4 byte pair.
+std::uint8_t* WriteStep(RunLength kind, std::span<const std::uint8_t> p, std::size_t begin,
+                        std::size_t end, bool absolute, std::uint8_t* out) {
+    const auto nibble = [&](std::size_t k) { return static_cast<std::uint8_t>(p[k] & 0x0F); };
+    const std::size_t count = end - begin;
+    if (!absolute) {
+        *out++ = static_cast<std::uint8_t>(count);
+        if (kind == RunLength::Rle8) {
+            *out++ = p[begin];
+        } else {
+            const std::uint8_t second = count > 1 ? nibble(begin + 1) : nibble(begin);
+            *out++ = static_cast<std::uint8_t>(nibble(begin) << 4 | second);
+        }
+        return out;
+    }
+    *out++ = kEscape;
+    *out++ = static_cast<std::uint8_t>(count);
+    if (kind == RunLength::Rle8) {
+        return std::copy(p.begin() + static_cast<std::ptrdiff_t>(begin),
+                         p.begin() + static_cast<std::ptrdiff_t>(end), out);
+    }
+    for (std::size_t k = begin; k < end; k += 2) {
+        *out++ = static_cast<std::uint8_t>(nibble(k) << 4 | nibble(k + 1));
+    }
+    if ((count / 2) % 2 != 0) {
+        *out++ = 0;
+    }
+    return out;
+}
+
+// The bytes a step takes.
+std::size_t StepSize(RunLength kind, std::size_t count, bool absolute) {
+    if (!absolute) {
+        return 2;
+    }
+    const std::size_t bytes = kind == RunLength::Rle8 ? count : count / 2;
+    return 2 + bytes + bytes % 2;
+}
+
+// Whether pixels [begin, end) can be one run: one index (for RLE4 two that alternate), and no
+// more than a run's count holds.
+bool IsRun(RunLength kind, std::span<const std::uint8_t> p, std::size_t begin, std::size_t end) {
+    if (end - begin > static_cast<std::size_t>(kLongestRun)) {
+        return false;
+    }
+    const std::size_t period = kind == RunLength::Rle8 ? 1 : 2;
+    for (std::size_t k = begin + period; k < end; ++k) {
+        if (kind == RunLength::Rle8 ? p[k] != p[k - period]
+                                    : (p[k] & 0x0F) != (p[k - period] & 0x0F)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-// The steps are found again from the costs, left to right, each the first whose cost with the
-// rest's makes the position's: the longest run, else the shortest absolute run (of even count,
-// so never padded).
-std::uint8_t* RunLengthEncoder::writeRle8(std::span<const std::uint8_t> p,
-                                          std::uint8_t* out) const {
+// RLE8's steps are found again from the costs, left to right, each the first whose cost with
+// the rest's makes the position's: the longest run, else the shortest absolute run.
+template <class Emit>
+void RunLengthEncoder::forEachStep(std::span<const std::uint8_t> p, const Emit& emit) const {
     const auto width = static_cast<std::int32_t>(p.size());
+    if (m_kind == RunLength::Rle4) {
+        for (std::int32_t at = 0; at < width;) {
+            const auto i = static_cast<std::size_t>(at);
+            emit(i, static_cast<std::size_t>(m_stepEnd[i]), m_absolute[i] != 0);
+            at = m_stepEnd[i];
+        }
+        return;
+    }
     const std::int32_t* const cost = m_cost.data();
     std::int32_t i = 0;
     while (i < width) {
@@ -273,63 +338,103 @@ std::uint8_t* RunLengthEncoder::writeRle8(std::span<const std::uint8_t> p,
                 count = cost[i] == 2 + n + cost[i + n] ? n : 0;
             }
         }
-        if (count == 0) {
-            *out++ = static_cast<std::uint8_t>(runEnd - i);
-            *out++ = value;
-            i = runEnd;
-            continue;
-        }
-        *out++ = kEscape;
-        *out++ = static_cast<std::uint8_t>(count);
-        out = std::copy(p.begin() + i, p.begin() + i + count, out);
-        i += count;
+        const std::int32_t end = count == 0 ? runEnd : i + count;
+        emit(static_cast<std::size_t>(i), static_cast<std::size_t>(end), count != 0);
+        i = end;
     }
-    return out;
 }
 
-std::uint8_t* RunLengthEncoder::writeRle4(std::span<const std::uint8_t> p,
-                                          std::uint8_t* out) const {
-    const auto nibble = [&](std::size_t k) { return static_cast<std::uint8_t>(p[k] & 0x0F); };
-    std::size_t at = 0;
-    while (at < p.size()) {
-        const auto stepEnd = static_cast<std::size_t>(m_stepEnd[at]);
-        const std::size_t count = stepEnd - at;
-        if (m_absolute[at]) {
-            *out++ = kEscape;
-            *out++ = static_cast<std::uint8_t>(count);
-            std::size_t bytes = 0;
-            for (std::size_t k = at; k < stepEnd; k += 2) {
-                const std::uint8_t low = k + 1 < stepEnd ? nibble(k + 1) : 0;
-                out[bytes++] = static_cast<std::uint8_t>(nibble(k) << 4 | low);
-            }
-            out += bytes;
-            if (bytes & 1) {
-                *out++ = 0;
-            }
-        } else {
-            *out++ = static_cast<std::uint8_t>(count);
-            const std::uint8_t second = count > 1 ? nibble(at + 1) : nibble(at);
-            *out++ = static_cast<std::uint8_t>(nibble(at) << 4 | second);
-        }
-        at = stepEnd;
+std::optional<std::size_t> RunLengthEncoder::encodedSize(std::span<const std::uint8_t> indices,
+                                                         RowEnd end) {
+    if (indices.size() > kWidestRow) {
+        return std::nullopt;
     }
-    return out;
+    plan(indices);
+    return static_cast<std::size_t>(m_cost[0]) + 2 + (end == RowEnd::Bitmap ? 2 : 0);
 }
 
 std::optional<std::size_t> RunLengthEncoder::encodeRow(std::span<const std::uint8_t> indices,
                                                        RowEnd end, std::span<std::uint8_t> out,
                                                        std::size_t used) {
-    if (indices.size() > kWidestRow) {
-        return std::nullopt;
-    }
-    plan(indices);
-    const std::size_t size =
-        static_cast<std::size_t>(m_cost[0]) + 2 + (end == RowEnd::Bitmap ? 2 : 0);
-    if (used > out.size() || out.size() - used < size) {
+    const std::optional<std::size_t> size = encodedSize(indices, end);
+    if (!size || used > out.size() || out.size() - used < *size) {
         return std::nullopt;
     }
     std::uint8_t* const start = out.data() + used;
-    std::uint8_t* const stepsEnd =
-        m_kind == RunLength::Rle8 ? writeRle8(indices, start) : writeRle4(indices, start);
-    return static_cast<std::size_t>(WriteRowEnd(end, stepsEnd) - start);
+    std::uint8_t* at = start;
+    forEachStep(indices, [&](std::size_t begin, std::size_t stepEnd, bool absolute) {
+        at = WriteStep(m_kind, indices, begin, stepEnd, absolute, at);
+    });
+    return static_cast<std::size_t>(WriteRowEnd(end, at) - start);
+}
+
+std::size_t RunLengthEncoder::stepWords(std::int64_t width) {
+    return static_cast<std::size_t>((std::max<std::int64_t>(width, 0) + 63) / 64);
+}
+
+std::optional<std::size_t> RunLengthEncoder::planRow(std::span<const std::uint8_t> indices,
+                                                     RowEnd end, std::span<std::uint64_t> starts) {
+    if (starts.size() < stepWords(static_cast<std::int64_t>(indices.size()))) {
+        return std::nullopt;
+    }
+    const std::optional<std::size_t> size = encodedSize(indices, end);
+    if (!size) {
+        return std::nullopt;
+    }
+    std::fill(starts.begin(), starts.end(), std::uint64_t{0});
+    forEachStep(indices, [&](std::size_t begin, std::size_t, bool) {
+        starts[begin / 64] |= std::uint64_t{1} << (begin % 64);
+    });
+    return size;
+}
+
+std::optional<std::size_t> RunLengthEncoder::writePlannedRow(std::span<const std::uint8_t> indices,
+                                                             std::span<const std::uint64_t> starts,
+                                                             RowEnd end,
+                                                             std::span<std::uint8_t> out,
+                                                             std::size_t used) const {
+    const std::size_t width = indices.size();
+    if (width > kWidestRow || starts.size() < stepWords(static_cast<std::int64_t>(width)) ||
+        used > out.size() || (width > 0 && (starts[0] & 1) == 0)) {
+        return std::nullopt;
+    }
+    const std::size_t room = out.size() - used;
+    const std::size_t endBytes = end == RowEnd::Bitmap ? 4 : 2;
+    if (room < endBytes) {
+        return std::nullopt;
+    }
+    std::uint8_t* const start = out.data() + used;
+    std::uint8_t* at = start;
+    const auto nextStart = [&](std::size_t from) {
+        for (std::size_t word = from / 64; word < starts.size(); ++word) {
+            std::uint64_t bits = starts[word];
+            if (word == from / 64) {
+                bits &= ~std::uint64_t{0} << (from % 64);
+            }
+            if (bits != 0) {
+                return std::min(width,
+                                64 * word + static_cast<std::size_t>(std::countr_zero(bits)));
+            }
+        }
+        return width;
+    };
+    for (std::size_t begin = 0; begin < width;) {
+        const std::size_t stepEnd = nextStart(begin + 1);
+        const std::size_t count = stepEnd - begin;
+        const bool absolute = !IsRun(m_kind, indices, begin, stepEnd);
+        // An absolute run of an odd count, or too short or too long, is no step this encoder
+        // plans: the steps are another row's.
+        if (absolute &&
+            (count % 2 != 0 || count < static_cast<std::size_t>(kShortestEvenAbsolute) ||
+             count > static_cast<std::size_t>(kLongestEvenAbsolute))) {
+            return std::nullopt;
+        }
+        const std::size_t bytes = StepSize(m_kind, count, absolute);
+        if (room - static_cast<std::size_t>(at - start) < bytes + endBytes) {
+            return std::nullopt;
+        }
+        at = WriteStep(m_kind, indices, begin, stepEnd, absolute, at);
+        begin = stepEnd;
+    }
+    return static_cast<std::size_t>(WriteRowEnd(end, at) - start);
 }

@@ -329,6 +329,41 @@ TEST(RunLengthEncoder, LongStretchesTakeTheFewestBytesAndDecodeBack) {
     }
 }
 
+TEST(RunLengthEncoder, PlannedRowsAreWrittenAsEncodeRowWritesThem) {
+    std::mt19937 random(17);
+    for (const RunLength kind : {RunLength::Rle8, RunLength::Rle4}) {
+        RunLengthEncoder encoder(kind);
+        for (int n = 0; n < 300; ++n) {
+            const std::size_t width = 1 + random() % (n < 150 ? 70 : 1500);
+            const auto w = static_cast<std::int64_t>(width);
+            const Bytes row = RandomRow(kind, random, width);
+            const RowEnd end = n % 2 ? RowEnd::Line : RowEnd::Bitmap;
+            const auto encoded = EncodeRow(kind, row, end);
+            ASSERT_TRUE(encoded);
+            std::vector<std::uint64_t> starts(RunLengthEncoder::stepWords(w), ~std::uint64_t{0});
+            EXPECT_FALSE(encoder.planRow(row, end, std::span(starts).first(starts.size() - 1)));
+            ASSERT_EQ(encoder.planRow(row, end, starts), encoded->size());
+            // Planning another row in between changes nothing: the steps are all it needs.
+            encoder.encodedSize(RandomRow(kind, random, width), end);
+            Bytes out(encoded->size() + 3, 0xAB);
+            ASSERT_EQ(encoder.writePlannedRow(row, starts, end, out, 3), encoded->size());
+            EXPECT_TRUE(std::equal(encoded->begin(), encoded->end(), out.begin() + 3));
+            Bytes tight(encoded->size() - 1);
+            EXPECT_FALSE(encoder.writePlannedRow(row, starts, end, tight));
+
+            // Another row written with these steps: refused, or still read back as itself.
+            const Bytes other = RandomRow(kind, random, width);
+            Bytes roomy(RunLengthEncoder::largestRowSize(kind, w));
+            if (const auto size = encoder.writePlannedRow(other, starts, RowEnd::Bitmap, roomy)) {
+                roomy.resize(*size);
+                const Decoded d = Decode(kind, roomy, width, 1);
+                ASSERT_EQ(d.fault, "");
+                EXPECT_EQ(d.rows[0], other);
+            }
+        }
+    }
+}
+
 TEST(RunLengthEncoder, WritesNothingWhereTheRowDoesNotFitAndRespectsTheOffset) {
     const Bytes row = RowOf(RunLength::Rle8, {{kChanging, 10}, {4, 20}});
     const auto whole = EncodeRow(RunLength::Rle8, row, RowEnd::Bitmap);
