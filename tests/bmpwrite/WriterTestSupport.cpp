@@ -60,7 +60,7 @@ WriterPicture PictureOfColours(int colours, bool alpha, std::int32_t width, std:
                 index = static_cast<std::uint32_t>(y * 13) % n;
             }
             // Colours far apart for few of them, all different for many.
-            Colour colour = (index * 0x9E3779B1u) & kRgbMask;
+            Colour colour = Distinct(index);
             std::uint32_t alphaByte = alpha ? 255 : 0;
             if (alpha && i % 7 == 3) {
                 alphaByte = i % 14 == 3 ? 0 : 128;

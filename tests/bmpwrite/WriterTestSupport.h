@@ -8,6 +8,7 @@
 #include "BmpWriter.h"
 #include "Colour.h"
 #include "RowSource.h"
+#include "TestPicture.h"
 
 #include <cstdint>
 #include <set>
