@@ -44,6 +44,26 @@ bool AnyTranslucent(const std::uint8_t* row, std::int32_t width) {
     return all != 0xFF;
 }
 
+// Indices that stand in for a row's own where only which pixels are alike counts, as it is all
+// that planning run-length steps looks at: RLE8 compares each pixel with the one before it, RLE4
+// with the one two before. Each differs from the one it is compared with just where the colours
+// differ, so the plan is that of the real indices, found without looking up the palette.
+const std::uint8_t* StandIns(BmpFormat format, const std::uint8_t* pixels, std::int32_t width,
+                             std::uint8_t* out) {
+    const std::int32_t distance = format == BmpFormat::Bits4Rle ? 2 : 1;
+    const std::uint8_t mask = format == BmpFormat::Bits4Rle ? 0x0F : 0xFF;
+    for (std::int32_t x = 0; x < width; ++x) {
+        if (x < distance) {
+            out[x] = 0;
+            continue;
+        }
+        const bool alike = (LoadColour(pixels + 4 * std::int64_t{x}) & kRgbMask) ==
+                           (LoadColour(pixels + 4 * std::int64_t{x - distance}) & kRgbMask);
+        out[x] = static_cast<std::uint8_t>((out[x - distance] + (alike ? 0 : 1)) & mask);
+    }
+    return out;
+}
+
 PixelPacking PackingOf(BmpFormat format) {
     switch (format) {
     case BmpFormat::Bits16:
@@ -62,8 +82,8 @@ RunLength RunLengthOf(BmpFormat format) {
 } // namespace
 
 struct BmpWriter::Slot {
-    Slot(BmpFormat format, std::int32_t width)
-        : encoder(RunLengthOf(format)),
+    Slot(unsigned n, BmpFormat format, std::int32_t width)
+        : number(n), encoder(RunLengthOf(format)),
           indices(PaletteCapacity(format) > 0 ? static_cast<std::size_t>(width) : 0) {
         if (IsRunLength(format)) {
             // The encoder's scratch for rows of this width, had now: the threads never allocate.
@@ -71,6 +91,7 @@ struct BmpWriter::Slot {
         }
     }
 
+    unsigned number; // among the slots
     RunLengthEncoder encoder;
     std::vector<std::uint8_t> indices;
 };
@@ -143,7 +164,7 @@ void BmpWriter::prepare(const BmpTarget& target) {
     m_bandCount = (m_height - 1) / m_bandRows + 1;
     const unsigned slots = m_team ? m_team->size() : 1;
     for (unsigned i = 0; i < slots; ++i) {
-        m_slots.push_back(std::make_unique<Slot>(m_format, m_width));
+        m_slots.push_back(std::make_unique<Slot>(i, m_format, m_width));
     }
     if (PaletteCapacity(m_format) > 0) {
         if (!choosePalette(target)) {
@@ -167,24 +188,17 @@ void BmpWriter::prepare(const BmpTarget& target) {
 
 bool BmpWriter::choosePalette(const BmpTarget& target) {
     const int capacity = PaletteCapacity(m_format);
-    // Keeps counting past the limit only for the refusal, which says how many there are.
-    ColourCensus census(capacity, FourthByte::Padding,
-                        target.quantize ? PastTheLimit::Stop : PastTheLimit::KeepCounting);
-    const bool withAlpha = m_fourth == FourthByte::Alpha;
-    const bool counted = forEachBand([&](const std::uint8_t* row) {
-        census.addRow(row, m_width);
-        m_alphaDropped = m_alphaDropped || (withAlpha && AnyTranslucent(row, m_width));
-        return !census.finished() || (withAlpha && !m_alphaDropped);
-    });
-    if (!counted) {
+    std::vector<Colour> colours;
+    const std::optional<bool> fit = gatherColours(capacity, colours);
+    if (!fit) {
         return false;
     }
-    if (!census.overLimit()) {
+    if (*fit) {
         std::span<const Colour> source;
         if (target.sourcePalette) {
             source = target.sourcePalette->entries;
         }
-        m_exact = ExactPalette::make(census.colours(), capacity, FourthByte::Padding, source,
+        m_exact = ExactPalette::make(colours, capacity, FourthByte::Padding, source,
                                      target.sourceEntries);
         m_layout.palette = m_exact->entries();
         m_paletteFromSource = m_exact->fromSource();
@@ -192,7 +206,7 @@ bool BmpWriter::choosePalette(const BmpTarget& target) {
         const bool whole = m_paletteFromSource && target.sourceEntries == SourceEntries::Whole &&
                            m_layout.palette.size() == source.size();
         if (whole) {
-            // The source's own count, where it says what the table holds: 0 only for a full one.
+            // The file's own count where it says what the table holds (0 only for a full one).
             const std::uint32_t used = target.sourcePalette->coloursUsed;
             const auto full = std::uint32_t{1} << BitsPerPixel(m_format);
             if (used == m_layout.coloursUsed || (used == 0 && m_layout.coloursUsed == full)) {
@@ -201,7 +215,16 @@ bool BmpWriter::choosePalette(const BmpTarget& target) {
         }
         return true;
     }
+    const bool withAlpha = m_fourth == FourthByte::Alpha;
     if (!target.quantize) {
+        // Only the refusal says how many colours there are: counted to the last pixel.
+        ColourCensus census(capacity, FourthByte::Padding, PastTheLimit::KeepCounting);
+        if (!forEachBand([&](const std::uint8_t* row) {
+                census.addRow(row, m_width);
+                return true;
+            })) {
+            return false;
+        }
         m_refusal = BmpWriteRefusal{.reason = BmpWriteRefusal::Reason::TooManyColours,
                                     .format = m_format,
                                     .colours = census.total(),
@@ -221,6 +244,45 @@ bool BmpWriter::choosePalette(const BmpTarget& target) {
     m_layout.coloursUsed = static_cast<std::uint32_t>(m_layout.palette.size());
     m_quantized = true;
     return true;
+}
+
+std::optional<bool> BmpWriter::gatherColours(int capacity, std::vector<Colour>& colours) {
+    std::vector<std::unique_ptr<ColourCensus>> censuses;
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
+        censuses.push_back(std::make_unique<ColourCensus>(capacity, FourthByte::Padding));
+    }
+    const bool withAlpha = m_fourth == FourthByte::Alpha;
+    std::atomic<bool> translucent{false};
+    bool over = false;
+    for (std::int32_t k = 0; k < m_bandCount && !(over && (!withAlpha || translucent)); ++k) {
+        const Band band = bandOfPass(k);
+        const std::optional<PixelRows> rows = m_source.band(band.first, band.count);
+        if (!rows) {
+            refuse(BmpWriteRefusal::Reason::RowsUnreadable);
+            return std::nullopt;
+        }
+        forEachRow(band, *rows, [&](Slot& slot, std::int32_t, const std::uint8_t* pixels) {
+            ColourCensus& census = *censuses[slot.number];
+            if (!census.overLimit()) {
+                census.addRow(pixels, m_width);
+            }
+            if (withAlpha && !translucent && AnyTranslucent(pixels, m_width)) {
+                translucent = true;
+            }
+        });
+        over = std::any_of(censuses.begin(), censuses.end(),
+                           [](const auto& census) { return census->overLimit(); });
+    }
+    m_alphaDropped = translucent;
+    if (over) {
+        return false;
+    }
+    for (const auto& census : censuses) {
+        colours.insert(colours.end(), census->colours().begin(), census->colours().end());
+    }
+    std::sort(colours.begin(), colours.end());
+    colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+    return colours.size() <= static_cast<std::size_t>(capacity);
 }
 
 bool BmpWriter::findTranslucency() {
@@ -263,7 +325,9 @@ bool BmpWriter::measureRunLengths() {
         }
         std::atomic<bool> failed{false};
         forEachRow(band, *rows, [&](Slot& slot, std::int32_t y, const std::uint8_t* pixels) {
-            const std::uint8_t* indices = indicesOf(slot, band, y, pixels);
+            const std::uint8_t* indices =
+                m_diffusion ? indicesOf(slot, band, y, pixels)
+                            : StandIns(m_format, pixels, m_width, slot.indices.data());
             const std::int32_t stored = storedRow(y);
             const RowEnd end = stored == m_height - 1 ? RowEnd::Bitmap : RowEnd::Line;
             const std::span<const std::uint8_t> row(indices, indices ? m_width : 0);
@@ -277,7 +341,6 @@ bool BmpWriter::measureRunLengths() {
             }
         });
         if (failed) {
-            // A colour the census did not see: the source changed between the passes.
             refuse(BmpWriteRefusal::Reason::RowsUnreadable);
             return false;
         }

@@ -125,6 +125,9 @@ private:
     void prepare(const BmpTarget& target);
     void refuse(BmpWriteRefusal::Reason reason);
     bool choosePalette(const BmpTarget& target);
+    // Whether the picture's colours fit capacity, and if so which they are, from a census on
+    // each thread of the rows it took; nothing, refused, when rows cannot be had.
+    std::optional<bool> gatherColours(int capacity, std::vector<Colour>& colours);
     bool findTranslucency();
     // Each row of a pass through look, until it says that is enough; false, refused, when rows
     // cannot be had.

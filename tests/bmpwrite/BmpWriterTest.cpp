@@ -320,7 +320,7 @@ TEST(BmpWriter, RowsThatCannotBeHadOrThatChangeStopTheWrite) {
                           Case{BmpFormat::Bits8Rle, 5, -1, Change::None, false},
                           Case{BmpFormat::Bits24, 1, -1, Change::None, false},
                           Case{BmpFormat::Bits8, -1, 2, Change::NewColour, false},
-                          Case{BmpFormat::Bits8Rle, -1, 2, Change::NewColour, true},
+                          Case{BmpFormat::Bits8Rle, -1, 2, Change::NewColour, false},
                           Case{BmpFormat::Bits8Rle, -1, 4, Change::NewColour, false},
                           Case{BmpFormat::Bits8Rle, -1, 4, Change::FlatRow, false}}) {
         SCOPED_TRACE(std::string(BmpFormatName(c.format)) + " failing at " +
