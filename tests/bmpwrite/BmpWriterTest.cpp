@@ -4,6 +4,7 @@
 #include "BmpWriter.h"
 
 #include "BmpBuilder.h"
+#include "BmpFixtures.h"
 #include "WriterTestSupport.h"
 
 #include <climits>
@@ -11,28 +12,6 @@
 #include <string>
 
 namespace {
-
-// A 32-bit file with alpha in a 56-byte header, as some programs write them: the alpha of each
-// pixel in its top byte.
-Bytes AlphaFile(std::int32_t width, std::int32_t height) {
-    BmpLayout layout;
-    layout.width = width;
-    layout.height = height;
-    layout.bitCount = 32;
-    layout.compression = kCompressionBitFields;
-    layout.infoSize = 56;
-    layout.masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
-    layout.xPelsPerMeter = 1234;
-    layout.yPelsPerMeter = 5678;
-    for (std::int32_t i = 0; i < width * height; ++i) {
-        const auto c = static_cast<std::uint32_t>(i) * 0x9E3779B1u;
-        layout.pixels.insert(layout.pixels.end(),
-                             {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c >> 8),
-                              static_cast<std::uint8_t>(c >> 16),
-                              static_cast<std::uint8_t>(i % 3 == 0 ? 255 : i % 256)});
-    }
-    return BuildBmp(layout);
-}
 
 Bytes SavedBytes(const BmpImage& image) {
     const BmpImage::SavedBytes saved = image.savedBytes();
@@ -51,7 +30,11 @@ TEST(BmpWriter, ThirtyTwoBitsAreWhatTheImageModelSaves) {
     const Bytes opaque = PictureOf(37, 11, [](std::int32_t x, std::int32_t y) {
         return static_cast<std::uint32_t>(x * 0x10305 + y * 0x70001);
     });
-    for (const Bytes& file : {opaque, AlphaFile(23, 9)}) {
+    const Bytes alpha = AlphaPicture(23, 9, [](std::int32_t x, std::int32_t y) {
+        const auto i = static_cast<std::uint32_t>(y * 23 + x);
+        return (i * 0x9E3779B1u & 0xFFFFFF) | (i % 3 == 0 ? 255 : i % 256) << 24;
+    });
+    for (const Bytes& file : {opaque, alpha}) {
         const BmpImage image = LoadBytes(file);
         ASSERT_TRUE(image.hasImage());
         const BmpInfoHeader info = ReadInfoHeader(image.infoHeader());

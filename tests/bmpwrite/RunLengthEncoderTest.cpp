@@ -276,21 +276,27 @@ Bytes RandomRow(RunLength kind, std::mt19937& random, std::size_t width) {
     return row;
 }
 
+// Encodes the row with encoder, as the last of a picture: the fewest bytes, decoded back to it.
+void ExpectFewestBytesDecodingToTheRow(RunLengthEncoder& encoder, RunLength kind,
+                                       const Bytes& row) {
+    Bytes out(RunLengthEncoder::largestRowSize(kind, static_cast<std::int64_t>(row.size())));
+    const auto size = encoder.encodeRow(row, RowEnd::Bitmap, out);
+    ASSERT_TRUE(size);
+    out.resize(*size);
+    ASSERT_EQ(*size, FewestBytes(kind, row) + 4) << "width " << row.size();
+    const Decoded d = Decode(kind, out, row.size(), 1);
+    ASSERT_EQ(d.fault, "");
+    ASSERT_EQ(d.rows[0], row);
+}
+
 TEST(RunLengthEncoder, RandomRowsTakeTheFewestBytesAndDecodeBack) {
     std::mt19937 random(3);
     for (const RunLength kind : {RunLength::Rle8, RunLength::Rle4}) {
         RunLengthEncoder encoder(kind); // one encoder for rows of every width, as a writer keeps
         for (int n = 0; n < 400; ++n) {
             const std::size_t width = 1 + random() % (n < 200 ? 40 : 1200);
-            const Bytes row = RandomRow(kind, random, width);
-            Bytes out(RunLengthEncoder::largestRowSize(kind, static_cast<std::int64_t>(width)));
-            const auto size = encoder.encodeRow(row, RowEnd::Bitmap, out);
-            ASSERT_TRUE(size);
-            out.resize(*size);
-            ASSERT_EQ(*size, FewestBytes(kind, row) + 4) << "width " << width;
-            const Decoded d = Decode(kind, out, width, 1);
-            ASSERT_EQ(d.fault, "");
-            ASSERT_EQ(d.rows[0], row);
+            ASSERT_NO_FATAL_FAILURE(
+                ExpectFewestBytesDecodingToTheRow(encoder, kind, RandomRow(kind, random, width)));
         }
     }
 }
@@ -317,14 +323,7 @@ TEST(RunLengthEncoder, LongStretchesTakeTheFewestBytesAndDecodeBack) {
                                static_cast<std::uint8_t>(random() % values));
                 }
             }
-            Bytes out(RunLengthEncoder::largestRowSize(kind, static_cast<std::int64_t>(width)));
-            const auto size = encoder.encodeRow(row, RowEnd::Bitmap, out);
-            ASSERT_TRUE(size);
-            out.resize(*size);
-            ASSERT_EQ(*size, FewestBytes(kind, row) + 4) << "width " << width;
-            const Decoded d = Decode(kind, out, width, 1);
-            ASSERT_EQ(d.fault, "");
-            ASSERT_EQ(d.rows[0], row);
+            ASSERT_NO_FATAL_FAILURE(ExpectFewestBytesDecodingToTheRow(encoder, kind, row));
         }
     }
 }
