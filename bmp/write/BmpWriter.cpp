@@ -542,6 +542,9 @@ std::span<const std::uint8_t> BmpWriter::nextBytes(std::uint64_t& offset) {
 }
 
 std::span<const std::uint8_t> BmpWriter::next() {
+    if (!inFileOrder()) {
+        return {};
+    }
     std::uint64_t offset = 0;
     return nextBytes(offset);
 }

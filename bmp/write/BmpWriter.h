@@ -64,10 +64,14 @@ using ChunkSink = std::function<bool(std::span<const std::uint8_t>)>;
 // Everything that the headers depend on is worked out when the writer is made, and the file's
 // exact size known from then on: for a palette format the picture's colours (a pass over the
 // rows: an exact palette, a reduced one, or a refusal); for a run-length format also each row's
-// encoded size (a second pass, encoding every row but keeping only its size); for the formats
-// without alpha, from a picture with it, whether any pixel is not opaque (alphaDropped). The
-// chunks then read the rows once more. Rows are encoded on a few threads for a large picture;
-// the bytes are the same on any number.
+// encoded size (a second pass, planning every row and keeping only its size and its steps, a
+// bit a pixel); for the formats without alpha, from a picture with it, whether any pixel is not
+// opaque (alphaDropped). The chunks then read the rows once more, and end early when they are
+// not what the passes before read. Rows are encoded on a few threads for a large picture; the
+// bytes are the same on any number.
+//
+// The palette is exact where the colours fit: the source's table as sourceEntries says where it
+// holds them all, else the colours in ascending order; index N stays index N only with Whole.
 //
 // The chunks come in the file's order when the source can give its rows in that order (any
 // source but one read from the top, for a file written from the bottom, or the reverse):
@@ -88,8 +92,8 @@ public:
     std::uint64_t size() const { return m_refusal ? 0 : m_headers.size() + m_pixelBytes; }
     bool inFileOrder() const { return m_passUp == m_fileUp; }
 
-    // The next chunk in the file's order (only when inFileOrder); empty after the last, or when
-    // rows could not be had (rowsFailed).
+    // The next chunk in the file's order; empty after the last, when rows could not be had
+    // (rowsFailed), and always unless inFileOrder.
     std::span<const std::uint8_t> next();
     // The next chunk and its place in the file, in the order the source gives its rows.
     PlacedChunk nextPlaced();
