@@ -99,7 +99,7 @@ std::vector<Case> CasesFor(BmpFormat format) {
                                      .colours = colours,
                                      .alpha = alpha,
                                      .source = source,
-                                     .topDown = n++ % 2 == 1,
+                                     .topDown = n++ % 3 == 1,
                                      .quantize = quantize});
                 }
             }
