@@ -121,11 +121,20 @@ bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size, std::uint64_t
     return true;
 }
 
-// size bytes from the source's chunks, each written once where it belongs.
-bool WriteChunks(int fd, std::uint64_t size, const PlacedChunkSource& next, bool startWriteback) {
+// A size known only at the data's end: the chunks go on until one placed at kEndOfData.
+constexpr std::uint64_t kSizeAtEnd = UINT64_MAX;
+constexpr std::uint64_t kEndOfData = UINT64_MAX;
+
+// size bytes from the source's chunks, each written once where it belongs; for kSizeAtEnd,
+// size becomes what they held.
+bool WriteChunks(int fd, std::uint64_t& size, const PlacedChunkSource& next, bool startWriteback) {
     std::uint64_t done = 0;
     while (done < size) {
         const auto [at, chunk] = next();
+        if (size == kSizeAtEnd && at == kEndOfData) {
+            size = done;
+            return true;
+        }
         if (chunk.empty() || chunk.size() > size - done || at > size - chunk.size()) {
             errno = EIO;
             return false;
@@ -579,6 +588,23 @@ bool WriteFileAtomicallyAt(const fs::path& path, std::uint64_t size, const Place
     }
     Target target;
     return OpenTarget(path, target, failure) && WriteToTarget(target, size, next, failure, options);
+}
+
+bool WriteStreamedFileAtomically(const fs::path& path, const StreamedChunkSource& next,
+                                 WriteFailure* failure, const WriteOptions& options) {
+    std::uint64_t at = 0;
+    return WriteFileAtomicallyAt(
+        path, kSizeAtEnd,
+        [&]() -> PlacedChunk {
+            const std::optional<std::span<const std::uint8_t>> chunk = next();
+            if (chunk && chunk->empty()) {
+                return {kEndOfData, {}};
+            }
+            const PlacedChunk placed{at, chunk.value_or(std::span<const std::uint8_t>())};
+            at += placed.bytes.size();
+            return placed; // empty when the data could not be had, which fails the write
+        },
+        failure, options);
 }
 
 TileFolder::TileFolder(const fs::path& folder)
