@@ -39,7 +39,7 @@ bool SyncFolders(const std::set<std::string>& folders) {
 } // namespace
 
 bool ConvertBatch(const std::vector<BatchItem>& items, const std::vector<Edit>& edits,
-                  unsigned threads) {
+                  unsigned threads, const PngWriteSettings& png) {
     constexpr WriteOptions kBatchWrite{.durable = false, .startWriteback = true};
     std::atomic<std::size_t> next{0};
     std::atomic<bool> allWritten{true};
@@ -47,7 +47,7 @@ bool ConvertBatch(const std::vector<BatchItem>& items, const std::vector<Edit>& 
     const auto work = [&] {
         for (std::size_t i = next++; i < items.size(); i = next++) {
             const BatchItem& item = items[i];
-            written[i] = ConvertFile(item.input, item.output, item.format, edits, kBatchWrite);
+            written[i] = ConvertFile(item.input, item.output, item.format, edits, kBatchWrite, png);
             if (!written[i]) {
                 allWritten = false;
             }

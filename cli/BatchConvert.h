@@ -5,6 +5,7 @@
 
 #include "ImageEdits.h"
 #include "PictureFormat.h"
+#include "PngWriter.h"
 
 #include <string>
 #include <vector>
@@ -15,9 +16,10 @@ struct BatchItem {
     PictureFormat format;
 };
 
-// Converts each input to its output after the same edits, as ConvertFile does, on up to threads
+// Converts each input to its output after the same edits (PNG as png says), as ConvertFile
+// does, on up to threads
 // threads at once; a failure is reported and the others go on. The files are handed to the disk
 // as they are written but not synced one by one: each file system written to is synced once at
 // the end. True when every file was written and synced.
 bool ConvertBatch(const std::vector<BatchItem>& items, const std::vector<Edit>& edits,
-                  unsigned threads);
+                  unsigned threads, const PngWriteSettings& png = {});

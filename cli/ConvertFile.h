@@ -6,13 +6,15 @@
 #include "AtomicFileWrite.h"
 #include "ImageEdits.h"
 #include "PictureFormat.h"
+#include "PngWriter.h"
 
 #include <string>
 #include <vector>
 
 // Writes the picture of input ("-": standard input) after the edits, in the order given, as
 // format to output ("-": standard output, streamed, nothing synced), through the safe write with
-// options otherwise. A refusal or a failed write is reported, naming the files as given. True
-// when the output was written.
+// options otherwise; a PNG is made as png says. A refusal or a failed write is reported, naming
+// the files as given. True when the output was written.
 bool ConvertFile(const std::string& input, const std::string& output, PictureFormat format,
-                 const std::vector<Edit>& edits, const WriteOptions& options = {});
+                 const std::vector<Edit>& edits, const WriteOptions& options = {},
+                 const PngWriteSettings& png = {});
