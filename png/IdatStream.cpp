@@ -13,9 +13,6 @@
 
 namespace {
 
-// deflate's window: zlib primes each part with this much of what came before it.
-constexpr std::size_t kWindowBytes = 32768;
-
 // The zlib stream's two header bytes: deflate with a 32 KiB window, and the level in the two
 // bits that say how hard it was compressed.
 void WriteZlibHeader(int level, std::uint8_t* at) {
@@ -67,9 +64,7 @@ bool FindLastBlock(z_stream& inflater, std::span<const std::uint8_t> stream, Las
 struct IdatStream::Part {
     std::uint64_t index = 0;
     bool last = false;
-    // The dictionary (zlib's: what came before, up to a window) and then the part's own bytes.
     std::unique_ptr<std::uint8_t[]> input;
-    std::size_t dictionaryBytes = 0;
     std::size_t dataBytes = 0;
     std::size_t filled = 0;
     std::unique_ptr<std::uint8_t[]> output;
@@ -83,23 +78,13 @@ struct IdatStream::Part {
 // One compressor, made once for the parts of a thread, and what joining them takes.
 class IdatStream::Compressor {
 public:
-    explicit Compressor(const DeflateSettings& settings) : m_settings(settings) {
-        if (settings.deflater == Deflater::Zlib) {
-            // A raw stream: the parts share one zlib header and check value.
-            m_ready = deflateInit2(&m_zlib, settings.level, Z_DEFLATED, -15, 8,
-                                   Z_DEFAULT_STRATEGY) == Z_OK;
-        } else {
-            m_libdeflate = libdeflate_alloc_compressor(settings.level);
-            m_ready = m_libdeflate != nullptr && inflateInit2(&m_inflater, -15) == Z_OK;
-        }
+    explicit Compressor(const DeflateSettings& settings)
+        : m_level(settings.level), m_deflater(libdeflate_alloc_compressor(settings.level)) {
+        m_ready = m_deflater != nullptr && inflateInit2(&m_inflater, -15) == Z_OK;
     }
     ~Compressor() {
-        if (m_settings.deflater == Deflater::Zlib) {
-            deflateEnd(&m_zlib);
-        } else {
-            libdeflate_free_compressor(m_libdeflate);
-            inflateEnd(&m_inflater);
-        }
+        libdeflate_free_compressor(m_deflater);
+        inflateEnd(&m_inflater);
     }
     Compressor(const Compressor&) = delete;
     Compressor& operator=(const Compressor&) = delete;
@@ -118,15 +103,13 @@ private:
             part.failure = "not enough memory for the compressor";
             return;
         }
-        const std::uint8_t* data = part.input.get() + part.dictionaryBytes;
+        const std::uint8_t* data = part.input.get();
         part.adler = libdeflate_adler32(1, data, part.dataBytes);
         // Room for the zlib header, and for the empty stored block that ends a joined part.
         const std::size_t header = part.index == 0 ? 2 : 0;
+        constexpr std::size_t kJoin = 6;
         const std::size_t bound =
-            header + 6 +
-            (m_libdeflate != nullptr
-                 ? libdeflate_deflate_compress_bound(m_libdeflate, part.dataBytes)
-                 : deflateBound(&m_zlib, static_cast<uLong>(part.dataBytes)));
+            header + libdeflate_deflate_compress_bound(m_deflater, part.dataBytes) + kJoin;
         if (part.outputCapacity < bound) {
             part.output.reset();
             part.output = std::make_unique_for_overwrite<std::uint8_t[]>(bound);
@@ -134,40 +117,17 @@ private:
         }
         std::uint8_t* out = part.output.get();
         if (header > 0) {
-            WriteZlibHeader(m_settings.level, out);
+            WriteZlibHeader(m_level, out);
         }
-        const std::size_t size = m_libdeflate != nullptr
-                                     ? deflateWithLibdeflate(part, out + header, bound - header)
-                                     : deflateWithZlib(part, out + header, bound - header);
-        if (size == 0 && part.failure.empty()) {
-            part.failure = "the compressor failed";
+        std::size_t size = libdeflate_deflate_compress(m_deflater, data, part.dataBytes,
+                                                       out + header, bound - header - kJoin);
+        if (size != 0 && !part.last) {
+            size = endWithSyncFlush(out + header, size);
+        }
+        if (size == 0) {
+            part.failure = "the compressed parts could not be joined";
         }
         part.outputBytes = header + size;
-    }
-
-    std::size_t deflateWithZlib(Part& part, std::uint8_t* out, std::size_t room) {
-        deflateReset(&m_zlib);
-        if (part.dictionaryBytes > 0 &&
-            deflateSetDictionary(&m_zlib, part.input.get(),
-                                 static_cast<uInt>(part.dictionaryBytes)) != Z_OK) {
-            return 0;
-        }
-        m_zlib.next_in = part.input.get() + part.dictionaryBytes;
-        m_zlib.avail_in = static_cast<uInt>(part.dataBytes);
-        m_zlib.next_out = out;
-        m_zlib.avail_out = static_cast<uInt>(room);
-        const int result = deflate(&m_zlib, part.last ? Z_FINISH : Z_SYNC_FLUSH);
-        // The bound holds all of it: a call that did not finish is a fault of the compressor.
-        const bool complete = part.last
-                                  ? result == Z_STREAM_END
-                                  : result == Z_OK && m_zlib.avail_in == 0 && m_zlib.avail_out > 0;
-        return complete ? room - m_zlib.avail_out : 0;
-    }
-
-    std::size_t deflateWithLibdeflate(Part& part, std::uint8_t* out, std::size_t room) {
-        const std::size_t size = libdeflate_deflate_compress(
-            m_libdeflate, part.input.get() + part.dictionaryBytes, part.dataBytes, out, room - 6);
-        return size == 0 || part.last ? size : endWithSyncFlush(out, size);
     }
 
     // The stream is whole, its last block marked final: that mark is cleared, and an empty
@@ -195,9 +155,8 @@ private:
         return end;
     }
 
-    const DeflateSettings m_settings;
-    z_stream m_zlib{};
-    libdeflate_compressor* m_libdeflate = nullptr;
+    const int m_level;
+    libdeflate_compressor* m_deflater;
     z_stream m_inflater{};
     bool m_ready = false;
 };
@@ -229,7 +188,7 @@ std::span<std::uint8_t> IdatStream::room() {
         return {};
     }
     Part& part = *m_current;
-    return {part.input.get() + part.dictionaryBytes + part.filled, part.dataBytes - part.filled};
+    return {part.input.get() + part.filled, part.dataBytes - part.filled};
 }
 
 bool IdatStream::fill(std::size_t count) {
@@ -256,10 +215,6 @@ bool IdatStream::fail(std::string why) {
     return false;
 }
 
-std::size_t IdatStream::dictionaryRoom() const {
-    return m_settings.deflater == Deflater::Zlib ? kWindowBytes : 0;
-}
-
 bool IdatStream::startPart() {
     try {
         if (!m_spareParts.empty()) {
@@ -267,8 +222,7 @@ bool IdatStream::startPart() {
             m_spareParts.pop_back();
         } else {
             m_current = std::make_unique<Part>();
-            m_current->input = std::make_unique_for_overwrite<std::uint8_t[]>(dictionaryRoom() +
-                                                                              m_settings.partBytes);
+            m_current->input = std::make_unique_for_overwrite<std::uint8_t[]>(m_settings.partBytes);
         }
     } catch (const std::bad_alloc&) {
         m_current.reset();
@@ -284,18 +238,11 @@ bool IdatStream::startPart() {
     part.outputBytes = 0;
     part.failure.clear();
     part.done = false;
-    part.dictionaryBytes = m_history.size();
-    std::copy(m_history.begin(), m_history.end(), part.input.get());
     return true;
 }
 
 bool IdatStream::dispatch() {
     Part* part = m_current.get();
-    if (dictionaryRoom() > 0) {
-        const std::uint8_t* end = part->input.get() + part->dictionaryBytes + part->dataBytes;
-        const std::size_t kept = std::min(kWindowBytes, part->dictionaryBytes + part->dataBytes);
-        m_history.assign(end - kept, end);
-    }
     if (m_settings.threads == 1) {
         if (!m_ownCompressor) {
             m_ownCompressor = std::make_unique<Compressor>(m_settings);

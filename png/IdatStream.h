@@ -16,27 +16,24 @@
 #include <thread>
 #include <vector>
 
-// The two deflate libraries: zlib primes each part with the 32 KiB before it; libdeflate, which
-// takes no dictionary, is faster and compresses harder, but needs more memory at its top levels.
-enum class Deflater { Zlib, Libdeflate };
-
 // How the filtered rows are deflated.
 struct DeflateSettings {
-    Deflater deflater = Deflater::Libdeflate;
-    int level = 6; // zlib's 1 to 9, libdeflate's 1 to 12
+    int level = 10; // libdeflate's, 1 to 12
     // Threads at work, this one among them; 1: all on the caller's thread.
     unsigned threads = 1;
     // The bytes of each part deflated on its own: what the join costs in size against how
-    // evenly the threads share the work.
-    std::size_t partBytes = std::size_t{1} << 20;
+    // evenly the threads share the work and how much is held.
+    std::size_t partBytes = std::size_t{512} << 10;
 };
 
 // A known number of filtered bytes as one zlib stream in IDAT chunks: cut into parts of
-// partBytes, each deflated on a thread of its own (by zlib with the 32 KiB before it as its
-// dictionary) and, but the last, ended on a byte by a sync flush, so that the parts join into
-// one stream whose bytes do not depend on the number of threads. Each part's deflated bytes are one
-// IDAT chunk, written in order as soon as the parts before it are written. A few parts for each
-// thread are held at a time: a caller that fills faster waits, compressing one itself.
+// partBytes, each deflated whole by libdeflate on a thread of its own and, but the last, made to
+// end on a byte as a sync flush ends, so that the parts join into one stream whose bytes do not
+// depend on the number of threads. libdeflate takes no dictionary, so each part starts afresh,
+// which costs a little in size; its harder compression than zlib's gains far more. Each
+// part's deflated bytes are one IDAT chunk, written in order as soon as the parts before it are
+// written. A few parts for each thread are held at a time: a caller that fills faster waits,
+// compressing one itself.
 class IdatStream {
 public:
     IdatStream(std::uint64_t totalBytes, const DeflateSettings& settings, PngChunkWriter& out);
@@ -59,7 +56,6 @@ private:
     class Compressor;
 
     bool fail(std::string why);
-    std::size_t dictionaryRoom() const;
     bool startPart();
     bool dispatch();
     // Writes the parts at the front that are done; waits for the front (compressing one that
@@ -75,10 +71,9 @@ private:
     std::string m_failure;
     bool m_failed = false;
 
-    std::uint64_t m_given = 0;           // bytes filled so far
-    std::uint64_t m_parts = 0;           // parts started
-    std::uint32_t m_adler = 1;           // of the parts written
-    std::vector<std::uint8_t> m_history; // zlib's: the last 32 KiB given, the next dictionary
+    std::uint64_t m_given = 0; // bytes filled so far
+    std::uint64_t m_parts = 0; // parts started
+    std::uint32_t m_adler = 1; // of the parts written
     std::unique_ptr<Part> m_current;
     std::vector<std::unique_ptr<Part>> m_spareParts; // written, their buffers kept for the next
     std::unique_ptr<Compressor> m_ownCompressor;     // for the parts this thread compresses

@@ -7,10 +7,21 @@
 #include "PngRowFilter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
+#include <sched.h>
 #include <thread>
 
 namespace {
+
+// The cores this process may run on (taskset, a container's share), else all the machine's.
+unsigned CoresToUse() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0) {
+        return static_cast<unsigned>(CPU_COUNT(&cores));
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 DeflateSettings DeflateSettingsFor(const PngWriteSettings& settings) {
     DeflateSettings deflate;
@@ -25,12 +36,7 @@ DeflateSettings DeflateSettingsFor(const PngWriteSettings& settings) {
         deflate.level = 12;
         break;
     }
-    if (settings.deflater) {
-        deflate.deflater = *settings.deflater;
-        deflate.level = settings.level;
-    }
-    deflate.threads = settings.threads != 0 ? settings.threads
-                                            : std::max(1u, std::thread::hardware_concurrency());
+    deflate.threads = settings.threads != 0 ? settings.threads : CoresToUse();
     if (settings.partBytes != 0) {
         deflate.partBytes = settings.partBytes;
     }
@@ -40,6 +46,9 @@ DeflateSettings DeflateSettingsFor(const PngWriteSettings& settings) {
 std::string Count(std::uint64_t value) {
     return std::to_string(value);
 }
+
+// The filtered rows made at a time: each batch is shared out among the threads by rows.
+constexpr std::uint64_t kBatchBytes = 1 << 20;
 
 } // namespace
 
@@ -63,11 +72,16 @@ bool PngWriter::begin() {
     }
     const std::uint64_t rowBytes = m_layout.rowBytes();
     try {
-        m_row.resize(rowBytes);
         m_above.resize(rowBytes);
         const DeflateSettings deflate = DeflateSettingsFor(m_settings);
         const std::uint64_t total = static_cast<std::uint64_t>(m_layout.height) * (rowBytes + 1);
         m_idat = std::make_unique<IdatStream>(total, deflate, m_chunks);
+        m_batchRows = static_cast<std::int64_t>(std::clamp<std::uint64_t>(
+            kBatchBytes / (rowBytes + 1), 1, static_cast<std::uint64_t>(m_layout.height)));
+        // A picture of one batch is not worth the threads' start.
+        if (deflate.threads > 1 && m_batchRows < m_layout.height) {
+            m_team = std::make_unique<ThreadTeam>(deflate.threads);
+        }
     } catch (const std::bad_alloc&) {
         return fail("not enough memory for a row of " + Count(m_layout.width) + " pixels");
     } catch (const std::length_error&) {
@@ -122,33 +136,105 @@ bool PngWriter::writeRows(const std::uint8_t* first, std::ptrdiff_t stride, std:
         return fail("more rows were given than the picture's " + Count(m_layout.height));
     }
     try {
-        for (std::int64_t i = 0; i < count; ++i) {
-            if (!convertRow(first + i * stride) || !writeRow()) {
+        for (std::int64_t done = 0; done < count;) {
+            const std::int64_t rows = std::min(m_batchRows, count - done);
+            if (!writeBatch(first + done * stride, stride, rows)) {
                 return false;
             }
+            done += rows;
         }
     } catch (const std::bad_alloc&) {
+        return fail("not enough memory to compress the rows");
+    } catch (const std::length_error&) {
         return fail("not enough memory to compress the rows");
     }
     return true;
 }
 
-bool PngWriter::convertRow(const std::uint8_t* source) {
+bool PngWriter::checkIndices(const std::uint8_t* first, std::ptrdiff_t stride, std::int64_t count) {
     const auto width = static_cast<std::size_t>(m_layout.width);
-    std::uint8_t* out = m_row.data();
+    for (std::int64_t r = 0; r < count; ++r) {
+        const std::uint8_t* row = first + r * stride;
+        const std::uint8_t highest = *std::max_element(row, row + width);
+        if (highest >= m_layout.palette.size()) {
+            return fail("palette index " + Count(highest) + " in row " + Count(m_rowsWritten + r) +
+                        " is past the palette's " + Count(m_layout.palette.size()) + " colours");
+        }
+    }
+    return true;
+}
+
+void PngWriter::forEachRow(std::int64_t count, const std::function<void(std::int64_t)>& work) {
+    if (!m_team || count < 2) {
+        for (std::int64_t r = 0; r < count; ++r) {
+            work(r);
+        }
+        return;
+    }
+    std::atomic<std::int64_t> next{0};
+    m_team->run([&] {
+        for (std::int64_t r = next++; r < count; r = next++) {
+            work(r);
+        }
+    });
+}
+
+// The rows converted, then filtered, each on whichever thread takes it; then handed on in order.
+bool PngWriter::writeBatch(const std::uint8_t* first, std::ptrdiff_t stride, std::int64_t count) {
+    if (m_layout.colourType == PngColourType::Palette && !checkIndices(first, stride, count)) {
+        return false;
+    }
+    const std::size_t rowBytes = m_above.size();
+    const auto rows = static_cast<std::size_t>(count);
+    m_rows.resize(rows * rowBytes);
+    m_filtered.resize(rows * (rowBytes + 1));
+    forEachRow(count, [&](std::int64_t r) {
+        convertRow(first + r * stride, m_rows.data() + static_cast<std::size_t>(r) * rowBytes);
+    });
+    const int step = m_layout.filterStep();
+    const bool filters = m_layout.filtersRows();
+    forEachRow(count, [&](std::int64_t r) {
+        const auto i = static_cast<std::size_t>(r);
+        const std::uint8_t* row = m_rows.data() + i * rowBytes;
+        const std::uint8_t* above = i == 0 ? m_above.data() : row - rowBytes;
+        std::uint8_t* out = m_filtered.data() + i * (rowBytes + 1);
+        const PngFilter filter =
+            filters ? ChooseRowFilter(row, above, rowBytes, step) : PngFilter::None;
+        out[0] = static_cast<std::uint8_t>(filter);
+        FilterRowBytes(filter, row, above, step, 0, rowBytes, out + 1);
+    });
+    std::copy(m_rows.end() - static_cast<std::ptrdiff_t>(rowBytes), m_rows.end(), m_above.begin());
+    for (std::size_t at = 0; at < m_filtered.size();) {
+        const std::span<std::uint8_t> room = m_idat->room();
+        if (room.empty()) {
+            return fail(m_idat->failure());
+        }
+        const std::size_t bytes = std::min(room.size(), m_filtered.size() - at);
+        std::copy_n(m_filtered.data() + at, bytes, room.data());
+        if (!m_idat->fill(bytes)) {
+            return fail(m_idat->failure());
+        }
+        at += bytes;
+    }
+    m_rowsWritten += count;
+    return true;
+}
+
+void PngWriter::convertRow(const std::uint8_t* source, std::uint8_t* out) const {
+    const auto width = static_cast<std::size_t>(m_layout.width);
     switch (m_layout.colourType) {
     case PngColourType::Grey:
         for (std::size_t x = 0; x < width; ++x) {
             out[x] = source[4 * x + 2];
         }
-        return true;
+        return;
     case PngColourType::Rgb:
         for (std::size_t x = 0; x < width; ++x) {
             out[3 * x] = source[4 * x + 2];
             out[3 * x + 1] = source[4 * x + 1];
             out[3 * x + 2] = source[4 * x];
         }
-        return true;
+        return;
     case PngColourType::Rgba:
         for (std::size_t x = 0; x < width; ++x) {
             out[4 * x] = source[4 * x + 2];
@@ -156,59 +242,22 @@ bool PngWriter::convertRow(const std::uint8_t* source) {
             out[4 * x + 2] = source[4 * x];
             out[4 * x + 3] = source[4 * x + 3];
         }
-        return true;
+        return;
     case PngColourType::Palette:
         break;
-    }
-    const std::uint8_t highest = *std::max_element(source, source + width);
-    if (highest >= m_layout.palette.size()) {
-        return fail("palette index " + Count(highest) + " in row " + Count(m_rowsWritten) +
-                    " is past the palette's " + Count(m_layout.palette.size()) + " colours");
     }
     const int bits = m_layout.bitDepth;
     if (bits == 8) {
         std::copy(source, source + width, out);
-        return true;
+        return;
     }
     // The leftmost pixel in the highest bits of each byte.
     const int perByte = 8 / bits;
-    std::fill(m_row.begin(), m_row.end(), 0);
+    std::fill(out, out + m_above.size(), 0);
     for (std::size_t x = 0; x < width; ++x) {
         out[x / perByte] |= static_cast<std::uint8_t>(
             source[x] << (8 - bits - bits * static_cast<int>(x % perByte)));
     }
-    return true;
-}
-
-bool PngWriter::writeRow() {
-    const std::size_t bytes = m_row.size();
-    const int step = m_layout.filterStep();
-    const PngFilter filter = m_layout.filtersRows()
-                                 ? ChooseRowFilter(m_row.data(), m_above.data(), bytes, step)
-                                 : PngFilter::None;
-    std::span<std::uint8_t> room = m_idat->room();
-    if (room.empty()) {
-        return fail(m_idat->failure());
-    }
-    room[0] = static_cast<std::uint8_t>(filter);
-    if (!m_idat->fill(1)) {
-        return fail(m_idat->failure());
-    }
-    for (std::size_t at = 0; at < bytes;) {
-        room = m_idat->room();
-        if (room.empty()) {
-            return fail(m_idat->failure());
-        }
-        const std::size_t count = std::min(room.size(), bytes - at);
-        FilterRowBytes(filter, m_row.data(), m_above.data(), step, at, at + count, room.data());
-        if (!m_idat->fill(count)) {
-            return fail(m_idat->failure());
-        }
-        at += count;
-    }
-    m_row.swap(m_above);
-    ++m_rowsWritten;
-    return true;
 }
 
 bool PngWriter::finish() {
