@@ -47,6 +47,20 @@ std::string Count(std::uint64_t value) {
     return std::to_string(value);
 }
 
+// Blue, green, red and a fourth byte a pixel as red, green, blue, and the fourth as alpha for 4
+// channels.
+template <int Channels>
+void ToRedGreenBlue(const std::uint8_t* source, std::uint8_t* out, std::size_t width) {
+    for (std::size_t x = 0; x < width; ++x, source += 4, out += Channels) {
+        out[0] = source[2];
+        out[1] = source[1];
+        out[2] = source[0];
+        if constexpr (Channels == 4) {
+            out[3] = source[3];
+        }
+    }
+}
+
 // The filtered rows made at a time: each batch is shared out among the threads by rows.
 constexpr std::uint64_t kBatchBytes = 1 << 20;
 
@@ -229,19 +243,10 @@ void PngWriter::convertRow(const std::uint8_t* source, std::uint8_t* out) const 
         }
         return;
     case PngColourType::Rgb:
-        for (std::size_t x = 0; x < width; ++x) {
-            out[3 * x] = source[4 * x + 2];
-            out[3 * x + 1] = source[4 * x + 1];
-            out[3 * x + 2] = source[4 * x];
-        }
+        ToRedGreenBlue<3>(source, out, width);
         return;
     case PngColourType::Rgba:
-        for (std::size_t x = 0; x < width; ++x) {
-            out[4 * x] = source[4 * x + 2];
-            out[4 * x + 1] = source[4 * x + 1];
-            out[4 * x + 2] = source[4 * x];
-            out[4 * x + 3] = source[4 * x + 3];
-        }
+        ToRedGreenBlue<4>(source, out, width);
         return;
     case PngColourType::Palette:
         break;
