@@ -1,17 +1,22 @@
 // SPDX-FileCopyrightText: The Tavrio authors
 // SPDX-License-Identifier: MIT
 
-// Times the PNG writer on 4000 x 3000 pictures held in memory, for each deflate library and
-// level, on one thread and on every core; the file's size is the "bytes" counter. The pictures:
-// a photo-like one (smooth gradients, noise in one channel) and a screenshot-like one (flat
-// areas, text-like strokes, a photo in a window).
+// Times the PNG writer on 4000 x 3000 pictures held in memory at each compression, on one
+// thread and on every core, and the two deflate libraries on the same filtered rows, one thread,
+// in the writer's parts (zlib's each primed with the 32 KiB before it, libdeflate's on their
+// own); the output's size is the "bytes" counter. The pictures: a photo-like one (smooth
+// gradients, noise in one channel) and a screenshot-like one (flat areas, text-like strokes, a
+// photo in a window).
+#include "PngRowFilter.h"
 #include "PngWriter.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <libdeflate.h>
 #include <random>
-#include <thread>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -67,14 +72,12 @@ const std::vector<std::uint8_t>& Picture(int which) {
     return which == 0 ? photo : screenshot;
 }
 
-// Arguments: the picture (0 photo, 1 screenshot), the library (0 zlib, 1 libdeflate), its level,
+// Arguments: the picture (0 photo, 1 screenshot), the compression (0 fast, 1 default, 2 best),
 // the threads (0: one for each core).
 void BM_PngWrite(benchmark::State& state) {
     const std::vector<std::uint8_t>& pixels = Picture(static_cast<int>(state.range(0)));
-    const PngWriteSettings settings{.threads = static_cast<unsigned>(state.range(3)),
-                                    .deflater =
-                                        state.range(1) == 0 ? Deflater::Zlib : Deflater::Libdeflate,
-                                    .level = static_cast<int>(state.range(2))};
+    const PngWriteSettings settings{.compression = static_cast<PngCompression>(state.range(1)),
+                                    .threads = static_cast<unsigned>(state.range(2))};
     std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
@@ -93,20 +96,98 @@ void BM_PngWrite(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(pixels.size()));
 }
 
-void Cases(benchmark::internal::Benchmark* bench) {
-    for (int picture : {0, 1}) {
-        for (const auto& [library, level] :
-             {std::pair{0, 6}, {0, 8}, {0, 9}, {1, 6}, {1, 9}, {1, 10}, {1, 12}}) {
-            for (int threads : {1, 0}) {
-                bench->Args({picture, library, level, threads});
+BENCHMARK(BM_PngWrite)
+    ->ArgNames({"picture", "compression", "threads"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The picture's rows as the writer filters them, RGB.
+std::vector<std::uint8_t> FilteredRows(const std::vector<std::uint8_t>& pixels) {
+    const std::size_t rowBytes = 3 * std::size_t{kWidth};
+    std::vector<std::uint8_t> row(rowBytes), above(rowBytes), filtered;
+    filtered.reserve((rowBytes + 1) * kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                row[3 * x + c] = pixels[4 * (std::size_t{kWidth} * y + x) + 2 - c];
             }
+        }
+        const PngFilter filter = ChooseRowFilter(row.data(), above.data(), rowBytes, 3);
+        filtered.push_back(static_cast<std::uint8_t>(filter));
+        const std::size_t at = filtered.size();
+        filtered.resize(at + rowBytes);
+        FilterRowBytes(filter, row.data(), above.data(), 3, 0, rowBytes, filtered.data() + at);
+        row.swap(above);
+    }
+    return filtered;
+}
+
+constexpr std::size_t kPartBytes = std::size_t{512} << 10;
+
+std::size_t ZlibParts(const std::vector<std::uint8_t>& data, int level, std::uint8_t* out,
+                      std::size_t room) {
+    z_stream stream{};
+    deflateInit2(&stream, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    std::size_t total = 0;
+    for (std::size_t at = 0; at < data.size(); at += kPartBytes) {
+        const std::size_t size = std::min(kPartBytes, data.size() - at);
+        deflateReset(&stream);
+        const std::size_t dictionary = std::min<std::size_t>(at, 32768);
+        deflateSetDictionary(&stream, data.data() + at - dictionary, static_cast<uInt>(dictionary));
+        stream.next_in = const_cast<Bytef*>(data.data() + at);
+        stream.avail_in = static_cast<uInt>(size);
+        stream.next_out = out;
+        stream.avail_out = static_cast<uInt>(room);
+        deflate(&stream, at + size == data.size() ? Z_FINISH : Z_SYNC_FLUSH);
+        total += room - stream.avail_out;
+    }
+    deflateEnd(&stream);
+    return total;
+}
+
+std::size_t LibdeflateParts(const std::vector<std::uint8_t>& data, int level, std::uint8_t* out,
+                            std::size_t room) {
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(level);
+    std::size_t total = 0;
+    for (std::size_t at = 0; at < data.size(); at += kPartBytes) {
+        const std::size_t size = std::min(kPartBytes, data.size() - at);
+        total += libdeflate_deflate_compress(compressor, data.data() + at, size, out, room);
+    }
+    libdeflate_free_compressor(compressor);
+    return total;
+}
+
+// Arguments: the picture, the library (0 zlib, 1 libdeflate), its level.
+void BM_DeflateParts(benchmark::State& state) {
+    static const std::vector<std::uint8_t> filtered[] = {FilteredRows(Picture(0)),
+                                                         FilteredRows(Picture(1))};
+    const std::vector<std::uint8_t>& data = filtered[state.range(0)];
+    std::vector<std::uint8_t> out(2 * kPartBytes);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const int level = static_cast<int>(state.range(2));
+        bytes = state.range(1) == 0 ? ZlibParts(data, level, out.data(), out.size())
+                                    : LibdeflateParts(data, level, out.data(), out.size());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(data.size()));
+}
+
+void DeflateCases(benchmark::internal::Benchmark* bench) {
+    for (int picture : {0, 1}) {
+        for (int level : {1, 6, 7, 8, 9}) {
+            bench->Args({picture, 0, level});
+        }
+        for (int level : {6, 9, 10, 12}) {
+            bench->Args({picture, 1, level});
         }
     }
 }
 
-BENCHMARK(BM_PngWrite)
-    ->ArgNames({"picture", "libdeflate", "level", "threads"})
-    ->Apply(Cases)
+BENCHMARK(BM_DeflateParts)
+    ->ArgNames({"picture", "libdeflate", "level"})
+    ->Apply(DeflateCases)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
