@@ -18,7 +18,7 @@
 
 // How the filtered rows are deflated.
 struct DeflateSettings {
-    int level = 10; // libdeflate's, 1 to 12
+    int level = 11; // libdeflate's, 1 to 12
     // Threads at work, this one among them; 1: all on the caller's thread.
     unsigned threads = 1;
     // The bytes of each part deflated on its own: what the join costs in size against how

@@ -30,7 +30,7 @@ DeflateSettings DeflateSettingsFor(const PngWriteSettings& settings) {
         deflate.level = 6;
         break;
     case PngCompression::Default:
-        deflate.level = 10;
+        deflate.level = 11;
         break;
     case PngCompression::Best:
         deflate.level = 12;
