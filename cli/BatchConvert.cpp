@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -44,17 +45,25 @@ bool ConvertBatch(const std::vector<BatchItem>& items, const std::vector<Edit>& 
     std::atomic<std::size_t> next{0};
     std::atomic<bool> allWritten{true};
     std::vector<char> written(items.size(), 0);
+    const std::size_t files = std::clamp<std::size_t>(threads, 1, items.size());
+    // The files at once share the cores for their PNGs' compression, rather than each taking all.
+    PngWriteSettings shared = png;
+    if (shared.threads == 0) {
+        shared.threads = std::max<unsigned>(1, std::thread::hardware_concurrency() /
+                                                   static_cast<unsigned>(files));
+    }
     const auto work = [&] {
         for (std::size_t i = next++; i < items.size(); i = next++) {
             const BatchItem& item = items[i];
-            written[i] = ConvertFile(item.input, item.output, item.format, edits, kBatchWrite, png);
+            written[i] =
+                ConvertFile(item.input, item.output, item.format, edits, kBatchWrite, shared);
             if (!written[i]) {
                 allWritten = false;
             }
         }
     };
     // A thread that cannot be started (no memory for its stack) leaves its share to the others.
-    RunOnThreads(static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, items.size())), work);
+    RunOnThreads(static_cast<unsigned>(files), work);
     std::set<std::string> folders;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (written[i]) {
