@@ -75,6 +75,16 @@ std::vector<std::uint8_t> AlphaPixels(std::int32_t width, std::int32_t height) {
     return pixels;
 }
 
+// Bytes that deflate cannot shrink, which it stores as they are.
+std::vector<std::uint8_t> NoisePixels(std::int32_t width, std::int32_t height) {
+    std::vector<std::uint8_t> pixels(4 * static_cast<std::size_t>(width) * height);
+    std::mt19937 random(11);
+    for (std::uint8_t& byte : pixels) {
+        byte = static_cast<std::uint8_t>(random());
+    }
+    return pixels;
+}
+
 } // namespace
 
 std::vector<std::uint8_t> PhotoPixels(std::int32_t width, std::int32_t height) {
@@ -153,6 +163,7 @@ std::vector<PngPicture> PngPictures() {
         TrueColour("screenshot-like, RGB", PngColourType::Rgb, 1200, 500, ScreenPixels(1200, 500)),
         TrueColour("grey", PngColourType::Grey, 300, 200, GreyPixels(300, 200)),
         TrueColour("alpha, RGBA", PngColourType::Rgba, 257, 129, AlphaPixels(257, 129)),
+        TrueColour("noise, RGBA", PngColourType::Rgba, 200, 150, NoisePixels(200, 150)),
         TrueColour("1 x 1 RGB", PngColourType::Rgb, 1, 1, {10, 20, 30, 0}),
         TrueColour("1 x 1 RGBA", PngColourType::Rgba, 1, 1, {10, 20, 30, 40}),
         TrueColour("1 x 100000", PngColourType::Rgb, 1, 100000, PhotoPixels(1, 100000), kNotMagick),

@@ -34,7 +34,7 @@ struct PngPicture {
 };
 
 // The table the tests write and read back: 2, 4, 16, 200 and thousands of colours, grey, alpha,
-// and the extreme shapes.
+// noise that deflate stores, and the extreme shapes.
 std::vector<PngPicture> PngPictures();
 
 // The picture as a PNG, its rows given rowsAtATime at a time; the file's bytes, empty when the
