@@ -21,8 +21,8 @@ namespace {
 // enough to stay in the caches.
 constexpr std::int64_t kBandBytes = 1 << 20;
 
-// flipBand: the band's rows go out in the other order (a flipped picture converted bottom
-// first).
+} // namespace
+
 void EditRows(std::uint8_t* rows, std::int32_t count, std::int32_t width, const EditSet& edits,
               bool flipBand) {
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
@@ -50,6 +50,8 @@ void EditRows(std::uint8_t* rows, std::int32_t count, std::int32_t width, const 
         }
     }
 }
+
+namespace {
 
 // Where the bytes go: a named file, or a descriptor. mirrored: the chunks after the first (the
 // headers) fill the file from its end backwards.

@@ -23,6 +23,11 @@ struct EditSet {
     void addInvert(Channel channel) { invertMask ^= 0xFFu << (8 * static_cast<int>(channel)); }
 };
 
+// The edits but the flip top to bottom, applied to count rows of width pixels at rows; flipBand:
+// the rows also swap places top to bottom (a flipped picture converted bottom first).
+void EditRows(std::uint8_t* rows, std::int32_t count, std::int32_t width, const EditSet& edits,
+              bool flipBand);
+
 // Whether reader's picture can be written band by band with these edits: every form to a named
 // file (WriteEditedBands); inOrder, where each byte must follow the one before (to a descriptor,
 // WriteEditedBandsTo), a run-length stream only in its own order (flipped top to bottom just
