@@ -80,7 +80,8 @@ PillowReadings(const std::vector<std::filesystem::path>& bmps) {
                           "  except Exception: continue\n"
                           "  open(p + '.pillow.rgb', 'wb').write(data)\"";
     for (const auto& bmp : bmps) {
-        command += " " + Quoted(bmp);
+        command += ' ';
+        command += Quoted(bmp);
     }
     RunCommand(command);
     return ReadingsFrom(bmps, ".pillow.rgb");
@@ -90,7 +91,8 @@ std::vector<std::vector<std::uint32_t>>
 ImageMagickReadings(const std::vector<std::filesystem::path>& bmps) {
     std::string command = "for f in";
     for (const auto& bmp : bmps) {
-        command += " " + Quoted(bmp);
+        command += ' ';
+        command += Quoted(bmp);
     }
     command += "; do /usr/bin/convert \"$f\" -depth 8 \"rgb:$f.magick.rgb\" 2>/dev/null; done";
     RunCommand(command);
