@@ -14,6 +14,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -34,8 +35,8 @@ class Conversions {
 public:
     // Converts the item, and again each time it lacked a descriptor while others were under way,
     // once one of them has ended; alone, the lack is reported as any failure is.
-    bool convert(const BatchItem& item, const std::vector<Edit>& edits,
-                 const WriteOptions& options) {
+    bool convert(const BatchItem& item, const std::vector<Edit>& edits, const WriteOptions& options,
+                 const PngWriteSettings& png) {
         std::unique_lock lock(m_lock);
         for (;;) {
             ++m_running;
@@ -43,7 +44,7 @@ public:
             lock.unlock();
             bool lacked = false;
             const bool written =
-                ConvertFile(item.input, item.output, item.format, edits, options, &lacked);
+                ConvertFile(item.input, item.output, item.format, edits, options, png, &lacked);
             lock.lock();
             --m_running;
             ++m_ended;
@@ -53,7 +54,7 @@ public:
             }
             if (m_running == 0 && m_ended == ended + 1) {
                 lock.unlock();
-                return ConvertFile(item.input, item.output, item.format, edits, options);
+                return ConvertFile(item.input, item.output, item.format, edits, options, png);
             }
             m_oneEnded.wait(lock, [&] { return m_ended > ended + 1 || m_running == 0; });
         }
@@ -69,17 +70,23 @@ private:
 } // namespace
 
 bool ConvertBatch(const std::vector<BatchItem>& items, const std::vector<Edit>& edits,
-                  unsigned threads) {
+                  unsigned threads, const PngWriteSettings& png) {
     // The files are synced together at the end, which waits for them alone.
     DeferredSyncs syncs;
     const WriteOptions options{
         .durable = false, .startWriteback = true, .checksNameFirst = false, .syncLater = &syncs};
+    const unsigned jobs = JobsFor(threads, items.size());
+    // The files at once share the cores for their PNGs' compression, rather than each taking all.
+    PngWriteSettings shared = png;
+    if (shared.threads == 0) {
+        shared.threads = std::max(1u, std::thread::hardware_concurrency() / jobs);
+    }
     Conversions conversions;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> allWritten{true};
-    RunOnThreads(JobsFor(threads, items.size()), [&] {
+    RunOnThreads(jobs, [&] {
         for (std::size_t i = next++; i < items.size(); i = next++) {
-            if (!conversions.convert(items[i], edits, options)) {
+            if (!conversions.convert(items[i], edits, options, shared)) {
                 allWritten = false;
             }
         }

@@ -18,8 +18,9 @@ const CommandHelp kCommands[] = {
      "      --json       one JSON object a line instead, with the name as given and the\n"
      "                   header's fields\n"},
     {"convert",
-     "tavrio-cli convert [EDIT...] [--format FORMAT] IN OUT\n"
-     "tavrio-cli convert [EDIT...] [--format FORMAT] [-j N] -o DIR | --suffix TEXT IN...\n",
+     "tavrio-cli convert [EDIT...] [--format FORMAT] [--png-compression LEVEL] IN OUT\n"
+     "tavrio-cli convert [EDIT...] [--format FORMAT] [--png-compression LEVEL] [-j N]\n"
+     "                   -o DIR | --suffix TEXT IN...\n",
      "  convert IN OUT   writes IN as the 32-bpp BMP that Save bitmap writes, or as PNG when\n"
      "                   OUT ends in .png, after the edits in the order given:\n"
      "      --flip-x       left-right\n"
@@ -29,6 +30,9 @@ const CommandHelp kCommands[] = {
      "      --rotate-cw    a quarter turn clockwise\n"
      "      --rotate-ccw   a quarter turn counter-clockwise\n"
      "      --format FORMAT  bmp or png, whatever the output's name\n"
+     "      --png-compression LEVEL\n"
+     "                     fast, default or best: how small a PNG is made, against how long\n"
+     "                     it takes (default: as small as the usual PNG writers make it)\n"
      "  convert -o DIR IN...  or  convert --suffix TEXT IN...\n"
      "                   converts each IN after the same edits\n"
      "  -o, --output-dir DIR  into DIR, under the input's own name\n"

@@ -23,6 +23,7 @@ enum ConvertOption {
     kJobs = 'j',
     kSuffix = 256,
     kFormat,
+    kPngCompression,
     kFirstEdit, // then one for each of kEditOptions, in its order
 };
 
@@ -30,7 +31,7 @@ std::vector<OptionSpec> ConvertOptions() {
     std::vector<OptionSpec> options = {
         {"help", 'h', false, kHelp},  {"output-dir", 'o', true, kOutputDir},
         {"jobs", 'j', true, kJobs},   {"suffix", 0, true, kSuffix},
-        {"format", 0, true, kFormat},
+        {"format", 0, true, kFormat}, {"png-compression", 0, true, kPngCompression},
     };
     int id = kFirstEdit;
     for (const EditOption& edit : kEditOptions) {
@@ -45,6 +46,7 @@ struct ConvertRequest {
     std::optional<std::string> folder;
     std::optional<std::string> suffix;
     std::optional<PictureFormat> format;
+    PngWriteSettings png;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
 
     bool IsBatch() const { return folder || suffix; }
@@ -67,6 +69,13 @@ struct ConvertRequest {
             format = FormatNamed(value);
             if (!format) {
                 return "FORMAT is bmp or png, not '" + value + "'";
+            }
+            break;
+        case kPngCompression:
+            if (const auto compression = PngCompressionNamed(value)) {
+                png.compression = *compression;
+            } else {
+                return "LEVEL is fast, default or best, not '" + value + "'";
             }
             break;
         case kJobs:
@@ -122,7 +131,8 @@ int ConvertOne(const std::vector<std::string>& files, const ConvertRequest& requ
     }
     const PictureFormat format =
         request.format.value_or(files[1] == "-" ? PictureFormat::Bmp : *FormatForName(files[1]));
-    return ConvertFile(files[0], files[1], format, request.edits) ? 0 : kExitFailure;
+    return ConvertFile(files[0], files[1], format, request.edits, {}, request.png) ? 0
+                                                                                   : kExitFailure;
 }
 
 int ConvertMany(const std::vector<std::string>& files, const ConvertRequest& request) {
@@ -155,7 +165,7 @@ int ConvertMany(const std::vector<std::string>& files, const ConvertRequest& req
             return kExitFailure;
         }
     }
-    return ConvertBatch(items, request.edits, request.jobs) ? 0 : kExitFailure;
+    return ConvertBatch(items, request.edits, request.jobs, request.png) ? 0 : kExitFailure;
 }
 
 } // namespace

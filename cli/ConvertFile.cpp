@@ -19,13 +19,13 @@ namespace fs = std::filesystem;
 namespace {
 
 bool WriteImage(const BmpImage& image, PictureFormat format, const std::string& output,
-                WriteFailure& failure, const WriteOptions& options) {
+                WriteFailure& failure, const WriteOptions& options, const PngWriteSettings& png) {
     const bool withAlpha = image.hasAlpha();
     const bool toStandardOutput = output == "-";
     if (format == PictureFormat::Png) {
         return toStandardOutput
-                   ? WritePngTo(image, withAlpha, STDOUT_FILENO, failure)
-                   : WritePngFile(image, withAlpha, fs::path(output), failure, options);
+                   ? WritePngTo(image, withAlpha, STDOUT_FILENO, failure, png)
+                   : WritePngFile(image, withAlpha, fs::path(output), failure, options, png);
     }
     if (toStandardOutput) {
         const BmpImage::SavedBytes saved = image.savedBytes();
@@ -35,7 +35,8 @@ bool WriteImage(const BmpImage& image, PictureFormat format, const std::string& 
 }
 
 bool Convert(const std::string& input, const std::string& output, PictureFormat format,
-             const std::vector<Edit>& edits, const WriteOptions& options, bool* lackedDescriptors) {
+             const std::vector<Edit>& edits, const WriteOptions& options,
+             const PngWriteSettings& png, bool* lackedDescriptors) {
     const std::unique_ptr<BmpFile> reader = OpenInputFile(input, BmpFile::Reading::Bands);
     if (!reader) {
         return false;
@@ -51,10 +52,15 @@ bool Convert(const std::string& input, const std::string& output, PictureFormat 
     WriteFailure failure;
     bool written = false;
     // Straight from the file to the new one, a band at a time; to standard output a run-length
-    // stream against its order (its rows come only from its start), and quarter turns and PNG
-    // anywhere, through the whole image.
+    // stream against its order (its rows come only from its start), a run-length stream to PNG,
+    // and quarter turns anywhere, through the whole image.
     const std::optional<EditSet> set = AsEditSet(edits);
-    if (format == PictureFormat::Bmp && set && CanWriteEditedBands(*reader, *set, output == "-")) {
+    if (format == PictureFormat::Png && set && CanWritePngBands(*reader)) {
+        written = output == "-"
+                      ? WritePngBandsTo(*reader, *set, STDOUT_FILENO, failure, png)
+                      : WritePngBands(*reader, *set, fs::path(output), failure, options, png);
+    } else if (format == PictureFormat::Bmp && set &&
+               CanWriteEditedBands(*reader, *set, output == "-")) {
         written = output == "-"
                       ? WriteEditedBandsTo(*reader, *set, STDOUT_FILENO, failure)
                       : WriteEditedBands(*reader, *set, fs::path(output), failure, options);
@@ -75,7 +81,7 @@ bool Convert(const std::string& input, const std::string& output, PictureFormat 
             ComplainAbout(InputName(input), "not enough memory for the edits");
             return false;
         }
-        written = WriteImage(image, format, output, failure, options);
+        written = WriteImage(image, format, output, failure, options, png);
     }
     if (!written && lackedDescriptors != nullptr &&
         failure.error == std::errc::too_many_files_open) {
@@ -90,11 +96,11 @@ bool Convert(const std::string& input, const std::string& output, PictureFormat 
 
 bool ConvertFile(const std::string& input, const std::string& output, PictureFormat format,
                  const std::vector<Edit>& edits, const WriteOptions& options,
-                 bool* lackedDescriptors) {
+                 const PngWriteSettings& png, bool* lackedDescriptors) {
     // The steps that meet it on large input say what they could not have; this keeps whatever
     // else runs short from ending the program, and from a batch's threads above all.
     try {
-        return Convert(input, output, format, edits, options, lackedDescriptors);
+        return Convert(input, output, format, edits, options, png, lackedDescriptors);
     } catch (const std::bad_alloc&) {
         ComplainAbout(InputName(input), "not enough memory for its conversion");
         return false;

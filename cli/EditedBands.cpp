@@ -7,7 +7,6 @@
 #include "BmpFile.h"
 #include "ChunksMadeAhead.h"
 #include "DescriptorWrite.h"
-#include "LittleEndian.h"
 #include "SavedHeaders.h"
 
 #include <algorithm>
@@ -21,36 +20,6 @@ namespace {
 // The rows of a band are about this many bytes: large enough that each write is cheap, small
 // enough to stay in the caches.
 constexpr std::int64_t kBandBytes = 1 << 20;
-
-// flipBand: the band's rows go out in the other order (a flipped picture converted bottom
-// first).
-void EditRows(std::uint8_t* rows, std::int32_t count, std::int32_t width, const EditSet& edits,
-              bool flipBand) {
-    const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
-    if (flipBand) {
-        // Converted bottom to top, the band's rows go out top to bottom.
-        for (std::int32_t i = 0; i < count / 2; ++i) {
-            std::swap_ranges(rows + i * rowBytes, rows + (i + 1) * rowBytes,
-                             rows + (count - 1 - i) * rowBytes);
-        }
-    }
-    for (std::int32_t r = 0; r < count; ++r) {
-        std::uint8_t* row = rows + r * rowBytes;
-        if (edits.flipX) {
-            for (std::uint8_t *left = row, *right = row + rowBytes - 4; left < right;
-                 left += 4, right -= 4) {
-                const std::uint32_t l = LoadU32(left);
-                StoreU32(left, LoadU32(right));
-                StoreU32(right, l);
-            }
-        }
-        if (edits.invertMask != 0) {
-            for (std::uint8_t* p = row; p < row + rowBytes; p += 4) {
-                StoreU32(p, LoadU32(p) ^ edits.invertMask);
-            }
-        }
-    }
-}
 
 // Where the bytes go: a named file, or a descriptor. mirrored: the chunks after the first (the
 // headers) fill the file from its end backwards.

@@ -4,24 +4,12 @@
 #pragma once
 
 #include "AtomicFileWrite.h"
-#include "BmpImage.h"
+#include "EditSet.h"
 
 #include <cstdint>
 #include <filesystem>
 
 class BmpFile;
-
-// The whole-image edits as the one change they add up to: flips and inverts commute, so the
-// flips count only by whether they happened an odd number of times, and each invert by channel.
-struct EditSet {
-    bool flipX = false;
-    bool flipY = false;
-    std::uint32_t invertMask = 0; // the bits a pixel's bytes are inverted by
-
-    void addFlipX() { flipX = !flipX; }
-    void addFlipY() { flipY = !flipY; }
-    void addInvert(Channel channel) { invertMask ^= 0xFFu << (8 * static_cast<int>(channel)); }
-};
 
 // Whether reader's picture can be written band by band with these edits: every form to a named
 // file (WriteEditedBands); inOrder, where each byte must follow the one before (to a descriptor,

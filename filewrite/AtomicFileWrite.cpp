@@ -123,8 +123,23 @@ bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size, std::uint64_t
     return true;
 }
 
-// size bytes from the source's chunks, each written once where it belongs.
-bool WriteChunks(int fd, std::uint64_t size, const PlacedChunkSource& next, bool startWriteback) {
+// A size known only at the data's end: the chunks go on until one placed at kEndOfData.
+constexpr std::uint64_t kSizeAtEnd = UINT64_MAX;
+constexpr std::uint64_t kEndOfData = UINT64_MAX;
+
+// Starts the writeback of every dirty page not yet on its way. Only a start: an error it could
+// report shows again in the sync that follows.
+void StartWriteback(int fd) {
+#ifdef SYNC_FILE_RANGE_WRITE
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd;
+#endif
+}
+
+// size bytes from the source's chunks, each written once where it belongs; for kSizeAtEnd,
+// size becomes what they held.
+bool WriteChunks(int fd, std::uint64_t& size, const PlacedChunkSource& next, bool startWriteback) {
     // Writeback is started for what a megabyte or more of chunks left, and at the end: a start
     // for each small chunk costs more than it gains, and writes a page again that the next chunk
     // fills.
@@ -132,6 +147,13 @@ bool WriteChunks(int fd, std::uint64_t size, const PlacedChunkSource& next, bool
     std::uint64_t done = 0, unstarted = 0;
     while (done < size) {
         const auto [at, chunk] = next();
+        if (size == kSizeAtEnd && at == kEndOfData) {
+            size = done;
+            if (startWriteback && unstarted > 0) {
+                StartWriteback(fd);
+            }
+            return true;
+        }
         if (chunk.empty() || chunk.size() > size - done || at > size - chunk.size()) {
             errno = EIO;
             return false;
@@ -141,14 +163,10 @@ bool WriteChunks(int fd, std::uint64_t size, const PlacedChunkSource& next, bool
         }
         done += chunk.size();
         unstarted += chunk.size();
-#ifdef SYNC_FILE_RANGE_WRITE
-        // Only a start, of every dirty page not yet on its way: an error it could report shows
-        // again in the sync that follows.
         if (startWriteback && (unstarted >= kWritebackStep || done == size)) {
-            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            StartWriteback(fd);
             unstarted = 0;
         }
-#endif
     }
     return true;
 }
@@ -594,9 +612,9 @@ bool CopyToTarget(Target& target, Temporary& written, std::uint64_t size, WriteF
 // The data written to an unnamed file in the folder, which takes the name if it is free. When
 // the name is taken, named stays false and the complete file is left in temporary for the caller
 // to put in place; where the file system has no unnamed files, nothing is written and temporary
-// stays closed. False when the write failed.
+// stays closed. False when the write failed. A size known only at the end becomes what was written.
 bool WriteUnnamed(int folder, const fs::path& folderPath, const std::string& name,
-                  std::uint64_t size, const PlacedChunkSource& next, WriteFailure* failure,
+                  std::uint64_t& size, const PlacedChunkSource& next, WriteFailure* failure,
                   const WriteOptions& options, Temporary& temporary, bool& named) {
     named = false;
     errno = 0;
@@ -698,6 +716,23 @@ bool WriteFileAtomicallyAt(const fs::path& path, std::uint64_t size, const Place
     return SameFile(target.folder, here.folder)
                ? PlaceTemporary(target, temporary, size, failure, options)
                : CopyToTarget(target, temporary, size, failure, options);
+}
+
+bool WriteStreamedFileAtomically(const fs::path& path, const StreamedChunkSource& next,
+                                 WriteFailure* failure, const WriteOptions& options) {
+    std::uint64_t at = 0;
+    return WriteFileAtomicallyAt(
+        path, kSizeAtEnd,
+        [&]() -> PlacedChunk {
+            const std::optional<std::span<const std::uint8_t>> chunk = next();
+            if (chunk && chunk->empty()) {
+                return {kEndOfData, {}};
+            }
+            const PlacedChunk placed{at, chunk.value_or(std::span<const std::uint8_t>())};
+            at += placed.bytes.size();
+            return placed; // empty when the data could not be had, which fails the write
+        },
+        failure, options);
 }
 
 TileFolder::TileFolder(const fs::path& folder)

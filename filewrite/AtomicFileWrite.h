@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <system_error>
@@ -72,6 +73,15 @@ using ChunkSource = std::function<std::span<const std::uint8_t>()>;
 bool WriteFileAtomically(const std::filesystem::path& path, std::uint64_t size,
                          const ChunkSource& next, WriteFailure* failure = nullptr,
                          const WriteOptions& options = {});
+
+// The bytes of a file whose size shows only at their end (compressed as they are made): each
+// call gives the next chunk, valid until the next call, and an empty one after the last; nothing
+// when the data cannot be had, which fails the write.
+using StreamedChunkSource = std::function<std::optional<std::span<const std::uint8_t>>()>;
+
+// The same for bytes that come from such a source.
+bool WriteStreamedFileAtomically(const std::filesystem::path& path, const StreamedChunkSource& next,
+                                 WriteFailure* failure = nullptr, const WriteOptions& options = {});
 
 // A chunk of a file to write, and where in the file it goes.
 struct PlacedChunk {

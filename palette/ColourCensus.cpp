@@ -28,9 +28,9 @@ Colour AlphaAnd(const std::uint8_t* row, std::int32_t width) {
 
 } // namespace
 
-ColourCensus::ColourCensus(int limit, FourthByte fourth)
-    : m_limit(std::clamp(limit, 1, 65534)), m_fourth(fourth), m_opaque(std::size_t{1} << 18),
-      m_others(fourth == FourthByte::Alpha ? m_limit + 1 : 1) {
+ColourCensus::ColourCensus(int limit, FourthByte fourth, PastTheLimit past)
+    : m_limit(std::clamp(limit, 1, 65534)), m_fourth(fourth), m_past(past),
+      m_opaque(std::size_t{1} << 18), m_others(fourth == FourthByte::Alpha ? m_limit + 1 : 1) {
     m_colours.reserve(static_cast<std::size_t>(m_limit) + 1);
 }
 
@@ -50,11 +50,24 @@ void ColourCensus::countColours(const std::uint8_t* row, std::int32_t width) {
             }
         } else {
             const Colour key = ColourKey(pixel, Fourth);
-            if (m_others.add(key, 0) == ColourHashTable::Added::New && counted(key)) {
+            if (isNewOther(key) && counted(key)) {
                 return;
             }
         }
     }
+}
+
+bool ColourCensus::isNewOther(Colour key) {
+    switch (m_others.add(key, 0)) {
+    case ColourHashTable::Added::New:
+        return true;
+    case ColourHashTable::Added::Present:
+        return false;
+    case ColourHashTable::Added::Full:
+        break;
+    }
+    // Only a census that keeps counting gets here: the table has room for one past the limit.
+    return m_moreOthers.insert(key).second;
 }
 
 void ColourCensus::addRow(const std::uint8_t* row, std::int32_t width) {
@@ -62,7 +75,7 @@ void ColourCensus::addRow(const std::uint8_t* row, std::int32_t width) {
         return;
     }
     const bool alpha = m_fourth == FourthByte::Alpha;
-    if (!m_overLimit) {
+    if (!m_overLimit || m_past == PastTheLimit::KeepCounting) {
         if (alpha) {
             countColours<FourthByte::Alpha>(row, width);
         } else {

@@ -8,7 +8,14 @@
 #include "ZeroedArray.h"
 
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
+
+// What a census does once the colours pass its limit.
+enum class PastTheLimit {
+    Stop,        // stop counting: enough for choosing a format
+    KeepCounting // count every colour, for saying how many there are
+};
 
 // The colours of a picture fed a row at a time (a band at a time from a stream, or all rows of
 // a picture in memory), with whether every pixel is grey and whether any is not opaque. It stops
@@ -25,7 +32,7 @@
 class ColourCensus {
 public:
     // limit: at least 1, at most 65,534. Throws std::bad_alloc when the memory cannot be had.
-    ColourCensus(int limit, FourthByte fourth);
+    ColourCensus(int limit, FourthByte fourth, PastTheLimit past = PastTheLimit::Stop);
 
     // width pixels of 4 bytes at row.
     void addRow(const std::uint8_t* row, std::int32_t width);
@@ -34,11 +41,14 @@ public:
 
     // True when no further pixel can change an answer below.
     bool finished() const {
-        return m_overLimit && !m_allGrey && (m_fourth == FourthByte::Padding || m_anyTranslucent);
+        return m_overLimit && m_past == PastTheLimit::Stop && !m_allGrey &&
+               (m_fourth == FourthByte::Padding || m_anyTranslucent);
     }
     // More than limit colours; then count() is limit + 1 and colours() the first limit + 1 seen.
     bool overLimit() const { return m_overLimit; }
     int count() const { return static_cast<int>(m_colours.size()); }
+    // Every colour seen when the census keeps counting past its limit; else count().
+    std::int64_t total() const { return m_total; }
     // The colours in the order they were first seen.
     const std::vector<Colour>& colours() const { return m_colours; }
     // Every pixel has red = green = blue (true for no pixels).
@@ -48,18 +58,26 @@ public:
 
 private:
     template <FourthByte Fourth> void countColours(const std::uint8_t* row, std::int32_t width);
-    // Counts a new colour; true when that passes the limit.
+    // Counts a new colour; true when the census stops there, past the limit.
     bool counted(Colour key) {
-        m_colours.push_back(key);
-        m_overLimit = count() > m_limit;
-        return m_overLimit;
+        ++m_total;
+        if (!m_overLimit) {
+            m_colours.push_back(key);
+            m_overLimit = count() > m_limit;
+        }
+        return m_overLimit && m_past == PastTheLimit::Stop;
     }
+    // Whether a key that is not opaque is new.
+    bool isNewOther(Colour key);
 
     int m_limit;
     FourthByte m_fourth;
-    ZeroedArray<std::uint64_t> m_opaque; // a bit for each red, green and blue
-    ColourHashTable m_others;            // the keys of pixels that are not opaque
+    PastTheLimit m_past;
+    ZeroedArray<std::uint64_t> m_opaque;     // a bit for each red, green and blue
+    ColourHashTable m_others;                // the keys of pixels that are not opaque
+    std::unordered_set<Colour> m_moreOthers; // those past the table's room, counted on
     std::vector<Colour> m_colours;
+    std::int64_t m_total = 0;
     bool m_overLimit = false;
     bool m_allGrey = true;
     bool m_anyTranslucent = false;

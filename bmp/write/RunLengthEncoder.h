@@ -18,13 +18,16 @@ enum class RunLength { Rle8, Rle4 };
 enum class RowEnd { Line, Bitmap };
 
 // Encodes one row of palette indices at a time as the fewest bytes the format allows: encoded
-// runs (a count and an index, or for RLE4 two indices that alternate) and absolute runs (a 0, a
-// count of 3 to 255, the indices, padded to 16 bits; for RLE4 an even count of 4 to 254, which
-// every decoder reads alike), none of them crossing the row's end. The
-// choice is exact: a dynamic programme over the row, right to left, each step taking the best
-// of every run and absolute run that can start there, with sliding minima so that a row costs
-// time in proportion to its width. Holds the scratch space of the last row, so that one encoder
-// kept for a picture allocates once.
+// runs (a count and an index, or for RLE4 two indices that alternate) and absolute runs (a 0, an
+// even count of 4 to 254, the indices, padded to 16 bits: an odd count is never cheaper for
+// RLE8, and for RLE4 is read a byte short by decoders in wide use), none of them crossing the
+// row's end. The choice is exact: a
+// dynamic programme over the row, right to left, each position's cost the best of every run and
+// absolute run that can start there, in time in proportion to the row's width. For RLE8 the
+// costs never rise towards the row's start, which leaves one candidate run and one sliding
+// minimum over absolute runs, taken without branches; RLE4's, whose costs can, keeps a queue for
+// each kind of step. Holds the scratch space of the last row, so that one encoder kept for a
+// picture allocates once.
 class RunLengthEncoder {
 public:
     explicit RunLengthEncoder(RunLength kind) : m_kind(kind) {}
@@ -39,16 +42,40 @@ public:
     std::optional<std::size_t> encodeRow(std::span<const std::uint8_t> indices, RowEnd end,
                                          std::span<std::uint8_t> out, std::size_t used = 0);
 
+    // The bytes encodeRow writes for the row, found without writing them; nothing when the row is
+    // wider than it takes. Throws std::bad_alloc as encodeRow does.
+    std::optional<std::size_t> encodedSize(std::span<const std::uint8_t> indices, RowEnd end);
+
+    // The steps encodeRow takes, kept so that the row can be written later without planning it
+    // again (a writer that must know a file's size before its first byte plans every row once):
+    // a bit for each pixel in stepWords words, set where a step starts. Whether a step is a run
+    // follows from its pixels, since a run is always cheaper than an absolute run of the same
+    // pixels. Gives the row's bytes, as encodedSize; nothing when starts is too short.
+    static std::size_t stepWords(std::int64_t width);
+    std::optional<std::size_t> planRow(std::span<const std::uint8_t> indices, RowEnd end,
+                                       std::span<std::uint64_t> starts);
+    // Writes the row with the steps planRow kept, as encodeRow would have. Nothing, and nothing
+    // written, when they do not fit in out; nothing, with out written in part, when they are not
+    // steps of this row (each must be a run of the row, or an absolute run of even count of 4 to
+    // 254).
+    std::optional<std::size_t> writePlannedRow(std::span<const std::uint8_t> indices,
+                                               std::span<const std::uint64_t> starts, RowEnd end,
+                                               std::span<std::uint8_t> out,
+                                               std::size_t used = 0) const;
+
 private:
     void plan(std::span<const std::uint8_t> indices);
     void planRle8(std::span<const std::uint8_t> indices);
     void planRle4(std::span<const std::uint8_t> indices);
     void record(std::int32_t position, std::int32_t cost, std::int32_t stepEnd, bool absolute);
-    std::size_t write(std::span<const std::uint8_t> indices, RowEnd end, std::uint8_t* out) const;
+    // Each step of the row as planned, left to right: emit(begin, end, absolute).
+    template <class Emit>
+    void forEachStep(std::span<const std::uint8_t> indices, const Emit& emit) const;
 
     RunLength m_kind;
-    // For each position: the fewest bytes that encode the row from it on (ends excluded), where
-    // the first step from it ends, and whether that step is an absolute run.
+    // For each position: the fewest bytes that encode the row from it on (ends excluded); for
+    // RLE4 also where the first step from it ends, and whether that step is an absolute run
+    // (RLE8's steps are found again from the costs).
     std::vector<std::int32_t> m_cost;
     std::vector<std::int32_t> m_stepEnd;
     std::vector<std::uint8_t> m_absolute;

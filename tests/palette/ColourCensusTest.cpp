@@ -53,6 +53,34 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{.name = "ThousandsOfLimit256", .colours = 5000, .limit = 256, .overLimit = true}),
     [](const auto& info) { return info.param.name; });
 
+TEST(ColourCensus, KeepingCountingPastTheLimitGivesEveryColour) {
+    // 7,342 opaque colours, each twice; with alpha also 3,000 translucent ones, more than the
+    // table for keys that are not opaque holds, and transparent pixels of many colours (one).
+    const TestPicture picture(131, 128, [](std::int32_t x, std::int32_t y) {
+        const std::int32_t i = (y * 131 + x) / 2;
+        if (i < 7342) {
+            return Distinct(static_cast<std::uint32_t>(i)) | 0xFF000000u;
+        }
+        return i < 7342 + 300 ? Distinct(static_cast<std::uint32_t>(i)) // transparent
+                              : Distinct(static_cast<std::uint32_t>(i)) | 0x80000000u;
+    });
+    const std::int64_t distinct = picture.width * picture.height / 2;
+    const std::int64_t translucent = distinct - 7342 - 300;
+    ASSERT_GT(translucent, 257);
+    for (const auto& [fourth, expected] : {std::pair{FourthByte::Padding, distinct},
+                                           std::pair{FourthByte::Alpha, 7342 + 1 + translucent}}) {
+        ColourCensus census(256, fourth, PastTheLimit::KeepCounting);
+        census.addRows(picture.rowsFromBottom());
+        EXPECT_TRUE(census.overLimit());
+        EXPECT_FALSE(census.finished());
+        EXPECT_EQ(census.count(), 257);
+        EXPECT_EQ(census.total(), expected);
+    }
+    ColourCensus stopping(256, FourthByte::Padding);
+    stopping.addRows(picture.rows());
+    EXPECT_EQ(stopping.total(), 257);
+}
+
 TEST(ColourCensus, IsFinishedOncePastTheLimitWithAPixelThatIsNotGrey) {
     const TestPicture picture(300, 1, [](std::int32_t x, std::int32_t) {
         return MakeColour(x % 256, (x / 256) * 100 + 1, 7);

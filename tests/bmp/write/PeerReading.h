@@ -15,5 +15,11 @@
 // there.
 std::vector<std::uint32_t> PillowReading(const std::filesystem::path& bmp);
 std::vector<std::uint32_t> ImageMagickReading(const std::filesystem::path& bmp);
+// The same for many files, each program run once for all of them: a reading for each file, empty
+// where it was refused.
+std::vector<std::vector<std::uint32_t>>
+PillowReadings(const std::vector<std::filesystem::path>& bmps);
+std::vector<std::vector<std::uint32_t>>
+ImageMagickReadings(const std::vector<std::filesystem::path>& bmps);
 // Whether Pillow (python3-pil) and ImageMagick are installed where the tests look for them.
 bool PeersPresent();

@@ -156,8 +156,9 @@ TEST(RowPacker, RefusesWhatDoesNotFitAndWritesNothing) {
 // A 13 x 5 picture in each uncompressed form, read back by Tavrio, Pillow and ImageMagick.
 TEST(RowPacker, WholeFilesReadBackAsWrittenInTavrioPillowAndImageMagick) {
     constexpr std::int32_t width = 13, height = 5;
-    std::vector<std::uint32_t> colours; // top row first
-    for (std::int32_t i = 0; i < width * height; ++i) {
+    // The pixels, top row first; the first 256 are also the palette of the 8-bit form.
+    std::vector<std::uint32_t> colours;
+    for (std::int32_t i = 0; i < 256; ++i) {
         colours.push_back((static_cast<std::uint32_t>(i) * 0x9E3779B1u) & 0xFFFFFF);
     }
     const TempFolder folder;

@@ -276,21 +276,89 @@ Bytes RandomRow(RunLength kind, std::mt19937& random, std::size_t width) {
     return row;
 }
 
+// Encodes the row with encoder, as the last of a picture: the fewest bytes, decoded back to it.
+void ExpectFewestBytesDecodingToTheRow(RunLengthEncoder& encoder, RunLength kind,
+                                       const Bytes& row) {
+    Bytes out(RunLengthEncoder::largestRowSize(kind, static_cast<std::int64_t>(row.size())));
+    const auto size = encoder.encodeRow(row, RowEnd::Bitmap, out);
+    ASSERT_TRUE(size);
+    out.resize(*size);
+    ASSERT_EQ(*size, FewestBytes(kind, row) + 4) << "width " << row.size();
+    const Decoded d = Decode(kind, out, row.size(), 1);
+    ASSERT_EQ(d.fault, "");
+    ASSERT_EQ(d.rows[0], row);
+}
+
 TEST(RunLengthEncoder, RandomRowsTakeTheFewestBytesAndDecodeBack) {
     std::mt19937 random(3);
     for (const RunLength kind : {RunLength::Rle8, RunLength::Rle4}) {
         RunLengthEncoder encoder(kind); // one encoder for rows of every width, as a writer keeps
         for (int n = 0; n < 400; ++n) {
             const std::size_t width = 1 + random() % (n < 200 ? 40 : 1200);
+            ASSERT_NO_FATAL_FAILURE(
+                ExpectFewestBytesDecodingToTheRow(encoder, kind, RandomRow(kind, random, width)));
+        }
+    }
+}
+
+// Wide rows of long stretches, where the absolute runs' and runs' longest counts (254, 255)
+// and the parity of what is left decide: noise of up to 700 indices and runs of up to 520.
+TEST(RunLengthEncoder, LongStretchesTakeTheFewestBytesAndDecodeBack) {
+    std::mt19937 random(11);
+    for (const RunLength kind : {RunLength::Rle8, RunLength::Rle4}) {
+        const unsigned values = kind == RunLength::Rle4 ? 16 : 256;
+        RunLengthEncoder encoder(kind);
+        for (int n = 0; n < 60; ++n) {
+            Bytes row;
+            const std::size_t width = 500 + random() % 2500;
+            while (row.size() < width) {
+                const std::size_t left = width - row.size();
+                if (random() % 2 == 0) {
+                    for (std::size_t k = std::min<std::size_t>(left, 200 + random() % 500); k > 0;
+                         --k) {
+                        row.push_back(static_cast<std::uint8_t>(random() % values));
+                    }
+                } else {
+                    row.insert(row.end(), std::min<std::size_t>(left, 250 + random() % 270),
+                               static_cast<std::uint8_t>(random() % values));
+                }
+            }
+            ASSERT_NO_FATAL_FAILURE(ExpectFewestBytesDecodingToTheRow(encoder, kind, row));
+        }
+    }
+}
+
+TEST(RunLengthEncoder, PlannedRowsAreWrittenAsEncodeRowWritesThem) {
+    std::mt19937 random(17);
+    for (const RunLength kind : {RunLength::Rle8, RunLength::Rle4}) {
+        RunLengthEncoder encoder(kind);
+        for (int n = 0; n < 300; ++n) {
+            const std::size_t width = 1 + random() % (n < 150 ? 70 : 1500);
+            const auto w = static_cast<std::int64_t>(width);
             const Bytes row = RandomRow(kind, random, width);
-            Bytes out(RunLengthEncoder::largestRowSize(kind, static_cast<std::int64_t>(width)));
-            const auto size = encoder.encodeRow(row, RowEnd::Bitmap, out);
-            ASSERT_TRUE(size);
-            out.resize(*size);
-            ASSERT_EQ(*size, FewestBytes(kind, row) + 4) << "width " << width;
-            const Decoded d = Decode(kind, out, width, 1);
-            ASSERT_EQ(d.fault, "");
-            ASSERT_EQ(d.rows[0], row);
+            const RowEnd end = n % 2 ? RowEnd::Line : RowEnd::Bitmap;
+            const auto encoded = EncodeRow(kind, row, end);
+            ASSERT_TRUE(encoded);
+            std::vector<std::uint64_t> starts(RunLengthEncoder::stepWords(w), ~std::uint64_t{0});
+            EXPECT_FALSE(encoder.planRow(row, end, std::span(starts).first(starts.size() - 1)));
+            ASSERT_EQ(encoder.planRow(row, end, starts), encoded->size());
+            // Planning another row in between changes nothing: the steps are all it needs.
+            encoder.encodedSize(RandomRow(kind, random, width), end);
+            Bytes out(encoded->size() + 3, 0xAB);
+            ASSERT_EQ(encoder.writePlannedRow(row, starts, end, out, 3), encoded->size());
+            EXPECT_TRUE(std::equal(encoded->begin(), encoded->end(), out.begin() + 3));
+            Bytes tight(encoded->size() - 1);
+            EXPECT_FALSE(encoder.writePlannedRow(row, starts, end, tight));
+
+            // Another row written with these steps: refused, or still read back as itself.
+            const Bytes other = RandomRow(kind, random, width);
+            Bytes roomy(RunLengthEncoder::largestRowSize(kind, w));
+            if (const auto size = encoder.writePlannedRow(other, starts, RowEnd::Bitmap, roomy)) {
+                roomy.resize(*size);
+                const Decoded d = Decode(kind, roomy, width, 1);
+                ASSERT_EQ(d.fault, "");
+                EXPECT_EQ(d.rows[0], other);
+            }
         }
     }
 }

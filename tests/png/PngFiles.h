@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "PngPictures.h"
+#include "TempFolder.h"
+
+#include <string>
+#include <vector>
+
+// What a peer made of the pictures: a line for each one it did not decode to the pixels
+// expected (or refused, in its words), then "checked N".
+std::string PeerVerdict(const std::string& peer, const TempFolder& folder,
+                        const std::vector<PngPicture>& pictures,
+                        const std::vector<std::vector<std::uint8_t>>& files);
+
+// The filter type of each row of a PNG of one IDAT stream, read back by zlib; empty when the
+// stream does not inflate to rows of rowBytes bytes.
+std::vector<std::uint8_t> RowFilters(const std::vector<std::uint8_t>& png, std::size_t rowBytes);
+
+// The standard output of a shell command.
+std::string CommandOutput(const std::string& command);

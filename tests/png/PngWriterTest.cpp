@@ -1,0 +1,217 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#include "PngFiles.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<PngPicture> PicturesOfManyParts() {
+    std::vector<PngPicture> pictures;
+    for (PngPicture& picture : PngPictures()) {
+        if (picture.layout.width * picture.layout.height < 2000000) {
+            pictures.push_back(std::move(picture));
+        }
+    }
+    return pictures;
+}
+
+// The join is exact: the file does not depend on the threads or on how the rows come, so a
+// part's boundaries and each part's bytes are the same every time.
+TEST(PngWriter, TheSameBytesFromOneThreadAndFromEightAndFromAnyBands) {
+    for (const PngPicture& picture : PicturesOfManyParts()) {
+        const std::vector<std::uint8_t> one =
+            WritePng(picture, {.threads = 1, .partBytes = 3000}, picture.layout.height);
+        ASSERT_FALSE(one.empty()) << picture.name;
+        EXPECT_EQ(WritePng(picture, {.threads = 8, .partBytes = 3000}, 1), one) << picture.name;
+        EXPECT_EQ(WritePng(picture, {.threads = 8, .partBytes = 3000}, 7), one) << picture.name;
+    }
+}
+
+// Parts of any size join into one stream that decodes: a byte each, a few bytes, parts that cut
+// rows in the middle or end on their edges.
+TEST(PngWriter, PartsCutAnywhereInARowStillDecode) {
+    TempFolder folder;
+    const std::vector<PngPicture> all = PicturesOfManyParts();
+    for (const std::size_t partBytes : {1u, 7u, 101u, 1000u, 3001u, 65537u}) {
+        std::vector<PngPicture> pictures;
+        std::vector<std::vector<std::uint8_t>> files;
+        for (const PngPicture& picture : all) {
+            // A byte a part takes a while: the small pictures are enough for it.
+            if (partBytes > 7 || picture.layout.width * picture.layout.height < 40000) {
+                pictures.push_back(picture);
+                files.push_back(WritePng(picture, {.threads = 4, .partBytes = partBytes}, 5));
+            }
+        }
+        EXPECT_EQ(PeerVerdict("pillow", folder, pictures, files),
+                  "checked " + std::to_string(pictures.size()) + "\n")
+            << partBytes;
+    }
+}
+
+// Each row's filter is the one libpng picks by default, which ImageMagick's adaptive filtering
+// leaves to it: on a photo-like and a screenshot-like picture, every row as ImageMagick's.
+TEST(PngWriter, RowsAreFilteredAsLibpngFiltersThem) {
+    TempFolder folder;
+    for (const PngPicture& picture : PngPictures()) {
+        if (picture.layout.colourType != PngColourType::Rgb || picture.layout.width < 100 ||
+            picture.layout.width > 10000) {
+            continue;
+        }
+        const fs::path raw = folder / "picture.rgb";
+        std::ofstream out(raw, std::ios::binary);
+        for (std::size_t i = 0; i < picture.rows.size(); i += 4) {
+            out.put(static_cast<char>(picture.rows[i + 2]));
+            out.put(static_cast<char>(picture.rows[i + 1]));
+            out.put(static_cast<char>(picture.rows[i]));
+        }
+        out.close();
+        const std::string size =
+            std::to_string(picture.layout.width) + "x" + std::to_string(picture.layout.height);
+        const fs::path magick = folder / "magick.png";
+        CommandOutput("/usr/bin/convert -size " + size + " -depth 8 rgb:'" + raw.string() +
+                      "' -define png:compression-filter=5 PNG24:'" + magick.string() + "'");
+        const std::size_t rowBytes = 3 * static_cast<std::size_t>(picture.layout.width);
+        const std::vector<std::uint8_t> theirs = RowFilters(ReadFile(magick), rowBytes);
+        ASSERT_EQ(theirs.size(), static_cast<std::size_t>(picture.layout.height)) << picture.name;
+        EXPECT_EQ(RowFilters(WritePng(picture, {}, 100), rowBytes), theirs) << picture.name;
+    }
+}
+
+// Palette and sub-byte rows are left unfiltered, as libpng leaves them.
+TEST(PngWriter, PaletteRowsAreNotFiltered) {
+    for (const PngPicture& picture : PngPictures()) {
+        if (picture.layout.colourType == PngColourType::Palette) {
+            const std::size_t rowBytes = picture.layout.rowBytes();
+            EXPECT_EQ(RowFilters(WritePng(picture, {}, 100), rowBytes),
+                      std::vector<std::uint8_t>(picture.layout.height, 0))
+                << picture.name;
+        }
+    }
+}
+
+PngLayout Rgb(std::int64_t width, std::int64_t height) {
+    return {.colourType = PngColourType::Rgb, .width = width, .height = height, .palette = {}};
+}
+
+PngLayout Indexed(int bits, std::size_t colours) {
+    return {.colourType = PngColourType::Palette,
+            .bitDepth = bits,
+            .width = 4,
+            .height = 2,
+            .palette = std::vector<PngColour>(colours)};
+}
+
+struct Refusal {
+    std::string name;
+    PngLayout layout;
+    std::string expected;
+};
+
+// What cannot be made is said in words, before anything is written.
+TEST(PngWriter, ALayoutThatCannotBeWrittenIsRefusedInWords) {
+    PngLayout sixteenBitGrey = Rgb(2, 2);
+    sixteenBitGrey.colourType = PngColourType::Grey;
+    sixteenBitGrey.bitDepth = 16;
+    PngLayout rgbWithPalette = Rgb(2, 2);
+    rgbWithPalette.palette.resize(2);
+    PngLayout greyAlpha = Rgb(2, 2);
+    greyAlpha.colourType = static_cast<PngColourType>(4);
+    const std::vector<Refusal> refusals = {
+        {.name = "no width",
+         .layout = Rgb(0, 5),
+         .expected = "a PNG is 1 to 2,147,483,647 pixels wide and high, not 0 x 5"},
+        {.name = "too high",
+         .layout = Rgb(1, 2147483648),
+         .expected = "a PNG is 1 to 2,147,483,647 pixels wide and high, not 1 x 2147483648"},
+        {.name = "3 colours at 1 bit",
+         .layout = Indexed(1, 3),
+         .expected = "a palette of 3 colours does not fit 1 bits a pixel (1 to 2 colours)"},
+        {.name = "no colours",
+         .layout = Indexed(8, 0),
+         .expected = "a palette of 0 colours does not fit 8 bits a pixel (1 to 256 colours)"},
+        {.name = "3 bits",
+         .layout = Indexed(3, 2),
+         .expected = "a palette PNG has 1, 2, 4 or 8 bits a pixel, not 3"},
+        {.name = "16-bit grey",
+         .layout = sixteenBitGrey,
+         .expected = "colour type 0 is written at 8 bits, not 16"},
+        {.name = "RGB with a palette",
+         .layout = rgbWithPalette,
+         .expected = "only a palette PNG has a palette"},
+        {.name = "grey and alpha", .layout = greyAlpha, .expected = "colour type 4 is not written"},
+    };
+    for (const Refusal& refusal : refusals) {
+        std::size_t given = 0;
+        PngWriter writer(refusal.layout, [&](std::span<const std::uint8_t> bytes) {
+            given += bytes.size();
+            return true;
+        });
+        const std::uint8_t row[16] = {};
+        EXPECT_FALSE(writer.writeRows(row, 16, 1)) << refusal.name;
+        EXPECT_EQ(writer.failure(), refusal.expected) << refusal.name;
+        EXPECT_FALSE(writer.finish()) << refusal.name;
+        EXPECT_EQ(given, 0u) << refusal.name;
+    }
+}
+
+// Rows that do not fit the layout are refused in words too.
+TEST(PngWriter, RowsThatDoNotFitAreRefusedInWords) {
+    const auto sink = [](std::span<const std::uint8_t>) { return true; };
+    const std::uint8_t indices[8] = {0, 1, 1, 0, 2, 0, 0, 1};
+    PngWriter pastPalette(Indexed(1, 2), sink);
+    EXPECT_TRUE(pastPalette.writeRows(indices, 4, 1));
+    EXPECT_FALSE(pastPalette.writeRows(indices + 4, 4, 1));
+    EXPECT_EQ(pastPalette.failure(), "palette index 2 in row 1 is past the palette's 2 colours");
+
+    const std::uint8_t pixels[3 * 16] = {};
+    PngWriter tooMany(Rgb(4, 2), sink);
+    EXPECT_FALSE(tooMany.writeRows(pixels, 16, 3));
+    EXPECT_EQ(tooMany.failure(), "more rows were given than the picture's 2");
+
+    PngWriter tooFew(Rgb(4, 2), sink);
+    EXPECT_TRUE(tooFew.writeRows(pixels, 16, 1));
+    EXPECT_FALSE(tooFew.finish());
+    EXPECT_EQ(tooFew.failure(), "only 1 of the picture's 2 rows were given");
+}
+
+// A sink that refuses ends the writing: nothing more is handed to it, and the writer leaves the
+// reason to the sink's owner.
+TEST(PngWriter, ASinkThatFailsEndsTheWriting) {
+    for (const int refusedCall : {1, 3, 5, 40}) {
+        int calls = 0;
+        PngWriter writer(Rgb(1000, 700),
+                         [&](std::span<const std::uint8_t>) { return ++calls < refusedCall; },
+                         {.threads = 4, .partBytes = 20000});
+        const std::vector<std::uint8_t> pixels = PhotoPixels(1000, 700);
+        const bool written = writer.writeRows(pixels.data(), 4000, 700) && writer.finish();
+        EXPECT_FALSE(written) << refusedCall;
+        EXPECT_EQ(calls, refusedCall);
+        EXPECT_TRUE(writer.sinkFailed());
+        EXPECT_EQ(writer.failure(), "");
+    }
+}
+
+// The levels trade time for size; each file holds the same pixels.
+TEST(PngWriter, BestIsNoLargerThanDefaultAndDefaultNoLargerThanFast) {
+    TempFolder folder;
+    for (const PngPicture& picture : PngPictures()) {
+        if (picture.name != "thousands of colours, RGB" && picture.name != "screenshot-like, RGB") {
+            continue;
+        }
+        std::vector<std::vector<std::uint8_t>> files;
+        for (const PngCompression compression :
+             {PngCompression::Fast, PngCompression::Default, PngCompression::Best}) {
+            files.push_back(WritePng(picture, {.compression = compression}, 50));
+        }
+        EXPECT_LE(files[2].size(), files[1].size()) << picture.name;
+        EXPECT_LE(files[1].size(), files[0].size()) << picture.name;
+        EXPECT_EQ(PeerVerdict("pillow", folder, {picture, picture, picture}, files), "checked 3\n");
+    }
+}
+
+} // namespace
