@@ -54,16 +54,15 @@ std::string TemporaryName(const std::string& target) {
     return length <= kLongestName && !target.empty() ? "." + target + suffix : suffix;
 }
 
-// Chunks that follow each other from the file's start.
-PlacedChunkSource InOrder(const ChunkSource& next) {
+} // namespace
+
+PlacedChunkSource InFileOrder(const ChunkSource& next) {
     return [&next, at = std::uint64_t{0}]() mutable {
         const PlacedChunk chunk{at, next()};
         at += chunk.bytes.size();
         return chunk;
     };
 }
-
-} // namespace
 
 void SetSyncObserver(std::function<void(const char*)> observer) {
     const std::lock_guard lock(g_observerLock);
@@ -676,15 +675,20 @@ bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::s
 
 bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSource& next,
                          WriteFailure* failure, const WriteOptions& options) {
-    return WriteFileAtomicallyAt(path, size, InOrder(next), failure, options);
+    return WriteFileAtomicallyAt(path, size, InFileOrder(next), failure, options);
 }
 
 bool WriteFileAtomicallyAt(const fs::path& path, std::uint64_t size, const PlacedChunkSource& next,
                            WriteFailure* failure, const WriteOptions& options) {
     if (options.replaceNameOnly) {
-        return path.has_filename()
-                   ? TileFolder(FolderOf(path)).writeAt(path, size, next, failure, options)
-                   : Fail(failure, NoFileName());
+        if (!path.has_filename()) {
+            return Fail(failure, NoFileName());
+        }
+        Target folder;
+        folder.folderPath = FolderOf(path);
+        return OpenFolder(folder, failure) &&
+               WriteFileInFolder(folder.folder, folder.folderPath, path.filename(), size, next,
+                                 failure, options);
     }
     if (options.checksNameFirst) {
         Target target;
@@ -735,42 +739,18 @@ bool WriteStreamedFileAtomically(const fs::path& path, const StreamedChunkSource
         failure, options);
 }
 
-TileFolder::TileFolder(const fs::path& folder)
-    : m_path(folder.empty() ? fs::path(".") : folder),
-      m_fd(::open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
-      m_openError(m_fd < 0 ? errno : 0) {}
-
-TileFolder::~TileFolder() {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-    }
-}
-
-bool TileFolder::write(const fs::path& path, std::uint64_t size, const ChunkSource& next,
-                       WriteFailure* failure, const WriteOptions& options) const {
-    return writeAt(path, size, InOrder(next), failure, options);
-}
-
-bool TileFolder::writeAt(const fs::path& path, std::uint64_t size, const PlacedChunkSource& next,
-                         WriteFailure* failure, const WriteOptions& options) const {
-    if (!path.has_filename()) {
-        return Fail(failure, NoFileName());
-    }
-    if (FolderOf(path) != m_path) {
-        return TileFolder(FolderOf(path)).writeAt(path, size, next, failure, options);
-    }
-    if (m_fd < 0) {
-        return Fail(failure, {m_openError, std::generic_category()});
-    }
+bool WriteFileInFolder(int folder, const fs::path& folderPath, const std::string& name,
+                       std::uint64_t size, const PlacedChunkSource& next, WriteFailure* failure,
+                       const WriteOptions& options) {
     WriteOptions tile = options;
     tile.replaceNameOnly = true;
     Target target;
-    target.folder = m_fd;
-    target.folderPath = m_path;
-    target.name = path.filename();
+    target.folder = folder;
+    target.folderPath = folderPath;
+    target.name = name;
     Temporary temporary;
     bool named = false;
-    if (!WriteUnnamed(m_fd, m_path, target.name, size, next, failure, tile, temporary, named)) {
+    if (!WriteUnnamed(folder, folderPath, name, size, next, failure, tile, temporary, named)) {
         return false;
     }
     if (named) {
@@ -810,7 +790,7 @@ bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::s
 
 bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSource& next,
                          WriteFailure* failure, const WriteOptions& options) {
-    return WriteFileAtomicallyAt(path, size, InOrder(next), failure, options);
+    return WriteFileAtomicallyAt(path, size, InFileOrder(next), failure, options);
 }
 
 bool WriteFileAtomicallyAt(const fs::path& path, std::uint64_t size, const PlacedChunkSource& next,
@@ -825,20 +805,6 @@ bool WriteFileAtomicallyAt(const fs::path& path, std::uint64_t size, const Place
         done += chunk.size();
     }
     return WriteFileAtomically(path, bytes.data(), bytes.size(), failure, options);
-}
-
-TileFolder::TileFolder(const fs::path& folder) : m_path(folder) {}
-
-TileFolder::~TileFolder() = default;
-
-bool TileFolder::write(const fs::path& path, std::uint64_t size, const ChunkSource& next,
-                       WriteFailure* failure, const WriteOptions& options) const {
-    return WriteFileAtomically(path, size, next, failure, options);
-}
-
-bool TileFolder::writeAt(const fs::path& path, std::uint64_t size, const PlacedChunkSource& next,
-                         WriteFailure* failure, const WriteOptions& options) const {
-    return WriteFileAtomicallyAt(path, size, next, failure, options);
 }
 
 #endif

@@ -96,27 +96,15 @@ bool WriteFileAtomicallyAt(const std::filesystem::path& path, std::uint64_t size
                            const PlacedChunkSource& next, WriteFailure* failure = nullptr,
                            const WriteOptions& options = {});
 
-// A folder that many files of the program's naming (tiles) are written into, opened once for
-// all of them. Each write is that of WriteFileAtomically with replaceNameOnly, whatever the
-// options say; a path in another folder is written there.
-class TileFolder {
-public:
-    explicit TileFolder(const std::filesystem::path& folder);
-    TileFolder(const TileFolder&) = delete;
-    TileFolder& operator=(const TileFolder&) = delete;
-    ~TileFolder();
+// Chunks that follow each other from the file's start, each with its place.
+PlacedChunkSource InFileOrder(const ChunkSource& next);
 
-    bool write(const std::filesystem::path& path, std::uint64_t size, const ChunkSource& next,
-               WriteFailure* failure = nullptr, const WriteOptions& options = {}) const;
-    bool writeAt(const std::filesystem::path& path, std::uint64_t size,
-                 const PlacedChunkSource& next, WriteFailure* failure = nullptr,
-                 const WriteOptions& options = {}) const;
-
-private:
-    std::filesystem::path m_path;
-    int m_fd = -1;
-    int m_openError = 0;
-};
+// The write of a file of the program's naming (replaceNameOnly, whatever the options say) into
+// a folder already open as folder, which folderPath names: many files of one folder (tiles) are
+// written so without opening it for each.
+bool WriteFileInFolder(int folder, const std::filesystem::path& folderPath, const std::string& name,
+                       std::uint64_t size, const PlacedChunkSource& next,
+                       WriteFailure* failure = nullptr, const WriteOptions& options = {});
 
 // For tests: told of every sync a write makes, "data" or "folder", in order.
 // Calls may come from several threads at once.

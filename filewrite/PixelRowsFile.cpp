@@ -17,10 +17,11 @@ namespace {
 
 constexpr std::size_t kBufferBytes = std::size_t{1} << 20;
 
-// The file's bytes, a band of rows at a time, handed to write with their size.
-bool WriteRows(std::int32_t width, std::int32_t height, const std::uint8_t* rows,
-               std::size_t stride, bool withAlpha, WriteFailure& failure,
-               const std::function<bool(std::uint64_t, const ChunkSource&)>& write) {
+} // namespace
+
+bool WritePixelRows(std::int32_t width, std::int32_t height, const std::uint8_t* rows,
+                    std::size_t stride, bool withAlpha, WriteFailure& failure,
+                    const PixelRowsWrite& write) {
     const auto size = BlockSizeFor(4, width, height);
     if (!size) {
         failure = {std::make_error_code(std::errc::invalid_argument), "no picture to write", {}};
@@ -50,23 +51,11 @@ bool WriteRows(std::int32_t width, std::int32_t height, const std::uint8_t* rows
     return write(SavedFileSize(width, height, withAlpha), chunk);
 }
 
-} // namespace
-
 bool WritePixelRowsToFile(const std::filesystem::path& path, std::int32_t width,
                           std::int32_t height, const std::uint8_t* rows, std::size_t stride,
                           bool withAlpha, WriteFailure& failure, const WriteOptions& options) {
-    return WriteRows(width, height, rows, stride, withAlpha, failure,
-                     [&](std::uint64_t size, const ChunkSource& next) {
-                         return WriteFileAtomically(path, size, next, &failure, options);
-                     });
-}
-
-bool WritePixelRowsToFile(const TileFolder& tiles, const std::filesystem::path& path,
-                          std::int32_t width, std::int32_t height, const std::uint8_t* rows,
-                          std::size_t stride, bool withAlpha, WriteFailure& failure,
-                          const WriteOptions& options) {
-    return WriteRows(width, height, rows, stride, withAlpha, failure,
-                     [&](std::uint64_t size, const ChunkSource& next) {
-                         return tiles.write(path, size, next, &failure, options);
-                     });
+    return WritePixelRows(width, height, rows, stride, withAlpha, failure,
+                          [&](std::uint64_t size, const ChunkSource& next) {
+                              return WriteFileAtomically(path, size, next, &failure, options);
+                          });
 }

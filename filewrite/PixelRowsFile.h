@@ -8,13 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-
-// How a tile is written. Its name is the program's choice, so nothing that stands there is
-// written through. It is not synced on its own (a sync a tile, one after another, would
-// multiply a split's time), but handed to the disk at once; the split syncs its tiles together
-// at the end (syncLater).
-inline constexpr WriteOptions kTileWriteOptions{
-    .durable = false, .startWriteback = true, .replaceNameOnly = true};
+#include <functional>
 
 // Writes the 32-bpp picture of width x height whose rows, bottom first, lie stride bytes apart
 // from rows, as the very file a BmpImage of those pixels (with alpha or not) writes; through a
@@ -23,8 +17,9 @@ inline constexpr WriteOptions kTileWriteOptions{
 bool WritePixelRowsToFile(const std::filesystem::path& path, std::int32_t width,
                           std::int32_t height, const std::uint8_t* rows, std::size_t stride,
                           bool withAlpha, WriteFailure& failure, const WriteOptions& options = {});
-// The same as a tile in tiles' folder (or in its own, given in path).
-bool WritePixelRowsToFile(const TileFolder& tiles, const std::filesystem::path& path,
-                          std::int32_t width, std::int32_t height, const std::uint8_t* rows,
-                          std::size_t stride, bool withAlpha, WriteFailure& failure,
-                          const WriteOptions& options = kTileWriteOptions);
+// The bytes of that file, handed to write with their size, a band of rows at a time: for a
+// writer of another kind (a tile into its folder). False when there are no pixels or write fails.
+using PixelRowsWrite = std::function<bool(std::uint64_t size, const ChunkSource& next)>;
+bool WritePixelRows(std::int32_t width, std::int32_t height, const std::uint8_t* rows,
+                    std::size_t stride, bool withAlpha, WriteFailure& failure,
+                    const PixelRowsWrite& write);

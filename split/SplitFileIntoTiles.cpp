@@ -8,8 +8,8 @@
 #include "DeferredSyncs.h"
 #include "FirstTileFailure.h"
 #include "OnThreads.h"
-#include "PixelRowsFile.h"
 #include "SplitIntoTiles.h"
+#include "TileFolder.h"
 
 #include <algorithm>
 #include <atomic>
@@ -117,9 +117,9 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
                                 ? NoMemoryForBand(tileHeight, width)
                                 : "the picture could not be read whole: " + reader.readFailure();
                         firstFailure.note(name, why.c_str());
-                    } else if (WritePixelRowsToFile(tiles, name, tileWidth, tileHeight,
-                                                    rows + column * tileRowBytes, rowBytes,
-                                                    withAlpha, failure, options)) {
+                    } else if (tiles.writeRows(name, tileWidth, tileHeight,
+                                               rows + column * tileRowBytes, rowBytes, withAlpha,
+                                               failure, options)) {
                         ok = true;
                     } else {
                         firstFailure.note(name, failure.describe().c_str());

@@ -5,7 +5,7 @@
 
 #include "DeferredSyncs.h"
 #include "FirstTileFailure.h"
-#include "PixelRowsFile.h"
+#include "TileFolder.h"
 
 #include <algorithm>
 #include <atomic>
@@ -58,7 +58,7 @@ bool WriteTile(SplitWork& work, std::int32_t row, std::int32_t column) {
         const std::int32_t bottomRow = work.image.height() - (row + 1) * work.tileHeight;
         const std::uint8_t* rows = work.image.pixelAddress(work.tileWidth * column, bottomRow);
         WriteFailure failure;
-        if (WritePixelRowsToFile(work.tiles, name, work.tileWidth, work.tileHeight, rows,
+        if (work.tiles.writeRows(name, work.tileWidth, work.tileHeight, rows,
                                  4 * static_cast<std::size_t>(work.image.width()),
                                  work.image.hasAlpha(), failure, work.options)) {
             return true;

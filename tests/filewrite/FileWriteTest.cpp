@@ -5,6 +5,7 @@
 #include "AtomicFileWrite.h"
 #include "BmpBuilder.h"
 #include "DeferredSyncs.h"
+#include "FolderEntries.h"
 #include "SmallFileSystem.h"
 #include "TempFolder.h"
 
@@ -30,24 +31,9 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
-std::vector<std::string> Entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 bool Write(const fs::path& path, const Bytes& bytes, WriteFailure* failure = nullptr,
            const WriteOptions& options = {}) {
     return WriteFileAtomically(path, bytes.data(), bytes.size(), failure, options);
-}
-
-struct stat Stat(const fs::path& path) {
-    struct stat st {};
-    ::lstat(path.c_str(), &st);
-    return st;
 }
 
 // Runs work in a child process as the user nobody; its exit status, or nothing when this process
@@ -393,17 +379,6 @@ TEST(FileWrite, OwnerAndGroupAreKept) {
 
 namespace {
 
-// The names in folder that a write would have made for its temporary.
-std::vector<std::string> Temporaries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const std::string& name : Entries(folder)) {
-        if (name.find(".tavrio-") != std::string::npos) {
-            names.push_back(name);
-        }
-    }
-    return names;
-}
-
 // A file with a second link, so that a save must write it in place.
 fs::path TwiceLinked(const TempFolder& folder, const std::string& name, const Bytes& bytes) {
     const fs::path first = folder.write(name, bytes);
@@ -494,52 +469,6 @@ TEST(FileWrite, AProgramsNameIsNeverWrittenThrough) {
         }
         EXPECT_EQ(Temporaries(folder.path()), std::vector<std::string>{}) << c.what;
     }
-}
-
-// One folder opened for many tiles: a free name gets its tile, what stands at a taken one is
-// replaced or left as for a single write, and a tile of another folder goes there.
-TEST(FileWrite, ATileFolderWritesEveryNameAsASingleWriteWould) {
-    const TempFolder folder;
-    const Bytes victimData(100, 0x11), tile(300, 0x33);
-    const fs::path victim = folder.write("victim.bmp", victimData);
-    fs::create_directory(folder / "other");
-    struct Case {
-        fs::path name;
-        std::function<void(const fs::path& name)> plant;
-        bool written;
-    };
-    const std::vector<Case> cases = {
-        {folder / "free.bmp", [](auto&) {}, true},
-        {folder / "older.bmp", [](auto& name) { std::ofstream(name) << "old"; }, true},
-        {folder / "link.bmp", [&](auto& name) { fs::create_symlink(victim, name); }, true},
-        {folder / "hard.bmp", [&](auto& name) { fs::create_hard_link(victim, name); }, true},
-        {folder / "folder.bmp", [](auto& name) { fs::create_directory(name); }, false},
-        {folder / "other" / "elsewhere.bmp", [](auto&) {}, true},
-        {folder / "missing" / "nowhere.bmp", [](auto&) {}, false},
-    };
-    for (const Case& c : cases) {
-        c.plant(c.name);
-    }
-    const TileFolder tiles(folder.path());
-    for (const Case& c : cases) {
-        std::size_t given = 0;
-        const ChunkSource next = [&]() -> std::span<const std::uint8_t> {
-            const std::size_t at = given;
-            given = std::min(tile.size(), given + 128);
-            return {tile.data() + at, given - at};
-        };
-        WriteFailure failure;
-        EXPECT_EQ(tiles.write(c.name, tile.size(), next, &failure), c.written) << c.name;
-        if (c.written) {
-            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.name))) << c.name;
-            EXPECT_TRUE(ReadFile(c.name) == tile) << c.name;
-        } else {
-            EXPECT_FALSE(failure.describe().empty()) << c.name;
-        }
-    }
-    EXPECT_TRUE(ReadFile(victim) == victimData);
-    EXPECT_EQ(Stat(victim).st_nlink, 1u);
-    EXPECT_EQ(Temporaries(folder.path()), std::vector<std::string>{});
 }
 
 namespace {
