@@ -8,19 +8,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <mutex>
 #include <random>
 #include <string>
-#include <utility>
-#include <vector>
-
-#if __has_include(<unistd.h>) && __has_include(<fcntl.h>)
-#define TAVRIO_POSIX_FILES 1
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -76,8 +72,6 @@ void NoteSync(const char* what) {
     }
 }
 
-#ifdef TAVRIO_POSIX_FILES
-
 namespace {
 
 class Descriptor {
@@ -127,13 +121,9 @@ constexpr std::uint64_t kSizeAtEnd = UINT64_MAX;
 constexpr std::uint64_t kEndOfData = UINT64_MAX;
 
 // Starts the writeback of every dirty page not yet on its way. Only a start: an error it could
-// report shows again in the sync that follows.
+// report (none where the file system offers no such start) shows again in the sync that follows.
 void StartWriteback(int fd) {
-#ifdef SYNC_FILE_RANGE_WRITE
     ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-#else
-    (void)fd;
-#endif
 }
 
 // size bytes from the source's chunks, each written once where it belongs; for kSizeAtEnd,
@@ -227,6 +217,12 @@ mode_t NewFileMode() {
         return static_cast<mode_t>(0644);
     }();
     return mode;
+}
+
+// Whether an unnamed file failed to open because the file system has none (or the kernel does
+// not know the flag), so that a named temporary must do.
+bool NoUnnamedFiles(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
 // Where the data goes: the folder, the name in it, and the file there now, open for writing.
@@ -361,12 +357,10 @@ bool OpenTarget(const fs::path& path, Target& target, WriteFailure* failure) {
 // in place.
 Descriptor CreateTemporary(const Target& target, std::string& name) {
     name.clear();
-#ifdef O_TMPFILE
     Descriptor unnamed(::openat(target.folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
-    if (unnamed.isOpen() || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) {
+    if (unnamed.isOpen() || !NoUnnamedFiles(errno)) {
         return unnamed;
     }
-#endif
     for (int attempt = 0; attempt < 16; ++attempt) {
         const std::string candidate = TemporaryName(target.name);
         Descriptor named(::openat(target.folder, candidate.c_str(),
@@ -388,11 +382,9 @@ bool LinkUnnamed(int fd, int folder, const std::string& as) {
     if (::linkat(AT_FDCWD, self.c_str(), folder, as.c_str(), AT_SYMLINK_FOLLOW) == 0) {
         return true;
     }
-#ifdef AT_EMPTY_PATH
     if (errno == ENOENT) { // no /proc
         return ::linkat(fd, "", folder, as.c_str(), AT_EMPTY_PATH) == 0;
     }
-#endif
     return false;
 }
 
@@ -419,7 +411,6 @@ bool NameTemporary(int fd, const Target& target, std::string& name) {
 // cannot run out of room half way; the content and size stay. A file system that cannot
 // reserve room is taken as it is.
 bool Reserve(int fd, std::uint64_t size) {
-#ifdef FALLOC_FL_KEEP_SIZE
     for (;;) {
         if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) {
             return true;
@@ -428,11 +419,6 @@ bool Reserve(int fd, std::uint64_t size) {
             return errno == EOPNOTSUPP || errno == ENOSYS;
         }
     }
-#else
-    (void)fd;
-    (void)size;
-    return true;
-#endif
 }
 
 // Whether the new file can have the old one's owner and group.
@@ -600,11 +586,9 @@ bool CopyToTarget(Target& target, Temporary& written, std::uint64_t size, WriteF
         return Fail(failure, error);
     }
     written.file = Descriptor();
-#ifdef SYNC_FILE_RANGE_WRITE
     if (options.durable || options.startWriteback) {
-        ::sync_file_range(copy.file.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        StartWriteback(copy.file.get());
     }
-#endif
     return PlaceTemporary(target, copy, size, failure, options);
 }
 
@@ -617,14 +601,9 @@ bool WriteUnnamed(int folder, const fs::path& folderPath, const std::string& nam
                   const WriteOptions& options, Temporary& temporary, bool& named) {
     named = false;
     errno = 0;
-#ifdef O_TMPFILE
     temporary.file = Descriptor(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
-#else
-    errno = EOPNOTSUPP;
-#endif
     if (!temporary.file.isOpen()) {
-        return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ||
-               Fail(failure, LastError());
+        return NoUnnamedFiles(errno) || Fail(failure, LastError());
     }
     temporary.newFileMode = true;
     errno = 0;
@@ -763,48 +742,3 @@ bool WriteFileInFolder(int folder, const fs::path& folderPath, const std::string
     return temporary.file.isOpen() ? PlaceTemporary(target, temporary, size, failure, tile)
                                    : WriteToTarget(target, size, next, failure, tile);
 }
-
-#else // no POSIX files: a temporary beside the target, renamed over it when complete
-
-bool WriteFileAtomically(const fs::path& path, const std::uint8_t* bytes, std::size_t size,
-                         WriteFailure* failure, const WriteOptions& /*options*/) {
-    const fs::path temporary = path.parent_path() / TemporaryName(path.filename().string());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return Fail(failure, std::make_error_code(std::errc::io_error));
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, path, error);
-    if (error) {
-        fs::remove(temporary, error);
-        return Fail(failure, error);
-    }
-    return true;
-}
-
-bool WriteFileAtomically(const fs::path& path, std::uint64_t size, const ChunkSource& next,
-                         WriteFailure* failure, const WriteOptions& options) {
-    return WriteFileAtomicallyAt(path, size, InFileOrder(next), failure, options);
-}
-
-bool WriteFileAtomicallyAt(const fs::path& path, std::uint64_t size, const PlacedChunkSource& next,
-                           WriteFailure* failure, const WriteOptions& options) {
-    std::vector<std::uint8_t> bytes(size);
-    for (std::uint64_t done = 0; done < size;) {
-        const auto [at, chunk] = next();
-        if (chunk.empty() || chunk.size() > size - done || at > size - chunk.size()) {
-            return Fail(failure, std::make_error_code(std::errc::io_error));
-        }
-        std::copy(chunk.begin(), chunk.end(), bytes.begin() + at);
-        done += chunk.size();
-    }
-    return WriteFileAtomically(path, bytes.data(), bytes.size(), failure, options);
-}
-
-#endif
