@@ -199,16 +199,6 @@ void BM_RotateCounterClockwise(benchmark::State& state) {
 }
 
 // The whole picture cropped into a fresh record, as the largest tile a split can make.
-void BM_CropTo(benchmark::State& state) {
-    const BmpImage& image = Working();
-    for (auto _ : state) {
-        BmpImage tile;
-        image.cropTo(tile, 0, 0, kSide, kSide);
-        benchmark::DoNotOptimize(tile.bits());
-    }
-    SetConvertedBytes(state);
-}
-
 // Saving the 256 MB picture under a new name, or over an existing file, durable or not.
 void writeToFile(benchmark::State& state, bool replace, bool durable) {
     const BmpImage& image = Working();
@@ -269,7 +259,6 @@ BENCHMARK(BM_FlipY)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_InvertChannel)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_RotateClockwise)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_RotateCounterClockwise)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
-BENCHMARK(BM_CropTo)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Save_NewName)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_Save_NewName_NoSync)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_Save_Replace)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();

@@ -102,12 +102,6 @@ public:
     // throws std::bad_alloc and leaves the record as it was.
     void rotateClockwise();
     void rotateCounterClockwise();
-    // Makes target a copy of the rectangle whose top-left pixel is at column x and row y counted
-    // from the top, clamped so that it lies inside the picture and is at least 1 x 1. target may
-    // be this record; its description is kept. A source without a picture changes nothing.
-    void cropTo(BmpImage& target, std::int32_t x, std::int32_t y, std::int32_t width,
-                std::int32_t height) const;
-
     // Makes target this picture at half the size, rounded up: each of its pixels the average of
     // a 2 x 2 block, counted from the top-left corner (at an odd edge, of the pixels there are).
     // The description is not carried over. A source without a picture changes nothing.

@@ -3,7 +3,6 @@
 
 // The whole-image edits: they change pixel bytes only, never a header field or the description.
 #include "BmpImage.h"
-#include "CropGeometry.h"
 #include "LittleEndian.h"
 
 #include <algorithm>
@@ -40,27 +39,6 @@ void BmpImage::invertChannel(Channel channel) {
     for (std::size_t i = 0; i < pixels; ++i, p += 4) {
         StoreU32(p, LoadU32(p) ^ mask);
     }
-}
-
-void BmpImage::cropTo(BmpImage& target, std::int32_t x, std::int32_t y, std::int32_t width,
-                      std::int32_t height) const {
-    if (!hasImage() || m_width < 1 || m_height < 1) {
-        return;
-    }
-    const CropRect rect = ClampCrop(m_width, m_height, x, y, width, height);
-    ImageBlock block = allocateBlock(4, rect.width, rect.height);
-    if (!block) {
-        return;
-    }
-    // The new block is filled from the source before it replaces the target, so the target may
-    // be this very record.
-    const std::size_t rowBytes = 4 * static_cast<std::size_t>(rect.width);
-    std::uint8_t* out = block.data() + kHeadersSize;
-    for (std::int32_t r = 0; r < rect.height; ++r, out += rowBytes) {
-        std::memcpy(out, pixelAddress(rect.x, rect.bottomRow + r), rowBytes);
-    }
-    target.adopt(std::move(block), rect.width, rect.height);
-    target.m_hasAlpha = m_hasAlpha;
 }
 
 namespace {

@@ -1,11 +1,9 @@
-// SPDX-FileCopyrightText: The Tavrio authors
-// SPDX-License-Identifier: MIT
-
-// A part of a picture written straight from its rows is the very file that cutting it out and
-// saving it gives, whether it fits one buffer or takes several.
+// A part of a picture written straight from its rows reads back as that part, alpha and all, and
+// is the very file that saving it gives, whether it fits one buffer or takes several.
 #include "PixelRowsFile.h"
 
 #include "BmpFixtures.h"
+#include "LittleEndian.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +12,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every part of picture, written from its rows, against the part cut out and saved.
+// The pixels of a part of picture as 0xAARRGGBB, top row first.
+std::vector<std::uint32_t> PartPixels(const BmpImage& picture, std::int32_t x, std::int32_t y,
+                                      std::int32_t width, std::int32_t height) {
+    std::vector<std::uint32_t> pixels;
+    for (std::int32_t row = picture.height() - 1 - y; row > picture.height() - 1 - y - height;
+         --row) {
+        for (std::int32_t column = x; column < x + width; ++column) {
+            pixels.push_back(LoadU32(picture.pixelAddress(column, row)));
+        }
+    }
+    return pixels;
+}
+
+// Every part of picture, written from its rows, read back and saved again.
 void WriteParts(const TempFolder& folder, const BmpImage& picture) {
     const struct {
         const char* name;
-        std::int32_t x, y, width, height; // y from the top, as a crop takes it
+        std::int32_t x, y, width, height; // y from the top
     } parts[] = {
         {"one pixel", 7, 3, 1, 1},
         {"the whole picture, several buffers", 0, 0, 1500, 900},
@@ -27,21 +38,24 @@ void WriteParts(const TempFolder& folder, const BmpImage& picture) {
         {"a buffer and a row over", 100, 50, 1000, 263},
     };
     for (const auto& part : parts) {
-        BmpImage cut;
-        picture.cropTo(cut, part.x, part.y, part.width, part.height);
-        ASSERT_TRUE(cut.hasImage()) << part.name;
-        ASSERT_TRUE(cut.writeToFile(folder / "cut.bmp")) << part.name;
         const std::int32_t bottomRow = picture.height() - part.y - part.height;
         WriteFailure failure;
         ASSERT_TRUE(WritePixelRowsToFile(
             folder / "rows.bmp", part.width, part.height, picture.pixelAddress(part.x, bottomRow),
             4 * static_cast<std::size_t>(picture.width()), picture.hasAlpha(), failure))
             << part.name << ": " << failure.describe();
-        EXPECT_TRUE(ReadFile(folder / "rows.bmp") == ReadFile(folder / "cut.bmp")) << part.name;
+        const BmpImage read = BmpImage::loadFromFile(folder / "rows.bmp");
+        ASSERT_TRUE(read.hasImage()) << part.name;
+        EXPECT_EQ(read.hasAlpha(), picture.hasAlpha()) << part.name;
+        EXPECT_EQ(PartPixels(read, 0, 0, part.width, part.height),
+                  PartPixels(picture, part.x, part.y, part.width, part.height))
+            << part.name;
+        ASSERT_TRUE(read.writeToFile(folder / "saved.bmp")) << part.name;
+        EXPECT_TRUE(ReadFile(folder / "rows.bmp") == ReadFile(folder / "saved.bmp")) << part.name;
     }
 }
 
-TEST(PixelRowsFile, APartWrittenFromTheRowsIsTheFileItsCutOutCopySaves) {
+TEST(PixelRowsFile, APartWrittenFromTheRowsIsThatPartAsSavingWritesIt) {
     const TempFolder folder;
     for (const bool alpha : {false, true}) {
         const BmpImage picture =

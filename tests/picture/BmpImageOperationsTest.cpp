@@ -1,26 +1,13 @@
 // SPDX-FileCopyrightText: The Tavrio authors
 // SPDX-License-Identifier: MIT
 
-// The whole-image edits and the crop.
+// The whole-image edits.
 #include "BmpFixtures.h"
-#include "CropGeometry.h"
 #include "LittleEndian.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The expected pixels of the rectangle (x, y, w, h) of a coordinate image, top row first.
-std::vector<std::uint32_t> CoordinateRect(std::int32_t x, std::int32_t y, std::int32_t w,
-                                          std::int32_t h) {
-    std::vector<std::uint32_t> out;
-    for (std::int32_t r = y; r < y + h; ++r) {
-        for (std::int32_t c = x; c < x + w; ++c) {
-            out.push_back(CoordinateColour(c, r));
-        }
-    }
-    return out;
-}
 
 TEST(BmpImageOperations, InvertChannelComplementsOneByte) {
     struct Case {
@@ -83,86 +70,6 @@ TEST(BmpImageOperations, FlipYMirrorsEveryColumn) {
             }
         }
     }
-}
-
-struct CropCase {
-    const char* name;
-    std::int32_t x, y, width, height;
-    std::int32_t takenX, takenY, takenWidth, takenHeight;
-};
-
-const std::vector<CropCase> kCropsOf4x4 = {
-    {"inside", 1, 0, 2, 1, 1, 0, 2, 1},
-    {"bottom row", 0, 3, 4, 1, 0, 3, 4, 1},
-    {"negative x keeps the width", -3, 0, 2, 2, 0, 0, 2, 2},
-    {"x past the edge takes the last column", 9, 0, 3, 4, 3, 0, 1, 4},
-    {"width 0 becomes 1", 0, 0, 0, 2, 0, 0, 1, 2},
-    {"negative width becomes 1", 0, 0, -5, 2, 0, 0, 1, 2},
-    {"width cut at the edge", 1, 0, 10, 1, 1, 0, 3, 1},
-    {"y past the edge takes the last row", 0, 4, 2, 2, 0, 3, 2, 1},
-    {"negative y and height", 0, -1, 2, -1, 0, 0, 2, 1},
-    {"whole picture", 0, 0, 4, 4, 0, 0, 4, 4},
-};
-
-TEST(BmpImageOperations, ClampCropKeepsTheRectangleInside) {
-    for (const CropCase& c : kCropsOf4x4) {
-        const CropRect r = ClampCrop(4, 4, c.x, c.y, c.width, c.height);
-        EXPECT_EQ(r.x, c.takenX) << c.name;
-        EXPECT_EQ(r.y, c.takenY) << c.name;
-        EXPECT_EQ(r.width, c.takenWidth) << c.name;
-        EXPECT_EQ(r.height, c.takenHeight) << c.name;
-        EXPECT_EQ(r.bottomRow, 4 - c.takenY - c.takenHeight) << c.name;
-    }
-}
-
-TEST(BmpImageOperations, CropToCopiesTheClampedRectangle) {
-    const BmpImage source = CoordinateImage(4, 4);
-    const Bytes before = BlockBytes(source);
-    for (const CropCase& c : kCropsOf4x4) {
-        BmpImage target;
-        source.cropTo(target, c.x, c.y, c.width, c.height);
-        ASSERT_TRUE(target.hasImage()) << c.name;
-        EXPECT_EQ(target.width(), c.takenWidth) << c.name;
-        EXPECT_EQ(target.height(), c.takenHeight) << c.name;
-        EXPECT_EQ(target.bufferSize(), 54 + 4 * c.takenWidth * c.takenHeight) << c.name;
-        EXPECT_EQ(AllPixels(target),
-                  CoordinateRect(c.takenX, c.takenY, c.takenWidth, c.takenHeight))
-            << c.name;
-    }
-    EXPECT_EQ(BlockBytes(source), before);
-}
-
-TEST(BmpImageOperations, FullCropHasNoResolutionAndKeepsTheTargetsText) {
-    BmpLayout layout = Picture3x2Layout();
-    layout.xPelsPerMeter = 999;
-    const BmpImage source = LoadBytes(BuildBmp(layout));
-    BmpImage target = LoadBytes(Picture3x2(true));
-    const std::string targetText = target.description();
-    source.cropTo(target, 0, 0, 3, 2);
-    EXPECT_EQ(AllPixels(target), AllPixels(source));
-    EXPECT_EQ(LoadI32(target.buffer() + 38), 0);
-    EXPECT_EQ(LoadI32(target.buffer() + 42), 0);
-    EXPECT_EQ(target.description(), targetText);
-}
-
-TEST(BmpImageOperations, CropToItselfKeepsJustTheRectangle) {
-    BmpImage image = CoordinateImage(4, 4);
-    image.cropTo(image, 1, 1, 2, 3);
-    EXPECT_EQ(image.width(), 2);
-    EXPECT_EQ(image.height(), 3);
-    EXPECT_EQ(AllPixels(image), CoordinateRect(1, 1, 2, 3));
-}
-
-TEST(BmpImageOperations, CropOfAnEmptySourceLeavesTheTargetAlone) {
-    const BmpImage empty;
-    BmpImage target = CoordinateImage(2, 2);
-    const Bytes before = BlockBytes(target);
-    empty.cropTo(target, 0, 0, 1, 1);
-    EXPECT_EQ(BlockBytes(target), before);
-
-    BmpImage emptyTarget;
-    empty.cropTo(emptyTarget, 0, 0, 1, 1);
-    EXPECT_FALSE(emptyTarget.hasImage());
 }
 
 } // namespace

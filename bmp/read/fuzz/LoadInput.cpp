@@ -6,6 +6,7 @@
 
 #include "BmpFile.h"
 #include "BmpImage.h"
+#include "CropGeometry.h"
 
 #include <algorithm>
 #include <cstring>
@@ -114,8 +115,7 @@ void RunLoadInput(const std::uint8_t* data, std::size_t size) {
     image.invertChannel(Channel::Red);
     image.invertChannel(Channel::Green);
     image.invertChannel(Channel::Blue);
-    BmpImage tile;
     const std::int32_t w = image.width(), h = image.height();
-    image.cropTo(tile, w / 3, h / 3, w / 2 + 1, h / 2 + 1);
-    image.cropTo(image, -1, h, w + 1, 0);
+    CropOf(image, w / 3, h / 3, w / 2 + 1, h / 2 + 1);
+    CropOf(image, -1, h, w + 1, 0);
 }

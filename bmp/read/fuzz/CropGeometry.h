@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "BmpImage.h"
+
 #include <cstdint>
 
 // The rectangle that a crop really takes from a W x H picture (W, H at least 1).
@@ -32,3 +34,9 @@ inline CropRect ClampCrop(std::int32_t W, std::int32_t H, std::int32_t x, std::i
     r.bottomRow = H - r.y - r.height;
     return r;
 }
+
+// A copy of the rectangle of source whose top-left pixel is at column x and row y counted from
+// the top, clamped as ClampCrop says; empty for a source without a picture. The fuzz target cuts
+// pictures of every size so, to reach every row of the block it was loaded into.
+BmpImage CropOf(const BmpImage& source, std::int32_t x, std::int32_t y, std::int32_t width,
+                std::int32_t height);
