@@ -5,7 +5,7 @@
 
 #include "BandMemoryText.h"
 #include "BmpFile.h"
-#include "ChunksMadeAhead.h"
+#include "ChunkPrefetcher.h"
 #include "DescriptorWrite.h"
 #include "SavedHeaders.h"
 
@@ -160,7 +160,7 @@ bool WriteEditedBandsInto(const BmpFile& reader, const EditSet& edits, const Byt
     bool written = false;
     if (bandRows < height) {
         // Each band is converted while the one before is written.
-        ChunksMadeAhead ahead(next);
+        ChunkPrefetcher ahead(next);
         written = sink(
             size, [&] { return ahead.next(); }, mirrored);
     } else {

@@ -5,6 +5,8 @@
 
 #include "BmpImage.h"
 
+#include <cstddef>
+
 // The whole-image edits, as the window's commands and tavrio-cli's options name them.
 enum class ImageEdit {
     FlipX,
@@ -15,6 +17,9 @@ enum class ImageEdit {
     RotateClockwise,
     RotateCounterClockwise
 };
+// How many there are, for the tables that hold an entry for each.
+inline constexpr std::size_t kImageEditCount =
+    static_cast<std::size_t>(ImageEdit::RotateCounterClockwise) + 1;
 
 void ApplyEdit(BmpImage& image, ImageEdit edit);
 // The edit that undoes edit: itself, or the opposite turn.

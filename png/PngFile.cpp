@@ -6,7 +6,7 @@
 #include "BandMemoryText.h"
 #include "BmpFile.h"
 #include "BmpImage.h"
-#include "ChunksMadeAhead.h"
+#include "ChunkPrefetcher.h"
 #include "DescriptorWrite.h"
 
 #include <algorithm>
@@ -210,7 +210,7 @@ bool WriteReaderBands(const BmpFile& reader, const EditSet& edits, WriteFailure&
     bool written = false;
     if (bandRows < height) {
         // Each band is read while the writer takes the one before.
-        ChunksMadeAhead ahead(makeBand);
+        ChunkPrefetcher ahead(makeBand);
         written = write(layout, [&] { return toBand(ahead.next()); });
     } else {
         written = write(layout, [&] { return toBand(makeBand()); });

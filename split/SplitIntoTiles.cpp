@@ -21,11 +21,11 @@ std::filesystem::path TilePath(const std::filesystem::path& folder, std::int32_t
            ".bmp";
 }
 
-std::string SplitProgressText(const SplitResult& sofar) {
-    std::string text =
-        std::to_string(sofar.written) + " of " + std::to_string(sofar.total) + " tiles written";
-    if (sofar.failed > 0) {
-        text += ", " + std::to_string(sofar.failed) + " failed";
+std::string SplitProgressText(const SplitResult& resultSoFar) {
+    std::string text = std::to_string(resultSoFar.written) + " of " +
+                       std::to_string(resultSoFar.total) + " tiles written";
+    if (resultSoFar.failed > 0) {
+        text += ", " + std::to_string(resultSoFar.failed) + " failed";
     }
     return text;
 }

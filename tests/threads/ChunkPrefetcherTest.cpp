@@ -4,7 +4,7 @@
 // Chunks made on a thread of their own arrive whole and in order, from a source that reuses its
 // two buffers by turns as the real ones do; the source is never run more than a chunk ahead,
 // never after it failed, and never after the chunks are dropped.
-#include "ChunksMadeAhead.h"
+#include "ChunkPrefetcher.h"
 
 #include <atomic>
 #include <chrono>
@@ -39,7 +39,7 @@ struct CountingSource {
         return chunk;
     }
 
-    ChunksMadeAhead::Source Source() {
+    ChunkPrefetcher::Source Source() {
         return [this]() -> std::span<const std::uint8_t> {
             const std::size_t index = calls++;
             const struct Finish {
@@ -63,7 +63,7 @@ struct CountingSource {
 
 // Every chunk, each looked at only once the source has made the next (so that a chunk given
 // while its buffer is being made again shows), or a second has passed.
-std::vector<Chunk> TakeAll(ChunksMadeAhead& ahead, const CountingSource& source) {
+std::vector<Chunk> TakeAll(ChunkPrefetcher& ahead, const CountingSource& source) {
     std::vector<Chunk> taken;
     for (std::span<const std::uint8_t> chunk; !(chunk = ahead.next()).empty();) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
@@ -75,7 +75,7 @@ std::vector<Chunk> TakeAll(ChunksMadeAhead& ahead, const CountingSource& source)
     return taken;
 }
 
-TEST(ChunksMadeAhead, GivesEveryChunkWholeAndInOrder) {
+TEST(ChunkPrefetcher, GivesEveryChunkWholeAndInOrder) {
     const struct {
         const char* name;
         std::vector<std::size_t> sizes;
@@ -87,7 +87,7 @@ TEST(ChunksMadeAhead, GivesEveryChunkWholeAndInOrder) {
     };
     for (const auto& test : cases) {
         CountingSource source(test.sizes);
-        ChunksMadeAhead ahead(source.Source());
+        ChunkPrefetcher ahead(source.Source());
         EXPECT_TRUE(ahead.isAhead());
         const std::vector<Chunk> taken = TakeAll(ahead, source);
         ASSERT_EQ(taken.size(), test.sizes.size()) << test.name;
@@ -100,10 +100,10 @@ TEST(ChunksMadeAhead, GivesEveryChunkWholeAndInOrder) {
     }
 }
 
-TEST(ChunksMadeAhead, AFailedChunkEndsThemAndTheSourceIsNotAskedAgain) {
+TEST(ChunkPrefetcher, AFailedChunkEndsThemAndTheSourceIsNotAskedAgain) {
     for (const bool throwInstead : {false, true}) {
         CountingSource source({10, 20, 30, 40, 50}, 3, throwInstead);
-        ChunksMadeAhead ahead(source.Source());
+        ChunkPrefetcher ahead(source.Source());
         const std::vector<Chunk> taken = TakeAll(ahead, source);
         ASSERT_EQ(taken.size(), 3u) << "throws " << throwInstead;
         EXPECT_TRUE(taken[2] == CountingSource::Expected(2, 30));
@@ -112,10 +112,10 @@ TEST(ChunksMadeAhead, AFailedChunkEndsThemAndTheSourceIsNotAskedAgain) {
     }
 }
 
-TEST(ChunksMadeAhead, NeverRunsMoreThanAChunkAheadAndStopsWhenDropped) {
+TEST(ChunkPrefetcher, NeverRunsMoreThanAChunkAheadAndStopsWhenDropped) {
     CountingSource source(std::vector<std::size_t>(100, 1000));
     {
-        ChunksMadeAhead ahead(source.Source());
+        ChunkPrefetcher ahead(source.Source());
         ASSERT_FALSE(ahead.next().empty());
         ASSERT_FALSE(ahead.next().empty());
         // The writer is slow: the maker may have made the third chunk, but not a fourth.

@@ -16,15 +16,15 @@
 // must keep each chunk it gives valid until its call after next (two buffers taking turns, say).
 // The source is called on that thread only, never after the destructor has returned; what it
 // shares with the caller may be read once this is gone.
-class ChunksMadeAhead {
+class ChunkPrefetcher {
 public:
     // Each call gives the next chunk; an empty one after the last, or when it cannot be made.
     using Source = std::function<std::span<const std::uint8_t>()>;
 
-    explicit ChunksMadeAhead(Source source);
-    ~ChunksMadeAhead();
-    ChunksMadeAhead(const ChunksMadeAhead&) = delete;
-    ChunksMadeAhead& operator=(const ChunksMadeAhead&) = delete;
+    explicit ChunkPrefetcher(Source source);
+    ~ChunkPrefetcher();
+    ChunkPrefetcher(const ChunkPrefetcher&) = delete;
+    ChunkPrefetcher& operator=(const ChunkPrefetcher&) = delete;
 
     // The next chunk, valid until the next call; empty after the source's last or failed one.
     std::span<const std::uint8_t> next();

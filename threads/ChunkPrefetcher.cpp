@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: The Tavrio authors
 // SPDX-License-Identifier: MIT
 
-#include "ChunksMadeAhead.h"
+#include "ChunkPrefetcher.h"
 
 #include <new>
 #include <system_error>
 #include <utility>
 
-ChunksMadeAhead::ChunksMadeAhead(Source source) : m_source(std::move(source)) {
+ChunkPrefetcher::ChunkPrefetcher(Source source) : m_source(std::move(source)) {
     try {
         m_thread = std::thread([this] { makeChunks(); });
     } catch (const std::system_error&) {
@@ -15,7 +15,7 @@ ChunksMadeAhead::ChunksMadeAhead(Source source) : m_source(std::move(source)) {
     }
 }
 
-ChunksMadeAhead::~ChunksMadeAhead() {
+ChunkPrefetcher::~ChunkPrefetcher() {
     if (m_thread.joinable()) {
         {
             const std::lock_guard lock(m_mutex);
@@ -26,7 +26,7 @@ ChunksMadeAhead::~ChunksMadeAhead() {
     }
 }
 
-std::span<const std::uint8_t> ChunksMadeAhead::next() {
+std::span<const std::uint8_t> ChunkPrefetcher::next() {
     if (!m_thread.joinable()) {
         return !m_ended && makeOne(m_taken) ? m_chunks[m_taken++ % 2]
                                             : std::span<const std::uint8_t>();
@@ -44,7 +44,7 @@ std::span<const std::uint8_t> ChunksMadeAhead::next() {
     return chunk;
 }
 
-void ChunksMadeAhead::makeChunks() {
+void ChunkPrefetcher::makeChunks() {
     for (std::size_t index = 0;; ++index) {
         {
             // Chunk index may reuse what chunk index - 2 was in: wait until the caller has
@@ -70,7 +70,7 @@ void ChunksMadeAhead::makeChunks() {
 }
 
 // Chunk index from the source; false, and the chunks ended, when there is none.
-bool ChunksMadeAhead::makeOne(std::size_t index) {
+bool ChunkPrefetcher::makeOne(std::size_t index) {
     std::span<const std::uint8_t> chunk;
     try {
         chunk = m_source();
