@@ -9,9 +9,8 @@
 // One contiguous byte block with a single owner: a whole file as read, or a complete 32-bpp
 // image. Its bytes start uninitialised; every builder writes each of them.
 //
-// Large blocks are placed on huge-page boundaries and offered to the kernel for huge pages:
-// the first touch of a freshly allocated 256 MB image otherwise costs tens of thousands of
-// page faults, more than converting the pixels into it.
+// Large blocks are placed on huge-page boundaries and offered to the kernel for huge pages, so
+// that the first touch of a fresh image costs a fault every 2 MiB rather than every 4 KiB.
 class ImageBlock {
 public:
     ImageBlock() = default;

@@ -11,7 +11,7 @@ ChunkPrefetcher::ChunkPrefetcher(Source source) : m_source(std::move(source)) {
     try {
         m_thread = std::thread([this] { makeChunks(); });
     } catch (const std::system_error&) {
-        // No thread to be had: Next makes each chunk when it is asked for.
+        // No thread to be had: next() makes each chunk when it is asked for.
     }
 }
 

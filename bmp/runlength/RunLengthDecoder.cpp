@@ -55,7 +55,7 @@ template <int Bits> void RunLengthDecoder::decodeSteps() {
 
 // The steps that write pixels, while the stream holds a whole step and the area has room for
 // one: the bulk of a picture, in one loop without the checks a step at a boundary needs. It
-// stops at a code, which DecodeStep takes.
+// stops at a code, which decodeStep takes.
 template <int Bits> void RunLengthDecoder::decodeBulkSteps() {
     // A step writes at most 255 pixels, or eight for a short run.
     constexpr std::int64_t kStepPixels = 256;
