@@ -145,16 +145,10 @@ template <int Bits> void RunLengthDecoder::decodeStep() {
         return;
     }
     switch (second) {
-    case kEndOfLine: {
-        const std::int64_t next = PositionAfterEndOfLine(m_position, m_line, m_width);
-        if (next < m_position) {
-            m_position = next;
-        } else {
-            fill(background, next - m_position);
-        }
+    case kEndOfLine:
+        moveTo(PositionAfterEndOfLine(m_position, m_line, m_width), background);
         startLine();
         break;
-    }
     case kEndOfBitmap:
         fill(background, m_total - m_position);
         break;
@@ -225,6 +219,16 @@ void RunLengthDecoder::fill(std::uint32_t colour, std::int64_t count) {
         m_position = m_area.end;
     } else {
         m_position += count;
+    }
+}
+
+// Back within the row to a position before this one, or on to one after it over pixels of
+// colour.
+void RunLengthDecoder::moveTo(std::int64_t position, std::uint32_t colour) {
+    if (position < m_position) {
+        m_position = position;
+    } else {
+        fill(colour, position - m_position);
     }
 }
 

@@ -40,6 +40,7 @@ private:
     std::uint8_t* here() const { return m_area.pixels + 4 * (m_position - m_area.first); }
     void put(std::uint32_t colour);
     void fill(std::uint32_t colour, std::int64_t count);
+    void moveTo(std::int64_t position, std::uint32_t colour);
     void startLine();
 
     RunLengthInput m_input;

@@ -72,16 +72,10 @@ void RunLengthScan::step() {
         return;
     }
     switch (second) {
-    case kEndOfLine: {
-        const std::int64_t next = PositionAfterEndOfLine(m_position, m_line, m_width);
-        if (next < m_position) {
-            m_position = next;
-        } else {
-            moveBy(next - m_position);
-        }
+    case kEndOfLine:
+        m_position = std::min(m_total, PositionAfterEndOfLine(m_position, m_line, m_width));
         startLine();
         break;
-    }
     case kEndOfBitmap:
         m_position = m_total;
         break;
