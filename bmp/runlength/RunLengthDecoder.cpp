@@ -26,6 +26,9 @@ template <int Bits> bool RunLengthDecoder::runSteps(RowSink& sink) {
             if (!sink.nextArea(m_position, (m_line.row + 1) * m_width, m_area)) {
                 return true;
             }
+            // Nothing is written past the picture's end, whatever room the area has there.
+            m_area.end = std::min(m_area.end, m_total);
+            m_area.askAt = std::min(m_area.askAt, m_area.end);
             ask = false;
             if (m_pending > 0) {
                 fill(m_pendingColour, std::exchange(m_pending, 0));
