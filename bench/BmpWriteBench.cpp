@@ -7,7 +7,7 @@
 //   BM_Write/F/P       BmpWriter in format F (0-8: 32, 24, 16, 16-565, 8, 8-rle, 4, 4-rle, 1)
 //                      of picture P (0 mixed: 256 colours in bands, noise and short runs;
 //                      1 photo: thousands, reduced for the palette formats), each chunk made
-//                      while the one before is written (ChunksMadeAhead), with the same atomic,
+//                      while the one before is written (ChunkPrefetcher), with the same atomic,
 //                      durable write;
 //   BM_Rows/K          only the rows of the mixed picture's indices: K 0 packed 8-bit, 1 RLE8,
 //                      2 RLE4 (indices below 16), on one thread.
@@ -15,7 +15,7 @@
 #include "BenchFiles.h"
 #include "BmpImage.h"
 #include "BmpWriter.h"
-#include "ChunksMadeAhead.h"
+#include "ChunkPrefetcher.h"
 #include "RowPacker.h"
 #include "RunLengthEncoder.h"
 
@@ -118,7 +118,7 @@ void BM_Write(benchmark::State& state) {
     std::uint64_t size = 0;
     for (auto _ : state) {
         BmpWriter writer({.format = format, .quantize = true}, rows);
-        ChunksMadeAhead ahead(writer.chunks());
+        ChunkPrefetcher ahead(writer.chunks());
         WriteFailure failure;
         if (!WriteFileAtomically(
                 out, writer.size(), [&] { return ahead.next(); }, &failure)) {

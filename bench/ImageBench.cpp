@@ -137,6 +137,35 @@ void BM_Decode_Rle4_OneThread(benchmark::State& state) {
     Decode(state, LargeBenchFiles().rle4, 1);
 }
 
+// The run-length decoder a band of 100 rows at a time, as convert and split take a stream: its
+// two blocks are warm after the first bands, so this times the decoder without the first touch
+// of fresh memory that a whole image's decode pays.
+void DecodeBands(benchmark::State& state, const fs::path& path) {
+    WarmPageCache(path);
+    BmpFile reader(path);
+    for (auto _ : state) {
+        const auto rows = reader.startRunLengthRows(100);
+        std::int64_t decoded = 0;
+        std::uint8_t* band = nullptr;
+        for (std::int32_t count; rows && (count = rows->next(band)) > 0;) {
+            decoded += count;
+            benchmark::DoNotOptimize(band);
+        }
+        if (decoded != kSide) {
+            state.SkipWithError("the benchmark file was not decoded");
+            break;
+        }
+    }
+    SetConvertedBytes(state);
+}
+
+void BM_DecodeBands_Rle8(benchmark::State& state) {
+    DecodeBands(state, LargeBenchFiles().rle8);
+}
+void BM_DecodeBands_Rle4(benchmark::State& state) {
+    DecodeBands(state, LargeBenchFiles().rle4);
+}
+
 BmpImage& Working() {
     static BmpImage image = BmpImage::loadFromFile(LargeBenchFiles().trueColour24);
     return image;
@@ -170,16 +199,6 @@ void BM_RotateCounterClockwise(benchmark::State& state) {
 }
 
 // The whole picture cropped into a fresh record, as the largest tile a split can make.
-void BM_CropTo(benchmark::State& state) {
-    const BmpImage& image = Working();
-    for (auto _ : state) {
-        BmpImage tile;
-        image.cropTo(tile, 0, 0, kSide, kSide);
-        benchmark::DoNotOptimize(tile.bits());
-    }
-    SetConvertedBytes(state);
-}
-
 // Saving the 256 MB picture under a new name, or over an existing file, durable or not.
 void writeToFile(benchmark::State& state, bool replace, bool durable) {
     const BmpImage& image = Working();
@@ -231,6 +250,8 @@ BENCHMARK(BM_Decode_Rle8)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTim
 BENCHMARK(BM_Decode_Rle8_OneThread)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_Decode_Rle4)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_Decode_Rle4_OneThread)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(BM_DecodeBands_Rle8)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_DecodeBands_Rle4)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Load_565)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_CopyOfTheBlock)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_FlipX)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -238,7 +259,6 @@ BENCHMARK(BM_FlipY)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_InvertChannel)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_RotateClockwise)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_RotateCounterClockwise)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
-BENCHMARK(BM_CropTo)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Save_NewName)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_Save_NewName_NoSync)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_Save_Replace)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();

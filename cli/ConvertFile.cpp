@@ -7,6 +7,7 @@
 #include "BmpImage.h"
 #include "CliMessages.h"
 #include "DescriptorWrite.h"
+#include "EditedBands.h"
 #include "InputFile.h"
 #include "PngFile.h"
 

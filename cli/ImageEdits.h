@@ -3,9 +3,10 @@
 
 #pragma once
 
-#include "EditedBands.h"
+#include "EditSet.h"
 #include "ImageEdit.h"
 
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@ inline constexpr EditOption kEditOptions[] = {
     {"rotate-cw", Edit::RotateClockwise},
     {"rotate-ccw", Edit::RotateCounterClockwise},
 };
+static_assert(std::size(kEditOptions) == kImageEditCount);
 
 // The flips and inverts commute, so they reduce to one set that a band at a time can take;
 // nothing when a quarter turn is among them.

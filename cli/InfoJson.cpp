@@ -66,16 +66,18 @@ std::string InfoJsonLine(const std::string& given, const BmpFile& reader) {
     const auto number = [](auto value) { return std::to_string(value); };
     const auto boolean = [](bool value) { return value ? "true" : "false"; };
     // Colours as the header states them; 0 there means all that the bits can tell apart.
-    const std::uint64_t colours = reader.coloursUsed() != 0 ? std::uint64_t{reader.coloursUsed()}
-                                                            : std::uint64_t{1} << reader.bitCount();
+    const FileLayout& layout = reader.layout();
+    const BmpInfoHeader& header = layout.infoHeader;
+    const std::uint64_t colours = header.coloursUsed != 0 ? std::uint64_t{header.coloursUsed}
+                                                          : std::uint64_t{1} << header.bitCount;
     return name + ", \"width\": " + number(reader.width()) +
            ", \"height\": " + number(reader.height()) +
-           ", \"bits_per_pixel\": " + number(reader.bitCount()) +
-           ", \"compression\": " + number(reader.compression()) +
-           ", \"compression_name\": " + JsonString(CompressionName(reader.compression())) +
+           ", \"bits_per_pixel\": " + number(header.bitCount) +
+           ", \"compression\": " + number(header.compression) +
+           ", \"compression_name\": " + JsonString(CompressionName(header.compression)) +
            ", \"top_down\": " + boolean(reader.isTopDown()) +
-           ", \"indexed\": " + boolean(reader.isIndexed()) + ", \"colours\": " + number(colours) +
-           ", \"header_size\": " + number(reader.headerSize()) +
-           ", \"alpha_mask\": " + number(reader.alphaMask()) +
-           ", \"file_size\": " + number(reader.fileSize()) + "}";
+           ", \"indexed\": " + boolean(layout.indexed) + ", \"colours\": " + number(colours) +
+           ", \"header_size\": " + number(header.headerSize) +
+           ", \"alpha_mask\": " + number(layout.statedAlphaMask) +
+           ", \"file_size\": " + number(layout.fileSize) + "}";
 }

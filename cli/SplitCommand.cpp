@@ -112,10 +112,11 @@ int RunSplit(const std::vector<std::string>& arguments) {
     // A progress line only for a person watching; scripts and logs get none.
     const bool showProgress = isatty(STDERR_FILENO) != 0;
     std::int64_t shown = 0;
-    const auto report = [&shown](const SplitResult& sofar) {
-        const std::int64_t done = sofar.written + sofar.failed;
-        if (done == sofar.total || done - shown >= std::max<std::int64_t>(1, sofar.total / 200)) {
-            std::cerr << "\rtavrio-cli: " << SplitProgressText(sofar) << std::flush;
+    const auto report = [&shown](const SplitResult& resultSoFar) {
+        const std::int64_t done = resultSoFar.written + resultSoFar.failed;
+        if (done == resultSoFar.total ||
+            done - shown >= std::max<std::int64_t>(1, resultSoFar.total / 200)) {
+            std::cerr << "\rtavrio-cli: " << SplitProgressText(resultSoFar) << std::flush;
             shown = done;
         }
         return true;

@@ -84,13 +84,14 @@ std::unique_ptr<BmpFile> ReadStandardInput(BmpFile::Reading reading, std::string
     if (!probe->isLoaded()) {
         return probe; // refused by its first bytes: nothing more is read
     }
-    const std::uint64_t used = probe->bytesUsed();
+    const std::uint64_t used = probe->layout().bytesUsed();
     if (used > kMostRead) {
         why = "its headers declare pixel data to byte " + std::to_string(used) +
               ", past the 2 GiB that standard input is read to";
         return nullptr;
     }
-    const std::uint64_t end = std::clamp<std::uint64_t>(probe->declaredEnd(), used, kMostRead);
+    const std::uint64_t end =
+        std::clamp<std::uint64_t>(probe->layout().declaredEnd(), used, kMostRead);
     probe.reset();
     const std::size_t held = reading == BmpFile::Reading::HeadersOnly
                                  ? kHeadBytes

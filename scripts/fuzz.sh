@@ -20,9 +20,9 @@ artifacts=build-fuzz/artifacts
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 status=0
-build-fuzz/image/fuzz/tavrio_load_fuzzer "$corpus" -max_total_time="$seconds" -rss_limit_mb=4096 \
+build-fuzz/bmp/read/fuzz/tavrio_load_fuzzer "$corpus" -max_total_time="$seconds" -rss_limit_mb=4096 \
     -timeout=30 -max_len=4096 -artifact_prefix="$artifacts/" -print_final_stats=1 || status=$?
-# Every finding is kept where the tests replay it (tests/image/FuzzFindingsTest.cpp).
+# Every finding is kept where the tests replay it (tests/bmp/read/FuzzFindingsTest.cpp).
 for finding in "$artifacts"/*; do
     [ -e "$finding" ] || continue
     cp "$finding" tests/fuzz-findings/

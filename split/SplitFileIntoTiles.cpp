@@ -8,8 +8,8 @@
 #include "DeferredSyncs.h"
 #include "FirstTileFailure.h"
 #include "OnThreads.h"
-#include "PixelRowsFile.h"
 #include "SplitIntoTiles.h"
+#include "TileFolder.h"
 
 #include <algorithm>
 #include <atomic>
@@ -38,7 +38,7 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
     // tile) first, then the tile rows from the bottom one up. One that holds them from the top
     // gives the tile rows from the top one down, and the rows below them are never read.
     auto runLengths = runLength ? reader.startRunLengthRows(tileHeight) : nullptr;
-    const bool fromTheTop = reader.runLengthRowsComeFromTheTop();
+    const bool fromTheTop = reader.isTopDown();
     const bool withAlpha = reader.hasVisibleAlpha();
     std::vector<std::uint8_t> band;
     try {
@@ -55,7 +55,7 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
     if (runLength && !fromTheTop) {
         std::uint8_t* skipped = nullptr;
         for (std::int32_t below = height - side * tileHeight; below > 0;) {
-            const std::int32_t count = reader.nextRunLengthRows(*runLengths, skipped, below);
+            const std::int32_t count = runLengths->next(skipped, below);
             if (count <= 0) {
                 break;
             }
@@ -78,7 +78,7 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
         std::atomic<bool> readFailed{false};
         std::uint8_t* rows = band.data();
         if (runLength) {
-            readFailed = reader.nextRunLengthRows(*runLengths, rows) != tileHeight;
+            readFailed = runLengths->next(rows) != tileHeight;
             if (fromTheTop && !readFailed) {
                 // Tiles are written bottom row first.
                 for (std::int32_t y = 0; y < tileHeight / 2; ++y) {
@@ -95,9 +95,8 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
                 for (std::int32_t part = nextPart++; part < parts; part = nextPart++) {
                     const std::int32_t from = part * partRows;
                     const std::int32_t count = std::min(partRows, tileHeight - from);
-                    if (count > 0 &&
-                        !reader.convertRowsWith(first + from, count, band.data() + from * rowBytes,
-                                                scratch)) {
+                    if (count > 0 && !reader.convertRows(first + from, count,
+                                                         band.data() + from * rowBytes, scratch)) {
                         readFailed = true;
                     }
                 }
@@ -118,9 +117,9 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
                                 ? NoMemoryForBand(tileHeight, width)
                                 : "the picture could not be read whole: " + reader.readFailure();
                         firstFailure.note(name, why.c_str());
-                    } else if (WritePixelRowsToFile(tiles, name, tileWidth, tileHeight,
-                                                    rows + column * tileRowBytes, rowBytes,
-                                                    withAlpha, failure, options)) {
+                    } else if (tiles.writeRows(name, tileWidth, tileHeight,
+                                               rows + column * tileRowBytes, rowBytes, withAlpha,
+                                               failure, options)) {
                         ok = true;
                     } else {
                         firstFailure.note(name, failure.describe().c_str());

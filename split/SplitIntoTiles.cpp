@@ -5,7 +5,7 @@
 
 #include "DeferredSyncs.h"
 #include "FirstTileFailure.h"
-#include "PixelRowsFile.h"
+#include "TileFolder.h"
 
 #include <algorithm>
 #include <atomic>
@@ -21,11 +21,11 @@ std::filesystem::path TilePath(const std::filesystem::path& folder, std::int32_t
            ".bmp";
 }
 
-std::string SplitProgressText(const SplitResult& sofar) {
-    std::string text =
-        std::to_string(sofar.written) + " of " + std::to_string(sofar.total) + " tiles written";
-    if (sofar.failed > 0) {
-        text += ", " + std::to_string(sofar.failed) + " failed";
+std::string SplitProgressText(const SplitResult& resultSoFar) {
+    std::string text = std::to_string(resultSoFar.written) + " of " +
+                       std::to_string(resultSoFar.total) + " tiles written";
+    if (resultSoFar.failed > 0) {
+        text += ", " + std::to_string(resultSoFar.failed) + " failed";
     }
     return text;
 }
@@ -58,7 +58,7 @@ bool WriteTile(SplitWork& work, std::int32_t row, std::int32_t column) {
         const std::int32_t bottomRow = work.image.height() - (row + 1) * work.tileHeight;
         const std::uint8_t* rows = work.image.pixelAddress(work.tileWidth * column, bottomRow);
         WriteFailure failure;
-        if (WritePixelRowsToFile(work.tiles, name, work.tileWidth, work.tileHeight, rows,
+        if (work.tiles.writeRows(name, work.tileWidth, work.tileHeight, rows,
                                  4 * static_cast<std::size_t>(work.image.width()),
                                  work.image.hasAlpha(), failure, work.options)) {
             return true;

@@ -36,11 +36,11 @@ struct SplitResult {
 };
 
 // "k of n tiles written", and ", m failed" when any did: never more written than were.
-std::string SplitProgressText(const SplitResult& sofar);
+std::string SplitProgressText(const SplitResult& resultSoFar);
 
 // Told after each tile how the split stands (written and failed so far, of total); returning
 // false stops the split after that tile.
-using SplitProgress = std::function<bool(const SplitResult& sofar)>;
+using SplitProgress = std::function<bool(const SplitResult& resultSoFar)>;
 
 // The name of the tile in row and column (both from 1): the folder text, then
 // "[splitted]Y<row>X<column>.bmp".

@@ -23,6 +23,7 @@ const char* const kEditNames[] = {
     QT_TRANSLATE_NOOP("ImageDocument", "Rotate Clockwise"),
     QT_TRANSLATE_NOOP("ImageDocument", "Rotate Counter-clockwise"),
 };
+static_assert(std::size(kEditNames) == kImageEditCount);
 
 const QString kFieldSeparator = QStringLiteral(" | ");
 

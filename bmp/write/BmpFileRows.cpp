@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cstring>
 
-BmpFileRows::BmpFileRows(BmpFile& reader)
+BmpFileRows::BmpFileRows(const BmpFile& reader)
     : m_reader(reader),
       m_fourth(reader.hasVisibleAlpha() ? FourthByte::Alpha : FourthByte::Padding),
-      m_access(reader.canConvertBands()               ? RowAccess::Any
-               : reader.runLengthRowsComeFromTheTop() ? RowAccess::FromTop
-                                                      : RowAccess::FromBottom) {}
+      m_access(reader.canConvertBands() ? RowAccess::Any
+               : reader.isTopDown()     ? RowAccess::FromTop
+                                        : RowAccess::FromBottom) {}
 
 std::optional<PixelRows> BmpFileRows::band(std::int32_t first, std::int32_t count) {
     if (first < 0 || count < 1 || first > height() - count) {
@@ -22,7 +22,7 @@ std::optional<PixelRows> BmpFileRows::band(std::int32_t first, std::int32_t coun
     if (m_access != RowAccess::Any) {
         return nextStreamBand(first, count);
     }
-    if (!m_reader.convertRows(first, count, m_rows.data())) {
+    if (!m_reader.convertRows(first, count, m_rows.data(), m_scratch)) {
         return std::nullopt;
     }
     return PixelRows{m_rows.data(), width(), count, static_cast<std::ptrdiff_t>(rowBytes)};
@@ -42,7 +42,7 @@ std::optional<PixelRows> BmpFileRows::nextStreamBand(std::int32_t first, std::in
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(width());
     for (std::int32_t got = 0; got < count;) {
         std::uint8_t* rows = nullptr;
-        const std::int32_t n = m_reader.nextRunLengthRows(*m_stream, rows, count - got);
+        const std::int32_t n = m_stream->next(rows, count - got);
         if (n <= 0) {
             m_stream.reset();
             return std::nullopt;

@@ -20,7 +20,7 @@ class BmpFileRows final : public RowSource {
 public:
     // reader: a loaded reader (opened for bands, so that its rows are read as they are asked
     // for), which must outlive this.
-    explicit BmpFileRows(BmpFile& reader);
+    explicit BmpFileRows(const BmpFile& reader);
 
     std::int32_t width() const override { return m_reader.width(); }
     std::int32_t height() const override { return m_reader.height(); }
@@ -33,10 +33,11 @@ public:
 private:
     std::optional<PixelRows> nextStreamBand(std::int32_t first, std::int32_t count);
 
-    BmpFile& m_reader;
+    const BmpFile& m_reader;
     FourthByte m_fourth;
     RowAccess m_access;
     std::vector<std::uint8_t> m_rows;
-    std::unique_ptr<RunLengthRows, RunLengthRowsDeleter> m_stream;
+    ImageBlock m_scratch; // the stored rows read for a band
+    std::unique_ptr<RunLengthRows> m_stream;
     std::int32_t m_streamRows = 0; // rows of the stream given in this pass
 };

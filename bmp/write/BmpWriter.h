@@ -59,7 +59,7 @@ using ChunkSink = std::function<bool(std::span<const std::uint8_t>)>;
 
 // Writes a picture as a BMP file of any format, a band of rows at a time, never holding the
 // file whole: first the headers, then the rows, each chunk valid until the call after next (so
-// that ChunksMadeAhead can make one while the one before is written).
+// that ChunkPrefetcher can make one while the one before is written).
 //
 // Everything that the headers depend on is worked out when the writer is made, and the file's
 // exact size known from then on: for a palette format the picture's colours (a pass over the

@@ -239,6 +239,28 @@ TEST_F(Cli, InfoJsonAgreesWithPillow) {
     EXPECT_EQ(pillow.out, "");
 }
 
+// info --json states an alpha mask only where the headers declare one, as the reader reads it:
+// not the word at its place in an uncompressed file's long header.
+TEST_F(Cli, InfoJsonStatesTheAlphaMaskTheHeadersDeclare) {
+    const std::vector<std::uint32_t> masks8888 = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+    BmpLayout uncompressed = BitFieldsLayout(32, masks8888, {0x80112233});
+    uncompressed.compression = kCompressionRgb;
+    uncompressed.infoSize = 124;
+    BmpLayout fields = uncompressed;
+    fields.compression = kCompressionBitFields;
+    write("uncompressed.bmp", BuildBmp(uncompressed));
+    write("fields.bmp", BuildBmp(fields));
+    const ProcessResult run = Tavrio({"info", "--json", "uncompressed.bmp", "fields.bmp"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::size_t lineEnd = run.out.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos) << run.out;
+    const std::string first = run.out.substr(0, lineEnd), second = run.out.substr(lineEnd + 1);
+    EXPECT_NE(first.find("\"name\": \"uncompressed.bmp\""), std::string::npos) << first;
+    EXPECT_NE(first.find("\"alpha_mask\": 0,"), std::string::npos) << first;
+    EXPECT_NE(second.find("\"name\": \"fields.bmp\""), std::string::npos) << second;
+    EXPECT_NE(second.find("\"alpha_mask\": 4278190080,"), std::string::npos) << second;
+}
+
 // PNG output holds the very pixels of the BMP output, as Pillow reads them.
 TEST_F(Cli, PngOutputHasThePixelsPillowReadsFromTheBmp) {
     for (const auto& [name, bytes] : SeedFixtures()) {

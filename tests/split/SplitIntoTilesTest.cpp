@@ -189,10 +189,10 @@ TEST(SplitIntoTiles, StoppingKeepsTheTilesAlreadyWritten) {
     const std::string prefix = folder.path().string() + "/";
     std::vector<std::int64_t> reports;
     const SplitResult result =
-        SplitIntoTiles(CoordinateImage(6, 6), 3, prefix, [&](const SplitResult& sofar) {
-            reports.push_back(sofar.written);
-            EXPECT_EQ(sofar.total, 9);
-            return sofar.written < 4;
+        SplitIntoTiles(CoordinateImage(6, 6), 3, prefix, [&](const SplitResult& resultSoFar) {
+            reports.push_back(resultSoFar.written);
+            EXPECT_EQ(resultSoFar.total, 9);
+            return resultSoFar.written < 4;
         });
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.written, 4);
@@ -219,7 +219,7 @@ TEST(SplitIntoTiles, ThreadsStopTogether) {
     const TempFolder folder;
     const SplitResult result = SplitIntoTiles(
         CoordinateImage(64, 64), 16, folder.path().string() + "/",
-        [](const SplitResult& sofar) { return sofar.written < 10; }, 4);
+        [](const SplitResult& resultSoFar) { return resultSoFar.written < 10; }, 4);
     EXPECT_TRUE(result.stopped);
     EXPECT_LT(result.written, 256);
     EXPECT_EQ(static_cast<std::int64_t>(FilesIn(folder.path()).size()), result.written);

@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#include "BmpFile.h"
+
+#include "RefusalText.h"
+#include "RunLengthImage.h"
+#include "UncompressedRows.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+// The colour table lies within this many bytes of the file's start in every file that has one
+// of its 256 entries at all: headers, masks and the table itself.
+constexpr std::size_t kBytesForTable = 64 * 1024;
+// Below this many pixels a conversion is over before threads would pay for themselves.
+constexpr std::int64_t kPixelsWorthThreads = 4 << 20;
+constexpr unsigned kMostConversionThreads = 4;
+
+unsigned ConversionThreads(const FileLayout& layout) {
+    return std::int64_t{layout.width()} * layout.height() < kPixelsWorthThreads
+               ? 1
+               : std::clamp(std::thread::hardware_concurrency(), 1u, kMostConversionThreads);
+}
+
+std::string NoMemoryForPixels(const FileLayout& layout) {
+    return RefusalText("not enough memory to hold %d x %d pixels", layout.width(), layout.height());
+}
+
+} // namespace
+
+BmpFile::BmpFile(const std::filesystem::path& path, Reading reading) {
+    open(path, reading);
+}
+
+BmpFile::BmpFile(ImageBlock fileBytes) : m_bytes(std::move(fileBytes)) {
+    m_layout.fileSize = m_bytes.held().size();
+    readHeaders();
+}
+
+BmpFile::BmpFile(ImageBlock firstBytes, std::size_t fileSize) : m_bytes(std::move(firstBytes)) {
+    m_layout.fileSize = fileSize;
+    m_headersOnly = true;
+    readHeaders();
+    if (m_loaded && fileSize != kSizeNotKnown && m_bytes.held().size() >= m_layout.bytesUsed()) {
+        m_headersOnly = false;
+        m_palette = ReadBmpPalette(m_layout, m_bytes.held().data(), m_bytes.held().size());
+    }
+}
+
+void BmpFile::open(const std::filesystem::path& path, Reading reading) {
+    if (std::string why = m_bytes.open(path); !why.empty()) {
+        return refuse(std::move(why));
+    }
+    m_layout.fileSize = m_bytes.openedSize();
+    // The headers first; then, for a picture they accept, only the bytes it is made of.
+    m_headersOnly = true;
+    if (!holdFirst(static_cast<std::size_t>(
+            std::min<std::uint64_t>(m_layout.fileSize, kBytesForHeaders)))) {
+        return;
+    }
+    readHeaders();
+    if (!m_loaded || reading == Reading::HeadersOnly) {
+        m_bytes.close();
+        return;
+    }
+    m_loaded = false;
+    m_headersOnly = false;
+    if (reading == Reading::Bands) {
+        // Only the headers and the colour table now; the rows, or the run-length stream, when
+        // they are converted.
+        if (!holdFirst(std::min<std::size_t>(m_layout.fileHeader.pixelOffset, kBytesForTable))) {
+            return;
+        }
+    } else {
+        if (!holdFirst(m_layout.bytesUsed())) {
+            return;
+        }
+        m_bytes.close();
+    }
+    m_palette = ReadBmpPalette(m_layout, m_bytes.held().data(), m_bytes.held().size());
+    m_loaded = true;
+}
+
+bool BmpFile::holdFirst(std::size_t size) {
+    std::string why;
+    if (!m_bytes.holdFirst(size, why)) {
+        refuse(std::move(why));
+        return false;
+    }
+    return true;
+}
+
+void BmpFile::readHeaders() {
+    std::string why;
+    if (!ReadFileLayout(m_bytes.held().data(), m_bytes.held().size(), m_layout.fileSize, m_layout,
+                        why)) {
+        refuse(std::move(why));
+        return;
+    }
+    if (!m_headersOnly) {
+        m_palette = ReadBmpPalette(m_layout, m_bytes.held().data(), m_bytes.held().size());
+    }
+    m_loaded = true;
+}
+
+void BmpFile::refuse(std::string reason) {
+    m_loaded = false;
+    m_refusal = std::move(reason);
+    m_bytes.release();
+    const std::uint64_t fileSize = m_layout.fileSize;
+    m_layout = {};
+    m_layout.fileSize = fileSize;
+}
+
+std::string BmpFile::readFailure() const {
+    return m_bytes.failedForMemory() ? NoMemoryForPixels(m_layout) : m_bytes.failure();
+}
+
+bool BmpFile::convertRows(std::int32_t first, std::int32_t count, std::uint8_t* target,
+                          ImageBlock& scratch) const {
+    if (!canConvertBands() || m_headersOnly || first < 0 || count < 1 || count > height() - first) {
+        return false;
+    }
+    return UncompressedRows(m_layout, m_palette, m_bytes).convert(first, count, target, scratch);
+}
+
+ImageBlock BmpFile::createConvertedImage(std::string* why) const {
+    if (!m_loaded || m_headersOnly) {
+        return {};
+    }
+    const auto fail = [why](std::string reason) {
+        if (why != nullptr) {
+            *why = std::move(reason);
+        }
+        return ImageBlock();
+    };
+    const auto size = static_cast<std::uint32_t>(m_layout.convertedSize());
+    ImageBlock block = ImageBlock::allocate(size);
+    if (!block) {
+        return fail(NoMemoryForPixels(m_layout));
+    }
+    WriteBlockHeaders(width(), height(), 32, size - kHeadersSize,
+                      m_layout.infoHeader.xPixelsPerMetre, m_layout.infoHeader.yPixelsPerMetre,
+                      block.data());
+    if (!convertAllRows(block.data() + kHeadersSize)) {
+        return fail("cannot be read whole: " + readFailure());
+    }
+    return block;
+}
+
+bool BmpFile::convertAllRows(std::uint8_t* target) const {
+    if (!isRunLengthEncoded()) {
+        return UncompressedRows(m_layout, m_palette, m_bytes)
+            .convertAll(target, ConversionThreads(m_layout));
+    }
+    const unsigned threads =
+        m_runLengthThreads != 0 ? m_runLengthThreads : ConversionThreads(m_layout);
+    if (!DecodeRunLengthImage(runLengthStream(), target, threads, m_runLengthPartRows)) {
+        return false;
+    }
+    if (m_layout.topDown) {
+        // Stored from the top: the block holds its rows from the bottom.
+        const std::size_t rowBytes = 4 * static_cast<std::size_t>(width());
+        for (std::int32_t y = 0; y < height() / 2; ++y) {
+            std::swap_ranges(target + y * rowBytes, target + (y + 1) * rowBytes,
+                             target + (height() - 1 - y) * rowBytes);
+        }
+    }
+    return true;
+}
+
+RunLengthStream BmpFile::runLengthStream() const {
+    const std::uint64_t offset = m_layout.fileHeader.pixelOffset;
+    return {m_bytes,
+            offset,
+            m_layout.bytesUsed() - offset,
+            m_layout.infoHeader.compression == kCompressionRle4 ? 4 : 8,
+            width(),
+            height(),
+            m_palette.data()};
+}
+
+std::unique_ptr<RunLengthRows> BmpFile::startRunLengthRows(std::int32_t bandRows) const {
+    if (!m_loaded || m_headersOnly || !isRunLengthEncoded() || bandRows < 1) {
+        return nullptr;
+    }
+    auto rows = std::make_unique<RunLengthRows>(runLengthStream(), bandRows);
+    return rows->isAllocated() ? std::move(rows) : nullptr;
+}
+
+bool BmpFile::hasVisibleAlpha() const {
+    if (!declaresAlpha() || !m_loaded || m_headersOnly) {
+        return false;
+    }
+    if (!m_visibleAlpha) {
+        m_visibleAlpha = UncompressedRows(m_layout, m_palette, m_bytes).anyAlphaBitSet();
+    }
+    return *m_visibleAlpha;
+}
+
+std::string BmpFile::description() const {
+    if (!m_loaded) {
+        return {};
+    }
+    char text[200] = {};
+    std::snprintf(text, sizeof text, "[%dx%d | %dbpp | %s | %s | %s]", width(), height(),
+                  static_cast<int>(m_layout.infoHeader.bitCount),
+                  isRunLengthEncoded() ? "Compressed" : "Not compressed",
+                  m_layout.topDown ? "Flipped" : "Not flipped",
+                  m_layout.indexed ? "Indexed" : "Not Indexed");
+    return text;
+}

@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "BmpPalette.h"
+#include "FileBytes.h"
+#include "FileLayout.h"
+#include "ImageBlock.h"
+#include "RunLengthRows.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+
+// The reader of one BMP file: whether it is accepted, what its headers say, and its pixels
+// converted to 32 bits, bottom row first, whole or a band at a time. It lives for one load only.
+//
+// Accepted, with an info header of 12 bytes (OS/2 1.x), 16 to 39 (OS/2 2.x) or 40 and more:
+// uncompressed palette indices of 1, 2, 4 or 8 bits; uncompressed 16 (5-5-5), 24 or 32 bits;
+// RLE8 at 8 bits and RLE4 at 4; bit fields at 16, 24 or 32 bits. The picture must be at least one
+// pixel wide and high, its pixel data must begin inside the file and, unless run-length encoded,
+// hold every row, and the converted image must fit a signed 32-bit size. Anything else is
+// refused, with the reason of the first check that fails.
+class BmpFile {
+public:
+    // What is read of the file: all it uses; only what deciding and describing it takes; or
+    // the headers and colour table now and the rows later, as they are converted.
+    enum class Reading { Whole, HeadersOnly, Bands };
+
+    explicit BmpFile(const std::filesystem::path& path, Reading reading = Reading::Whole);
+    // The same acceptance and conversion for a file already in memory.
+    explicit BmpFile(ImageBlock fileBytes);
+    // A file of fileSize bytes that comes as a stream (standard input, a pipe), of which the
+    // block holds the first: all that the picture uses (bytesUsed), to convert it as from a
+    // file; or fewer, at least the first 70, to accept and describe it as HeadersOnly does.
+    // With the size not known yet (kSizeNotKnown), the first 70 bytes are enough to tell
+    // whether the headers refuse it and, if not, how much of the stream to read.
+    BmpFile(ImageBlock firstBytes, std::size_t fileSize);
+    static constexpr std::size_t kSizeNotKnown = std::numeric_limits<std::int64_t>::max();
+
+    BmpFile(const BmpFile&) = delete;
+    BmpFile& operator=(const BmpFile&) = delete;
+
+    bool isLoaded() const { return m_loaded; }
+    // Why the file was not loaded, as a short text with the values found; empty when it was.
+    const std::string& refusal() const { return m_refusal; }
+    // The file could not be opened because every descriptor the process may have was in use
+    // (EMFILE): a later try, when others are closed, may succeed.
+    bool lackedDescriptors() const { return m_bytes.lackedDescriptors(); }
+    // What the headers say, for a loaded reader: the fields as the file states them, the
+    // layout of its pixel data and the bytes it uses.
+    const FileLayout& layout() const { return m_layout; }
+    std::int32_t width() const { return m_layout.width(); }
+    std::int32_t height() const { return m_layout.height(); }
+    bool isTopDown() const { return m_layout.topDown; }
+    bool isRunLengthEncoded() const { return m_layout.isRunLengthEncoded(); }
+    // "[WxH | Nbpp | Compressed | Flipped | Indexed]"; empty when not loaded.
+    std::string description() const;
+
+    // The complete converted image, a BMP file of layout().convertedSize() bytes; a reader
+    // opened for bands reads its rows now. Empty, with why set, when the memory cannot be had
+    // or the file cannot be read whole.
+    ImageBlock createConvertedImage(std::string* why = nullptr) const;
+    // How a run-length stream is decoded whole: on up to threads threads, in parts of partRows
+    // rows (0: about a quarter of a million pixels), or with threads 1 on this thread alone. By
+    // default (threads 0) a large picture takes a few threads.
+    void setRunLengthThreads(unsigned threads, std::int32_t partRows = 0) {
+        m_runLengthThreads = threads;
+        m_runLengthPartRows = partRows;
+    }
+
+    // Whether the rows can be converted a band at a time in any order: every form but the
+    // run-length ones, whose stream is decoded from its start.
+    bool canConvertBands() const { return m_loaded && !isRunLengthEncoded(); }
+    // Converts the rows first to first + count - 1 (counted from the bottom, as the converted
+    // block holds them) into target, 4 x width bytes each, with the same conversion as the whole
+    // image, from several threads at once if need be, each with its own scratch block for the
+    // rows it reads. A reader opened for bands reads those rows from the file now; false when
+    // they are not all there any more (the file shrank or changed) or cannot be read.
+    bool convertRows(std::int32_t first, std::int32_t count, std::uint8_t* target,
+                     ImageBlock& scratch) const;
+    // For a run-length file: its rows in the order the stream holds them (from the bottom, or
+    // from the top for a top-down file), bandRows at a time. A reader opened for bands reads the
+    // stream from the file as it is decoded. Null when the memory cannot be had.
+    std::unique_ptr<RunLengthRows> startRunLengthRows(std::int32_t bandRows) const;
+    // Why the last conversion that read from the file failed: "the file changed while it was
+    // read" when rows were missing or its size or time changed, else the system's error.
+    std::string readFailure() const;
+    // Whether that was for want of memory (for the rows read, or the image).
+    bool readFailedForMemory() const { return m_bytes.failedForMemory(); }
+
+    // Whether the converted pixels' fourth bytes are alpha (else 0).
+    bool declaresAlpha() const { return m_layout.alphaMask != 0; }
+    // Whether the picture declares alpha and any pixel uses it; a picture whose every alpha
+    // value is 0 is opaque, as writers that declare a mask and leave it empty mean it. Reads the
+    // rows the first time it is asked (not from several threads at once).
+    bool hasVisibleAlpha() const;
+
+private:
+    void open(const std::filesystem::path& path, Reading reading);
+    // The file's first size bytes, in place of those held.
+    bool holdFirst(std::size_t size);
+    // The header stage, and the palette stage with it unless only the headers are held.
+    void readHeaders();
+    void refuse(std::string reason);
+    RunLengthStream runLengthStream() const;
+    bool convertAllRows(std::uint8_t* target) const;
+
+    bool m_loaded = false;
+    bool m_headersOnly = false;
+    std::string m_refusal;
+    // The file's bytes that the picture uses, or its headers' only; for a reader opened for
+    // bands, the file itself.
+    FileBytes m_bytes;
+    FileLayout m_layout;
+    BmpPalette m_palette{};
+    unsigned m_runLengthThreads = 0;
+    std::int32_t m_runLengthPartRows = 0;
+    mutable std::optional<bool> m_visibleAlpha;
+};
