@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
 // A part of a picture written straight from its rows reads back as that part, alpha and all, and
 // is the very file that saving it gives, whether it fits one buffer or takes several.
 #include "PixelRowsFile.h"
