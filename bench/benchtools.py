@@ -23,8 +23,8 @@ def compare_script():
     """bench/compare as a module, for the pictures it makes."""
     path = os.path.join(ROOT, "bench", "compare")
     loader = importlib.machinery.SourceFileLoader("compare", path)
-    spec = importlib.util.spec_from_loader("compare", loader)
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_loader("compare", loader)
+    module = importlib.util.module_from_spec(found)
     loader.exec_module(module)
     return module
 
