@@ -321,6 +321,34 @@ TEST_F(Cli, ABatchConvertsEveryFileButTheBrokenOne) {
     EXPECT_TRUE(fs::exists(m_folder / "out" / "p0.png"));
 }
 
+// A batch's PNGs, whose size shows only at their end, replace the files at their names whole:
+// an older file there, and a link whose file is in another folder, which is written through.
+TEST_F(Cli, ABatchOfPngsReplacesTakenNamesWhole) {
+    fs::create_directories(m_folder / "in");
+    fs::create_directories(m_folder / "out");
+    fs::create_directories(m_folder / "elsewhere");
+    std::vector<std::string> inputs;
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "in/p" + std::to_string(i) + ".bmp";
+        write(name, CoordinateFile(300 + i, 200));
+        inputs.push_back(name);
+    }
+    write("out/p0.png", Bytes(10, 'x'));
+    write("elsewhere/real.png", Bytes(10, 'y'));
+    fs::create_symlink("../elsewhere/real.png", m_folder / "out" / "p1.png");
+    std::vector<std::string> arguments = {"convert", "--format", "png", "-o", "out"};
+    arguments.insert(arguments.end(), inputs.begin(), inputs.end());
+    ASSERT_EQ(Tavrio(arguments).status, 0);
+    EXPECT_TRUE(fs::is_symlink(m_folder / "out" / "p1.png"));
+    const std::vector<fs::path> written = {m_folder / "out" / "p0.png",
+                                           m_folder / "elsewhere" / "real.png",
+                                           m_folder / "out" / "p2.png"};
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        ASSERT_EQ(Tavrio({"convert", inputs[i], "one.png"}).status, 0);
+        EXPECT_EQ(ReadFile(written[i]), ReadFile(m_folder / "one.png")) << written[i];
+    }
+}
+
 // A batch under a low limit of open files: its jobs never need more descriptors than the limit
 // leaves, so every file is written; with too few for even one job, each file says why and
 // nothing is left behind.
