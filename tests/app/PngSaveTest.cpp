@@ -64,7 +64,7 @@ TEST_F(PngSave, TheTitleNamesThePngAndBrowsingGoesOnFromTheFileThatWasOpen) {
     ASSERT_EQ(m_prompts.fileRequests.size(), 1u);
     EXPECT_EQ(m_prompts.fileRequests[0].filters,
               (QStringList{"Bitmap Files (*.bmp *.BMP)", "PNG image (*.png)"}));
-    EXPECT_EQ(windowTitle(), L"z.png[4x3 | 24bpp | PNG] - Tavrio");
+    EXPECT_EQ(windowTitle(), L"z.png[4x3 | 4bpp | PNG] - Tavrio"); // 12 colours
     EXPECT_FALSE(document().isModified());
     struct stat status {};
     ASSERT_EQ(stat((m_folder / "z.png").c_str(), &status), 0);
@@ -103,14 +103,40 @@ TEST_F(PngSave, TheTitleDescribesTheFileThatWasWritten) {
         std::wstring title;
     };
     ASSERT_TRUE(start());
+    const Bytes grey = PictureOf(30, 20, [](std::int32_t x, std::int32_t y) {
+        const auto level = static_cast<std::uint32_t>(x * 8 + y);
+        return level << 16 | level << 8 | level;
+    });
+    const Bytes translucent = AlphaPicture(6, 7, [](std::int32_t x, std::int32_t y) {
+        return static_cast<std::uint32_t>(40 + 30 * x) << 24 | CoordinateColour(x, y);
+    });
+    // The colour type from the content: a palette of 45 colours and one of 42 translucent ones
+    // (with tRNS); RGBA where the transparent pixels hide several colours, which a palette's one
+    // transparent entry cannot keep; RGB of 600 colours, RGBA of 600, grey.
     const Case cases[] = {{.name = "opaque.bmp",
                            .bytes = CoordinateFile(9, 5),
                            .saved = "opaque.png",
-                           .title = L"opaque.png[5x9 | 24bpp | PNG] - Tavrio"},
+                           .title = L"opaque.png[5x9 | 8bpp | PNG] - Tavrio"},
                           {.name = "alpha.bmp",
                            .bytes = CoordinateAlphaFile(6, 7),
                            .saved = "alpha.png",
                            .title = L"alpha.png[7x6 | 32bpp | PNG] - Tavrio"},
+                          {.name = "translucent.bmp",
+                           .bytes = translucent,
+                           .saved = "translucent.png",
+                           .title = L"translucent.png[7x6 | 8bpp | PNG] - Tavrio"},
+                          {.name = "many.bmp",
+                           .bytes = CoordinateFile(30, 20),
+                           .saved = "many.png",
+                           .title = L"many.png[20x30 | 24bpp | PNG] - Tavrio"},
+                          {.name = "many-alpha.bmp",
+                           .bytes = CoordinateAlphaFile(30, 20),
+                           .saved = "many-alpha.png",
+                           .title = L"many-alpha.png[20x30 | 32bpp | PNG] - Tavrio"},
+                          {.name = "grey.bmp",
+                           .bytes = grey,
+                           .saved = "grey.png",
+                           .title = L"grey.png[20x30 | 8bpp | PNG] - Tavrio"},
                           {.name = "again.bmp",
                            .bytes = CoordinateFile(9, 5),
                            .saved = "again-out.bmp",
