@@ -23,6 +23,9 @@ constexpr int kBitsPerChannel = 8;
 // file holds, and what the output of one step of the writer stays near.
 constexpr std::int64_t kBandBytes = 1 << 20;
 
+constexpr const char* kNoMemoryForColours =
+    "not enough memory for the tables of the picture's colours";
+
 // Rows for the writer, top first: count of them from first, stride bytes apart.
 struct Band {
     const std::uint8_t* first = nullptr;
@@ -178,9 +181,7 @@ bool WriteImage(const BmpImage& image, bool withAlpha, WriteFailure& failure, Wr
         }
         return write(layout, ImageBands(image));
     } catch (const std::bad_alloc&) {
-        failure = {std::make_error_code(std::errc::not_enough_memory),
-                   "not enough memory for the table of the picture's colours",
-                   {}};
+        failure = {std::make_error_code(std::errc::not_enough_memory), kNoMemoryForColours, {}};
         return false;
     }
 }
@@ -233,19 +234,22 @@ bool WriteReaderBands(const BmpFile& reader, const EditSet& edits, WriteFailure&
         for (auto& buffer : buffers) {
             buffer.resize(static_cast<std::size_t>(rowBytes * bandRows));
         }
-        choice = ChoiceFor(reader, edits, bandRows, buffers[0].data(), scratch, readFailed);
-        if (choice) {
-            layout = choice->layout();
-        }
-        if (choice && choice->palette()) {
-            for (auto& buffer : indexBuffers) {
-                buffer.resize(static_cast<std::size_t>(width) * bandRows);
-            }
+        for (auto& buffer : indexBuffers) {
+            buffer.resize(static_cast<std::size_t>(width) * bandRows);
         }
     } catch (const std::bad_alloc&) {
         failure = {std::make_error_code(std::errc::not_enough_memory),
                    NoMemoryForBand(bandRows, width),
                    {}};
+        return false;
+    }
+    try {
+        choice = ChoiceFor(reader, edits, bandRows, buffers[0].data(), scratch, readFailed);
+        if (choice) {
+            layout = choice->layout();
+        }
+    } catch (const std::bad_alloc&) {
+        failure = {std::make_error_code(std::errc::not_enough_memory), kNoMemoryForColours, {}};
         return false;
     }
     if (!choice) {
