@@ -136,23 +136,29 @@ BandSource ImageBands(const BmpImage& image) {
     };
 }
 
-// The bands of source as the palette's indices, one byte a pixel; nothing, with unmapped set,
-// when a pixel's colour is not in it.
-BandSource IndexBands(BandSource source, const ExactPalette& palette, std::int32_t width,
-                      bool& unmapped) {
-    return [source = std::move(source), &palette, width, &unmapped,
+// The palette's index of each pixel of count rows of width pixels, the first at first and each
+// stride bytes after the one before, to indices, width a row; false when a colour is not in it.
+bool MapRows(const ExactPalette& palette, const std::uint8_t* first, std::ptrdiff_t stride,
+             std::int64_t count, std::int32_t width, std::uint8_t* indices) {
+    for (std::int64_t r = 0; r < count; ++r) {
+        if (!palette.mapRow(first + r * stride, width, indices + r * width)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The bands of source as the palette's indices, one byte a pixel.
+BandSource IndexBands(BandSource source, const ExactPalette& palette, std::int32_t width) {
+    return [source = std::move(source), &palette, width,
             indices = std::vector<std::uint8_t>()]() mutable -> std::optional<Band> {
         const std::optional<Band> band = source();
         if (!band || band->count <= 0) {
             return band;
         }
         indices.resize(static_cast<std::size_t>(band->count) * static_cast<std::size_t>(width));
-        for (std::int64_t r = 0; r < band->count; ++r) {
-            if (!palette.mapRow(band->first + r * band->stride, width,
-                                indices.data() + r * width)) {
-                unmapped = true;
-                return std::nullopt;
-            }
+        if (!MapRows(palette, band->first, band->stride, band->count, width, indices.data())) {
+            return std::nullopt;
         }
         return Band{indices.data(), width, band->count};
     };
@@ -172,18 +178,19 @@ bool WriteImage(const BmpImage& image, bool withAlpha, WriteFailure& failure, Wr
         failure = {std::make_error_code(std::errc::invalid_argument), "no picture to write", {}};
         return false;
     }
+    std::optional<PngColourChoice> choice;
+    PngLayout layout;
     try {
-        PngColourChoice choice = ChoiceFor(image, withAlpha);
-        const PngLayout layout = choice.layout();
-        if (const ExactPalette* palette = choice.palette()) {
-            bool unmapped = false;
-            return write(layout, IndexBands(ImageBands(image), *palette, image.width(), unmapped));
-        }
-        return write(layout, ImageBands(image));
+        choice.emplace(ChoiceFor(image, withAlpha));
+        layout = choice->layout();
     } catch (const std::bad_alloc&) {
         failure = {std::make_error_code(std::errc::not_enough_memory), kNoMemoryForColours, {}};
         return false;
     }
+    if (const ExactPalette* palette = choice->palette()) {
+        return write(layout, IndexBands(ImageBands(image), *palette, image.width()));
+    }
+    return write(layout, ImageBands(image));
 }
 
 // The layout the picture of reader after edits asks for: its rows read a band at a time into
@@ -280,12 +287,9 @@ bool WriteReaderBands(const BmpFile& reader, const EditSet& edits, WriteFailure&
         nextRow += count;
         if (palette) {
             std::uint8_t* indices = indexBuffers[turn].data();
-            for (std::int32_t r = 0; r < count; ++r) {
-                if (!palette->mapRow(rows + r * rowBytes, width,
-                                     indices + r * std::ptrdiff_t{width})) {
-                    changed = true;
-                    return {};
-                }
+            if (!MapRows(*palette, rows, rowBytes, count, width, indices)) {
+                changed = true;
+                return {};
             }
             rows = indices;
         }
