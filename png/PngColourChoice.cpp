@@ -8,7 +8,7 @@ namespace {
 // The most colours a palette PNG holds.
 constexpr int kPaletteLimit = 256;
 
-// The fewest bits a pixel that index count entries: 1, 2, 4 or 8.
+// The fewest bits, of 1, 2, 4 and 8, that index count entries.
 int IndexBits(std::size_t count) {
     int bits = 1;
     while ((std::size_t{1} << bits) < count) {
