@@ -20,7 +20,8 @@ BmpImage::BmpImage(BmpImage&& other) noexcept
     : m_block(std::move(other.m_block)), m_bufferSize(std::exchange(other.m_bufferSize, 0)),
       m_width(std::exchange(other.m_width, 0)), m_height(std::exchange(other.m_height, 0)),
       m_hasAlpha(std::exchange(other.m_hasAlpha, false)),
-      m_description(std::exchange(other.m_description, {})) {}
+      m_description(std::exchange(other.m_description, {})),
+      m_sourcePalette(std::exchange(other.m_sourcePalette, {})) {}
 
 BmpImage& BmpImage::operator=(BmpImage&& other) noexcept {
     if (this != &other) {
@@ -30,6 +31,7 @@ BmpImage& BmpImage::operator=(BmpImage&& other) noexcept {
         m_height = std::exchange(other.m_height, 0);
         m_hasAlpha = std::exchange(other.m_hasAlpha, false);
         m_description = std::exchange(other.m_description, {});
+        m_sourcePalette = std::exchange(other.m_sourcePalette, {});
     }
     return *this;
 }
@@ -41,6 +43,8 @@ BmpImage BmpImage::loadFrom(const BmpFile& reader, std::string* refusal) {
         if (ImageBlock block = reader.createConvertedImage(&why)) {
             image.attach(std::move(block));
             image.m_hasAlpha = reader.declaresAlpha() && image.anyAlpha();
+            const std::span<const std::uint32_t> table = reader.colourTable();
+            image.m_sourcePalette.assign(table.begin(), table.end());
         } else if (refusal != nullptr) {
             *refusal = why;
         }
@@ -108,6 +112,7 @@ void BmpImage::createFromPixels(std::int32_t bytesPerPixel, std::int32_t width, 
     std::memcpy(block.data() + kHeadersSize, rows, block.size() - kHeadersSize);
     adopt(std::move(block), width, height);
     m_hasAlpha = false;
+    m_sourcePalette.clear();
 }
 
 bool BmpImage::anyAlpha() const {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 class BmpFile;
 
@@ -79,6 +80,9 @@ public:
     std::int32_t height() const { return m_height; }
     std::string description() const { return m_description; }
     std::int32_t bufferSize() const { return m_bufferSize; }
+    // The colour table of the indexed file the picture came from (see BmpFile::colourTable),
+    // kept through edits, which may leave colours it does not hold; empty for others.
+    const std::vector<std::uint32_t>& sourcePalette() const { return m_sourcePalette; }
 
     // These addresses mean something only while hasImage() is true.
     const std::uint8_t* buffer() const { return m_block.data(); }
@@ -127,4 +131,5 @@ private:
     std::int32_t m_height = 0;
     bool m_hasAlpha = false;
     std::string m_description;
+    std::vector<std::uint32_t> m_sourcePalette;
 };

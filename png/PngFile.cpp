@@ -8,6 +8,7 @@
 #include "BmpImage.h"
 #include "ChunkPrefetcher.h"
 #include "DescriptorWrite.h"
+#include "PngColourChoice.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,14 +19,12 @@ namespace {
 
 constexpr int kBitsPerChannel = 8;
 
-// Red, green and blue, and alpha after them when it is kept.
-int ChannelsOf(bool withAlpha) {
-    return withAlpha ? 4 : 3;
-}
-
 // The rows handed to the writer at a time are about this many bytes: what a band read from a
 // file holds, and what the output of one step of the writer stays near.
 constexpr std::int64_t kBandBytes = 1 << 20;
+
+constexpr const char* kNoMemoryForColours =
+    "not enough memory for the tables of the picture's colours";
 
 // Rows for the writer, top first: count of them from first, stride bytes apart.
 struct Band {
@@ -35,13 +34,6 @@ struct Band {
 };
 // The next band; nothing when the rows could not be had.
 using BandSource = std::function<std::optional<Band>()>;
-
-PngLayout TrueColourLayout(std::int64_t width, std::int64_t height, bool withAlpha) {
-    return {.colourType = withAlpha ? PngColourType::Rgba : PngColourType::Rgb,
-            .width = width,
-            .height = height,
-            .palette = {}};
-}
 
 // What the writer found, where it failed and not the write it fed.
 void NoteWriterFailure(const PngWriter& writer, WriteFailure& failure) {
@@ -144,16 +136,88 @@ BandSource ImageBands(const BmpImage& image) {
     };
 }
 
-template <class Write> bool WriteImage(const BmpImage& image, WriteFailure& failure, Write write) {
+// The palette's index of each pixel of count rows of width pixels, the first at first and each
+// stride bytes after the one before, to indices, width a row; false when a colour is not in it.
+bool MapRows(const ExactPalette& palette, const std::uint8_t* first, std::ptrdiff_t stride,
+             std::int64_t count, std::int32_t width, std::uint8_t* indices) {
+    for (std::int64_t r = 0; r < count; ++r) {
+        if (!palette.mapRow(first + r * stride, width, indices + r * width)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The bands of source as the palette's indices, one byte a pixel.
+BandSource IndexBands(BandSource source, const ExactPalette& palette, std::int32_t width) {
+    return [source = std::move(source), &palette, width,
+            indices = std::vector<std::uint8_t>()]() mutable -> std::optional<Band> {
+        const std::optional<Band> band = source();
+        if (!band || band->count <= 0) {
+            return band;
+        }
+        indices.resize(static_cast<std::size_t>(band->count) * static_cast<std::size_t>(width));
+        if (!MapRows(palette, band->first, band->stride, band->count, width, indices.data())) {
+            return std::nullopt;
+        }
+        return Band{indices.data(), width, band->count};
+    };
+}
+
+// The layout the picture's pixels ask for, scanned where they lie.
+PngColourChoice ChoiceFor(const BmpImage& image, bool withAlpha) {
+    PngColourChoice choice(image.width(), image.height(), withAlpha, image.sourcePalette());
+    choice.addRows(image.pixelAddress(0, 0), 4 * std::ptrdiff_t{image.width()}, image.height());
+    return choice;
+}
+
+// The picture written with the layout its pixels ask for.
+template <class Write>
+bool WriteImage(const BmpImage& image, bool withAlpha, WriteFailure& failure, Write write) {
     if (!image.hasImage()) {
         failure = {std::make_error_code(std::errc::invalid_argument), "no picture to write", {}};
         return false;
     }
-    return write(ImageBands(image));
+    std::optional<PngColourChoice> choice;
+    PngLayout layout;
+    try {
+        choice.emplace(ChoiceFor(image, withAlpha));
+        layout = choice->layout();
+    } catch (const std::bad_alloc&) {
+        failure = {std::make_error_code(std::errc::not_enough_memory), kNoMemoryForColours, {}};
+        return false;
+    }
+    if (const ExactPalette* palette = choice->palette()) {
+        return write(layout, IndexBands(ImageBands(image), *palette, image.width()));
+    }
+    return write(layout, ImageBands(image));
 }
 
-// The picture of reader after edits, read a band at a time, each band read and edited on a
-// thread of its own while the writer takes the one before.
+// The layout the picture of reader after edits asks for: its rows read a band at a time into
+// rows, the colour edits applied, until no further row can change the choice. Nothing, with
+// readFailed set, when the rows could not be read.
+std::optional<PngColourChoice> ChoiceFor(const BmpFile& reader, const EditSet& edits,
+                                         std::int32_t bandRows, std::uint8_t* rows,
+                                         ImageBlock& scratch, bool& readFailed) {
+    const std::int32_t width = reader.width();
+    const std::int32_t height = reader.height();
+    PngColourChoice choice(width, height, reader.hasVisibleAlpha(), reader.colourTable());
+    const EditSet colourEdits{.invertMask = edits.invertMask};
+    for (std::int32_t first = 0; first < height && !choice.finished(); first += bandRows) {
+        const std::int32_t count = std::min(bandRows, height - first);
+        if (!reader.convertRows(first, count, rows, scratch)) {
+            readFailed = true;
+            return std::nullopt;
+        }
+        EditRows(rows, count, width, colourEdits, false);
+        choice.addRows(rows, 4 * std::ptrdiff_t{width}, count);
+    }
+    return choice;
+}
+
+// The picture of reader after edits, read a band at a time, each band read, edited (and mapped
+// to a palette's indices) on a thread of its own while the writer takes the one before. Its
+// colours are gathered by a first read, which stops as soon as they decide the layout.
 template <class Write>
 bool WriteReaderBands(const BmpFile& reader, const EditSet& edits, WriteFailure& failure,
                       Write write) {
@@ -167,9 +231,18 @@ bool WriteReaderBands(const BmpFile& reader, const EditSet& edits, WriteFailure&
     const std::int32_t bandRows = BandRows(width, height);
     const std::ptrdiff_t rowBytes = 4 * std::ptrdiff_t{width};
     std::vector<std::uint8_t> buffers[2];
+    std::vector<std::uint8_t> indexBuffers[2];
+    ImageBlock scratch;
+    bool readFailed = false;
+    bool changed = false; // a colour the first read did not see
+    std::optional<PngColourChoice> choice;
+    PngLayout layout;
     try {
         for (auto& buffer : buffers) {
             buffer.resize(static_cast<std::size_t>(rowBytes * bandRows));
+        }
+        for (auto& buffer : indexBuffers) {
+            buffer.resize(static_cast<std::size_t>(width) * bandRows);
         }
     } catch (const std::bad_alloc&) {
         failure = {std::make_error_code(std::errc::not_enough_memory),
@@ -177,12 +250,26 @@ bool WriteReaderBands(const BmpFile& reader, const EditSet& edits, WriteFailure&
                    {}};
         return false;
     }
+    try {
+        choice = ChoiceFor(reader, edits, bandRows, buffers[0].data(), scratch, readFailed);
+        if (choice) {
+            layout = choice->layout();
+        }
+    } catch (const std::bad_alloc&) {
+        failure = {std::make_error_code(std::errc::not_enough_memory), kNoMemoryForColours, {}};
+        return false;
+    }
+    if (!choice) {
+        failure = {std::make_error_code(std::errc::io_error),
+                   "the picture could not be read whole: " + reader.readFailure(),
+                   {}};
+        return false;
+    }
+    const ExactPalette* palette = choice->palette();
+    const std::ptrdiff_t bandRowBytes = palette ? std::ptrdiff_t{width} : rowBytes;
     const EditSet rowEdits{.flipX = edits.flipX, .invertMask = edits.invertMask};
-    const PngLayout layout = TrueColourLayout(width, height, reader.hasVisibleAlpha());
-    ImageBlock scratch;
     std::int32_t nextRow = 0; // from the top of the output
     std::size_t bands = 0;
-    bool readFailed = false;
     // The converted rows count from the bottom: unflipped, the output's top rows are the last.
     const auto makeBand = [&]() -> std::span<const std::uint8_t> {
         const std::int32_t count = std::min(bandRows, height - nextRow);
@@ -190,22 +277,31 @@ bool WriteReaderBands(const BmpFile& reader, const EditSet& edits, WriteFailure&
             return {};
         }
         const std::int32_t first = edits.flipY ? nextRow : height - nextRow - count;
-        std::uint8_t* rows = buffers[bands++ % 2].data();
+        const std::size_t turn = bands++ % 2;
+        std::uint8_t* rows = buffers[turn].data();
         if (!reader.convertRows(first, count, rows, scratch)) {
             readFailed = true;
             return {};
         }
         EditRows(rows, count, width, rowEdits, false);
         nextRow += count;
-        return {rows, static_cast<std::size_t>(rowBytes * count)};
+        if (palette) {
+            std::uint8_t* indices = indexBuffers[turn].data();
+            if (!MapRows(*palette, rows, rowBytes, count, width, indices)) {
+                changed = true;
+                return {};
+            }
+            rows = indices;
+        }
+        return {rows, static_cast<std::size_t>(bandRowBytes * count)};
     };
     const auto toBand = [&](std::span<const std::uint8_t> rows) -> std::optional<Band> {
         if (rows.empty()) {
             return std::nullopt;
         }
-        const auto count = static_cast<std::int64_t>(rows.size()) / rowBytes;
-        return edits.flipY ? Band{rows.data(), rowBytes, count}
-                           : Band{rows.data() + (count - 1) * rowBytes, -rowBytes, count};
+        const auto count = static_cast<std::int64_t>(rows.size()) / bandRowBytes;
+        return edits.flipY ? Band{rows.data(), bandRowBytes, count}
+                           : Band{rows.data() + (count - 1) * bandRowBytes, -bandRowBytes, count};
     };
     bool written = false;
     if (bandRows < height) {
@@ -217,6 +313,8 @@ bool WriteReaderBands(const BmpFile& reader, const EditSet& edits, WriteFailure&
     }
     if (!written && readFailed) {
         failure.reason = "the picture could not be read whole: " + reader.readFailure();
+    } else if (!written && changed) {
+        failure.reason = "the picture could not be read whole: the file changed while it was read";
     }
     return written;
 }
@@ -226,18 +324,18 @@ bool WriteReaderBands(const BmpFile& reader, const EditSet& edits, WriteFailure&
 bool WritePngFile(const BmpImage& image, bool withAlpha, const std::filesystem::path& path,
                   WriteFailure& failure, const WriteOptions& options,
                   const PngWriteSettings& settings) {
-    return WriteImage(image, failure, [&](const BandSource& bands) {
-        return WritePngToFile(TrueColourLayout(image.width(), image.height(), withAlpha), bands,
-                              path, failure, options, settings);
-    });
+    return WriteImage(image, withAlpha, failure,
+                      [&](const PngLayout& layout, const BandSource& bands) {
+                          return WritePngToFile(layout, bands, path, failure, options, settings);
+                      });
 }
 
 bool WritePngTo(const BmpImage& image, bool withAlpha, int fd, WriteFailure& failure,
                 const PngWriteSettings& settings) {
-    return WriteImage(image, failure, [&](const BandSource& bands) {
-        return WritePngToDescriptor(TrueColourLayout(image.width(), image.height(), withAlpha),
-                                    bands, fd, failure, settings);
-    });
+    return WriteImage(image, withAlpha, failure,
+                      [&](const PngLayout& layout, const BandSource& bands) {
+                          return WritePngToDescriptor(layout, bands, fd, failure, settings);
+                      });
 }
 
 bool CanWritePngBands(const BmpFile& reader) {
@@ -262,8 +360,15 @@ bool WritePngBandsTo(const BmpFile& reader, const EditSet& edits, int fd, WriteF
 }
 
 std::string PngDescription(const BmpImage& image, bool withAlpha) {
+    int bits = kBitsPerChannel * (withAlpha ? 4 : 3);
+    try {
+        if (image.hasImage()) {
+            bits = ChoiceFor(image, withAlpha).layout().bitsPerPixel();
+        }
+    } catch (const std::bad_alloc&) {
+        // The bits of the true-colour form, which is what a write without the tables makes.
+    }
     char text[64] = {};
-    std::snprintf(text, sizeof text, "[%dx%d | %dbpp | PNG]", image.width(), image.height(),
-                  kBitsPerChannel * ChannelsOf(withAlpha));
+    std::snprintf(text, sizeof text, "[%dx%d | %dbpp | PNG]", image.width(), image.height(), bits);
     return text;
 }

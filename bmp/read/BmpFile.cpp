@@ -202,6 +202,18 @@ bool BmpFile::hasVisibleAlpha() const {
     return *m_visibleAlpha;
 }
 
+std::span<const std::uint32_t> BmpFile::colourTable() const {
+    if (!m_loaded || !m_layout.indexed) {
+        return {};
+    }
+    const BmpInfoHeader& header = m_layout.infoHeader;
+    std::size_t entries = std::size_t{1} << std::min<int>(header.bitCount, 8);
+    if (header.coloursUsed != 0) {
+        entries = std::min<std::size_t>(entries, header.coloursUsed);
+    }
+    return {m_palette.data(), entries};
+}
+
 std::string BmpFile::description() const {
     if (!m_loaded) {
         return {};

@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 // The reader of one BMP file: whether it is accepted, what its headers say, and its pixels
@@ -99,6 +100,10 @@ public:
     // value is 0 is opaque, as writers that declare a mask and leave it empty mean it. Reads the
     // rows the first time it is asked (not from several threads at once).
     bool hasVisibleAlpha() const;
+    // The colour table of an indexed picture, in its order: as many entries as its pixels can
+    // index, or the header's count of colours used where that is fewer (those the file does not
+    // hold are black); empty for a picture without one.
+    std::span<const std::uint32_t> colourTable() const;
 
 private:
     void open(const std::filesystem::path& path, Reading reading);

@@ -9,6 +9,7 @@
 #include "ProcessRun.h"
 
 #include <map>
+#include <set>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -64,7 +65,7 @@ TEST_F(PngSave, TheTitleNamesThePngAndBrowsingGoesOnFromTheFileThatWasOpen) {
     ASSERT_EQ(m_prompts.fileRequests.size(), 1u);
     EXPECT_EQ(m_prompts.fileRequests[0].filters,
               (QStringList{"Bitmap Files (*.bmp *.BMP)", "PNG image (*.png)"}));
-    EXPECT_EQ(windowTitle(), L"z.png[4x3 | 24bpp | PNG] - Tavrio");
+    EXPECT_EQ(windowTitle(), L"z.png[4x3 | 4bpp | PNG] - Tavrio"); // 12 colours
     EXPECT_FALSE(document().isModified());
     struct stat status {};
     ASSERT_EQ(stat((m_folder / "z.png").c_str(), &status), 0);
@@ -103,14 +104,40 @@ TEST_F(PngSave, TheTitleDescribesTheFileThatWasWritten) {
         std::wstring title;
     };
     ASSERT_TRUE(start());
+    const Bytes grey = PictureOf(30, 20, [](std::int32_t x, std::int32_t y) {
+        const auto level = static_cast<std::uint32_t>(x * 8 + y);
+        return level << 16 | level << 8 | level;
+    });
+    const Bytes translucent = AlphaPicture(6, 7, [](std::int32_t x, std::int32_t y) {
+        return static_cast<std::uint32_t>(40 + 30 * x) << 24 | CoordinateColour(x, y);
+    });
+    // The colour type from the content: a palette of 45 colours and one of 42 translucent ones
+    // (with tRNS); RGBA where the transparent pixels hide several colours, which a palette's one
+    // transparent entry cannot keep; RGB of 600 colours, RGBA of 600, grey.
     const Case cases[] = {{.name = "opaque.bmp",
                            .bytes = CoordinateFile(9, 5),
                            .saved = "opaque.png",
-                           .title = L"opaque.png[5x9 | 24bpp | PNG] - Tavrio"},
+                           .title = L"opaque.png[5x9 | 8bpp | PNG] - Tavrio"},
                           {.name = "alpha.bmp",
                            .bytes = CoordinateAlphaFile(6, 7),
                            .saved = "alpha.png",
                            .title = L"alpha.png[7x6 | 32bpp | PNG] - Tavrio"},
+                          {.name = "translucent.bmp",
+                           .bytes = translucent,
+                           .saved = "translucent.png",
+                           .title = L"translucent.png[7x6 | 8bpp | PNG] - Tavrio"},
+                          {.name = "many.bmp",
+                           .bytes = CoordinateFile(30, 20),
+                           .saved = "many.png",
+                           .title = L"many.png[20x30 | 24bpp | PNG] - Tavrio"},
+                          {.name = "many-alpha.bmp",
+                           .bytes = CoordinateAlphaFile(30, 20),
+                           .saved = "many-alpha.png",
+                           .title = L"many-alpha.png[20x30 | 32bpp | PNG] - Tavrio"},
+                          {.name = "grey.bmp",
+                           .bytes = grey,
+                           .saved = "grey.png",
+                           .title = L"grey.png[20x30 | 8bpp | PNG] - Tavrio"},
                           {.name = "again.bmp",
                            .bytes = CoordinateFile(9, 5),
                            .saved = "again-out.bmp",
@@ -131,6 +158,51 @@ TEST_F(PngSave, TheTitleDescribesTheFileThatWasWritten) {
                 << c.saved;
         }
     }
+    EXPECT_TRUE(m_prompts.messages.empty());
+}
+
+// The window's save scans the picture in memory, tavrio-cli reads the file twice in bands: for
+// the same picture both write the same PNG, of the same colour type.
+TEST_F(PngSave, TheWindowWritesThePngTheCommandLineWritesForTheSamePicture) {
+    ASSERT_TRUE(start());
+    const Source sources[] = {
+        {.name = "indexed.bmp", .bytes = BuildBmp(Indexed8Layout(3, 2, {{0, 1, 2}, {3, 2, 1}}))},
+        {.name = "grey.bmp",
+         .bytes = PictureOf(40, 30,
+                            [](std::int32_t x, std::int32_t y) {
+                                return static_cast<std::uint32_t>(x * 5 + y) * 0x010101;
+                            })},
+        {.name = "colours.bmp", .bytes = CoordinateFile(9, 5)},
+        {.name = "many.bmp", .bytes = CoordinateFile(30, 20)},
+        {.name = "opaque-alpha.bmp",
+         .bytes = AlphaPicture(
+             30, 20,
+             [](std::int32_t x, std::int32_t y) { return 0xFF000000 | CoordinateColour(x, y); })},
+        {.name = "translucent.bmp",
+         .bytes = AlphaPicture(6, 7,
+                               [](std::int32_t x, std::int32_t y) {
+                                   return static_cast<std::uint32_t>(40 + 30 * x) << 24 |
+                                          CoordinateColour(x, y);
+                               })},
+        {.name = "alpha.bmp", .bytes = CoordinateAlphaFile(30, 20)}};
+    std::set<std::pair<int, int>> types; // colour type and bit depth
+    for (const Source& source : sources) {
+        const fs::path bmp = writeBmp(source.name, source.bytes);
+        ASSERT_TRUE(document().open(bmp, source.name));
+        const fs::path window = m_folder / (source.name + std::string(".window.png"));
+        const fs::path cli = m_folder / (source.name + std::string(".cli.png"));
+        m_prompts.fileAnswers = {window.wstring()};
+        run(Command::SaveBitmap);
+        const ProcessRun convert = RunProgram(
+            TAVRIO_CLI_PATH, {"convert", bmp.string(), cli.string()}, {}, m_folder / "convert.txt");
+        ASSERT_EQ(convert.status, 0) << source.name;
+        const Bytes windowPng = ReadFile(window);
+        ASSERT_GT(windowPng.size(), 26u) << source.name;
+        EXPECT_EQ(windowPng, ReadFile(cli)) << source.name;
+        types.insert({windowPng[25], windowPng[24]});
+    }
+    // Grey, palettes of 2 and 8 bits, RGB and RGBA.
+    EXPECT_EQ(types, (std::set<std::pair<int, int>>{{0, 8}, {2, 8}, {3, 2}, {3, 8}, {6, 8}}));
     EXPECT_TRUE(m_prompts.messages.empty());
 }
 

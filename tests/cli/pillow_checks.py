@@ -6,14 +6,15 @@ and exits 1 when there is any.
 
   pillow_checks.py json FOLDER LINES   each line of info --json (run in FOLDER) against the
                                        header fields Pillow's BMP reader finds in that file
-  pillow_checks.py png PNG BMP         the PNG has the pixels of the BMP, as Pillow reads both
+  pillow_checks.py png PNG BMP         the PNG has the pixels of the BMP, as Pillow reads both,
+                                       in the smallest colour type that holds them
 """
 
 import json
 import os
 import sys
 
-from PIL import BmpImagePlugin, Image
+from PIL import BmpImagePlugin, Image, ImageChops
 
 
 def pillow_header_fields(path):
@@ -72,13 +73,32 @@ def check_json(folder, lines_path):
     return problems
 
 
+def png_mode(picture):
+    """The mode Pillow reads a PNG of the picture in, written in the smallest colour type that
+    holds its pixels: grey, a palette of at most 256 colours (every fully transparent pixel one
+    of them, which holds them only where they all share red, green and blue), RGB, RGBA."""
+    rgba = picture.convert("RGBA")
+    red, green, blue, alpha = rgba.split()
+    opaque = alpha.getextrema()[0] == 255
+    grey = ImageChops.difference(red, green).getbbox() is None and \
+        ImageChops.difference(green, blue).getbbox() is None
+    if grey and opaque:
+        return "L"
+    counted = rgba.getcolors(rgba.width * rgba.height)
+    colours = {colour if colour[3] != 0 else (0, 0, 0, 0) for _, colour in counted}
+    hidden = {colour for _, colour in counted if colour[3] == 0}
+    if len(colours) <= 256 and len(hidden) <= 1:
+        return "P"
+    return "RGB" if opaque else "RGBA"
+
+
 def check_png(png, bmp):
     with Image.open(png) as ours, Image.open(bmp) as reference:
-        # RGBA where the saved BMP keeps alpha, else RGB.
-        mode = "RGBA" if reference.mode == "RGBA" else "RGB"
+        mode = png_mode(reference)
         if ours.format != "PNG" or ours.mode != mode:
             return ["%s: %s %s, not an %s PNG" % (png, ours.format, ours.mode, mode)]
-        if ours.size != reference.size or ours.tobytes() != reference.convert(mode).tobytes():
+        if ours.size != reference.size or \
+                ours.convert("RGBA").tobytes() != reference.convert("RGBA").tobytes():
             return ["%s: not the pixels of %s" % (png, bmp)]
     return []
 

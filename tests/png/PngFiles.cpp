@@ -54,6 +54,21 @@ std::string PeerVerdict(const std::string& peer, const TempFolder& folder,
                          (folder / (peer + ".list")).string() + "' 2>&1");
 }
 
+std::optional<std::vector<std::uint8_t>> PngChunk(const std::vector<std::uint8_t>& png,
+                                                  const std::string& type) {
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::uint32_t length = BigEndian(&png[at]);
+        if (length > png.size() - at - 12) {
+            break;
+        }
+        if (std::string(png.begin() + at + 4, png.begin() + at + 8) == type) {
+            return std::vector<std::uint8_t>(png.begin() + at + 8, png.begin() + at + 8 + length);
+        }
+        at += 12 + length;
+    }
+    return std::nullopt;
+}
+
 std::vector<std::uint8_t> RowFilters(const std::vector<std::uint8_t>& png, std::size_t rowBytes) {
     std::vector<std::uint8_t> stream;
     for (std::size_t at = 8; at + 12 <= png.size();) {

@@ -6,6 +6,7 @@
 #include "PngPictures.h"
 #include "TempFolder.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ std::string PeerVerdict(const std::string& peer, const TempFolder& folder,
 // The filter type of each row of a PNG of one IDAT stream, read back by zlib; empty when the
 // stream does not inflate to rows of rowBytes bytes.
 std::vector<std::uint8_t> RowFilters(const std::vector<std::uint8_t>& png, std::size_t rowBytes);
+
+// The data of the first chunk of type in a PNG; nothing when it has none.
+std::optional<std::vector<std::uint8_t>> PngChunk(const std::vector<std::uint8_t>& png,
+                                                  const std::string& type);
 
 // The standard output of a shell command.
 std::string CommandOutput(const std::string& command);
