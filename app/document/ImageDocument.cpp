@@ -4,6 +4,7 @@
 #include "ImageDocument.h"
 
 #include "FolderPath.h"
+#include "LittleEndian.h"
 #include "PathString.h"
 #include "PictureFormat.h"
 #include "PngFile.h"
@@ -96,6 +97,7 @@ void ImageDocument::adoptFile(BmpImage image, const std::filesystem::path& path,
     m_image = std::move(image);
     m_imagePath = AbsolutePath(path);
     m_fileIdentity = identity;
+    m_editsSinceFile = {};
     startHistory(true); // a new picture, a new history, nothing edited
 }
 
@@ -155,6 +157,7 @@ void ImageDocument::startHistory(bool saved) {
 // The image first, so that the history's signals see none; the title comes after.
 void ImageDocument::forget() {
     m_image = BmpImage();
+    m_editsSinceFile = {};
     startHistory(false);
     m_imagePath.clear();
     m_fileIdentity = {};
@@ -176,28 +179,58 @@ QString ImageDocument::refusalMessage(const QString& name) {
 
 bool ImageDocument::save(const std::filesystem::path& path) {
     WriteFailure failure;
-    const QString name = QStringFromPath(path.filename());
     const PictureFormat format =
         FormatForName(path.filename().string()).value_or(PictureFormat::Bmp);
-    const bool png = format == PictureFormat::Png;
-    if (png ? WritePngFile(m_image, m_image.hasAlpha(), path, failure)
-            : m_image.writeToFile(path, failure)) {
-        // The document is the saved file now: its name, and what it is as a file.
-        m_name = ReadableText(name);
-        m_imagePath = AbsolutePath(path);
-        m_fileIdentity = IdentityOf(path);
-        if (png) {
-            m_fileTraits = FileTraits(PngDescription(m_image, m_image.hasAlpha()));
-        } else {
-            std::string description;
-            std::string refusal;
-            BmpImage::describeFile(path, description, refusal);
-            m_fileTraits = FileTraits(description);
-        }
-        m_history.setClean();
-        emit fileChanged(format);
+    if (format == PictureFormat::Png ? WritePngFile(m_image, m_image.hasAlpha(), path, failure)
+                                     : m_image.writeToFile(path, failure)) {
+        becomeSavedFile(path, format);
         return true;
     }
+    tellSaveFailure(QStringFromPath(path.filename()), failure);
+    return false;
+}
+
+bool ImageDocument::save(const std::filesystem::path& path, BmpWriter& writer) {
+    const QString name = QStringFromPath(path.filename());
+    if (const std::optional<BmpWriteRefusal>& refusal = writer.refusal()) {
+        const QString why = refusal->reason == BmpWriteRefusal::Reason::TooLarge
+                                ? tr("too large for a BMP file")
+                            : refusal->reason == BmpWriteRefusal::Reason::NoMemory
+                                ? tr("not enough memory")
+                                : tr("its colours do not fit the format");
+        emit failed(tr("%1: the bitmap could not be saved (%2).").arg(name, why), {});
+        return false;
+    }
+    WriteFailure failure;
+    if (writer.inFileOrder()
+            ? WriteFileAtomically(path, writer.size(), writer.chunks(), &failure)
+            : WriteFileAtomicallyAt(path, writer.size(), writer.placedChunks(), &failure)) {
+        becomeSavedFile(path, PictureFormat::Bmp);
+        return true;
+    }
+    tellSaveFailure(name, failure);
+    return false;
+}
+
+// Its name, and what it is as a file: the description of a BMP as read back from its headers.
+void ImageDocument::becomeSavedFile(const std::filesystem::path& path, PictureFormat format) {
+    m_name = ReadableText(QStringFromPath(path.filename()));
+    m_imagePath = AbsolutePath(path);
+    m_fileIdentity = IdentityOf(path);
+    if (format == PictureFormat::Png) {
+        m_fileTraits = FileTraits(PngDescription(m_image, m_image.hasAlpha()));
+    } else {
+        std::string description;
+        std::string refusal;
+        BmpImage::describeFile(path, description, refusal);
+        m_fileTraits = FileTraits(description);
+    }
+    m_editsSinceFile = {};
+    m_history.setClean();
+    emit fileChanged(format);
+}
+
+void ImageDocument::tellSaveFailure(const QString& name, const WriteFailure& failure) {
     if (!m_image.hasImage()) {
         emit failed(tr("%1: the bitmap could not be saved.").arg(name), {});
     } else {
@@ -205,7 +238,18 @@ bool ImageDocument::save(const std::filesystem::path& path) {
                         .arg(name, QString::fromUtf8(failure.describe())),
                     {});
     }
-    return false;
+}
+
+RowsInMemory ImageDocument::rows() const {
+    return RowsInMemory(m_image.bits(), m_image.width(), m_image.height(),
+                        m_image.hasAlpha() ? FourthByte::Alpha : FourthByte::Padding);
+}
+
+BmpTarget ImageDocument::bmpTarget(BmpFormat format) const {
+    const std::uint8_t* info = m_image.infoHeader();
+    return {.format = format,
+            .xPelsPerMeter = LoadI32(info + kInfoXResolutionOffset),
+            .yPelsPerMeter = LoadI32(info + kInfoYResolutionOffset)};
 }
 
 QString ImageDocument::title() const {
@@ -229,6 +273,20 @@ void ImageDocument::apply(Edit edit) {
 
 void ImageDocument::perform(Edit edit) {
     ApplyEdit(m_image, edit);
+    // A flip or a turn moves pixels and keeps every colour; an undone inversion is one more.
+    switch (edit) {
+    case Edit::InvertRed:
+        m_editsSinceFile.addInvert(Channel::Red);
+        break;
+    case Edit::InvertGreen:
+        m_editsSinceFile.addInvert(Channel::Green);
+        break;
+    case Edit::InvertBlue:
+        m_editsSinceFile.addInvert(Channel::Blue);
+        break;
+    default:
+        break;
+    }
     emit imageEdited();
     if (IsTurn(edit)) {
         emit imageTurned(edit == Edit::RotateClockwise);

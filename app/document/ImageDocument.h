@@ -4,6 +4,8 @@
 #pragma once
 
 #include "BmpImage.h"
+#include "BmpWriter.h"
+#include "EditSet.h"
 #include "FileIdentity.h"
 #include "ImageEdit.h"
 #include "PictureFormat.h"
@@ -47,6 +49,15 @@ public:
     // Writes the working image to path, which it is from then on; a failure is told, success is
     // silent. True when saved.
     bool save(const std::filesystem::path& path);
+    // The same as writer writes it, a BMP file of any format; a refusal of the writer's is told
+    // as a failure.
+    bool save(const std::filesystem::path& path, BmpWriter& writer);
+    // The working image's rows, for a writer.
+    RowsInMemory rows() const;
+    // A BMP file of format to write the working image as: its resolution, and for a palette
+    // format the colours used of the palette of the file it came from (its entries inverted in
+    // place where the picture's channels were since), so that their order stays.
+    BmpTarget bmpTarget(BmpFormat format) const;
     // What the window says of a file it does not open.
     static QString refusalMessage(const QString& name);
 
@@ -102,6 +113,9 @@ private:
     static BmpImage read(const std::filesystem::path& path, FileIdentity& identity,
                          std::string& refusal);
     void adoptFile(BmpImage image, const std::filesystem::path& path, const FileIdentity& identity);
+    // The document is the file just written at path, of format.
+    void becomeSavedFile(const std::filesystem::path& path, PictureFormat format);
+    void tellSaveFailure(const QString& name, const WriteFailure& failure);
 
     BmpImage m_image;
     QString m_name;
@@ -109,4 +123,6 @@ private:
     std::filesystem::path m_imagePath;
     FileIdentity m_fileIdentity;
     QUndoStack m_history;
+    // What the edits since the file was read or written did to its colours: the inversions.
+    EditSet m_editsSinceFile;
 };

@@ -8,13 +8,15 @@
 #include <filesystem>
 
 class ImageDocument;
+struct BmpTarget;
 class Prompts;
 class QWidget;
 struct FileRequest;
 
-// File, Save bitmap: the dialog offers the picture's own name in its folder, as BMP or PNG; a
-// file that is there is replaced only once the user says so, asked as such where another program
-// changed it since it was opened.
+// File, Save bitmap: the dialog offers the picture's own name in its folder, as BMP of any format
+// or PNG, under the file type chosen last time; a file that is there is replaced only once the
+// user says so, asked as such where another program changed it since it was opened. Colours that
+// do not fit a palette format are reduced, and transparency dropped, only once the user agrees.
 class SaveCommand {
     Q_DECLARE_TR_FUNCTIONS(SaveCommand)
 
@@ -30,6 +32,9 @@ public:
     bool run(QString& told) const;
 
 private:
+    // Writes the picture as target says, once the user agrees to what it takes.
+    bool saveAs(const std::filesystem::path& path, BmpTarget target) const;
+
     ImageDocument& m_document;
     Prompts& m_prompts;
     QWidget* m_owner;
