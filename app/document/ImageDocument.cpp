@@ -85,14 +85,20 @@ ImageDocument::~ImageDocument() {
 }
 
 BmpImage ImageDocument::read(const std::filesystem::path& path, FileIdentity& identity,
-                             std::string& refusal) {
+                             std::optional<SameFormat>& same, std::string& refusal) {
     identity = IdentityOf(path);
-    return BmpImage::loadFromFile(path, refusal);
+    const BmpFile reader(path, BmpFile::Reading::Bands);
+    BmpImage image = BmpImage::loadFromReader(reader, refusal);
+    if (image.hasImage()) {
+        same = SameFormatOf(reader);
+    }
+    return image;
 }
 
 // The loaded block is adopted rather than copied: one image in memory, not two.
 void ImageDocument::adoptFile(BmpImage image, const std::filesystem::path& path,
-                              const FileIdentity& identity) {
+                              const FileIdentity& identity, std::optional<SameFormat> same) {
+    m_sameFormat = std::move(same);
     m_fileTraits = FileTraits(image.description());
     m_image = std::move(image);
     m_imagePath = AbsolutePath(path);
@@ -105,7 +111,8 @@ bool ImageDocument::open(const std::filesystem::path& path, const QString& name,
                          RefusalDisplay display) {
     std::string refusal;
     FileIdentity identity;
-    BmpImage image = read(path, identity, refusal);
+    std::optional<SameFormat> same;
+    BmpImage image = read(path, identity, same, refusal);
     if (!image.hasImage()) {
         const QString detail = QString::fromStdString(refusal);
         if (display == RefusalDisplay::Notice) {
@@ -116,7 +123,7 @@ bool ImageDocument::open(const std::filesystem::path& path, const QString& name,
         return false;
     }
     m_name = ReadableText(name);
-    adoptFile(std::move(image), path, identity);
+    adoptFile(std::move(image), path, identity, std::move(same));
     emit imageReplaced();
     emit modifiedChanged(false);
     return true;
@@ -124,11 +131,12 @@ bool ImageDocument::open(const std::filesystem::path& path, const QString& name,
 
 bool ImageDocument::reload(std::string& refusal) {
     FileIdentity identity;
-    BmpImage image = read(m_imagePath, identity, refusal);
+    std::optional<SameFormat> same;
+    BmpImage image = read(m_imagePath, identity, same, refusal);
     if (!image.hasImage()) {
         return false;
     }
-    adoptFile(std::move(image), m_imagePath, identity);
+    adoptFile(std::move(image), m_imagePath, identity, std::move(same));
     emit imageReplaced(true);
     emit modifiedChanged(false);
     return true;
@@ -158,6 +166,7 @@ void ImageDocument::startHistory(bool saved) {
 void ImageDocument::forget() {
     m_image = BmpImage();
     m_editsSinceFile = {};
+    m_sameFormat.reset();
     startHistory(false);
     m_imagePath.clear();
     m_fileIdentity = {};
@@ -217,13 +226,16 @@ void ImageDocument::becomeSavedFile(const std::filesystem::path& path, PictureFo
     m_name = ReadableText(QStringFromPath(path.filename()));
     m_imagePath = AbsolutePath(path);
     m_fileIdentity = IdentityOf(path);
+    m_sameFormat.reset();
     if (format == PictureFormat::Png) {
         m_fileTraits = FileTraits(PngDescription(m_image, m_image.hasAlpha()));
     } else {
-        std::string description;
-        std::string refusal;
-        BmpImage::describeFile(path, description, refusal);
-        m_fileTraits = FileTraits(description);
+        // Its colour table too, for the next save as the file was.
+        const BmpFile reader(path, BmpFile::Reading::Bands);
+        m_fileTraits = FileTraits(reader.description());
+        if (reader.isLoaded()) {
+            m_sameFormat = SameFormatOf(reader);
+        }
     }
     m_editsSinceFile = {};
     m_history.setClean();
@@ -245,11 +257,26 @@ RowsInMemory ImageDocument::rows() const {
                         m_image.hasAlpha() ? FourthByte::Alpha : FourthByte::Padding);
 }
 
-BmpTarget ImageDocument::bmpTarget(BmpFormat format) const {
+BmpTarget ImageDocument::withResolution(BmpTarget target) const {
     const std::uint8_t* info = m_image.infoHeader();
-    return {.format = format,
-            .xPelsPerMeter = LoadI32(info + kInfoXResolutionOffset),
-            .yPelsPerMeter = LoadI32(info + kInfoYResolutionOffset)};
+    target.xPelsPerMeter = LoadI32(info + kInfoXResolutionOffset);
+    target.yPelsPerMeter = LoadI32(info + kInfoYResolutionOffset);
+    return target;
+}
+
+BmpTarget ImageDocument::bmpTarget(BmpFormat format) const {
+    if (!m_sameFormat) {
+        return withResolution({.format = format});
+    }
+    return withResolution(
+        AfterInversion(NamedFormatOf(format, m_sameFormat->target), m_editsSinceFile.invertMask));
+}
+
+std::optional<BmpTarget> ImageDocument::sameTarget() const {
+    if (!m_sameFormat) {
+        return std::nullopt;
+    }
+    return withResolution(AfterInversion(m_sameFormat->target, m_editsSinceFile.invertMask));
 }
 
 QString ImageDocument::title() const {

@@ -9,6 +9,7 @@
 #include "FileIdentity.h"
 #include "ImageEdit.h"
 #include "PictureFormat.h"
+#include "SameFormat.h"
 #include "SplitIntoTiles.h"
 
 #include <QObject>
@@ -58,6 +59,11 @@ public:
     // format the colours used of the palette of the file it came from (its entries inverted in
     // place where the picture's channels were since), so that their order stays.
     BmpTarget bmpTarget(BmpFormat format) const;
+    // The format of the BMP file the picture came from or was last saved as (none for a PNG or
+    // a picture of no file), and the target that writes the working image so: that file's
+    // palette entry for entry, inverted in place where the picture's channels were since.
+    const std::optional<SameFormat>& sameFormat() const { return m_sameFormat; }
+    std::optional<BmpTarget> sameTarget() const;
     // What the window says of a file it does not open.
     static QString refusalMessage(const QString& name);
 
@@ -111,8 +117,11 @@ private:
     // The image in the file at path, and the file's identity as it was before the read, so that a
     // change while it is read counts as one afterwards.
     static BmpImage read(const std::filesystem::path& path, FileIdentity& identity,
-                         std::string& refusal);
-    void adoptFile(BmpImage image, const std::filesystem::path& path, const FileIdentity& identity);
+                         std::optional<SameFormat>& same, std::string& refusal);
+    void adoptFile(BmpImage image, const std::filesystem::path& path, const FileIdentity& identity,
+                   std::optional<SameFormat> same);
+    // The working image's resolution in target, which a quarter turn swaps.
+    BmpTarget withResolution(BmpTarget target) const;
     // The document is the file just written at path, of format.
     void becomeSavedFile(const std::filesystem::path& path, PictureFormat format);
     void tellSaveFailure(const QString& name, const WriteFailure& failure);
@@ -125,4 +134,5 @@ private:
     QUndoStack m_history;
     // What the edits since the file was read or written did to its colours: the inversions.
     EditSet m_editsSinceFile;
+    std::optional<SameFormat> m_sameFormat;
 };

@@ -70,7 +70,13 @@ bool SaveCommand::run(QString& told) const {
         return false;
     }
     const fs::path& file = m_document.imagePath();
-    const std::vector<SaveType> types = SaveTypes(std::nullopt);
+    std::optional<SaveType> asTheFileWas;
+    if (const std::optional<SameFormat>& same = m_document.sameFormat()) {
+        asTheFileWas = SaveType{.kind = SaveType::Kind::AsTheFileWas,
+                                .format = same->target.format,
+                                .exact = same->notExactly.empty()};
+    }
+    const std::vector<SaveType> types = SaveTypes(asTheFileWas);
     FileRequest request = bitmapRequest(false, FolderOfFile(file));
     request.filters.clear();
     for (const SaveType& type : types) {
@@ -113,7 +119,9 @@ bool SaveCommand::run(QString& told) const {
         (type.kind == SaveType::Kind::Bmp && type.format == BmpFormat::Bits32)) {
         return m_document.save(path);
     }
-    return saveAs(path, m_document.bmpTarget(type.format));
+    return saveAs(path, type.kind == SaveType::Kind::AsTheFileWas
+                            ? *m_document.sameTarget()
+                            : m_document.bmpTarget(type.format));
 }
 
 bool SaveCommand::saveAs(const fs::path& path, BmpTarget target) const {
