@@ -6,7 +6,9 @@
 #include "Prompts.h"
 
 // The prompts as Qt's dialogs and message boxes, captioned with the program's title. A box's
-// texts keep it on the screen however long the names in them.
+// texts keep it on the screen however long the names in them. Every file dialog is put up by
+// chooseFileOfType, chooseFile's too: a class that answers them in place of a person overrides
+// that one.
 class DialogPrompts : public Prompts {
 public:
     std::optional<std::filesystem::path> chooseFile(QWidget* owner,

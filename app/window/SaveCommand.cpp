@@ -59,9 +59,6 @@ FileRequest SaveCommand::bitmapRequest(bool open, const fs::path& folder) {
                         .name = QStringLiteral(".bmp"),
                         .suffix = QStringLiteral("bmp"),
                         .filters = {tr("Bitmap Files") + QStringLiteral(" (*.bmp *.BMP)")}};
-    if (!open) {
-        request.filters.append(tr("PNG image") + QStringLiteral(" (*.png)"));
-    }
     return request;
 }
 
@@ -78,7 +75,7 @@ bool SaveCommand::run(QString& told) const {
     }
     const std::vector<SaveType> types = SaveTypes(asTheFileWas);
     FileRequest request = bitmapRequest(false, FolderOfFile(file));
-    request.filters.clear();
+    request.filters.clear(); // the file types in place of the Open dialog's one
     for (const SaveType& type : types) {
         request.filters.append(type.filter());
     }
@@ -113,8 +110,8 @@ bool SaveCommand::run(QString& told) const {
         m_prompts.askQuestion(m_owner, question.arg(name)) != QMessageBox::Yes) {
         return false;
     }
-    // The name's suffix decides between PNG and BMP, as it always has; a BMP of the PNG type is
-    // the default 32 bits.
+    // The name's suffix decides between PNG and BMP, as it always has: a .bmp name under the PNG
+    // type is a BMP of the default 32 bits.
     if (*format == PictureFormat::Png || type.kind == SaveType::Kind::Png ||
         (type.kind == SaveType::Kind::Bmp && type.format == BmpFormat::Bits32)) {
         return m_document.save(path);

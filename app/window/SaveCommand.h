@@ -24,7 +24,8 @@ public:
     // The dialogs are owner's, put up through prompts.
     SaveCommand(ImageDocument& document, Prompts& prompts, QWidget* owner);
 
-    // What the Open dialog (open) or the Save dialog asks for, starting in folder.
+    // What the Open dialog (open) or the Save dialog asks for, starting in folder; the Save
+    // dialog's file types are SaveTypes', which run puts in place of its filter.
     static FileRequest bitmapRequest(bool open, const std::filesystem::path& folder);
 
     // Asks and saves; true when saved. A name of a format that cannot be written is told in
