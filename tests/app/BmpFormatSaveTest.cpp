@@ -343,6 +343,19 @@ TEST_F(BmpFormatSave, TransparencyIsDroppedOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(windowTitle(),
               L"out.bmp[6x4 | 24bpp | Not compressed | Not flipped | Not Indexed] - Tavrio");
 
+    // Too many colours as well: both questions, the colours first.
+    m_prompts.goAheadAsked.clear();
+    m_prompts.fileTypeAnswers = {"BMP image, 4-bit, 16 colours"};
+    m_prompts.fileAnswers = {(m_folder / "both.bmp").wstring()};
+    m_prompts.goAheadAnswers = {true, true};
+    run(Command::SaveBitmap);
+    EXPECT_EQ(m_prompts.goAheadAsked,
+              (std::vector<std::wstring>{
+                  L"The picture has 24 colours; a 4-bit BMP holds 16. Reduce them? [Reduce]",
+                  L"The picture has transparency; a 4-bit BMP has none, so it will be dropped. "
+                  L"[Save]"}));
+    EXPECT_EQ(ReadStoredFormat(m_folder / "both.bmp").bits, 4);
+
     // A format that keeps it asks nothing.
     m_prompts.fileTypeAnswers = {"BMP image, 32-bit"};
     m_prompts.fileAnswers = {(m_folder / "kept.bmp").wstring()};
@@ -394,6 +407,40 @@ TEST_F(BmpFormatSave, TheLastTypeIsRememberedAcrossARestart) {
         EXPECT_EQ(request.defaultExtension, c.suffix);
         stop();
     }
+}
+
+// A write that fails in a format of the writer's is told as a 32-bit one is, and the picture
+// stays edited and titled as before.
+TEST_F(BmpFormatSave, AFailedWriteIsToldAndChangesNothing) {
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(document().open(writeBmp("in.bmp", PictureOf(7, 5, Corner)), "in.bmp"));
+    run(Command::FlipY);
+    const std::wstring title = windowTitle();
+    fs::create_directory(m_folder / "folder.bmp");
+    const struct {
+        fs::path path;
+        std::wstring message;
+    } cases[] = {
+        {.path = m_folder / "no-such-folder" / "out.bmp",
+         .message = L"out.bmp: the bitmap could not be saved (No such file or directory)."},
+        {.path = m_folder / "folder.bmp",
+         .message = L"folder.bmp: the bitmap could not be saved (Is a directory)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        m_prompts.messages.clear();
+        m_prompts.fileTypeAnswers = {"BMP image, 4-bit run-length"};
+        m_prompts.fileAnswers = {c.path.wstring()};
+        m_prompts.questionAnswers = {QMessageBox::Yes};
+        run(Command::SaveBitmap);
+        ASSERT_EQ(m_prompts.messages.size(), 1u);
+        EXPECT_EQ(m_prompts.messages[0].text, c.message);
+        EXPECT_TRUE(document().isModified());
+        EXPECT_EQ(windowTitle(), title);
+        EXPECT_EQ(document().name(), "in.bmp");
+    }
+    EXPECT_TRUE(fs::is_directory(m_folder / "folder.bmp"));
+    EXPECT_FALSE(fs::exists(m_folder / "no-such-folder"));
 }
 
 } // namespace
