@@ -34,6 +34,12 @@ void SetBoxTexts(QMessageBox& box, const QString& text, const QString& informati
 
 std::optional<std::filesystem::path> DialogPrompts::chooseFile(QWidget* owner,
                                                                const FileRequest& request) {
+    std::optional<ChosenFile> chosen = chooseFileOfType(owner, request);
+    return chosen ? std::optional(std::move(chosen->path)) : std::nullopt;
+}
+
+std::optional<ChosenFile> DialogPrompts::chooseFileOfType(QWidget* owner,
+                                                          const FileRequest& request) {
     // The desktop's own dialog where Qt's platform integration offers one (through the desktop
     // portal, say); Qt's own elsewhere, as under a bare X server or offscreen.
     QFileDialog dialog(owner);
@@ -46,19 +52,25 @@ std::optional<std::filesystem::path> DialogPrompts::chooseFile(QWidget* owner,
     dialog.setNameFilters(request.filters);
     dialog.setDefaultSuffix(request.suffix);
     // A name typed without a suffix takes the chosen filter's: "Label (*.png)" gives png.
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) {
-                         const qsizetype at = filter.indexOf(QStringLiteral("(*."));
-                         if (at >= 0) {
-                             dialog.setDefaultSuffix(
-                                 filter.mid(at + 3).section(QLatin1Char(' '), 0, 0).remove(u')'));
-                         }
-                     });
+    const auto takeSuffix = [&dialog](const QString& filter) {
+        const qsizetype at = filter.indexOf(QStringLiteral("(*."));
+        if (at >= 0) {
+            dialog.setDefaultSuffix(
+                filter.mid(at + 3).section(QLatin1Char(' '), 0, 0).remove(u')'));
+        }
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffix);
+    if (request.filter > 0 && request.filter < request.filters.size()) {
+        dialog.selectNameFilter(request.filters[request.filter]);
+        takeSuffix(request.filters[request.filter]);
+    }
     dialog.selectFile(request.name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return PathFromQString(dialog.selectedFiles().front());
+    const qsizetype filter = request.filters.indexOf(dialog.selectedNameFilter());
+    return ChosenFile{PathFromQString(dialog.selectedFiles().front()),
+                      static_cast<int>(std::max<qsizetype>(filter, 0))};
 }
 
 std::optional<std::filesystem::path> DialogPrompts::chooseFolder(QWidget* owner) {
@@ -96,14 +108,17 @@ QMessageBox::StandardButton DialogPrompts::askQuestion(QWidget* owner, const QSt
 }
 
 bool DialogPrompts::askToMoveToTrash(QWidget* owner, const QString& text) {
+    return askToGoAhead(owner, text, QCoreApplication::translate("Tavrio", "Move to Trash"));
+}
+
+bool DialogPrompts::askToGoAhead(QWidget* owner, const QString& text, const QString& action) {
     QMessageBox box(QMessageBox::Question, ProgramTitle(), {}, QMessageBox::Cancel, owner);
     SetBoxTexts(box, text);
-    QPushButton* move = box.addButton(QCoreApplication::translate("Tavrio", "Move to Trash"),
-                                      QMessageBox::AcceptRole);
-    box.setDefaultButton(move);
+    QPushButton* ahead = box.addButton(action, QMessageBox::AcceptRole);
+    box.setDefaultButton(ahead);
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
-    return box.clickedButton() == move;
+    return box.clickedButton() == ahead;
 }
 
 bool DialogPrompts::askToPrint(QWidget* owner, QPrinter& printer) {

@@ -22,6 +22,14 @@ struct FileRequest {
     QString name;        // the name it offers
     QString suffix;      // added to a name typed without one
     QStringList filters; // "label (patterns)"
+    int filter = 0;      // the one chosen at first, an index into filters
+};
+
+// A file chosen in a file dialog, and under which of the request's filters (a save dialog's
+// file type).
+struct ChosenFile {
+    std::filesystem::path path;
+    int filter = 0;
 };
 
 // The display of a long command's progress.
@@ -43,6 +51,11 @@ public:
     // The chosen path, or nullopt for Cancel.
     virtual std::optional<std::filesystem::path> chooseFile(QWidget* owner,
                                                             const FileRequest& request) = 0;
+    // The same with the filter chosen; by default, chooseFile's path under request.filter.
+    virtual std::optional<ChosenFile> chooseFileOfType(QWidget* owner, const FileRequest& request) {
+        std::optional<std::filesystem::path> path = chooseFile(owner, request);
+        return path ? std::optional<ChosenFile>({*path, request.filter}) : std::nullopt;
+    }
     virtual std::optional<std::filesystem::path> chooseFolder(QWidget* owner) = 0;
     // A box with OK. informative: the details under the text, such as why a file was refused;
     // empty: none.
@@ -54,6 +67,9 @@ public:
     // "Move photo.bmp to the trash?": Move to Trash (the default button) or Cancel (also Escape
     // and a closed box); true to move.
     virtual bool askToMoveToTrash(QWidget* owner, const QString& text) = 0;
+    // "The picture has 7,342 colours; an 8-bit BMP holds 256. Reduce them?": a button that says
+    // action (the default) and Cancel (also Escape and a closed box); true for action.
+    virtual bool askToGoAhead(QWidget* owner, const QString& text, const QString& action) = 0;
     // The desktop's print dialog for printer; true to print on printer as set up.
     virtual bool askToPrint(QWidget* owner, QPrinter& printer) = 0;
     // One of the program's own dialogs, modal: QDialog::Accepted or Rejected.

@@ -4,6 +4,7 @@
 #include "ImageDocument.h"
 
 #include "FolderPath.h"
+#include "LittleEndian.h"
 #include "PathString.h"
 #include "PictureFormat.h"
 #include "PngFile.h"
@@ -84,18 +85,25 @@ ImageDocument::~ImageDocument() {
 }
 
 BmpImage ImageDocument::read(const std::filesystem::path& path, FileIdentity& identity,
-                             std::string& refusal) {
+                             std::optional<SameFormat>& same, std::string& refusal) {
     identity = IdentityOf(path);
-    return BmpImage::loadFromFile(path, refusal);
+    const BmpFile reader(path, BmpFile::Reading::Bands);
+    BmpImage image = BmpImage::loadFromReader(reader, refusal);
+    if (image.hasImage()) {
+        same = SameFormatOf(reader);
+    }
+    return image;
 }
 
 // The loaded block is adopted rather than copied: one image in memory, not two.
 void ImageDocument::adoptFile(BmpImage image, const std::filesystem::path& path,
-                              const FileIdentity& identity) {
+                              const FileIdentity& identity, std::optional<SameFormat> same) {
+    m_sameFormat = std::move(same);
     m_fileTraits = FileTraits(image.description());
     m_image = std::move(image);
     m_imagePath = AbsolutePath(path);
     m_fileIdentity = identity;
+    m_editsSinceFile = {};
     startHistory(true); // a new picture, a new history, nothing edited
 }
 
@@ -103,7 +111,8 @@ bool ImageDocument::open(const std::filesystem::path& path, const QString& name,
                          RefusalDisplay display) {
     std::string refusal;
     FileIdentity identity;
-    BmpImage image = read(path, identity, refusal);
+    std::optional<SameFormat> same;
+    BmpImage image = read(path, identity, same, refusal);
     if (!image.hasImage()) {
         const QString detail = QString::fromStdString(refusal);
         if (display == RefusalDisplay::Notice) {
@@ -114,7 +123,7 @@ bool ImageDocument::open(const std::filesystem::path& path, const QString& name,
         return false;
     }
     m_name = ReadableText(name);
-    adoptFile(std::move(image), path, identity);
+    adoptFile(std::move(image), path, identity, std::move(same));
     emit imageReplaced();
     emit modifiedChanged(false);
     return true;
@@ -122,11 +131,12 @@ bool ImageDocument::open(const std::filesystem::path& path, const QString& name,
 
 bool ImageDocument::reload(std::string& refusal) {
     FileIdentity identity;
-    BmpImage image = read(m_imagePath, identity, refusal);
+    std::optional<SameFormat> same;
+    BmpImage image = read(m_imagePath, identity, same, refusal);
     if (!image.hasImage()) {
         return false;
     }
-    adoptFile(std::move(image), m_imagePath, identity);
+    adoptFile(std::move(image), m_imagePath, identity, std::move(same));
     emit imageReplaced(true);
     emit modifiedChanged(false);
     return true;
@@ -155,6 +165,8 @@ void ImageDocument::startHistory(bool saved) {
 // The image first, so that the history's signals see none; the title comes after.
 void ImageDocument::forget() {
     m_image = BmpImage();
+    m_editsSinceFile = {};
+    m_sameFormat.reset();
     startHistory(false);
     m_imagePath.clear();
     m_fileIdentity = {};
@@ -176,28 +188,61 @@ QString ImageDocument::refusalMessage(const QString& name) {
 
 bool ImageDocument::save(const std::filesystem::path& path) {
     WriteFailure failure;
-    const QString name = QStringFromPath(path.filename());
     const PictureFormat format =
         FormatForName(path.filename().string()).value_or(PictureFormat::Bmp);
-    const bool png = format == PictureFormat::Png;
-    if (png ? WritePngFile(m_image, m_image.hasAlpha(), path, failure)
-            : m_image.writeToFile(path, failure)) {
-        // The document is the saved file now: its name, and what it is as a file.
-        m_name = ReadableText(name);
-        m_imagePath = AbsolutePath(path);
-        m_fileIdentity = IdentityOf(path);
-        if (png) {
-            m_fileTraits = FileTraits(PngDescription(m_image, m_image.hasAlpha()));
-        } else {
-            std::string description;
-            std::string refusal;
-            BmpImage::describeFile(path, description, refusal);
-            m_fileTraits = FileTraits(description);
-        }
-        m_history.setClean();
-        emit fileChanged(format);
+    if (format == PictureFormat::Png ? WritePngFile(m_image, m_image.hasAlpha(), path, failure)
+                                     : m_image.writeToFile(path, failure)) {
+        becomeSavedFile(path, format);
         return true;
     }
+    tellSaveFailure(QStringFromPath(path.filename()), failure);
+    return false;
+}
+
+bool ImageDocument::save(const std::filesystem::path& path, BmpWriter& writer) {
+    const QString name = QStringFromPath(path.filename());
+    if (const std::optional<BmpWriteRefusal>& refusal = writer.refusal()) {
+        const QString why = refusal->reason == BmpWriteRefusal::Reason::TooLarge
+                                ? tr("too large for a BMP file")
+                            : refusal->reason == BmpWriteRefusal::Reason::NoMemory
+                                ? tr("not enough memory")
+                                : tr("its colours do not fit the format");
+        emit failed(tr("%1: the bitmap could not be saved (%2).").arg(name, why), {});
+        return false;
+    }
+    WriteFailure failure;
+    if (writer.inFileOrder()
+            ? WriteFileAtomically(path, writer.size(), writer.chunks(), &failure)
+            : WriteFileAtomicallyAt(path, writer.size(), writer.placedChunks(), &failure)) {
+        becomeSavedFile(path, PictureFormat::Bmp);
+        return true;
+    }
+    tellSaveFailure(name, failure);
+    return false;
+}
+
+// Its name, and what it is as a file: the description of a BMP as read back from its headers.
+void ImageDocument::becomeSavedFile(const std::filesystem::path& path, PictureFormat format) {
+    m_name = ReadableText(QStringFromPath(path.filename()));
+    m_imagePath = AbsolutePath(path);
+    m_fileIdentity = IdentityOf(path);
+    m_sameFormat.reset();
+    if (format == PictureFormat::Png) {
+        m_fileTraits = FileTraits(PngDescription(m_image, m_image.hasAlpha()));
+    } else {
+        // Its colour table too, for the next save as the file was.
+        const BmpFile reader(path, BmpFile::Reading::Bands);
+        m_fileTraits = FileTraits(reader.description());
+        if (reader.isLoaded()) {
+            m_sameFormat = SameFormatOf(reader);
+        }
+    }
+    m_editsSinceFile = {};
+    m_history.setClean();
+    emit fileChanged(format);
+}
+
+void ImageDocument::tellSaveFailure(const QString& name, const WriteFailure& failure) {
     if (!m_image.hasImage()) {
         emit failed(tr("%1: the bitmap could not be saved.").arg(name), {});
     } else {
@@ -205,7 +250,33 @@ bool ImageDocument::save(const std::filesystem::path& path) {
                         .arg(name, QString::fromUtf8(failure.describe())),
                     {});
     }
-    return false;
+}
+
+RowsInMemory ImageDocument::rows() const {
+    return RowsInMemory(m_image.bits(), m_image.width(), m_image.height(),
+                        m_image.hasAlpha() ? FourthByte::Alpha : FourthByte::Padding);
+}
+
+BmpTarget ImageDocument::withResolution(BmpTarget target) const {
+    const std::uint8_t* info = m_image.infoHeader();
+    target.xPelsPerMeter = LoadI32(info + kInfoXResolutionOffset);
+    target.yPelsPerMeter = LoadI32(info + kInfoYResolutionOffset);
+    return target;
+}
+
+BmpTarget ImageDocument::bmpTarget(BmpFormat format) const {
+    if (!m_sameFormat) {
+        return withResolution({.format = format});
+    }
+    return withResolution(
+        AfterInversion(NamedFormatOf(format, m_sameFormat->target), m_editsSinceFile.invertMask));
+}
+
+std::optional<BmpTarget> ImageDocument::sameTarget() const {
+    if (!m_sameFormat) {
+        return std::nullopt;
+    }
+    return withResolution(AfterInversion(m_sameFormat->target, m_editsSinceFile.invertMask));
 }
 
 QString ImageDocument::title() const {
@@ -229,6 +300,20 @@ void ImageDocument::apply(Edit edit) {
 
 void ImageDocument::perform(Edit edit) {
     ApplyEdit(m_image, edit);
+    // A flip or a turn moves pixels and keeps every colour; an undone inversion is one more.
+    switch (edit) {
+    case Edit::InvertRed:
+        m_editsSinceFile.addInvert(Channel::Red);
+        break;
+    case Edit::InvertGreen:
+        m_editsSinceFile.addInvert(Channel::Green);
+        break;
+    case Edit::InvertBlue:
+        m_editsSinceFile.addInvert(Channel::Blue);
+        break;
+    default:
+        break;
+    }
     emit imageEdited();
     if (IsTurn(edit)) {
         emit imageTurned(edit == Edit::RotateClockwise);

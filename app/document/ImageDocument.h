@@ -4,9 +4,12 @@
 #pragma once
 
 #include "BmpImage.h"
+#include "BmpWriter.h"
+#include "EditSet.h"
 #include "FileIdentity.h"
 #include "ImageEdit.h"
 #include "PictureFormat.h"
+#include "SameFormat.h"
 #include "SplitIntoTiles.h"
 
 #include <QObject>
@@ -47,6 +50,20 @@ public:
     // Writes the working image to path, which it is from then on; a failure is told, success is
     // silent. True when saved.
     bool save(const std::filesystem::path& path);
+    // The same as writer writes it, a BMP file of any format; a refusal of the writer's is told
+    // as a failure.
+    bool save(const std::filesystem::path& path, BmpWriter& writer);
+    // The working image's rows, for a writer.
+    RowsInMemory rows() const;
+    // A BMP file of format to write the working image as: its resolution, and for a palette
+    // format the colours used of the palette of the file it came from (its entries inverted in
+    // place where the picture's channels were since), so that their order stays.
+    BmpTarget bmpTarget(BmpFormat format) const;
+    // The format of the BMP file the picture came from or was last saved as (none for a PNG or
+    // a picture of no file), and the target that writes the working image so: that file's
+    // palette entry for entry, inverted in place where the picture's channels were since.
+    const std::optional<SameFormat>& sameFormat() const { return m_sameFormat; }
+    std::optional<BmpTarget> sameTarget() const;
     // What the window says of a file it does not open.
     static QString refusalMessage(const QString& name);
 
@@ -100,8 +117,14 @@ private:
     // The image in the file at path, and the file's identity as it was before the read, so that a
     // change while it is read counts as one afterwards.
     static BmpImage read(const std::filesystem::path& path, FileIdentity& identity,
-                         std::string& refusal);
-    void adoptFile(BmpImage image, const std::filesystem::path& path, const FileIdentity& identity);
+                         std::optional<SameFormat>& same, std::string& refusal);
+    void adoptFile(BmpImage image, const std::filesystem::path& path, const FileIdentity& identity,
+                   std::optional<SameFormat> same);
+    // The working image's resolution in target, which a quarter turn swaps.
+    BmpTarget withResolution(BmpTarget target) const;
+    // The document is the file just written at path, of format.
+    void becomeSavedFile(const std::filesystem::path& path, PictureFormat format);
+    void tellSaveFailure(const QString& name, const WriteFailure& failure);
 
     BmpImage m_image;
     QString m_name;
@@ -109,4 +132,7 @@ private:
     std::filesystem::path m_imagePath;
     FileIdentity m_fileIdentity;
     QUndoStack m_history;
+    // What the edits since the file was read or written did to its colours: the inversions.
+    EditSet m_editsSinceFile;
+    std::optional<SameFormat> m_sameFormat;
 };

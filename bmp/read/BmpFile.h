@@ -105,6 +105,13 @@ public:
     // hold are black); empty for a picture without one.
     std::span<const std::uint32_t> colourTable() const;
 
+    // The colour table as it is read (see BmpPalette), and how many of its entries the file
+    // holds: 0 for a picture without one, or a reader that holds only the headers.
+    const BmpPalette& palette() const { return m_palette; }
+    std::size_t paletteEntries() const {
+        return m_loaded && !m_headersOnly ? BmpPaletteEntries(m_layout, m_bytes.held().size()) : 0;
+    }
+
 private:
     void open(const std::filesystem::path& path, Reading reading);
     // The file's first size bytes, in place of those held.

@@ -17,3 +17,5 @@ using BmpPalette = std::array<std::uint32_t, 256>;
 // (and, after a 40-byte one, its masks), and holds the entries that lie wholly before the pixel
 // data.
 BmpPalette ReadBmpPalette(const FileLayout& layout, const std::uint8_t* bytes, std::size_t held);
+// How many entries of the table ReadBmpPalette reads from held bytes: 0 for a picture without one.
+std::size_t BmpPaletteEntries(const FileLayout& layout, std::size_t held);

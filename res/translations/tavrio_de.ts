@@ -514,6 +514,18 @@ Bitte wählen Sie eine andere Bitmap.</translation>
         <source>Not Indexed</source>
         <translation>Nicht indiziert</translation>
     </message>
+    <message>
+        <source>too large for a BMP file</source>
+        <translation>zu groß für eine BMP-Datei</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>its colours do not fit the format</source>
+        <translation>seine Farben passen nicht in das Format</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>
@@ -645,6 +657,122 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
         <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem ersetzen?</translation>
+    </message>
+    <message>
+        <source>The picture has %1 colours; %2 holds %3. Reduce them?</source>
+        <translation>Das Bild hat %1 Farben; %2 fasst %3. Reduzieren?</translation>
+    </message>
+    <message>
+        <source>Reduce</source>
+        <translation>Reduzieren</translation>
+    </message>
+    <message>
+        <source>The picture has transparency; %1 has none, so it will be dropped.</source>
+        <translation>Das Bild hat Transparenz; %1 hat keine, sie wird daher verworfen.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32 Bit</translation>
+    </message>
+    <message>
+        <source>a 32-bit BMP</source>
+        <translation>ein 32-Bit-BMP</translation>
+    </message>
+    <message>
+        <source>24-bit</source>
+        <translation>24 Bit</translation>
+    </message>
+    <message>
+        <source>a 24-bit BMP</source>
+        <translation>ein 24-Bit-BMP</translation>
+    </message>
+    <message>
+        <source>16-bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>a 16-bit BMP</source>
+        <translation>ein 16-Bit-BMP</translation>
+    </message>
+    <message>
+        <source>16-bit 5-6-5</source>
+        <translation>16 Bit 5-6-5</translation>
+    </message>
+    <message>
+        <source>a 16-bit 5-6-5 BMP</source>
+        <translation>ein 16-Bit-BMP (5-6-5)</translation>
+    </message>
+    <message>
+        <source>8-bit</source>
+        <translation>8 Bit</translation>
+    </message>
+    <message>
+        <source>an 8-bit BMP</source>
+        <translation>ein 8-Bit-BMP</translation>
+    </message>
+    <message>
+        <source>256 colours</source>
+        <translation>256 Farben</translation>
+    </message>
+    <message>
+        <source>8-bit run-length</source>
+        <translation>8 Bit lauflängenkodiert</translation>
+    </message>
+    <message>
+        <source>an 8-bit run-length BMP</source>
+        <translation>ein lauflängenkodiertes 8-Bit-BMP</translation>
+    </message>
+    <message>
+        <source>4-bit</source>
+        <translation>4 Bit</translation>
+    </message>
+    <message>
+        <source>a 4-bit BMP</source>
+        <translation>ein 4-Bit-BMP</translation>
+    </message>
+    <message>
+        <source>16 colours</source>
+        <translation>16 Farben</translation>
+    </message>
+    <message>
+        <source>4-bit run-length</source>
+        <translation>4 Bit lauflängenkodiert</translation>
+    </message>
+    <message>
+        <source>a 4-bit run-length BMP</source>
+        <translation>ein lauflängenkodiertes 4-Bit-BMP</translation>
+    </message>
+    <message>
+        <source>1-bit</source>
+        <translation>1 Bit</translation>
+    </message>
+    <message>
+        <source>a 1-bit BMP</source>
+        <translation>ein 1-Bit-BMP</translation>
+    </message>
+    <message>
+        <source>2 colours</source>
+        <translation>2 Farben</translation>
+    </message>
+    <message>
+        <source>BMP image, %1</source>
+        <translation>BMP-Bild, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>BMP image, as the file was (%1)</source>
+        <translation>BMP-Bild, wie die Datei war (%1)</translation>
+    </message>
+    <message>
+        <source>BMP image, as the file was (nearest: %1)</source>
+        <translation>BMP-Bild, wie die Datei war (am nächsten: %1)</translation>
     </message>
 </context>
 <context>

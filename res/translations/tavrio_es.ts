@@ -513,6 +513,18 @@ Elija otro mapa de bits, por favor.</translation>
         <source>Not Indexed</source>
         <translation>Sin indexar</translation>
     </message>
+    <message>
+        <source>too large for a BMP file</source>
+        <translation>demasiado grande para un archivo BMP</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>its colours do not fit the format</source>
+        <translation>sus colores no caben en el formato</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>
@@ -644,6 +656,122 @@ Do you want to replace it?</source>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
         <translation>Otro programa ha modificado %1 desde que se abrió. ¿Reemplazarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>The picture has %1 colours; %2 holds %3. Reduce them?</source>
+        <translation>La imagen tiene %1 colores; %2 admite %3. ¿Reducirlos?</translation>
+    </message>
+    <message>
+        <source>Reduce</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>The picture has transparency; %1 has none, so it will be dropped.</source>
+        <translation>La imagen tiene transparencia; %1 no la admite, así que se perderá.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32 bits</translation>
+    </message>
+    <message>
+        <source>a 32-bit BMP</source>
+        <translation>un BMP de 32 bits</translation>
+    </message>
+    <message>
+        <source>24-bit</source>
+        <translation>24 bits</translation>
+    </message>
+    <message>
+        <source>a 24-bit BMP</source>
+        <translation>un BMP de 24 bits</translation>
+    </message>
+    <message>
+        <source>16-bit</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <source>a 16-bit BMP</source>
+        <translation>un BMP de 16 bits</translation>
+    </message>
+    <message>
+        <source>16-bit 5-6-5</source>
+        <translation>16 bits 5-6-5</translation>
+    </message>
+    <message>
+        <source>a 16-bit 5-6-5 BMP</source>
+        <translation>un BMP de 16 bits 5-6-5</translation>
+    </message>
+    <message>
+        <source>8-bit</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>an 8-bit BMP</source>
+        <translation>un BMP de 8 bits</translation>
+    </message>
+    <message>
+        <source>256 colours</source>
+        <translation>256 colores</translation>
+    </message>
+    <message>
+        <source>8-bit run-length</source>
+        <translation>8 bits con compresión RLE</translation>
+    </message>
+    <message>
+        <source>an 8-bit run-length BMP</source>
+        <translation>un BMP de 8 bits con compresión RLE</translation>
+    </message>
+    <message>
+        <source>4-bit</source>
+        <translation>4 bits</translation>
+    </message>
+    <message>
+        <source>a 4-bit BMP</source>
+        <translation>un BMP de 4 bits</translation>
+    </message>
+    <message>
+        <source>16 colours</source>
+        <translation>16 colores</translation>
+    </message>
+    <message>
+        <source>4-bit run-length</source>
+        <translation>4 bits con compresión RLE</translation>
+    </message>
+    <message>
+        <source>a 4-bit run-length BMP</source>
+        <translation>un BMP de 4 bits con compresión RLE</translation>
+    </message>
+    <message>
+        <source>1-bit</source>
+        <translation>1 bit</translation>
+    </message>
+    <message>
+        <source>a 1-bit BMP</source>
+        <translation>un BMP de 1 bit</translation>
+    </message>
+    <message>
+        <source>2 colours</source>
+        <translation>2 colores</translation>
+    </message>
+    <message>
+        <source>BMP image, %1</source>
+        <translation>Imagen BMP, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>BMP image, as the file was (%1)</source>
+        <translation>Imagen BMP, como el archivo original (%1)</translation>
+    </message>
+    <message>
+        <source>BMP image, as the file was (nearest: %1)</source>
+        <translation>Imagen BMP, como el archivo original (lo más parecido: %1)</translation>
     </message>
 </context>
 <context>

@@ -514,6 +514,18 @@ Veuillez choisir une autre image bitmap.</translation>
         <source>Not Indexed</source>
         <translation>Non indexé</translation>
     </message>
+    <message>
+        <source>too large for a BMP file</source>
+        <translation>trop grande pour un fichier BMP</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>its colours do not fit the format</source>
+        <translation>ses couleurs ne tiennent pas dans le format</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>
@@ -645,6 +657,122 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
         <translation>%1 a été modifié par un autre programme depuis son ouverture. Le remplacer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The picture has %1 colours; %2 holds %3. Reduce them?</source>
+        <translation>L&apos;image a %1 couleurs&#xa0;; %2 en contient %3. Les réduire&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Reduce</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>The picture has transparency; %1 has none, so it will be dropped.</source>
+        <translation>L&apos;image a de la transparence&#xa0;; %1 n&apos;en a pas, elle sera donc perdue.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32 bits</translation>
+    </message>
+    <message>
+        <source>a 32-bit BMP</source>
+        <translation>un BMP 32 bits</translation>
+    </message>
+    <message>
+        <source>24-bit</source>
+        <translation>24 bits</translation>
+    </message>
+    <message>
+        <source>a 24-bit BMP</source>
+        <translation>un BMP 24 bits</translation>
+    </message>
+    <message>
+        <source>16-bit</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <source>a 16-bit BMP</source>
+        <translation>un BMP 16 bits</translation>
+    </message>
+    <message>
+        <source>16-bit 5-6-5</source>
+        <translation>16 bits 5-6-5</translation>
+    </message>
+    <message>
+        <source>a 16-bit 5-6-5 BMP</source>
+        <translation>un BMP 16 bits 5-6-5</translation>
+    </message>
+    <message>
+        <source>8-bit</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>an 8-bit BMP</source>
+        <translation>un BMP 8 bits</translation>
+    </message>
+    <message>
+        <source>256 colours</source>
+        <translation>256 couleurs</translation>
+    </message>
+    <message>
+        <source>8-bit run-length</source>
+        <translation>8 bits compressé RLE</translation>
+    </message>
+    <message>
+        <source>an 8-bit run-length BMP</source>
+        <translation>un BMP 8 bits compressé RLE</translation>
+    </message>
+    <message>
+        <source>4-bit</source>
+        <translation>4 bits</translation>
+    </message>
+    <message>
+        <source>a 4-bit BMP</source>
+        <translation>un BMP 4 bits</translation>
+    </message>
+    <message>
+        <source>16 colours</source>
+        <translation>16 couleurs</translation>
+    </message>
+    <message>
+        <source>4-bit run-length</source>
+        <translation>4 bits compressé RLE</translation>
+    </message>
+    <message>
+        <source>a 4-bit run-length BMP</source>
+        <translation>un BMP 4 bits compressé RLE</translation>
+    </message>
+    <message>
+        <source>1-bit</source>
+        <translation>1 bit</translation>
+    </message>
+    <message>
+        <source>a 1-bit BMP</source>
+        <translation>un BMP 1 bit</translation>
+    </message>
+    <message>
+        <source>2 colours</source>
+        <translation>2 couleurs</translation>
+    </message>
+    <message>
+        <source>BMP image, %1</source>
+        <translation>Image BMP, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>BMP image, as the file was (%1)</source>
+        <translation>Image BMP, comme le fichier d&apos;origine (%1)</translation>
+    </message>
+    <message>
+        <source>BMP image, as the file was (nearest: %1)</source>
+        <translation>Image BMP, comme le fichier d&apos;origine (au plus près&#xa0;: %1)</translation>
     </message>
 </context>
 <context>

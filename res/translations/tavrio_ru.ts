@@ -513,6 +513,18 @@ Choose another bitmap, please.</source>
         <source>Not Indexed</source>
         <translation>Без палитры</translation>
     </message>
+    <message>
+        <source>too large for a BMP file</source>
+        <translation>слишком велико для файла BMP</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>its colours do not fit the format</source>
+        <translation>его цвета не помещаются в формат</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>
@@ -644,6 +656,122 @@ Do you want to replace it?</source>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
         <translation>Файл %1 был изменён другой программой после открытия. Всё равно заменить его?</translation>
+    </message>
+    <message>
+        <source>The picture has %1 colours; %2 holds %3. Reduce them?</source>
+        <translation>Цветов в изображении: %1; %2 вмещает не более %3. Уменьшить их число?</translation>
+    </message>
+    <message>
+        <source>Reduce</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>The picture has transparency; %1 has none, so it will be dropped.</source>
+        <translation>В изображении есть прозрачность; %1 её не поддерживает, поэтому она будет потеряна.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32 бита</translation>
+    </message>
+    <message>
+        <source>a 32-bit BMP</source>
+        <translation>32-битный BMP</translation>
+    </message>
+    <message>
+        <source>24-bit</source>
+        <translation>24 бита</translation>
+    </message>
+    <message>
+        <source>a 24-bit BMP</source>
+        <translation>24-битный BMP</translation>
+    </message>
+    <message>
+        <source>16-bit</source>
+        <translation>16 бит</translation>
+    </message>
+    <message>
+        <source>a 16-bit BMP</source>
+        <translation>16-битный BMP</translation>
+    </message>
+    <message>
+        <source>16-bit 5-6-5</source>
+        <translation>16 бит 5-6-5</translation>
+    </message>
+    <message>
+        <source>a 16-bit 5-6-5 BMP</source>
+        <translation>16-битный BMP 5-6-5</translation>
+    </message>
+    <message>
+        <source>8-bit</source>
+        <translation>8 бит</translation>
+    </message>
+    <message>
+        <source>an 8-bit BMP</source>
+        <translation>8-битный BMP</translation>
+    </message>
+    <message>
+        <source>256 colours</source>
+        <translation>256 цветов</translation>
+    </message>
+    <message>
+        <source>8-bit run-length</source>
+        <translation>8 бит со сжатием RLE</translation>
+    </message>
+    <message>
+        <source>an 8-bit run-length BMP</source>
+        <translation>8-битный BMP со сжатием RLE</translation>
+    </message>
+    <message>
+        <source>4-bit</source>
+        <translation>4 бита</translation>
+    </message>
+    <message>
+        <source>a 4-bit BMP</source>
+        <translation>4-битный BMP</translation>
+    </message>
+    <message>
+        <source>16 colours</source>
+        <translation>16 цветов</translation>
+    </message>
+    <message>
+        <source>4-bit run-length</source>
+        <translation>4 бита со сжатием RLE</translation>
+    </message>
+    <message>
+        <source>a 4-bit run-length BMP</source>
+        <translation>4-битный BMP со сжатием RLE</translation>
+    </message>
+    <message>
+        <source>1-bit</source>
+        <translation>1 бит</translation>
+    </message>
+    <message>
+        <source>a 1-bit BMP</source>
+        <translation>1-битный BMP</translation>
+    </message>
+    <message>
+        <source>2 colours</source>
+        <translation>2 цвета</translation>
+    </message>
+    <message>
+        <source>BMP image, %1</source>
+        <translation>Изображение BMP, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>BMP image, as the file was (%1)</source>
+        <translation>Изображение BMP, как в исходном файле (%1)</translation>
+    </message>
+    <message>
+        <source>BMP image, as the file was (nearest: %1)</source>
+        <translation>Изображение BMP, как в исходном файле (ближайший: %1)</translation>
     </message>
 </context>
 <context>

@@ -509,6 +509,18 @@ Choose another bitmap, please.</source>
         <source>Not Indexed</source>
         <translation>非索引色</translation>
     </message>
+    <message>
+        <source>too large for a BMP file</source>
+        <translation>对 BMP 文件来说太大</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>its colours do not fit the format</source>
+        <translation>其颜色超出该格式的容量</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>
@@ -640,6 +652,122 @@ Do you want to replace it?</source>
     <message>
         <source>%1 was changed by another program since it was opened. Replace it anyway?</source>
         <translation>%1 在打开后已被其他程序更改。仍要替换它吗？</translation>
+    </message>
+    <message>
+        <source>The picture has %1 colours; %2 holds %3. Reduce them?</source>
+        <translation>图片有 %1 种颜色；%2 最多容纳 %3 种。要减少颜色吗？</translation>
+    </message>
+    <message>
+        <source>Reduce</source>
+        <translation>减少</translation>
+    </message>
+    <message>
+        <source>The picture has transparency; %1 has none, so it will be dropped.</source>
+        <translation>图片含有透明度；%1 不支持透明，透明度将被丢弃。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>32-bit</source>
+        <translation>32 位</translation>
+    </message>
+    <message>
+        <source>a 32-bit BMP</source>
+        <translation>32 位 BMP</translation>
+    </message>
+    <message>
+        <source>24-bit</source>
+        <translation>24 位</translation>
+    </message>
+    <message>
+        <source>a 24-bit BMP</source>
+        <translation>24 位 BMP</translation>
+    </message>
+    <message>
+        <source>16-bit</source>
+        <translation>16 位</translation>
+    </message>
+    <message>
+        <source>a 16-bit BMP</source>
+        <translation>16 位 BMP</translation>
+    </message>
+    <message>
+        <source>16-bit 5-6-5</source>
+        <translation>16 位 5-6-5</translation>
+    </message>
+    <message>
+        <source>a 16-bit 5-6-5 BMP</source>
+        <translation>16 位 5-6-5 BMP</translation>
+    </message>
+    <message>
+        <source>8-bit</source>
+        <translation>8 位</translation>
+    </message>
+    <message>
+        <source>an 8-bit BMP</source>
+        <translation>8 位 BMP</translation>
+    </message>
+    <message>
+        <source>256 colours</source>
+        <translation>256 色</translation>
+    </message>
+    <message>
+        <source>8-bit run-length</source>
+        <translation>8 位 RLE 压缩</translation>
+    </message>
+    <message>
+        <source>an 8-bit run-length BMP</source>
+        <translation>8 位 RLE 压缩 BMP</translation>
+    </message>
+    <message>
+        <source>4-bit</source>
+        <translation>4 位</translation>
+    </message>
+    <message>
+        <source>a 4-bit BMP</source>
+        <translation>4 位 BMP</translation>
+    </message>
+    <message>
+        <source>16 colours</source>
+        <translation>16 色</translation>
+    </message>
+    <message>
+        <source>4-bit run-length</source>
+        <translation>4 位 RLE 压缩</translation>
+    </message>
+    <message>
+        <source>a 4-bit run-length BMP</source>
+        <translation>4 位 RLE 压缩 BMP</translation>
+    </message>
+    <message>
+        <source>1-bit</source>
+        <translation>1 位</translation>
+    </message>
+    <message>
+        <source>a 1-bit BMP</source>
+        <translation>1 位 BMP</translation>
+    </message>
+    <message>
+        <source>2 colours</source>
+        <translation>2 色</translation>
+    </message>
+    <message>
+        <source>BMP image, %1</source>
+        <translation>BMP 图像，%1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>BMP image, as the file was (%1)</source>
+        <translation>BMP 图像，与原文件相同（%1）</translation>
+    </message>
+    <message>
+        <source>BMP image, as the file was (nearest: %1)</source>
+        <translation>BMP 图像，与原文件相同（最接近：%1）</translation>
     </message>
 </context>
 <context>

@@ -79,12 +79,33 @@ private:
 
 } // namespace
 
-std::optional<fs::path> AnsweringPrompts::chooseFile(QWidget* /*owner*/,
-                                                     const FileRequest& request) {
+std::optional<fs::path> AnsweringPrompts::chooseFile(QWidget* owner, const FileRequest& request) {
+    std::optional<ChosenFile> chosen = chooseFileOfType(owner, request);
+    return chosen ? std::optional(chosen->path) : std::nullopt;
+}
+
+std::optional<ChosenFile> AnsweringPrompts::chooseFileOfType(QWidget* /*owner*/,
+                                                             const FileRequest& request) {
     fileRequests.push_back({request.open, request.folder.toStdWString(),
                             request.name.toStdWString(), request.suffix.toStdWString(),
-                            request.filters});
-    return AsPath(Next(fileAnswers));
+                            request.filters, request.filter});
+    int filter = request.filter;
+    const QString type = fileTypeAnswers.empty() ? QString() : fileTypeAnswers.front();
+    if (!fileTypeAnswers.empty()) {
+        fileTypeAnswers.pop_front();
+    }
+    if (!type.isEmpty()) {
+        const auto found = std::find_if(request.filters.begin(), request.filters.end(),
+                                        [&type](const QString& f) { return f.startsWith(type); });
+        if (found == request.filters.end()) {
+            ADD_FAILURE() << "no file type " << type.toStdString() << " among "
+                          << request.filters.join(" ; ").toStdString();
+        } else {
+            filter = static_cast<int>(found - request.filters.begin());
+        }
+    }
+    const std::optional<fs::path> path = AsPath(Next(fileAnswers));
+    return path ? std::optional(ChosenFile{*path, filter}) : std::nullopt;
 }
 
 std::optional<fs::path> AnsweringPrompts::chooseFolder(QWidget* /*owner*/) {
@@ -105,6 +126,17 @@ QMessageBox::StandardButton AnsweringPrompts::askToSaveChanges(QWidget* /*owner*
                                                                const QString& text) {
     saveChangesAsked.push_back(text.toStdWString());
     return NextButton(saveChangesAnswers, QMessageBox::Cancel);
+}
+
+bool AnsweringPrompts::askToGoAhead(QWidget* /*owner*/, const QString& text,
+                                    const QString& action) {
+    goAheadAsked.push_back((text + " [" + action + "]").toStdWString());
+    if (goAheadAnswers.empty()) {
+        return false;
+    }
+    const bool answer = goAheadAnswers.front();
+    goAheadAnswers.pop_front();
+    return answer;
 }
 
 bool AnsweringPrompts::askToMoveToTrash(QWidget* /*owner*/, const QString& text) {

@@ -41,15 +41,18 @@ public:
         std::wstring initialName;
         std::wstring defaultExtension;
         QStringList filters;
+        int filter; // the one chosen at first
     };
 
     std::optional<std::filesystem::path> chooseFile(QWidget* owner,
                                                     const FileRequest& request) override;
+    std::optional<ChosenFile> chooseFileOfType(QWidget* owner, const FileRequest& request) override;
     std::optional<std::filesystem::path> chooseFolder(QWidget* owner) override;
     void showMessage(QWidget* owner, const QString& text, const QString& informative) override;
     QMessageBox::StandardButton askToSaveChanges(QWidget* owner, const QString& text) override;
     QMessageBox::StandardButton askQuestion(QWidget* owner, const QString& text) override;
     bool askToMoveToTrash(QWidget* owner, const QString& text) override;
+    bool askToGoAhead(QWidget* owner, const QString& text, const QString& action) override;
     bool askToPrint(QWidget* owner, QPrinter& printer) override;
     // Recorded, then run for real.
     int runDialog(QDialog& dialog) override;
@@ -59,6 +62,9 @@ public:
 
     // Answers for the next file dialogs, in order; nullopt is Cancel.
     std::deque<std::optional<std::wstring>> fileAnswers;
+    // The file types the next file dialogs are answered under, each the first filter whose
+    // label starts with the text; an empty text, or none queued, keeps the one chosen at first.
+    std::deque<QString> fileTypeAnswers;
     std::deque<std::optional<std::wstring>> folderAnswers;
     // Answers to "Save the changes to ...?"; none queued is Cancel.
     std::deque<QMessageBox::StandardButton> saveChangesAnswers;
@@ -69,6 +75,10 @@ public:
     // Answers to "Move ... to the trash?" (true: Move to Trash); none queued is Cancel.
     std::deque<bool> trashAnswers;
     std::vector<std::wstring> trashAsked;
+    // Answers to a question with a button for going ahead (true) and Cancel; none queued is
+    // Cancel. Each is recorded as its text, then " [", the button, "]".
+    std::deque<bool> goAheadAnswers;
+    std::vector<std::wstring> goAheadAsked;
     // PDF files to print to, one for each print dialog; none queued, or nullopt, is Cancel.
     std::deque<std::optional<std::wstring>> printAnswers;
     // The page orientation each print dialog was offered.

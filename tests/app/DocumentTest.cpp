@@ -164,8 +164,11 @@ TEST_F(DocumentCommands, SaveBitmapWritesTheEditedImageAndFollowsTheFile) {
     EXPECT_EQ(m_prompts.fileRequests[0].initialName, L"p.bmp");
     EXPECT_EQ(m_prompts.fileRequests[0].initialFolder, m_folder.path().wstring() + L"/");
     EXPECT_EQ(m_prompts.fileRequests[2].initialName, L"existing.bmp");
-    EXPECT_EQ(m_prompts.fileRequests[0].filters,
-              (QStringList{"Bitmap Files (*.bmp *.BMP)", "PNG image (*.png)"}));
+    // 32-bit BMP first and PNG last; BmpFormatSave has the whole list.
+    ASSERT_FALSE(m_prompts.fileRequests[0].filters.empty());
+    EXPECT_EQ(m_prompts.fileRequests[0].filters.front(), "BMP image, 32-bit (*.bmp *.BMP)");
+    EXPECT_EQ(m_prompts.fileRequests[0].filters.back(), "PNG image (*.png)");
+    EXPECT_EQ(m_prompts.fileRequests[0].filter, 0);
 }
 
 TEST_F(DocumentCommands, FailedSaveIsReported) {

@@ -21,12 +21,13 @@ namespace {
 // Prints every message box; answers a file dialog with TAVRIO_CHECK_SAVE_AS, where it is set.
 class PrintingPrompts : public DialogPrompts {
 public:
-    std::optional<std::filesystem::path> chooseFile(QWidget* owner,
-                                                    const FileRequest& request) override {
+    // Every file dialog, the Open one too, comes through here.
+    std::optional<ChosenFile> chooseFileOfType(QWidget* owner,
+                                               const FileRequest& request) override {
         if (const char* saveAs = std::getenv("TAVRIO_CHECK_SAVE_AS")) {
-            return saveAs;
+            return ChosenFile{saveAs, request.filter};
         }
-        return DialogPrompts::chooseFile(owner, request);
+        return DialogPrompts::chooseFileOfType(owner, request);
     }
     void showMessage(QWidget*, const QString& text, const QString&) override {
         std::printf("message: %s\n", text.toUtf8().constData());

@@ -63,8 +63,9 @@ TEST_F(PngSave, TheTitleNamesThePngAndBrowsingGoesOnFromTheFileThatWasOpen) {
     m_prompts.fileAnswers = {(m_folder / "z.png").wstring()};
     run(Command::SaveBitmap);
     ASSERT_EQ(m_prompts.fileRequests.size(), 1u);
-    EXPECT_EQ(m_prompts.fileRequests[0].filters,
-              (QStringList{"Bitmap Files (*.bmp *.BMP)", "PNG image (*.png)"}));
+    ASSERT_FALSE(m_prompts.fileRequests[0].filters.empty());
+    EXPECT_EQ(m_prompts.fileRequests[0].filters.front(), "BMP image, 32-bit (*.bmp *.BMP)");
+    EXPECT_EQ(m_prompts.fileRequests[0].filters.back(), "PNG image (*.png)");
     EXPECT_EQ(windowTitle(), L"z.png[4x3 | 4bpp | PNG] - Tavrio"); // 12 colours
     EXPECT_FALSE(document().isModified());
     struct stat status {};

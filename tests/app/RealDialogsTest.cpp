@@ -6,11 +6,13 @@
 #include "BmpFixtures.h"
 #include "DialogPrompts.h"
 #include "ImageDocument.h"
+#include "LittleEndian.h"
 #include "MainWindow.h"
 #include "RecentFiles.h"
 #include "Version.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
@@ -158,6 +160,104 @@ TEST_F(RealDialogs, AMessageBoxNeverGrowsPastTheScreen) {
         EXPECT_TRUE(text.contains(QChar(0x2026))) << c.box;
         stop();
     }
+}
+
+// Chooses the file type whose label starts with type in the dialog's list, with the keys, as a
+// person would; false when it is not there.
+bool ChooseFileType(QFileDialog* dialog, const QString& type) {
+    auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
+    if (combo == nullptr) {
+        return false;
+    }
+    int wanted = -1;
+    for (int i = 0; i < combo->count() && wanted < 0; ++i) {
+        wanted = combo->itemText(i).startsWith(type) ? i : -1;
+    }
+    if (wanted < 0) {
+        return false;
+    }
+    combo->setFocus();
+    while (combo->currentIndex() != wanted) {
+        QTest::keyClick(combo, combo->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+    }
+    return true;
+}
+
+// Types a name without a suffix into the dialog and takes it with Return.
+void TakeName(QFileDialog* dialog, const QString& name) {
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// The Save dialog lists the file types, starts at the one chosen last, and the one chosen gives
+// the name its suffix and the file its format; the question before reducing the colours has
+// Reduce as its default button and Cancel for Escape.
+TEST_F(RealDialogs, SaveDialogsFileTypeChoosesTheFormat) {
+    ASSERT_TRUE(startWithRealDialogs());
+    const auto colour = [](std::int32_t x, std::int32_t y) {
+        return static_cast<std::uint32_t>(x * 9 << 16 | y * 11 << 8);
+    };
+    ASSERT_TRUE(document().open(writeBmp("p.bmp", PictureOf(20, 20, colour)), "p.bmp"));
+    QStringList filters;
+    QString firstSelected;
+    QString question;
+    QStringList buttons;
+    WhenModalShows([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        firstSelected = dialog->selectedNameFilter();
+        ASSERT_TRUE(ChooseFileType(dialog, "BMP image, 8-bit run-length"));
+        WhenModalShows([&](QWidget* next) {
+            auto* box = qobject_cast<QMessageBox*>(next);
+            ASSERT_NE(box, nullptr);
+            question = box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                buttons.append(button->text());
+            }
+            buttons.sort();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        TakeName(dialog, "typed");
+    });
+    run(Command::SaveBitmap);
+    ASSERT_EQ(filters.size(), 11);
+    EXPECT_EQ(filters.front(), "BMP image, 32-bit (*.bmp *.BMP)");
+    EXPECT_EQ(filters[9], "BMP image, as the file was (24-bit) (*.bmp *.BMP)");
+    EXPECT_EQ(firstSelected, filters.front());
+    EXPECT_EQ(question, "The picture has 400 colours; an 8-bit run-length BMP holds 256. Reduce "
+                        "them?");
+    EXPECT_EQ(buttons, (QStringList{"Cancel", "Reduce"}));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "typed.bmp"));
+
+    // Again: the type chosen last, and Return for Reduce.
+    WhenModalShows([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        firstSelected = dialog->selectedNameFilter();
+        WhenModalShows([&](QWidget* next) { QTest::keyClick(next, Qt::Key_Return); });
+        TakeName(dialog, "typed");
+    });
+    run(Command::SaveBitmap);
+    EXPECT_TRUE(firstSelected.startsWith("BMP image, 8-bit run-length, 256 colours"));
+    const Bytes written = ReadFile(m_folder / "typed.bmp");
+    ASSERT_GE(written.size(), 54u);
+    EXPECT_EQ(LoadU16(&written[28]), 8);
+    EXPECT_EQ(LoadU32(&written[30]), 1u);
+    EXPECT_EQ(document().name(), "typed.bmp");
+
+    // PNG: the name typed takes its suffix.
+    WhenModalShows([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(ChooseFileType(dialog, "PNG image"));
+        TakeName(dialog, "second");
+    });
+    run(Command::SaveBitmap);
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "second.png"));
+    EXPECT_EQ(document().name(), "second.png");
 }
 
 } // namespace
