@@ -301,7 +301,7 @@ fs::path AppFixture::writeBmp(const std::string& name, const Bytes& bytes) const
     return m_folder.write(name, bytes);
 }
 
-void WhenModalShows(std::function<void(QWidget*)> act) {
+void WhenModalShows(std::function<void(QWidget*)> act, const QWidget* after) {
     QTimer::singleShot(10000, [] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             ADD_FAILURE() << "a dialog was left open";
@@ -310,8 +310,8 @@ void WhenModalShows(std::function<void(QWidget*)> act) {
     });
     auto* timer = new QTimer;
     timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+    QObject::connect(timer, &QTimer::timeout, [timer, act, after] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != after) {
             timer->stop();
             timer->deleteLater();
             act(modal);

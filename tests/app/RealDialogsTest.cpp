@@ -210,16 +210,18 @@ TEST_F(RealDialogs, SaveDialogsFileTypeChoosesTheFormat) {
         filters = dialog->nameFilters();
         firstSelected = dialog->selectedNameFilter();
         ASSERT_TRUE(ChooseFileType(dialog, "BMP image, 8-bit run-length"));
-        WhenModalShows([&](QWidget* next) {
-            auto* box = qobject_cast<QMessageBox*>(next);
-            ASSERT_NE(box, nullptr);
-            question = box->text();
-            for (QAbstractButton* button : box->buttons()) {
-                buttons.append(button->text());
-            }
-            buttons.sort();
-            QTest::keyClick(box, Qt::Key_Escape);
-        });
+        WhenModalShows(
+            [&](QWidget* next) {
+                auto* box = qobject_cast<QMessageBox*>(next);
+                ASSERT_NE(box, nullptr);
+                question = box->text();
+                for (QAbstractButton* button : box->buttons()) {
+                    buttons.append(button->text());
+                }
+                buttons.sort();
+                QTest::keyClick(box, Qt::Key_Escape);
+            },
+            modal);
         TakeName(dialog, "typed");
     });
     run(Command::SaveBitmap);
@@ -237,7 +239,7 @@ TEST_F(RealDialogs, SaveDialogsFileTypeChoosesTheFormat) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         firstSelected = dialog->selectedNameFilter();
-        WhenModalShows([&](QWidget* next) { QTest::keyClick(next, Qt::Key_Return); });
+        WhenModalShows([&](QWidget* next) { QTest::keyClick(next, Qt::Key_Return); }, modal);
         TakeName(dialog, "typed");
     });
     run(Command::SaveBitmap);
