@@ -64,6 +64,9 @@ public:
     bool isRunLengthEncoded() const {
         return m_layout.isRunLengthEncoded() && !m_layout.isDecodedWhole();
     }
+    // Why the embedded colour profile is malformed (its pixels left as they are); empty when it
+    // is not, or there is none.
+    const std::string& profileProblem() const { return m_profileProblem; }
     // "[WxH | Nbpp | Compressed | Flipped | Indexed]", with what is wrong with a colour profile
     // or that a linked one is ignored; empty when not loaded.
     std::string description() const;

@@ -41,6 +41,7 @@ struct FileLayout {
         std::uint16_t bitCount;
     };
     std::vector<ArrayEntry> arrayEntries;
+    bool isBitmapArray() const { return container == 0x4142; } // "BA"
 
     std::int32_t width() const { return infoHeader.width; }
     std::int32_t height() const { return infoHeader.height; }
