@@ -288,7 +288,7 @@ bool ReadFileLayout(const std::uint8_t* bytes, std::size_t held, std::uint64_t f
     if (!NeedsWholeFileForHeaders(bytes, held)) {
         return ReadBitmapLayout(bytes, held, fileSize, layout, refusal);
     }
-    std::string why = "only its first bytes are held";
+    std::string why = NotABmpReason(bytes, held) + ", of which only the first bytes are held";
     if (held >= fileSize && ReadOs2ContainerLayout({bytes, held}, layout, why)) {
         return true;
     }
@@ -296,7 +296,7 @@ bool ReadFileLayout(const std::uint8_t* bytes, std::size_t held, std::uint64_t f
     if (ReadBitmapLayout(bytes, held, fileSize, layout, refusal)) {
         return true;
     }
-    refusal = NotABmpReason(bytes, held) + ", which cannot be read: " + why;
+    refusal = why;
     return false;
 }
 

@@ -72,8 +72,40 @@ ImageBlock CopyBitmapAsFile(std::span<const std::uint8_t> file, std::uint64_t of
     return copy;
 }
 
+namespace {
+
+const char* ContainerName(std::uint16_t signature) {
+    switch (signature) {
+    case kSignatureArray:
+        return "the OS/2 bitmap array";
+    case kSignatureIcon:
+        return "the OS/2 icon";
+    case kSignatureColourIcon:
+        return "the OS/2 colour icon";
+    case kSignaturePointer:
+        return "the OS/2 pointer";
+    default:
+        return "the OS/2 colour pointer";
+    }
+}
+
+bool ReadContainer(std::span<const std::uint8_t> file, FileLayout& layout, std::string& refusal);
+
+} // namespace
+
 bool ReadOs2ContainerLayout(std::span<const std::uint8_t> file, FileLayout& layout,
                             std::string& refusal) {
+    if (ReadContainer(file, layout, refusal)) {
+        return true;
+    }
+    refusal =
+        ContainerName(LoadU16At(file, 0).value_or(0)) + std::string(" cannot be read: ") + refusal;
+    return false;
+}
+
+namespace {
+
+bool ReadContainer(std::span<const std::uint8_t> file, FileLayout& layout, std::string& refusal) {
     const std::uint16_t signature = LoadU16At(file, 0).value_or(0);
     FileLayout shown;
     std::uint64_t shownOffset = 0;
@@ -114,3 +146,5 @@ bool ReadOs2ContainerLayout(std::span<const std::uint8_t> file, FileLayout& layo
     layout.arrayEntries = std::move(entries);
     return true;
 }
+
+} // namespace

@@ -326,11 +326,10 @@ TEST(BmpFile, WhatIsNotABmpFileIsNamed) {
          "not a BMP file: it starts like a WebP image"},
         {"RIFF that is not WebP", startingWith("RIFF\x24\0\0\0WAVEfmt "sv, 120), "not a BMP file"},
         {"OS/2 bitmap array", startingWith("BA\x5c\0\0\0\0\0\0\0\0\0\0\0CI"sv, 120),
-         "not a BMP file: it starts like an OS/2 bitmap array, which cannot be read: entry 1 of "
-         "the bitmap array: the bitmap header at 14 has an unknown size (0)"},
+         "the OS/2 bitmap array cannot be read: entry 1 of the bitmap array: the bitmap header at "
+         "14 has an unknown size (0)"},
         {"OS/2 icon", startingWith("IC"sv, 120),
-         "not a BMP file: it starts like an OS/2 icon, which cannot be read: the bitmap header at "
-         "0 has an unknown size (0)"},
+         "the OS/2 icon cannot be read: the bitmap header at 0 has an unknown size (0)"},
         {"text", startingWith("Hello, this is a text file and not a picture."sv, 200),
          "not a BMP file"},
         {"one byte", startingWith("B"sv, 1), "too short for a BMP file (1 bytes)"},
