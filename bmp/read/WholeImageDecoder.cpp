@@ -163,6 +163,11 @@ std::string DecodeForm(const FileLayout& layout, const BmpPalette& palette,
     if (layout.isHuffman1D()) {
         return DecodeHuffman(layout, palette, pixelData, stored);
     }
+    if (layout.isRle24() || layout.isRgba64()) {
+        // What the stream or the rows leave undescribed is transparent black; the other
+        // decoders write every pixel or refuse, and a large block is not touched in vain.
+        std::fill(Rows(block).begin(), Rows(block).end(), std::uint8_t{0});
+    }
     if (layout.isRle24()) {
         const Rle24Result result = DecodeRle24(pixelData, stored);
         alpha = KeepAlphaIfUsed(Rows(block));
@@ -215,7 +220,6 @@ WholeImage DecodeWholeImage(const FileLayout& layout, const BmpPalette& palette,
     WriteBlockHeaders(layout.width(), layout.height(), 32, size - kHeadersSize,
                       layout.infoHeader.xPixelsPerMetre, layout.infoHeader.yPixelsPerMetre,
                       image.block.data());
-    std::fill(image.block.data() + kHeadersSize, image.block.data() + size, std::uint8_t{0});
     image.refusal = DecodeForm(layout, palette, file, convertPlain, image.block, image.hasAlpha);
     if (!image.refusal.empty()) {
         image.block = ImageBlock();
