@@ -32,6 +32,21 @@ Bytes Bgr(std::uint32_t colour) {
             static_cast<std::uint8_t>(colour >> 16)};
 }
 
+// A file of the pixel data as stored, with a header of infoSize bytes.
+Bytes FileOf(std::int32_t width, std::int32_t height, std::uint16_t bits, std::uint32_t compression,
+             std::uint32_t infoSize, const Bytes& pixels,
+             const std::vector<std::uint32_t>& palette = {}) {
+    BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bitCount = bits;
+    layout.compression = compression;
+    layout.infoSize = infoSize;
+    layout.palette = palette;
+    layout.pixels = pixels;
+    return BuildBmp(layout);
+}
+
 // RLE24, 8 x 4: each row an absolute run of three pixels and an encoded run of five, its end of
 // line; the top row, the stream's last, ends after its first three with the end of bitmap.
 DecodedFormFile Rle24File() {
@@ -52,15 +67,8 @@ DecodedFormFile Rle24File() {
         Append(stream, Bgr(Gradient(3, y)));
         stream.insert(stream.end(), {0, 0});
     }
-    BmpLayout layout;
-    layout.width = w;
-    layout.height = h;
-    layout.bitCount = 24;
-    layout.compression = kCompressionJpeg;
-    layout.infoSize = 64;
-    layout.pixels = stream;
     return {.name = "OS/2 RLE24",
-            .file = BuildBmp(layout),
+            .file = FileOf(w, h, 24, kCompressionJpeg, 64, stream),
             .width = w,
             .height = h,
             .expected = [](std::int32_t x, std::int32_t y) -> std::uint32_t {
@@ -79,30 +87,23 @@ DecodedFormFile HuffmanFile() {
     const std::vector<std::vector<std::int32_t>> rows = {
         {3, 5, 8}, {0, 16}, {16}, {1, 2, 3, 4, 6}}; // the stream's order: from the bottom
     constexpr std::array<std::uint32_t, 2> palette = {0xF0E0D0, 0x102030};
-    BmpLayout layout;
-    layout.width = w;
-    layout.height = h;
-    layout.bitCount = 1;
-    layout.compression = kCompressionBitFields;
-    layout.infoSize = 64;
-    layout.palette = {palette[0], palette[1]};
-    layout.pixels = EncodeFax(rows, {.endOfLineBeforeEachRow = true});
-    return {.name = "OS/2 Huffman 1D",
-            .file = BuildBmp(layout),
-            .width = w,
-            .height = h,
-            .expected =
-                [rows, palette](std::int32_t x, std::int32_t y) {
-                    const std::vector<std::int32_t>& runs =
-                        rows[static_cast<std::size_t>(h - 1 - y)];
-                    std::int32_t end = 0;
-                    std::size_t run = 0;
-                    while (run < runs.size() && x >= end + runs[run]) {
-                        end += runs[run++];
-                    }
-                    return 0xFF000000u | palette[run % 2];
-                },
-            .compression = "BI_HUFFMAN1D"};
+    return {
+        .name = "OS/2 Huffman 1D",
+        .file = FileOf(w, h, 1, kCompressionBitFields, 64,
+                       EncodeFax(rows, {.endOfLineBeforeEachRow = true}), {palette[0], palette[1]}),
+        .width = w,
+        .height = h,
+        .expected =
+            [rows, palette](std::int32_t x, std::int32_t y) {
+                const std::vector<std::int32_t>& runs = rows[static_cast<std::size_t>(h - 1 - y)];
+                std::int32_t end = 0;
+                std::size_t run = 0;
+                while (run < runs.size() && x >= end + runs[run]) {
+                    end += runs[run++];
+                }
+                return 0xFF000000u | palette[run % 2];
+            },
+        .compression = "BI_HUFFMAN1D"};
 }
 
 // 64 bits, 4 x 2, with values below 0 and above 1: s2.13, blue, green, red, alpha.
@@ -124,15 +125,9 @@ DecodedFormFile Rgba64File() {
     for (std::int32_t x = 0; x < w; ++x) {
         put(top[x]);
     }
-    BmpLayout layout;
-    layout.width = w;
-    layout.height = h;
-    layout.bitCount = 64;
-    layout.infoSize = 124;
-    layout.pixels = pixels;
     // 0.5 linear is sRGB 188 (187.5); alpha 0.5 is 128 (127.5): within the tolerance of 1.
     return {.name = "64 bits a pixel",
-            .file = BuildBmp(layout),
+            .file = FileOf(w, h, 64, kCompressionRgb, 124, pixels),
             .width = w,
             .height = h,
             .expected = [](std::int32_t x, std::int32_t y) -> std::uint32_t {
@@ -181,12 +176,8 @@ std::uint32_t BlackAndWhiteIconPixel(std::int32_t x, std::int32_t y) {
 
 Bytes WithV5ColourSpace(std::int32_t width, std::int32_t height, const ColourAt& colour,
                         std::uint32_t space, const Bytes& data) {
-    BmpLayout layout;
-    layout.width = width;
-    layout.height = height;
-    layout.infoSize = 124;
-    layout.pixels = Rows24BottomUp(width, height, colour);
-    Bytes file = BuildBmp(layout);
+    Bytes file =
+        FileOf(width, height, 24, kCompressionRgb, 124, Rows24BottomUp(width, height, colour));
     StoreU32(file.data() + 14 + 56, space);
     StoreU32(file.data() + 14 + 108, 4); // pictures: perceptual
     StoreU32(file.data() + 14 + 112, static_cast<std::uint32_t>(file.size() - 14));
