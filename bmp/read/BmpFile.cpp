@@ -98,8 +98,8 @@ void BmpFile::readWholeForm() {
     if (!m_loaded || !m_layout.isDecodedWhole()) {
         return;
     }
-    m_profileProblem = EmbeddedProfileProblem(m_layout, m_bytes);
     if (m_headersOnly) {
+        m_profileProblem = EmbeddedProfileProblem(m_layout, m_bytes);
         return;
     }
     WholeImage image =
@@ -110,6 +110,7 @@ void BmpFile::readWholeForm() {
     }
     m_decoded = std::move(image.block);
     m_decodedAlpha = image.hasAlpha;
+    m_profileProblem = std::move(image.profileProblem);
 }
 
 bool BmpFile::holdFirst(std::size_t size) {

@@ -228,6 +228,7 @@ WholeImage DecodeWholeImage(const FileLayout& layout, const BmpPalette& palette,
     if (layout.profile == FileLayout::Profile::Embedded) {
         const ColourProfile profile(ProfileBytes(layout, file), IntentOf(layout.profileIntent));
         profile.apply(PixelRows::packed(Rows(image.block), layout.width(), layout.height()));
+        image.profileProblem = profile.problem();
     }
     return image;
 }

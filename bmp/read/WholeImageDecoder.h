@@ -15,11 +15,12 @@
 
 // The picture of a file whose form is decoded whole (FileLayout::isDecodedWhole): a converted
 // block (headers, then 32-bit rows from the bottom), whether its fourth bytes are alpha that
-// some pixel uses, or why it could not be had.
+// some pixel uses, what was wrong with its profile, or why it could not be had.
 struct WholeImage {
     ImageBlock block;
     bool hasAlpha = false;
     std::string refusal;
+    std::string profileProblem; // why an embedded profile is malformed and was not applied
 };
 
 // Decodes file (all of it) by the decoder of its form; convertPlain converts the rows of an
