@@ -5,6 +5,7 @@
 
 #include "RefusalText.h"
 #include "RunLengthImage.h"
+#include "SizeLimits.h"
 #include "UncompressedRows.h"
 #include "WholeImageDecoder.h"
 
@@ -65,7 +66,10 @@ void BmpFile::open(const std::filesystem::path& path, Reading reading) {
             std::min<std::uint64_t>(m_layout.fileSize, kBytesForHeaders)))) {
         return;
     }
+    // An OS/2 array or icon is read whole to find its headers, but never past what a picture
+    // Tavrio holds could be made of: a larger one is refused from its first bytes.
     if (NeedsWholeFileForHeaders(m_bytes.held().data(), m_bytes.held().size()) &&
+        m_layout.fileSize <= static_cast<std::uint64_t>(kMaxBlockSize) &&
         !holdFirst(static_cast<std::size_t>(m_layout.fileSize))) {
         return;
     }

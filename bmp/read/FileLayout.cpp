@@ -288,7 +288,10 @@ bool ReadFileLayout(const std::uint8_t* bytes, std::size_t held, std::uint64_t f
     if (!NeedsWholeFileForHeaders(bytes, held)) {
         return ReadBitmapLayout(bytes, held, fileSize, layout, refusal);
     }
-    std::string why = NotABmpReason(bytes, held) + ", of which only the first bytes are held";
+    // Held in part only when it is too large to be read whole.
+    std::string why =
+        NotABmpReason(bytes, held) + RefusalText(", too large to be read whole (%llu bytes)",
+                                                 static_cast<unsigned long long>(fileSize));
     if (held >= fileSize && ReadOs2ContainerLayout({bytes, held}, layout, why)) {
         return true;
     }
