@@ -514,6 +514,14 @@ Bitte wählen Sie eine andere Bitmap.</translation>
         <source>Not Indexed</source>
         <translation>Nicht indiziert</translation>
     </message>
+    <message>
+        <source>Malformed colour profile</source>
+        <translation>Fehlerhaftes Farbprofil</translation>
+    </message>
+    <message>
+        <source>Linked colour profile ignored</source>
+        <translation>Verknüpftes Farbprofil ignoriert</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>

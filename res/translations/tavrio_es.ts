@@ -513,6 +513,14 @@ Elija otro mapa de bits, por favor.</translation>
         <source>Not Indexed</source>
         <translation>Sin indexar</translation>
     </message>
+    <message>
+        <source>Malformed colour profile</source>
+        <translation>Perfil de color mal formado</translation>
+    </message>
+    <message>
+        <source>Linked colour profile ignored</source>
+        <translation>Perfil de color vinculado ignorado</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>

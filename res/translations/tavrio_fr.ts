@@ -514,6 +514,14 @@ Veuillez choisir une autre image bitmap.</translation>
         <source>Not Indexed</source>
         <translation>Non indexé</translation>
     </message>
+    <message>
+        <source>Malformed colour profile</source>
+        <translation>Profil colorimétrique mal formé</translation>
+    </message>
+    <message>
+        <source>Linked colour profile ignored</source>
+        <translation>Profil colorimétrique lié ignoré</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>

@@ -513,6 +513,14 @@ Choose another bitmap, please.</source>
         <source>Not Indexed</source>
         <translation>Без палитры</translation>
     </message>
+    <message>
+        <source>Malformed colour profile</source>
+        <translation>Повреждённый цветовой профиль</translation>
+    </message>
+    <message>
+        <source>Linked colour profile ignored</source>
+        <translation>Связанный цветовой профиль проигнорирован</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>

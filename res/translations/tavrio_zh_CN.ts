@@ -509,6 +509,14 @@ Choose another bitmap, please.</source>
         <source>Not Indexed</source>
         <translation>非索引色</translation>
     </message>
+    <message>
+        <source>Malformed colour profile</source>
+        <translation>颜色配置文件格式错误</translation>
+    </message>
+    <message>
+        <source>Linked colour profile ignored</source>
+        <translation>已忽略链接的颜色配置文件</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>

@@ -7,6 +7,7 @@
 #include "DecodedFormFiles.h"
 #include "ImageDocument.h"
 #include "MainWindow.h"
+#include "Translations.h"
 
 #include <QImage>
 #include <cstdlib>
@@ -42,6 +43,18 @@ TEST_F(DecodedForms, AProfileIsAppliedToThePictureShownAndAMalformedOneIsSaid) {
     EXPECT_NE(windowTitle().find(L"Malformed colour profile"), std::wstring::npos)
         << std::string(windowTitle().begin(), windowTitle().end());
     EXPECT_EQ(grabView().pixel(200, 200), qRgb(0xC0, 0x60, 0x20));
+}
+
+// The title's words about a profile are in the user's language, as its others are.
+TEST_F(DecodedForms, TheTitleSaysItInTheUsersLanguage) {
+    UseTranslations(QLocale("de_DE"));
+    ASSERT_TRUE(start());
+    document().open(writeBmp("linked.bmp", WithLinkedProfile(kSide, kSide, Orange, "/etc/passwd")),
+                    "linked.bmp");
+    const std::wstring title = windowTitle();
+    UseTranslations(QLocale::c());
+    EXPECT_NE(title.find(L" | Nicht indiziert | Verknüpftes Farbprofil ignoriert]"),
+              std::wstring::npos);
 }
 
 } // namespace
