@@ -255,12 +255,12 @@ std::string BmpFile::description() const {
     if (!m_loaded) {
         return {};
     }
-    // A stored row's stride is 0 for every form held as a compressed stream.
     const char* profile = !m_profileProblem.empty() ? " | Malformed colour profile"
                           : m_layout.profile == FileLayout::Profile::Linked
                               ? " | Linked colour profile ignored"
                               : "";
     char text[200] = {};
+    // A stored row's stride is 0 for every form held as a compressed stream.
     std::snprintf(text, sizeof text, "[%dx%d | %dbpp | %s | %s | %s%s]", width(), height(),
                   static_cast<int>(m_layout.infoHeader.bitCount),
                   m_layout.stride == 0 ? "Compressed" : "Not compressed",

@@ -91,7 +91,8 @@ void WorkOutPixelOffset(FileLayout& layout) {
     }
     std::uint64_t offset = headersEnd + MasksAfterHeader(header);
     std::uint64_t entries = header.coloursUsed;
-    if (entries == 0 && header.bitCount <= 8) {
+    // An embedded JPEG or PNG stream's bit count of 0 indexes no table.
+    if (entries == 0 && header.bitCount >= 1 && header.bitCount <= 8) {
         entries = std::uint64_t{1} << header.bitCount;
     }
     offset += entries * (header.headerSize == kCoreHeaderSize ? 3 : 4);
@@ -194,7 +195,7 @@ std::string CheckPixelOffset(const FileLayout& layout) {
 }
 
 // Every stored row must lie in the file; only the padding of the last one may be cut off. A
-// run-length stream describes what it describes, and the rest is filled in.
+// compressed stream (a stride of 0) describes what it describes, and its decoder says the rest.
 std::string CheckRowsPresent(const FileLayout& layout) {
     if (layout.stride == 0) {
         return {};
