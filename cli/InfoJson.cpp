@@ -16,8 +16,14 @@ std::string Hex4(unsigned value) {
     return text;
 }
 
-const char* CompressionName(std::uint32_t compression) {
-    switch (compression) {
+const char* CompressionName(const FileLayout& layout) {
+    if (layout.isHuffman1D()) {
+        return "BI_HUFFMAN1D";
+    }
+    if (layout.isRle24()) {
+        return "BI_RLE24";
+    }
+    switch (layout.infoHeader.compression) {
     case kCompressionRgb:
         return "BI_RGB";
     case kCompressionRle8:
@@ -26,11 +32,48 @@ const char* CompressionName(std::uint32_t compression) {
         return "BI_RLE4";
     case kCompressionBitFields:
         return "BI_BITFIELDS";
+    case kCompressionJpeg:
+        return "BI_JPEG";
+    case kCompressionPng:
+        return "BI_PNG";
     case kCompressionAlphaBitFields:
         return "BI_ALPHABITFIELDS";
     default:
         return "unknown";
     }
+}
+
+const char* ProfileName(FileLayout::Profile profile) {
+    switch (profile) {
+    case FileLayout::Profile::Embedded:
+        return "embedded";
+    case FileLayout::Profile::Linked:
+        return "linked";
+    default:
+        return "none";
+    }
+}
+
+// What became of the profile: applied unless malformed; a linked one never opened.
+std::string ProfileNote(const BmpFile& reader) {
+    if (!reader.profileProblem().empty()) {
+        return "malformed, not applied: " + reader.profileProblem();
+    }
+    return reader.layout().profile == FileLayout::Profile::Linked ? "ignored" : "";
+}
+
+// ", \"array_entries\": [...]" for an OS/2 bitmap array, else nothing.
+std::string ArrayEntries(const FileLayout& layout) {
+    if (!layout.isBitmapArray()) {
+        return {};
+    }
+    std::string list;
+    for (const FileLayout::ArrayEntry& entry : layout.arrayEntries) {
+        list += (list.empty() ? "{" : ", {") + std::string("\"width\": ") +
+                std::to_string(entry.width) + ", \"height\": " + std::to_string(entry.height) +
+                ", \"bits_per_pixel\": " + std::to_string(entry.bitCount) + "}";
+    }
+    return ", \"array_entries\": [" + list + "]";
 }
 
 } // namespace
@@ -74,10 +117,12 @@ std::string InfoJsonLine(const std::string& given, const BmpFile& reader) {
            ", \"height\": " + number(reader.height()) +
            ", \"bits_per_pixel\": " + number(header.bitCount) +
            ", \"compression\": " + number(header.compression) +
-           ", \"compression_name\": " + JsonString(CompressionName(header.compression)) +
+           ", \"compression_name\": " + JsonString(CompressionName(layout)) +
            ", \"top_down\": " + boolean(reader.isTopDown()) +
            ", \"indexed\": " + boolean(layout.indexed) + ", \"colours\": " + number(colours) +
            ", \"header_size\": " + number(header.headerSize) +
            ", \"alpha_mask\": " + number(layout.statedAlphaMask) +
-           ", \"file_size\": " + number(layout.fileSize) + "}";
+           ", \"file_size\": " + number(layout.fileSize) +
+           ", \"profile\": " + JsonString(ProfileName(layout.profile)) +
+           ", \"profile_note\": " + JsonString(ProfileNote(reader)) + ArrayEntries(layout) + "}";
 }

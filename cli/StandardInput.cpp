@@ -3,17 +3,21 @@
 
 #include "StandardInput.h"
 
+#include "FileLayout.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 // The most of standard input that is read: past it no picture Tavrio holds can lie.
 constexpr std::uint64_t kMostRead = std::uint64_t{2} << 30;
 // The first bytes, which tell whether the headers refuse the file, and how much of it to read.
-constexpr std::size_t kHeadBytes = 70;
+constexpr std::size_t kHeadBytes = kBytesForHeaders;
 
 // Reads into bytes until size of them are there or the stream ends; how many came, or -1 with
 // errno set.
@@ -67,6 +71,40 @@ ImageBlock Copy(const std::uint8_t* bytes, std::size_t size, std::size_t room) {
     return block;
 }
 
+// The head and all that follows it, up to kMostRead: for the forms read from the whole file.
+static std::unique_ptr<BmpFile> ReadWholeStream(const std::uint8_t* head, std::string& why) {
+    constexpr std::size_t kPiece = 1 << 20;
+    std::vector<std::uint8_t> bytes;
+    for (bytes.assign(head, head + kHeadBytes);;) {
+        const std::size_t done = bytes.size();
+        try {
+            bytes.resize(done + kPiece);
+        } catch (const std::bad_alloc&) {
+            why = "not enough memory for the " + std::to_string(done) + " bytes read so far";
+            return nullptr;
+        }
+        const std::int64_t got = ReadUpTo(bytes.data() + done, kPiece);
+        if (got < 0) {
+            why = ReadError();
+            return nullptr;
+        }
+        bytes.resize(done + static_cast<std::size_t>(got));
+        if (got == 0 || bytes.size() >= kMostRead) {
+            break;
+        }
+    }
+    if (bytes.size() >= kMostRead) {
+        why = "the stream runs past the 2 GiB that standard input is read to";
+        return nullptr;
+    }
+    ImageBlock block = Copy(bytes.data(), bytes.size(), bytes.size());
+    if (!block) {
+        why = "not enough memory for the " + std::to_string(bytes.size()) + " bytes read";
+        return nullptr;
+    }
+    return std::make_unique<BmpFile>(std::move(block));
+}
+
 std::unique_ptr<BmpFile> ReadStandardInput(BmpFile::Reading reading, std::string& why) {
     std::uint8_t head[kHeadBytes];
     const std::int64_t got = ReadUpTo(head, kHeadBytes);
@@ -79,10 +117,16 @@ std::unique_ptr<BmpFile> ReadStandardInput(BmpFile::Reading reading, std::string
         // All there is, judged as a file of that size would be.
         return std::make_unique<BmpFile>(Copy(head, headSize, headSize), headSize);
     }
+    if (NeedsWholeFileForHeaders(head, kHeadBytes)) {
+        return ReadWholeStream(head, why);
+    }
     auto probe =
         std::make_unique<BmpFile>(Copy(head, kHeadBytes, kHeadBytes), BmpFile::kSizeNotKnown);
     if (!probe->isLoaded()) {
         return probe; // refused by its first bytes: nothing more is read
+    }
+    if (probe->layout().isDecodedWhole()) {
+        return ReadWholeStream(head, why);
     }
     const std::uint64_t used = probe->layout().bytesUsed();
     if (used > kMostRead) {

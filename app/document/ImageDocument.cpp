@@ -36,6 +36,8 @@ const char* const kDescriptionWords[] = {
     QT_TRANSLATE_NOOP("ImageDocument", "Not flipped"),
     QT_TRANSLATE_NOOP("ImageDocument", "Indexed"),
     QT_TRANSLATE_NOOP("ImageDocument", "Not Indexed"),
+    QT_TRANSLATE_NOOP("ImageDocument", "Malformed colour profile"),
+    QT_TRANSLATE_NOOP("ImageDocument", "Linked colour profile ignored"),
 };
 
 // The fields of a file's description past its size ("24bpp", "Not compressed", ...), each of its

@@ -5,7 +5,9 @@
 
 #include "RefusalText.h"
 #include "RunLengthImage.h"
+#include "SizeLimits.h"
 #include "UncompressedRows.h"
+#include "WholeImageDecoder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -39,6 +41,7 @@ BmpFile::BmpFile(const std::filesystem::path& path, Reading reading) {
 BmpFile::BmpFile(ImageBlock fileBytes) : m_bytes(std::move(fileBytes)) {
     m_layout.fileSize = m_bytes.held().size();
     readHeaders();
+    readWholeForm();
 }
 
 BmpFile::BmpFile(ImageBlock firstBytes, std::size_t fileSize) : m_bytes(std::move(firstBytes)) {
@@ -49,6 +52,7 @@ BmpFile::BmpFile(ImageBlock firstBytes, std::size_t fileSize) : m_bytes(std::mov
         m_headersOnly = false;
         m_palette = ReadBmpPalette(m_layout, m_bytes.held().data(), m_bytes.held().size());
     }
+    readWholeForm();
 }
 
 void BmpFile::open(const std::filesystem::path& path, Reading reading) {
@@ -62,14 +66,22 @@ void BmpFile::open(const std::filesystem::path& path, Reading reading) {
             std::min<std::uint64_t>(m_layout.fileSize, kBytesForHeaders)))) {
         return;
     }
+    // An OS/2 array or icon is read whole to find its headers, but never past what a picture
+    // Tavrio holds could be made of: a larger one is refused from its first bytes.
+    if (NeedsWholeFileForHeaders(m_bytes.held().data(), m_bytes.held().size()) &&
+        m_layout.fileSize <= static_cast<std::uint64_t>(kMaxBlockSize) &&
+        !holdFirst(static_cast<std::size_t>(m_layout.fileSize))) {
+        return;
+    }
     readHeaders();
     if (!m_loaded || reading == Reading::HeadersOnly) {
+        readWholeForm();
         m_bytes.close();
         return;
     }
     m_loaded = false;
     m_headersOnly = false;
-    if (reading == Reading::Bands) {
+    if (reading == Reading::Bands && !m_layout.isDecodedWhole()) {
         // Only the headers and the colour table now; the rows, or the run-length stream, when
         // they are converted.
         if (!holdFirst(std::min<std::size_t>(m_layout.fileHeader.pixelOffset, kBytesForTable))) {
@@ -83,6 +95,26 @@ void BmpFile::open(const std::filesystem::path& path, Reading reading) {
     }
     m_palette = ReadBmpPalette(m_layout, m_bytes.held().data(), m_bytes.held().size());
     m_loaded = true;
+    readWholeForm();
+}
+
+void BmpFile::readWholeForm() {
+    if (!m_loaded || !m_layout.isDecodedWhole()) {
+        return;
+    }
+    if (m_headersOnly) {
+        m_profileProblem = EmbeddedProfileProblem(m_layout, m_bytes);
+        return;
+    }
+    WholeImage image =
+        DecodeWholeImage(m_layout, m_palette, {m_bytes.held().data(), m_bytes.held().size()},
+                         [this](std::uint8_t* rows) { return convertAllRows(rows); });
+    if (!image.refusal.empty()) {
+        return refuse(std::move(image.refusal));
+    }
+    m_decoded = std::move(image.block);
+    m_decodedAlpha = image.hasAlpha;
+    m_profileProblem = std::move(image.profileProblem);
 }
 
 bool BmpFile::holdFirst(std::size_t size) {
@@ -125,6 +157,12 @@ bool BmpFile::convertRows(std::int32_t first, std::int32_t count, std::uint8_t* 
     if (!canConvertBands() || m_headersOnly || first < 0 || count < 1 || count > height() - first) {
         return false;
     }
+    if (m_decoded) {
+        const std::size_t rowBytes = 4 * static_cast<std::size_t>(width());
+        std::copy_n(m_decoded.data() + kHeadersSize + rowBytes * static_cast<std::size_t>(first),
+                    rowBytes * static_cast<std::size_t>(count), target);
+        return true;
+    }
     return UncompressedRows(m_layout, m_palette, m_bytes).convert(first, count, target, scratch);
 }
 
@@ -138,6 +176,14 @@ ImageBlock BmpFile::createConvertedImage(std::string* why) const {
         }
         return ImageBlock();
     };
+    if (m_decoded) {
+        ImageBlock copy = ImageBlock::allocate(m_decoded.size());
+        if (!copy) {
+            return fail(NoMemoryForPixels(m_layout));
+        }
+        std::copy_n(m_decoded.data(), m_decoded.size(), copy.data());
+        return copy;
+    }
     const auto size = static_cast<std::uint32_t>(m_layout.convertedSize());
     ImageBlock block = ImageBlock::allocate(size);
     if (!block) {
@@ -153,7 +199,7 @@ ImageBlock BmpFile::createConvertedImage(std::string* why) const {
 }
 
 bool BmpFile::convertAllRows(std::uint8_t* target) const {
-    if (!isRunLengthEncoded()) {
+    if (!m_layout.isRunLengthEncoded()) {
         return UncompressedRows(m_layout, m_palette, m_bytes)
             .convertAll(target, ConversionThreads(m_layout));
     }
@@ -196,6 +242,9 @@ bool BmpFile::hasVisibleAlpha() const {
     if (!declaresAlpha() || !m_loaded || m_headersOnly) {
         return false;
     }
+    if (m_decoded) {
+        return m_decodedAlpha;
+    }
     if (!m_visibleAlpha) {
         m_visibleAlpha = UncompressedRows(m_layout, m_palette, m_bytes).anyAlphaBitSet();
     }
@@ -218,11 +267,16 @@ std::string BmpFile::description() const {
     if (!m_loaded) {
         return {};
     }
+    const char* profile = !m_profileProblem.empty() ? " | Malformed colour profile"
+                          : m_layout.profile == FileLayout::Profile::Linked
+                              ? " | Linked colour profile ignored"
+                              : "";
     char text[200] = {};
-    std::snprintf(text, sizeof text, "[%dx%d | %dbpp | %s | %s | %s]", width(), height(),
+    // A stored row's stride is 0 for every form held as a compressed stream.
+    std::snprintf(text, sizeof text, "[%dx%d | %dbpp | %s | %s | %s%s]", width(), height(),
                   static_cast<int>(m_layout.infoHeader.bitCount),
-                  isRunLengthEncoded() ? "Compressed" : "Not compressed",
+                  m_layout.stride == 0 ? "Compressed" : "Not compressed",
                   m_layout.topDown ? "Flipped" : "Not flipped",
-                  m_layout.indexed ? "Indexed" : "Not Indexed");
+                  m_layout.indexed ? "Indexed" : "Not Indexed", profile);
     return text;
 }

@@ -22,7 +22,9 @@
 //
 // Accepted, with an info header of 12 bytes (OS/2 1.x), 16 to 39 (OS/2 2.x) or 40 and more:
 // uncompressed palette indices of 1, 2, 4 or 8 bits; uncompressed 16 (5-5-5), 24 or 32 bits;
-// RLE8 at 8 bits and RLE4 at 4; bit fields at 16, 24 or 32 bits. The picture must be at least one
+// RLE8 at 8 bits and RLE4 at 4; bit fields at 16, 24 or 32 bits; 64 bits; embedded JPEG and PNG;
+// OS/2 RLE24 and Huffman 1D; OS/2 bitmap arrays and icons; a V5 header's embedded colour profile
+// applied. The picture must be at least one
 // pixel wide and high, its pixel data must begin inside the file and, unless run-length encoded,
 // hold every row, and the converted image must fit a signed 32-bit size. Anything else is
 // refused, with the reason of the first check that fails.
@@ -58,8 +60,16 @@ public:
     std::int32_t width() const { return m_layout.width(); }
     std::int32_t height() const { return m_layout.height(); }
     bool isTopDown() const { return m_layout.topDown; }
-    bool isRunLengthEncoded() const { return m_layout.isRunLengthEncoded(); }
-    // "[WxH | Nbpp | Compressed | Flipped | Indexed]"; empty when not loaded.
+    // Whether the rows come as a run-length stream (startRunLengthRows); not for a form decoded
+    // whole when it is loaded.
+    bool isRunLengthEncoded() const {
+        return m_layout.isRunLengthEncoded() && !m_layout.isDecodedWhole();
+    }
+    // Why the embedded colour profile is malformed (its pixels left as they are); empty when it
+    // is not, or there is none.
+    const std::string& profileProblem() const { return m_profileProblem; }
+    // "[WxH | Nbpp | Compressed | Flipped | Indexed]", with what is wrong with a colour profile
+    // or that a linked one is ignored; empty when not loaded.
     std::string description() const;
 
     // The complete converted image, a BMP file of layout().convertedSize() bytes; a reader
@@ -75,8 +85,11 @@ public:
     }
 
     // Whether the rows can be converted a band at a time in any order: every form but the
-    // run-length ones, whose stream is decoded from its start.
-    bool canConvertBands() const { return m_loaded && !isRunLengthEncoded(); }
+    // run-length ones, whose stream is decoded from its start. The forms decoded whole when
+    // loaded give their rows from the picture they were decoded to.
+    bool canConvertBands() const {
+        return m_loaded && (!m_layout.isRunLengthEncoded() || static_cast<bool>(m_decoded));
+    }
     // Converts the rows first to first + count - 1 (counted from the bottom, as the converted
     // block holds them) into target, 4 x width bytes each, with the same conversion as the whole
     // image, from several threads at once if need be, each with its own scratch block for the
@@ -95,7 +108,7 @@ public:
     bool readFailedForMemory() const { return m_bytes.failedForMemory(); }
 
     // Whether the converted pixels' fourth bytes are alpha (else 0).
-    bool declaresAlpha() const { return m_layout.alphaMask != 0; }
+    bool declaresAlpha() const { return m_layout.alphaMask != 0 || m_decodedAlpha; }
     // Whether the picture declares alpha and any pixel uses it; a picture whose every alpha
     // value is 0 is opaque, as writers that declare a mask and leave it empty mean it. Reads the
     // rows the first time it is asked (not from several threads at once).
@@ -121,6 +134,9 @@ private:
     void refuse(std::string reason);
     RunLengthStream runLengthStream() const;
     bool convertAllRows(std::uint8_t* target) const;
+    // For a form decoded whole: the embedded profile's problem now; the picture too when all
+    // the file is held.
+    void readWholeForm();
 
     bool m_loaded = false;
     bool m_headersOnly = false;
@@ -133,4 +149,8 @@ private:
     unsigned m_runLengthThreads = 0;
     std::int32_t m_runLengthPartRows = 0;
     mutable std::optional<bool> m_visibleAlpha;
+    // The picture of a form decoded whole, as createConvertedImage gives it.
+    ImageBlock m_decoded;
+    bool m_decodedAlpha = false;
+    std::string m_profileProblem;
 };

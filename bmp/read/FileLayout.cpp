@@ -5,6 +5,9 @@
 
 #include "FileSignature.h"
 #include "LittleEndian.h"
+#include "Os2BitmapHeader.h"
+#include "Os2ContainerLayout.h"
+#include "Os2Icon.h"
 #include "RefusalText.h"
 #include "SizeLimits.h"
 
@@ -35,16 +38,15 @@ std::string CheckHeaderSize(std::uint32_t size) {
     return {};
 }
 
-std::string CheckPixelFormat(const BmpInfoHeader& header) {
+std::string CheckPixelFormat(const FileLayout& layout) {
+    const BmpInfoHeader& header = layout.infoHeader;
     const std::uint32_t compression = header.compression;
     const std::uint16_t bits = header.bitCount;
-    const bool os2Header =
-        (header.headerSize >= 16 && header.headerSize < kInfoHeaderSize) || header.headerSize == 64;
     bool accepted = false;
     switch (compression) {
     case kCompressionRgb:
         accepted = bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 ||
-                   bits == 32;
+                   bits == 32 || (bits == 64 && header.headerSize >= kInfoHeaderSize);
         break;
     case kCompressionRle8:
         accepted = bits == 8;
@@ -53,18 +55,21 @@ std::string CheckPixelFormat(const BmpInfoHeader& header) {
         accepted = bits == 4;
         break;
     case kCompressionBitFields:
-        if (os2Header) {
-            return "unsupported compression 3 after an OS/2 header (Huffman coding)";
+        if (layout.isHuffman1D()) {
+            accepted = bits == 1;
+            break;
         }
         [[fallthrough]];
     case kCompressionAlphaBitFields:
         accepted = bits == 16 || bits == 24 || bits == 32;
         break;
     case kCompressionJpeg:
-        return os2Header ? "unsupported compression 4 after an OS/2 header (RLE24)"
-                         : "unsupported compression 4 (embedded JPEG)";
+        // OS/2 RLE24 at 24 bits; the bits of an embedded JPEG stream are the stream's own.
+        accepted = !layout.isRle24() || bits == 24;
+        break;
     case kCompressionPng:
-        return "unsupported compression 5 (embedded PNG)";
+        accepted = true;
+        break;
     default:
         return RefusalText("unsupported compression %u", compression);
     }
@@ -86,7 +91,8 @@ void WorkOutPixelOffset(FileLayout& layout) {
     }
     std::uint64_t offset = headersEnd + MasksAfterHeader(header);
     std::uint64_t entries = header.coloursUsed;
-    if (entries == 0 && header.bitCount <= 8) {
+    // An embedded JPEG or PNG stream's bit count of 0 indexes no table.
+    if (entries == 0 && header.bitCount >= 1 && header.bitCount <= 8) {
         entries = std::uint64_t{1} << header.bitCount;
     }
     offset += entries * (header.headerSize == kCoreHeaderSize ? 3 : 4);
@@ -143,6 +149,42 @@ std::string CheckDimensions(std::int32_t width, std::int32_t height) {
     return {};
 }
 
+// A V5 header's colour space: an embedded profile must lie in the file; a linked one is only
+// noted.
+constexpr std::uint32_t kProfileEmbedded = 0x4D424544; // "MBED"
+constexpr std::uint32_t kProfileLinked = 0x4C494E4B;   // "LINK"
+constexpr std::size_t kColourSpaceOffset = kFileHeaderSize + 56;
+constexpr std::size_t kIntentOffset = kFileHeaderSize + 108;
+constexpr std::size_t kProfileDataOffset = kFileHeaderSize + 112;
+constexpr std::size_t kProfileSizeOffset = kFileHeaderSize + 116;
+
+std::string ReadProfile(const std::uint8_t* bytes, std::size_t held, FileLayout& layout) {
+    if (layout.infoHeader.headerSize < kV5HeaderSize || held < std::size_t{kAlphaHeadersSize}) {
+        return {};
+    }
+    const std::uint32_t space = LoadU32(bytes + kColourSpaceOffset);
+    if (space == kProfileLinked) {
+        layout.profile = FileLayout::Profile::Linked;
+        return {};
+    }
+    if (space != kProfileEmbedded) {
+        return {};
+    }
+    layout.profile = FileLayout::Profile::Embedded;
+    layout.profileIntent = LoadU32(bytes + kIntentOffset);
+    layout.profileOffset = std::uint64_t{kFileHeaderSize} + LoadU32(bytes + kProfileDataOffset);
+    layout.profileSize = LoadU32(bytes + kProfileSizeOffset);
+    if (layout.profileOffset > layout.fileSize ||
+        layout.profileSize > layout.fileSize - layout.profileOffset) {
+        return RefusalText("the embedded colour profile of %u bytes at %llu runs past the end of "
+                           "the file (%llu bytes)",
+                           layout.profileSize,
+                           static_cast<unsigned long long>(layout.profileOffset),
+                           static_cast<unsigned long long>(layout.fileSize));
+    }
+    return {};
+}
+
 std::string CheckPixelOffset(const FileLayout& layout) {
     if (layout.fileHeader.pixelOffset > layout.fileSize) {
         return RefusalText("pixel data beyond the end of the file (offset %u, %llu bytes)",
@@ -153,9 +195,9 @@ std::string CheckPixelOffset(const FileLayout& layout) {
 }
 
 // Every stored row must lie in the file; only the padding of the last one may be cut off. A
-// run-length stream describes what it describes, and the rest is filled in.
+// compressed stream (a stride of 0) describes what it describes, and its decoder says the rest.
 std::string CheckRowsPresent(const FileLayout& layout) {
-    if (layout.isRunLengthEncoded()) {
+    if (layout.stride == 0) {
         return {};
     }
     const std::int64_t needed = layout.stride * (layout.height() - 1) + layout.rowBytes();
@@ -177,8 +219,18 @@ std::uint32_t StatedAlphaMask(const BmpInfoHeader& header, const std::uint8_t* b
     return declared && held >= kAlphaMaskOffset + 4 ? LoadU32(bytes + kAlphaMaskOffset) : 0;
 }
 
-bool ReadFileLayout(const std::uint8_t* bytes, std::size_t held, std::uint64_t fileSize,
-                    FileLayout& layout, std::string& refusal) {
+bool NeedsWholeFileForHeaders(const std::uint8_t* bytes, std::size_t held) {
+    if (held < 2) {
+        return false;
+    }
+    const auto signature = static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+    return signature == kSignatureArray || IsIconSignature(signature);
+}
+
+namespace {
+
+bool ReadBitmapLayout(const std::uint8_t* bytes, std::size_t held, std::uint64_t fileSize,
+                      FileLayout& layout, std::string& refusal) {
     layout = {};
     layout.fileSize = fileSize;
     if (fileSize < static_cast<std::uint64_t>(kHeadersSize)) {
@@ -194,7 +246,7 @@ bool ReadFileLayout(const std::uint8_t* bytes, std::size_t held, std::uint64_t f
     std::string why = CheckHeaderSize(headerSize);
     if (why.empty()) {
         layout.infoHeader = ReadAnyInfoHeader(bytes + kFileHeaderSize, headerSize);
-        why = CheckPixelFormat(layout.infoHeader);
+        why = CheckPixelFormat(layout);
     }
     if (why.empty()) {
         WorkOutPixelOffset(layout);
@@ -207,11 +259,17 @@ bool ReadFileLayout(const std::uint8_t* bytes, std::size_t held, std::uint64_t f
         why = CheckPixelOffset(layout);
     }
     if (why.empty()) {
+        why = ReadProfile(bytes, held, layout);
+    }
+    if (why.empty()) {
         BmpInfoHeader& header = layout.infoHeader;
-        layout.indexed = header.bitCount <= 8;
+        layout.indexed =
+            header.bitCount <= 8 && !layout.isEmbeddedJpeg() && !layout.isEmbeddedPng();
         layout.topDown = header.height < 0;
         header.height = layout.topDown ? -header.height : header.height;
-        layout.stride = layout.isRunLengthEncoded() ? 0 : RowStride(header.width, header.bitCount);
+        const bool stream = layout.isRunLengthEncoded() || layout.isHuffman1D() ||
+                            layout.isRle24() || layout.isEmbeddedJpeg() || layout.isEmbeddedPng();
+        layout.stride = stream ? 0 : RowStride(header.width, header.bitCount);
         layout.statedAlphaMask = StatedAlphaMask(header, bytes, held);
         why = CheckRowsPresent(layout);
     }
@@ -224,7 +282,32 @@ bool ReadFileLayout(const std::uint8_t* bytes, std::size_t held, std::uint64_t f
     return true;
 }
 
+} // namespace
+
+bool ReadFileLayout(const std::uint8_t* bytes, std::size_t held, std::uint64_t fileSize,
+                    FileLayout& layout, std::string& refusal) {
+    if (!NeedsWholeFileForHeaders(bytes, held)) {
+        return ReadBitmapLayout(bytes, held, fileSize, layout, refusal);
+    }
+    // Held in part only when it is too large to be read whole.
+    std::string why =
+        NotABmpReason(bytes, held) + RefusalText(", too large to be read whole (%llu bytes)",
+                                                 static_cast<unsigned long long>(fileSize));
+    if (held >= fileSize && ReadOs2ContainerLayout({bytes, held}, layout, why)) {
+        return true;
+    }
+    // The signature is not checked otherwise: a bitmap's headers under it are read as such.
+    if (ReadBitmapLayout(bytes, held, fileSize, layout, refusal)) {
+        return true;
+    }
+    refusal = why;
+    return false;
+}
+
 std::size_t FileLayout::bytesUsed() const {
+    if (isDecodedWhole()) {
+        return static_cast<std::size_t>(fileSize);
+    }
     const std::uint64_t offset = fileHeader.pixelOffset;
     const std::uint64_t pixels = std::uint64_t(width()) * std::uint64_t(height());
     const std::uint64_t data =

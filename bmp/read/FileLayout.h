@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // What the headers of an accepted BMP file say about its pixels: the first stage of reading.
 struct FileLayout {
@@ -24,12 +25,49 @@ struct FileLayout {
     std::uint32_t statedAlphaMask = 0;
     std::uint32_t alphaMask = 0;
     std::uint64_t fileSize = 0; // of the whole file
+    // A V5 header's colour profile: embedded (its bytes at profileOffset from the file's start,
+    // checked to lie in the file) or linked (a file name, never opened).
+    enum class Profile { None, Embedded, Linked };
+    Profile profile = Profile::None;
+    std::uint64_t profileOffset = 0;
+    std::uint32_t profileSize = 0;
+    std::uint32_t profileIntent = 0; // the header's rendering intent, as it states it
+    // For a bitmap inside an OS/2 bitmap array or icon: the signature that opens the file ("BA",
+    // "IC", ...), where the headers of the bitmap shown start, and every entry of an array.
+    std::uint16_t container = 0;
+    std::uint64_t shownOffset = 0;
+    struct ArrayEntry {
+        std::int64_t width, height;
+        std::uint16_t bitCount;
+    };
+    std::vector<ArrayEntry> arrayEntries;
+    bool isBitmapArray() const { return container == 0x4142; } // "BA"
 
     std::int32_t width() const { return infoHeader.width; }
     std::int32_t height() const { return infoHeader.height; }
     bool isRunLengthEncoded() const {
         return infoHeader.compression == kCompressionRle8 ||
                infoHeader.compression == kCompressionRle4;
+    }
+    bool isOs2Header() const {
+        return (infoHeader.headerSize >= 16 && infoHeader.headerSize < kInfoHeaderSize) ||
+               infoHeader.headerSize == 64;
+    }
+    bool isHuffman1D() const {
+        return infoHeader.compression == kCompressionBitFields && isOs2Header();
+    }
+    bool isRle24() const { return infoHeader.compression == kCompressionJpeg && isOs2Header(); }
+    bool isEmbeddedJpeg() const {
+        return infoHeader.compression == kCompressionJpeg && !isOs2Header();
+    }
+    bool isEmbeddedPng() const { return infoHeader.compression == kCompressionPng; }
+    bool isRgba64() const { return infoHeader.bitCount == 64; }
+    // Forms decoded whole when the file is loaded, from all of its bytes: those whose pixels
+    // come from a decoder of bmp/decode, a colour profile applied over the whole picture, and
+    // the bitmaps of OS/2 arrays and icons.
+    bool isDecodedWhole() const {
+        return isHuffman1D() || isRle24() || isEmbeddedJpeg() || isEmbeddedPng() || isRgba64() ||
+               profile == Profile::Embedded || container != 0;
     }
     // The bytes of a stored row that hold pixels, its padding not counted.
     std::int64_t rowBytes() const { return (std::int64_t{width()} * infoHeader.bitCount + 7) / 8; }
@@ -54,9 +92,14 @@ inline std::uint32_t MasksAfterHeader(const BmpInfoHeader& header) {
                                                               : 0;
 }
 
-// Reading the headers needs the file header, the info header's first 40 bytes and the masks
-// that may follow them (up to offset 70); nothing past that.
-constexpr std::size_t kBytesForHeaders = 70;
+// Reading the headers needs the file header, the info header's first 40 bytes, the masks that
+// may follow them and a V5 header's profile fields (up to offset 138); nothing past that, but
+// for the OS/2 arrays and icons (see NeedsWholeFileForHeaders).
+constexpr std::size_t kBytesForHeaders = kAlphaHeadersSize;
+
+// Whether the file that starts with these bytes is an OS/2 bitmap array or icon, whose headers
+// can lie anywhere in it: its layout is read from the whole file.
+bool NeedsWholeFileForHeaders(const std::uint8_t* bytes, std::size_t held);
 
 // The header stage: the layout of a file of fileSize bytes whose first held bytes are given (at
 // least kBytesForHeaders of them, or the whole file), or, in refusal, why it is not read: the

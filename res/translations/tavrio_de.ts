@@ -525,6 +525,12 @@ Bitte wählen Sie eine andere Bitmap.</translation>
     <message>
         <source>its colours do not fit the format</source>
         <translation>seine Farben passen nicht in das Format</translation>
+        <source>Malformed colour profile</source>
+        <translation>Fehlerhaftes Farbprofil</translation>
+    </message>
+    <message>
+        <source>Linked colour profile ignored</source>
+        <translation>Verknüpftes Farbprofil ignoriert</translation>
     </message>
 </context>
 <context>

@@ -524,6 +524,12 @@ Elija otro mapa de bits, por favor.</translation>
     <message>
         <source>its colours do not fit the format</source>
         <translation>sus colores no caben en el formato</translation>
+        <source>Malformed colour profile</source>
+        <translation>Perfil de color mal formado</translation>
+    </message>
+    <message>
+        <source>Linked colour profile ignored</source>
+        <translation>Perfil de color vinculado ignorado</translation>
     </message>
 </context>
 <context>

@@ -525,6 +525,12 @@ Veuillez choisir une autre image bitmap.</translation>
     <message>
         <source>its colours do not fit the format</source>
         <translation>ses couleurs ne tiennent pas dans le format</translation>
+        <source>Malformed colour profile</source>
+        <translation>Profil colorimétrique mal formé</translation>
+    </message>
+    <message>
+        <source>Linked colour profile ignored</source>
+        <translation>Profil colorimétrique lié ignoré</translation>
     </message>
 </context>
 <context>

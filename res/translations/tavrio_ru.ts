@@ -524,6 +524,12 @@ Choose another bitmap, please.</source>
     <message>
         <source>its colours do not fit the format</source>
         <translation>его цвета не помещаются в формат</translation>
+        <source>Malformed colour profile</source>
+        <translation>Повреждённый цветовой профиль</translation>
+    </message>
+    <message>
+        <source>Linked colour profile ignored</source>
+        <translation>Связанный цветовой профиль проигнорирован</translation>
     </message>
 </context>
 <context>

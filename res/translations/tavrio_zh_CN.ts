@@ -520,6 +520,12 @@ Choose another bitmap, please.</source>
     <message>
         <source>its colours do not fit the format</source>
         <translation>其颜色超出该格式的容量</translation>
+        <source>Malformed colour profile</source>
+        <translation>颜色配置文件格式错误</translation>
+    </message>
+    <message>
+        <source>Linked colour profile ignored</source>
+        <translation>已忽略链接的颜色配置文件</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: The Tavrio authors
 // SPDX-License-Identifier: MIT
 
-// Writes the tests' small BMP files into a folder, as the starting corpus of the fuzz target.
+// Writes the tests' small BMP files into a folder, as the starting corpus of the fuzz target:
+// those of every plain form, and one of each form decoded whole.
 #include "BmpFixtures.h"
+#include "DecodedFormFiles.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +17,12 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    for (const auto& [name, bytes] : SeedFixtures()) {
+    auto seeds = SeedFixtures();
+    int number = 0;
+    for (const DecodedFormFile& form : DecodedFormFiles()) {
+        seeds.push_back({"decoded-" + std::to_string(++number) + ".bmp", form.file});
+    }
+    for (const auto& [name, bytes] : seeds) {
         std::ofstream out(folder / name, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));

@@ -94,10 +94,14 @@ void RunLoadInput(const std::uint8_t* data, std::size_t size) {
         return;
     }
     {
-        BmpFile reader(Copy(data, size));
-        if (reader.isLoaded() && reader.layout().convertedSize() > kLargestConvertedSize) {
+        // Judged by the headers first: the forms decoded whole are decoded as they are loaded.
+        FileLayout layout;
+        std::string why;
+        if (ReadFileLayout(data, size, size, layout, why) &&
+            layout.convertedSize() > kLargestConvertedSize) {
             return;
         }
+        BmpFile reader(Copy(data, size));
         if (reader.isLoaded()) {
             reader.setRunLengthThreads(1);
             const ImageBlock whole = reader.createConvertedImage();
