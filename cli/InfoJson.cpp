@@ -4,6 +4,7 @@
 #include "InfoJson.h"
 
 #include "BmpFile.h"
+#include "HeaderFields.h"
 #include "Utf8Sequence.h"
 
 #include <cstdio>
@@ -14,23 +15,6 @@ std::string Hex4(unsigned value) {
     char text[8];
     std::snprintf(text, sizeof text, "\\u%04x", value);
     return text;
-}
-
-const char* CompressionName(std::uint32_t compression) {
-    switch (compression) {
-    case kCompressionRgb:
-        return "BI_RGB";
-    case kCompressionRle8:
-        return "BI_RLE8";
-    case kCompressionRle4:
-        return "BI_RLE4";
-    case kCompressionBitFields:
-        return "BI_BITFIELDS";
-    case kCompressionAlphaBitFields:
-        return "BI_ALPHABITFIELDS";
-    default:
-        return "unknown";
-    }
 }
 
 } // namespace
@@ -63,21 +47,10 @@ std::string InfoJsonLine(const std::string& given, const BmpFile& reader) {
     if (!reader.isLoaded()) {
         return name + ", \"refused\": " + JsonString(reader.refusal()) + "}";
     }
-    const auto number = [](auto value) { return std::to_string(value); };
-    const auto boolean = [](bool value) { return value ? "true" : "false"; };
-    // Colours as the header states them; 0 there means all that the bits can tell apart.
-    const FileLayout& layout = reader.layout();
-    const BmpInfoHeader& header = layout.infoHeader;
-    const std::uint64_t colours = header.coloursUsed != 0 ? std::uint64_t{header.coloursUsed}
-                                                          : std::uint64_t{1} << header.bitCount;
-    return name + ", \"width\": " + number(reader.width()) +
-           ", \"height\": " + number(reader.height()) +
-           ", \"bits_per_pixel\": " + number(header.bitCount) +
-           ", \"compression\": " + number(header.compression) +
-           ", \"compression_name\": " + JsonString(CompressionName(header.compression)) +
-           ", \"top_down\": " + boolean(reader.isTopDown()) +
-           ", \"indexed\": " + boolean(layout.indexed) + ", \"colours\": " + number(colours) +
-           ", \"header_size\": " + number(header.headerSize) +
-           ", \"alpha_mask\": " + number(layout.statedAlphaMask) +
-           ", \"file_size\": " + number(layout.fileSize) + "}";
+    std::string line = name;
+    for (const HeaderField& field : InfoFields(reader.layout())) {
+        line += ", " + JsonString(field.key) + ": " +
+                (field.kind == FieldKind::Text ? JsonString(field.value) : field.value);
+    }
+    return line + "}";
 }

@@ -17,3 +17,6 @@ using BmpPalette = std::array<std::uint32_t, 256>;
 // (and, after a 40-byte one, its masks), and holds the entries that lie wholly before the pixel
 // data.
 BmpPalette ReadBmpPalette(const FileLayout& layout, const std::uint8_t* bytes, std::size_t held);
+// How many of the table's entries ReadBmpPalette takes from the first held bytes: 0 for a
+// picture that is not indexed.
+std::size_t BmpPaletteEntries(const FileLayout& layout, std::size_t held);
