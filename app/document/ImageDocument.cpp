@@ -3,6 +3,7 @@
 
 #include "ImageDocument.h"
 
+#include "EditSet.h"
 #include "FolderPath.h"
 #include "PathString.h"
 #include "PictureFormat.h"
@@ -96,6 +97,7 @@ void ImageDocument::adoptFile(BmpImage image, const std::filesystem::path& path,
     m_image = std::move(image);
     m_imagePath = AbsolutePath(path);
     m_fileIdentity = identity;
+    m_invertedBits = 0;
     startHistory(true); // a new picture, a new history, nothing edited
 }
 
@@ -158,6 +160,7 @@ void ImageDocument::forget() {
     startHistory(false);
     m_imagePath.clear();
     m_fileIdentity = {};
+    m_invertedBits = 0;
 }
 
 void ImageDocument::close() {
@@ -194,6 +197,7 @@ bool ImageDocument::save(const std::filesystem::path& path) {
             BmpImage::describeFile(path, description, refusal);
             m_fileTraits = FileTraits(description);
         }
+        m_invertedBits = 0;
         m_history.setClean();
         emit fileChanged(format);
         return true;
@@ -229,6 +233,15 @@ void ImageDocument::apply(Edit edit) {
 
 void ImageDocument::perform(Edit edit) {
     ApplyEdit(m_image, edit);
+    EditSet colours{.invertMask = m_invertedBits};
+    for (const auto& [invert, channel] :
+         {std::pair{Edit::InvertRed, Channel::Red}, std::pair{Edit::InvertGreen, Channel::Green},
+          std::pair{Edit::InvertBlue, Channel::Blue}}) {
+        if (edit == invert) {
+            colours.addInvert(channel);
+        }
+    }
+    m_invertedBits = colours.invertMask;
     emit imageEdited();
     if (IsTurn(edit)) {
         emit imageTurned(edit == Edit::RotateClockwise);

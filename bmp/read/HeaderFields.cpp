@@ -99,7 +99,11 @@ std::vector<HeaderField> MoreHeaderFields(const FileLayout& layout, const std::u
     const auto number = [](auto value) { return std::to_string(value); };
     std::vector<HeaderField> fields{
         {"header_kind", HeaderKind(header.headerSize), FieldKind::Text}};
-    if (layout.masks != std::array<std::uint32_t, 3>{}) {
+    // Bit fields, and the 5-5-5 ones that 16 bits without them stand for.
+    const bool bitFields = header.compression == kCompressionBitFields ||
+                           header.compression == kCompressionAlphaBitFields ||
+                           (header.bitCount == 16 && header.compression == kCompressionRgb);
+    if (bitFields && !layout.indexed) {
         fields.push_back({"red_mask", number(layout.masks[0]), FieldKind::Mask});
         fields.push_back({"green_mask", number(layout.masks[1]), FieldKind::Mask});
         fields.push_back({"blue_mask", number(layout.masks[2]), FieldKind::Mask});
