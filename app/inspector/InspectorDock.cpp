@@ -61,7 +61,7 @@ InspectorDock::InspectorDock(ImageDocument& document, QWidget* parent)
         group->setFont(0, bold);
         group->setFlags(Qt::ItemIsEnabled);
     }
-    m_pages->addTab(m_fields, tr("Header"));
+    m_pages->addTab(m_fields, tr("Fields"));
 
     auto* palettePage = new QWidget;
     auto* layout = new QVBoxLayout(palettePage);
