@@ -29,14 +29,6 @@ void ColourCount::start(const BmpImage& image) {
     if (!image.hasImage()) {
         return;
     }
-    try {
-        m_census = std::make_unique<ColourCensus>(
-            1, image.hasAlpha() ? FourthByte::Alpha : FourthByte::Padding,
-            PastTheLimit::KeepCounting);
-    } catch (const std::bad_alloc&) {
-        emit failed();
-        return;
-    }
     m_image = &image;
     m_row = 0;
     m_timer->start();
@@ -52,7 +44,19 @@ bool ColourCount::isCounting() const {
     return m_timer->isActive();
 }
 
+// The census's tables are made in the first slice, not by the start.
 void ColourCount::countSlice() {
+    if (!m_census) {
+        try {
+            m_census = std::make_unique<ColourCensus>(
+                1, m_image->hasAlpha() ? FourthByte::Alpha : FourthByte::Padding,
+                PastTheLimit::KeepCounting);
+        } catch (const std::bad_alloc&) {
+            stop();
+            emit failed();
+        }
+        return;
+    }
     const std::int32_t width = m_image->width();
     const auto rows = static_cast<std::int32_t>(std::max<std::int64_t>(1, kPixelsASlice / width));
     const auto end = static_cast<std::int32_t>(

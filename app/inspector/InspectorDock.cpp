@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -43,7 +44,7 @@ QColor MaskColour(const char* key) {
 InspectorDock::InspectorDock(ImageDocument& document, QWidget* parent)
     : QDockWidget(tr("Properties"), parent), m_document(document), m_pages(new QTabWidget(this)),
       m_fields(new QTreeWidget(m_pages)), m_palette(new PaletteGrid), m_paletteNote(new QLabel),
-      m_count(new ColourCount(this)) {
+      m_count(new ColourCount(this)), m_refresh(new QTimer(this)) {
     setObjectName(QStringLiteral("inspector"));
     m_fields->setColumnCount(3);
     m_fields->setHeaderLabels({tr("Field"), tr("Value"), tr("Bits")});
@@ -86,40 +87,48 @@ InspectorDock::InspectorDock(ImageDocument& document, QWidget* parent)
         addRow(m_pictureGroup, QStringLiteral("colours_in_use"), tr("Colours in use"),
                tr("not counted: too little memory"));
     });
+    // After the open's or the edit's first paint, and after the history has counted an edit,
+    // which is made before it is counted.
+    m_refresh->setSingleShot(true);
+    m_refresh->setInterval(0);
+    connect(m_refresh, &QTimer::timeout, this, &InspectorDock::refresh);
     const auto fileReplaced = [this] {
         m_fileStale = true;
         m_pictureStale = true;
-        if (isVisible()) {
-            readFile();
-            showPicture();
-        }
+        refreshSoon();
     };
     connect(&document, &ImageDocument::imageReplaced, this, fileReplaced);
     connect(&document, &ImageDocument::fileChanged, this, fileReplaced);
-    // An edit is made before the history counts it as done.
-    connect(&document.history(), &QUndoStack::indexChanged, this, [this] {
-        if (isVisible() && !m_pictureStale) {
-            showEdits();
-        }
-    });
     connect(&document, &ImageDocument::imageEdited, this, [this] {
         m_pictureStale = true;
-        if (isVisible()) {
-            showPicture();
-        }
+        refreshSoon();
+    });
+    connect(&document.history(), &QUndoStack::indexChanged, this, [this] {
+        m_pictureStale = true;
+        refreshSoon();
     });
 }
 
-InspectorDock::~InspectorDock() = default;
+void InspectorDock::refreshSoon() {
+    if (isVisible()) {
+        m_refresh->start();
+    }
+}
 
-void InspectorDock::showEvent(QShowEvent* event) {
-    QDockWidget::showEvent(event);
+void InspectorDock::refresh() {
     if (m_fileStale) {
         readFile();
     }
     if (m_pictureStale) {
         showPicture();
     }
+}
+
+InspectorDock::~InspectorDock() = default;
+
+void InspectorDock::showEvent(QShowEvent* event) {
+    QDockWidget::showEvent(event);
+    refresh();
 }
 
 // A count left unfinished starts again when the dock opens.

@@ -12,6 +12,7 @@ class ImageDocument;
 class PaletteGrid;
 class QLabel;
 class QTabWidget;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -20,8 +21,8 @@ class QTreeWidgetItem;
 // of tavrio-cli's info --json (the masks in hexadecimal and as bars of bits), then the picture
 // as it stands (its size, the colours it uses, its edits), then the file (name, folder, size,
 // time); the second shows the palette. It follows the picture shown and its edits while it is
-// open, and catches up when it opens: the fields of the file stay the file's until it is read
-// again or saved.
+// open, once the event loop turns, and catches up when it opens: the fields of the file stay the
+// file's until it is read again or saved.
 class InspectorDock : public QDockWidget {
     Q_OBJECT
 
@@ -42,6 +43,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // What is stale shown afresh: at once, or once the event loop turns.
+    void refresh();
+    void refreshSoon();
     void readFile();
     void showFile();
     void showPicture();
@@ -59,6 +63,7 @@ private:
     PaletteGrid* m_palette;
     QLabel* m_paletteNote;
     ColourCount* m_count;
+    QTimer* m_refresh;
     FileHeaders m_headers;
     bool m_fileStale = true;    // the file was replaced while the dock was closed
     bool m_pictureStale = true; // the picture changed while it was

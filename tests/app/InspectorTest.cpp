@@ -133,15 +133,23 @@ protected:
         }
         QApplication::processEvents();
     }
+    // What a row shows once the event loop has turned.
+    QString shown(const QString& key) const {
+        QApplication::processEvents();
+        return inspector().value(key);
+    }
+    std::vector<std::uint32_t> shownPalette() const {
+        QApplication::processEvents();
+        return inspector().paletteGrid().colours();
+    }
     // The colours in use once counted.
     QString countedColours() const {
         QElapsedTimer clock;
         clock.start();
-        while (inspector().value("colours_in_use") == tr("counting...") &&
-               clock.elapsed() < 10000) {
+        while (shown("colours_in_use") == tr("counting...") && clock.elapsed() < 10000) {
             QApplication::processEvents();
         }
-        return inspector().value("colours_in_use");
+        return shown("colours_in_use");
     }
     static QString tr(const char* text) { return QString::fromLatin1(text); }
 };
@@ -159,16 +167,15 @@ TEST_F(Inspector, ShowsEveryFieldOfInfoJsonWithItsValueAndTheHeadersOtherFields)
         ASSERT_TRUE(json.contains("width")) << "tavrio-cli refused it";
         for (auto field = json.begin(); field != json.end(); ++field) {
             if (field.key() != u"name") {
-                EXPECT_EQ(inspector().value(field.key()).toStdString(),
+                EXPECT_EQ(shown(field.key()).toStdString(),
                           ShownValue(field.key(), field.value()).toStdString())
                     << field.key().toStdString();
             }
         }
         for (const auto& [key, value] : c.more) {
-            EXPECT_EQ(inspector().value(key).toStdString(), value.toStdString())
-                << key.toStdString();
+            EXPECT_EQ(shown(key).toStdString(), value.toStdString()) << key.toStdString();
         }
-        EXPECT_EQ(inspector().paletteGrid().colours(), c.palette);
+        EXPECT_EQ(shownPalette(), c.palette);
     }
 }
 
@@ -223,27 +230,27 @@ TEST_F(Inspector, FollowsNextAndPreviousAndTheEditsWhileTheFileFieldsStayTheFile
     writeBmp("b.bmp", Picture3x2());
     ASSERT_TRUE(document().open(first, "a.bmp"));
     openInspector();
-    EXPECT_EQ(inspector().value("file_name").toStdString(), "a.bmp");
+    EXPECT_EQ(shown("file_name").toStdString(), "a.bmp");
     EXPECT_EQ(countedColours().toStdString(), "6");
 
     run(Command::NextFile);
-    EXPECT_EQ(inspector().value("file_name").toStdString(), "b.bmp");
-    EXPECT_EQ(inspector().value("bits_per_pixel").toStdString(), "24");
-    EXPECT_TRUE(inspector().paletteGrid().colours().empty());
+    EXPECT_EQ(shown("file_name").toStdString(), "b.bmp");
+    EXPECT_EQ(shown("bits_per_pixel").toStdString(), "24");
+    EXPECT_TRUE(shownPalette().empty());
     EXPECT_EQ(countedColours().toStdString(), "6");
 
     run(Command::PreviousFile);
-    EXPECT_EQ(inspector().value("file_name").toStdString(), "a.bmp");
+    EXPECT_EQ(shown("file_name").toStdString(), "a.bmp");
     run(Command::InvertRed);
     run(Command::RotateClockwise);
-    EXPECT_EQ(inspector().value("edits").toStdString(), "Invert Red, Rotate Clockwise");
-    EXPECT_EQ(inspector().value("picture_size").toStdString(), "2 x 6");
-    EXPECT_EQ(inspector().value("width").toStdString(), "6");
-    EXPECT_EQ(inspector().paletteGrid().colours(), Palette8Layout().palette);
+    EXPECT_EQ(shown("edits").toStdString(), "Invert Red, Rotate Clockwise");
+    EXPECT_EQ(shown("picture_size").toStdString(), "2 x 6");
+    EXPECT_EQ(shown("width").toStdString(), "6");
+    EXPECT_EQ(shownPalette(), Palette8Layout().palette);
     EXPECT_EQ(countedColours().toStdString(), "6");
     run(Command::Undo);
     run(Command::Undo);
-    EXPECT_EQ(inspector().value("edits").toStdString(), "none");
+    EXPECT_EQ(shown("edits").toStdString(), "none");
 }
 
 // Closed, it leaves the pictures alone; opened, it shows the one there is now.
@@ -256,8 +263,8 @@ TEST_F(Inspector, CatchesUpWhenOpenedAfterThePictureChanged) {
     ASSERT_TRUE(document().open(writeBmp("b.bmp", Picture3x2()), "b.bmp"));
     run(Command::FlipX);
     run(Command::Properties);
-    EXPECT_EQ(inspector().value("file_name").toStdString(), "b.bmp");
-    EXPECT_EQ(inspector().value("edits").toStdString(), "Flip X");
+    EXPECT_EQ(shown("file_name").toStdString(), "b.bmp");
+    EXPECT_EQ(shown("edits").toStdString(), "Flip X");
 }
 
 TEST_F(Inspector, SaysThatAPastedPictureHasNoFile) {
@@ -269,8 +276,8 @@ TEST_F(Inspector, SaysThatAPastedPictureHasNoFile) {
     const QTreeWidgetItem* header = inspector().fields().topLevelItem(0);
     ASSERT_EQ(header->childCount(), 1);
     EXPECT_EQ(header->child(0)->text(0).toStdString(), "The picture was pasted: no file holds it.");
-    EXPECT_EQ(inspector().value("file_name").toStdString(), "");
-    EXPECT_EQ(inspector().value("picture_size").toStdString(), "3 x 2");
+    EXPECT_EQ(shown("file_name").toStdString(), "");
+    EXPECT_EQ(shown("picture_size").toStdString(), "3 x 2");
     EXPECT_EQ(countedColours().toStdString(), "6");
 }
 
