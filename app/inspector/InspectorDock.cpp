@@ -192,7 +192,8 @@ void InspectorDock::showFile() {
            QLocale().toString(file.lastModified(), QLocale::LongFormat));
     if (!m_headers.accepted) {
         addRow(m_headerGroup, {},
-               tr("Not a BMP file: %1").arg(QString::fromStdString(m_headers.refusal)), {})
+               tr("Its headers are not read: %1").arg(QString::fromStdString(m_headers.refusal)),
+               {})
             ->setFirstColumnSpanned(true);
     }
     for (const HeaderField& field : m_headers.fields) {

@@ -609,10 +609,6 @@ Bitte wählen Sie eine andere Bitmap.</translation>
         <translation>Geändert</translation>
     </message>
     <message>
-        <source>Not a BMP file: %1</source>
-        <translation>Keine BMP-Datei: %1</translation>
-    </message>
-    <message>
         <source>This file has no palette.</source>
         <translation>Diese Datei hat keine Palette.</translation>
     </message>
@@ -635,6 +631,10 @@ Bitte wählen Sie eine andere Bitmap.</translation>
     <message>
         <source>none</source>
         <translation>keine</translation>
+    </message>
+    <message>
+        <source>Its headers are not read: %1</source>
+        <translation>Ihr Dateikopf wird nicht gelesen: %1</translation>
     </message>
 </context>
 <context>

@@ -608,10 +608,6 @@ Elija otro mapa de bits, por favor.</translation>
         <translation>Modificado</translation>
     </message>
     <message>
-        <source>Not a BMP file: %1</source>
-        <translation>No es un archivo BMP: %1</translation>
-    </message>
-    <message>
         <source>This file has no palette.</source>
         <translation>Este archivo no tiene paleta.</translation>
     </message>
@@ -634,6 +630,10 @@ Elija otro mapa de bits, por favor.</translation>
     <message>
         <source>none</source>
         <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Its headers are not read: %1</source>
+        <translation>Sus cabeceras no se leen: %1</translation>
     </message>
 </context>
 <context>

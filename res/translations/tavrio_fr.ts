@@ -609,10 +609,6 @@ Veuillez choisir une autre image bitmap.</translation>
         <translation>Modifié</translation>
     </message>
     <message>
-        <source>Not a BMP file: %1</source>
-        <translation>Pas un fichier BMP : %1</translation>
-    </message>
-    <message>
         <source>This file has no palette.</source>
         <translation>Ce fichier n&apos;a pas de palette.</translation>
     </message>
@@ -635,6 +631,10 @@ Veuillez choisir une autre image bitmap.</translation>
     <message>
         <source>none</source>
         <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Its headers are not read: %1</source>
+        <translation>Ses en-têtes ne sont pas lus : %1</translation>
     </message>
 </context>
 <context>

@@ -608,10 +608,6 @@ Choose another bitmap, please.</source>
         <translation>Изменён</translation>
     </message>
     <message>
-        <source>Not a BMP file: %1</source>
-        <translation>Не файл BMP: %1</translation>
-    </message>
-    <message>
         <source>This file has no palette.</source>
         <translation>В этом файле нет палитры.</translation>
     </message>
@@ -634,6 +630,10 @@ Choose another bitmap, please.</source>
     <message>
         <source>none</source>
         <translation>нет</translation>
+    </message>
+    <message>
+        <source>Its headers are not read: %1</source>
+        <translation>Заголовки не прочитаны: %1</translation>
     </message>
 </context>
 <context>

@@ -604,10 +604,6 @@ Choose another bitmap, please.</source>
         <translation>修改时间</translation>
     </message>
     <message>
-        <source>Not a BMP file: %1</source>
-        <translation>不是 BMP 文件：%1</translation>
-    </message>
-    <message>
         <source>This file has no palette.</source>
         <translation>此文件没有调色板。</translation>
     </message>
@@ -630,6 +626,10 @@ Choose another bitmap, please.</source>
     <message>
         <source>none</source>
         <translation>无</translation>
+    </message>
+    <message>
+        <source>Its headers are not read: %1</source>
+        <translation>未读取其文件头：%1</translation>
     </message>
 </context>
 <context>

@@ -235,7 +235,11 @@ TEST_F(Inspector, FollowsNextAndPreviousAndTheEditsWhileTheFileFieldsStayTheFile
 
     run(Command::NextFile);
     EXPECT_EQ(shown("file_name").toStdString(), "b.bmp");
-    EXPECT_EQ(shown("bits_per_pixel").toStdString(), "24");
+    const QJsonObject saved = InfoJson(m_folder / "b.bmp");
+    EXPECT_EQ(shown("bits_per_pixel").toStdString(),
+              ShownValue("bits_per_pixel", saved["bits_per_pixel"]).toStdString());
+    EXPECT_EQ(shown("file_size").toStdString(),
+              ShownValue("file_size", saved["file_size"]).toStdString());
     EXPECT_TRUE(shownPalette().empty());
     EXPECT_EQ(countedColours().toStdString(), "6");
 
@@ -265,6 +269,32 @@ TEST_F(Inspector, CatchesUpWhenOpenedAfterThePictureChanged) {
     run(Command::Properties);
     EXPECT_EQ(shown("file_name").toStdString(), "b.bmp");
     EXPECT_EQ(shown("edits").toStdString(), "Flip X");
+}
+
+// Saved, the picture's file is the one written: a BMP's fields are the new file's, a PNG has none.
+TEST_F(Inspector, ShowsTheFileAPictureIsSavedAs) {
+    ASSERT_TRUE(start());
+    mainWindow().show();
+    ASSERT_TRUE(document().open(writeBmp("a.bmp", BuildBmp(Palette8Layout())), "a.bmp"));
+    openInspector();
+    run(Command::InvertBlue);
+    m_prompts.fileAnswers = {(m_folder / "b.bmp").wstring()};
+    run(Command::SaveBitmap);
+    EXPECT_EQ(shown("file_name").toStdString(), "b.bmp");
+    const QJsonObject saved = InfoJson(m_folder / "b.bmp");
+    EXPECT_EQ(shown("bits_per_pixel").toStdString(),
+              ShownValue("bits_per_pixel", saved["bits_per_pixel"]).toStdString());
+    EXPECT_EQ(shown("file_size").toStdString(),
+              ShownValue("file_size", saved["file_size"]).toStdString());
+    EXPECT_TRUE(shownPalette().empty());
+    m_prompts.fileAnswers = {(m_folder / "c.png").wstring()};
+    run(Command::SaveBitmap);
+    EXPECT_EQ(shown("file_name").toStdString(), "c.png");
+    EXPECT_EQ(shown("width").toStdString(), "");
+    const QTreeWidgetItem* header = inspector().fields().topLevelItem(0);
+    ASSERT_EQ(header->childCount(), 1);
+    EXPECT_EQ(header->child(0)->text(0).toStdString(),
+              "Its headers are not read: not a BMP file: it starts like a PNG image");
 }
 
 TEST_F(Inspector, SaysThatAPastedPictureHasNoFile) {
