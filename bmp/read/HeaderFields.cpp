@@ -42,7 +42,8 @@ const char* HeaderKind(std::uint32_t size) {
     case kV5HeaderSize:
         return "V5";
     default:
-        return "OS/2 2.x";
+        // OS/2 2.x headers are 16 to 64 bytes long; a longer one of no known size says no more.
+        return size < kInfoHeaderSize || size == 64 ? "OS/2 2.x" : "longer";
     }
 }
 

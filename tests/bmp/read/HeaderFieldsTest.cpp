@@ -94,4 +94,19 @@ TEST(HeaderFields, OnlyV4AndV5HeadersHaveAColourSpace) {
     }
 }
 
+TEST(HeaderFields, TheHeadersKindIsToldByItsSize) {
+    struct Case {
+        std::uint32_t size;
+        const char* kind;
+    };
+    for (const Case& c : {Case{12, "OS/2 1.x"}, Case{16, "OS/2 2.x"}, Case{40, "INFO"},
+                          Case{52, "V2"}, Case{56, "V3"}, Case{64, "OS/2 2.x"}, Case{108, "V4"},
+                          Case{124, "V5"}, Case{200, "longer"}}) {
+        BmpLayout layout = Picture3x2Layout();
+        layout.infoSize = c.size;
+        const Bytes file = BuildBmp(layout);
+        EXPECT_EQ(Fields(file, file.size()).at("header_kind"), c.kind) << c.size;
+    }
+}
+
 } // namespace
