@@ -133,6 +133,25 @@ protected:
         }
         QApplication::processEvents();
     }
+    // The window with the file open in it and the inspector showing.
+    void openWithInspector(const std::string& name, const Bytes& file) {
+        ASSERT_TRUE(start());
+        mainWindow().show();
+        ASSERT_TRUE(document().open(writeBmp(name, file), QString::fromStdString(name)));
+        openInspector();
+    }
+    // Every field tavrio-cli's info --json gives for file, with its value, in the inspector.
+    void expectEveryFieldOfInfo(const std::filesystem::path& file) const {
+        const QJsonObject json = InfoJson(file);
+        ASSERT_TRUE(json.contains("width")) << "tavrio-cli refused it";
+        for (auto field = json.begin(); field != json.end(); ++field) {
+            if (field.key() != u"name") {
+                EXPECT_EQ(shown(field.key()).toStdString(),
+                          ShownValue(field.key(), field.value()).toStdString())
+                    << field.key().toStdString();
+            }
+        }
+    }
     // What a row shows once the event loop has turned.
     QString shown(const QString& key) const {
         QApplication::processEvents();
@@ -163,15 +182,7 @@ TEST_F(Inspector, ShowsEveryFieldOfInfoJsonWithItsValueAndTheHeadersOtherFields)
         const std::filesystem::path file = writeBmp(std::to_string(++number) + ".bmp", c.file);
         ASSERT_TRUE(document().open(file, "f.bmp"));
         openInspector();
-        const QJsonObject json = InfoJson(file);
-        ASSERT_TRUE(json.contains("width")) << "tavrio-cli refused it";
-        for (auto field = json.begin(); field != json.end(); ++field) {
-            if (field.key() != u"name") {
-                EXPECT_EQ(shown(field.key()).toStdString(),
-                          ShownValue(field.key(), field.value()).toStdString())
-                    << field.key().toStdString();
-            }
-        }
+        expectEveryFieldOfInfo(file);
         for (const auto& [key, value] : c.more) {
             EXPECT_EQ(shown(key).toStdString(), value.toStdString()) << key.toStdString();
         }
@@ -235,11 +246,7 @@ TEST_F(Inspector, FollowsNextAndPreviousAndTheEditsWhileTheFileFieldsStayTheFile
 
     run(Command::NextFile);
     EXPECT_EQ(shown("file_name").toStdString(), "b.bmp");
-    const QJsonObject saved = InfoJson(m_folder / "b.bmp");
-    EXPECT_EQ(shown("bits_per_pixel").toStdString(),
-              ShownValue("bits_per_pixel", saved["bits_per_pixel"]).toStdString());
-    EXPECT_EQ(shown("file_size").toStdString(),
-              ShownValue("file_size", saved["file_size"]).toStdString());
+    expectEveryFieldOfInfo(m_folder / "b.bmp");
     EXPECT_TRUE(shownPalette().empty());
     EXPECT_EQ(countedColours().toStdString(), "6");
 
@@ -259,10 +266,8 @@ TEST_F(Inspector, FollowsNextAndPreviousAndTheEditsWhileTheFileFieldsStayTheFile
 
 // Closed, it leaves the pictures alone; opened, it shows the one there is now.
 TEST_F(Inspector, CatchesUpWhenOpenedAfterThePictureChanged) {
-    ASSERT_TRUE(start());
-    mainWindow().show();
-    ASSERT_TRUE(document().open(writeBmp("a.bmp", BuildBmp(Palette8Layout())), "a.bmp"));
-    openInspector();
+    openWithInspector("a.bmp", BuildBmp(Palette8Layout()));
+    ASSERT_FALSE(HasFatalFailure());
     run(Command::Properties);
     ASSERT_TRUE(document().open(writeBmp("b.bmp", Picture3x2()), "b.bmp"));
     run(Command::FlipX);
@@ -273,19 +278,13 @@ TEST_F(Inspector, CatchesUpWhenOpenedAfterThePictureChanged) {
 
 // Saved, the picture's file is the one written: a BMP's fields are the new file's, a PNG has none.
 TEST_F(Inspector, ShowsTheFileAPictureIsSavedAs) {
-    ASSERT_TRUE(start());
-    mainWindow().show();
-    ASSERT_TRUE(document().open(writeBmp("a.bmp", BuildBmp(Palette8Layout())), "a.bmp"));
-    openInspector();
+    openWithInspector("a.bmp", BuildBmp(Palette8Layout()));
+    ASSERT_FALSE(HasFatalFailure());
     run(Command::InvertBlue);
     m_prompts.fileAnswers = {(m_folder / "b.bmp").wstring()};
     run(Command::SaveBitmap);
     EXPECT_EQ(shown("file_name").toStdString(), "b.bmp");
-    const QJsonObject saved = InfoJson(m_folder / "b.bmp");
-    EXPECT_EQ(shown("bits_per_pixel").toStdString(),
-              ShownValue("bits_per_pixel", saved["bits_per_pixel"]).toStdString());
-    EXPECT_EQ(shown("file_size").toStdString(),
-              ShownValue("file_size", saved["file_size"]).toStdString());
+    expectEveryFieldOfInfo(m_folder / "b.bmp");
     EXPECT_TRUE(shownPalette().empty());
     m_prompts.fileAnswers = {(m_folder / "c.png").wstring()};
     run(Command::SaveBitmap);
