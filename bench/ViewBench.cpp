@@ -5,10 +5,12 @@
 // paint, offscreen.
 #include "BenchFiles.h"
 #include "BmpImage.h"
+#include "ColourCount.h"
 #include "DialogPrompts.h"
 #include "ImageDocument.h"
 #include "ImagePyramid.h"
 #include "ImageView.h"
+#include "InspectorDock.h"
 #include "MainWindow.h"
 #include "Program.h"
 
@@ -18,6 +20,7 @@
 #include <QSettings>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -186,6 +189,53 @@ void BM_OpenImageToFirstPaint_24bpp(benchmark::State& state) {
     state.counters["image_MiB"] = (4.0 * kSide * kSide + 54) / (1 << 20);
 }
 
+// The same open in a window on the screen, with View, Properties showing (1) or not (0): the
+// inspector reads the file's headers and starts counting the colours in use, which the open does
+// not wait for.
+void BM_OpenImageToFirstPaint_24bpp_Inspector(benchmark::State& state) {
+    Program& p = TheProgram();
+    WarmPageCache(LargeBenchFiles().trueColour24);
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.window = std::make_unique<MainWindow>(p.prompts);
+        p.window->show();
+        if (state.range(0) != 0) {
+            p.run(Command::Properties);
+        }
+        p.setViewSize(1920, 1080);
+        p.view().viewport()->repaint();
+        state.ResumeTiming();
+
+        p.document().open(LargeBenchFiles().trueColour24, "big.bmp");
+        p.view().viewport()->repaint();
+    }
+    state.counters["inspector_shown"] = p.window->inspector().isVisible();
+}
+
+// Counting the colours of the 8000 x 8000 picture a slice at a time from the event loop, from the
+// start to the count, and the longest the loop waits for one slice.
+void BM_CountColoursInUse(benchmark::State& state) {
+    ShowLargeImage();
+    const BmpImage& image = TheProgram().document().image();
+    ColourCount count;
+    bool done = false;
+    QObject::connect(&count, &ColourCount::counted, [&done](std::int64_t) { done = true; });
+    double longestMs = 0;
+    for (auto _ : state) {
+        done = false;
+        count.start(image);
+        while (!done) {
+            const auto before = std::chrono::steady_clock::now();
+            QApplication::processEvents();
+            longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(
+                                                std::chrono::steady_clock::now() - before)
+                                                .count());
+        }
+    }
+    state.counters["longest_slice_ms"] = longestMs;
+    state.SetItemsProcessed(state.iterations() * image.width() * image.height());
+}
+
 } // namespace
 
 BENCHMARK(BM_FullRepaint_1920x1080)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -207,3 +257,9 @@ int main(int argc, char** argv) {
     TheProgram().window.reset();
     return 0;
 }
+BENCHMARK(BM_OpenImageToFirstPaint_24bpp_Inspector)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
+BENCHMARK(BM_CountColoursInUse)->Unit(benchmark::kMillisecond)->MinTime(2);

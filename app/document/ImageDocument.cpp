@@ -3,6 +3,7 @@
 
 #include "ImageDocument.h"
 
+#include "EditSet.h"
 #include "FolderPath.h"
 #include "LittleEndian.h"
 #include "PathString.h"

@@ -90,6 +90,9 @@ public:
     const std::filesystem::path& imagePath() const { return m_imagePath; }
     // The image's file as it was when read or last written, to tell another program's change.
     const FileIdentity& fileIdentity() const { return m_fileIdentity; }
+    // The bits of every pixel that the edits since the file was read or written have inverted
+    // (see EditSet::invertMask): 0 while the colours are the file's, whatever the turns and flips.
+    std::uint32_t invertedBits() const { return m_editsSinceFile.invertMask; }
 
     // What an edit does to the image; for the history's steps.
     void perform(Edit edit);

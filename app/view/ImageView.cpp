@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
@@ -48,6 +49,7 @@ ImageView::ImageView(const ImageDocument& document, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(true); // the system window colour
     viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setMouseTracking(true); // the pixel under the pointer is told
     // A file read again is the same picture's new state: its zoom and place stay.
     connect(&document, &ImageDocument::imageReplaced, this,
             [this](bool reread) { imageChanged(!reread); });
@@ -109,7 +111,9 @@ QSize ImageView::fullViewSizeInDevicePixels() const {
     return {ToDevice(full.width(), ratio), ToDevice(full.height(), ratio)};
 }
 
+// Whatever moves the picture under the pointer paints it again.
 void ImageView::paintEvent(QPaintEvent* event) {
+    const auto report = qScopeGuard([this] { reportPointer(); });
     QPainter painter(viewport());
     painter.setClipRegion(event->region());
     if (!imageSize().isEmpty()) {
@@ -249,7 +253,26 @@ bool ImageView::viewportEvent(QEvent* event) {
         viewport()->unsetCursor();
         m_pointerTimer->start();
     }
+    if (event->type() == QEvent::MouseMove) {
+        m_pointer = static_cast<QMouseEvent*>(event)->position();
+        reportPointer();
+    } else if (event->type() == QEvent::Leave) {
+        m_pointer.reset();
+        reportPointer();
+    }
     return QAbstractScrollArea::viewportEvent(event);
+}
+
+void ImageView::reportPointer() {
+    std::optional<QPoint> pixel;
+    if (m_pointer) {
+        pixel = ImagePixelAt(imageSize(), zoom(), viewSizeInDevicePixels(), scrollPosition(),
+                             *m_pointer * viewport()->devicePixelRatio());
+    }
+    if (pixel != m_pointedPixel) {
+        m_pointedPixel = pixel;
+        emit pointedPixelChanged(pixel);
+    }
 }
 
 void ImageView::scrollToTop() {

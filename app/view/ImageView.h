@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QPoint>
 #include <QSize>
+#include <optional>
 
 class QTimer;
 
@@ -49,6 +50,9 @@ public:
 signals:
     // The zoom shown, or whether Fit to Window is on, may have changed.
     void zoomChanged();
+    // The image pixel under the pointer (column, row from the top of the picture as shown) is
+    // another one, or none now that the pointer is off the picture.
+    void pointedPixelChanged(std::optional<QPoint> pixel);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -73,6 +77,9 @@ private:
     void setScrollSize(QSize total);
     void updateBars();
     QPoint scrollPosition() const;
+    // Tells of the pixel under the pointer when it is another one; the pointer, the zoom, the
+    // scroll position or the picture may have moved.
+    void reportPointer();
 
     const ImageDocument& m_document;
     double m_zoom = 1;
@@ -83,4 +90,6 @@ private:
     int m_wheelDelta = 0;  // wheel turns of less than a notch, kept until they make one
     QSize m_total{-1, -1}; // the scroll range's size; none set yet
     ImagePyramid m_pyramid;
+    std::optional<QPointF> m_pointer; // in the viewport, while it is there
+    std::optional<QPoint> m_pointedPixel;
 };

@@ -129,6 +129,26 @@ ImagePlacement PlaceImage(QSize image, double zoom, QSize view, QPoint scroll, Q
     return placement;
 }
 
+std::optional<QPoint> ImagePixelAt(QSize image, double zoom, QSize view, QPoint scroll,
+                                   QPointF at) {
+    if (image.width() < 1 || image.height() < 1 || at.x() < 0 || at.y() < 0 ||
+        at.x() >= view.width() || at.y() >= view.height()) {
+        return std::nullopt;
+    }
+    const ImagePlacement placed = PlaceImage(image, zoom, view, scroll);
+    // Of the pixels that the zoomed image spreads over its length on screen.
+    const auto pixel = [](double offset, int zoomed, std::int32_t length) {
+        return static_cast<std::int64_t>(std::floor(offset * length / zoomed));
+    };
+    const std::int64_t x = pixel(at.x() - placed.origin.x(), placed.zoomed.width(), image.width());
+    const std::int64_t y =
+        pixel(at.y() - placed.origin.y(), placed.zoomed.height(), image.height());
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) {
+        return std::nullopt;
+    }
+    return QPoint(static_cast<int>(x), static_cast<int>(y));
+}
+
 QPoint ScrollKeepingPoint(QSize image, double from, double to, QSize view, QPoint scroll,
                           QPoint anchor) {
     return {KeepPoint(image.width(), from, to, view.width(), scroll.x(), anchor.x()),

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 // Where the image lies in the view, all in device pixels.
 
@@ -49,6 +51,10 @@ struct ImagePlacement {
 // image (a smaller copy of the image, say); by default the image's own.
 ImagePlacement PlaceImage(QSize image, double zoom, QSize view, QPoint scroll,
                           QSize drawnFrom = {});
+
+// The image pixel (column, row from the top) under a point of the view, in device pixels, with
+// the image placed as PlaceImage places it; none when the point is off the image.
+std::optional<QPoint> ImagePixelAt(QSize image, double zoom, QSize view, QPoint scroll, QPointF at);
 
 // The scroll position after a zoom from one value to another that keeps the image point under
 // anchor (a point of the view) under it, where the image is larger than the view on that axis;

@@ -250,6 +250,14 @@ const QList<CommandRow>& CommandTable() {
          .prompt = TEXT("Show or hide the status bar"),
          .flags = kCheckable,
          .run = [](MainWindow& window) { window.toggleBar(Command::StatusBar); }},
+        {.command = Command::Properties,
+         .menu = view,
+         .text = TEXT("&Properties"),
+         .keys = {Qt::AltModifier | Qt::Key_Return, Qt::AltModifier | kKeypad | Qt::Key_Enter},
+         .prompt = TEXT("Show or hide what the picture's file holds: its header, its palette"),
+         .flags = kCheckable,
+         .run = &MainWindow::toggleInspector,
+         .icon = "document-properties"},
         // The key of = and + gives either character, with Shift or without as keyboards differ;
         // the keypad's keys come with Qt::KeypadModifier.
         {.command = Command::ZoomIn,

@@ -36,6 +36,7 @@ enum class Command {
     Split,
     Toolbar,
     StatusBar,
+    Properties,
     ZoomIn,
     ZoomOut,
     ActualSize,

@@ -11,10 +11,12 @@
 #include "FolderPath.h"
 #include "FullScreen.h"
 #include "ImageView.h"
+#include "InspectorDock.h"
 #include "KeyLockPanes.h"
 #include "NoticeBar.h"
 #include "PathString.h"
 #include "PictureFormat.h"
+#include "PixelPane.h"
 #include "PrintImage.h"
 #include "ProgramTitle.h"
 #include "Prompts.h"
@@ -104,13 +106,16 @@ MainWindow::MainWindow(Prompts& prompts)
     addToolBar(Qt::TopToolBarArea, m_toolBar);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
     makeStatusBar();
+    m_inspector = new InspectorDock(m_document, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_inspector);
+    m_inspector->hide(); // until asked for; the window's state remembers it
     m_commands = new CommandActions(*this, *m_toolBar);
     connect(m_commands, &CommandActions::prompted, this, &MainWindow::setMessage);
     connect(m_commands, &CommandActions::left, this, [this] { setMessage(tr("Ready")); });
     m_recentFiles =
         new RecentFilesMenu(m_commands->recentFilesMenu(), action(Command::ClearRecentFiles));
-    m_fullScreen = std::make_unique<FullScreen>(*this, *m_view,
-                                                QList<QWidget*>{menuBar(), m_toolBar, statusBar()});
+    m_fullScreen = std::make_unique<FullScreen>(
+        *this, *m_view, QList<QWidget*>{menuBar(), m_toolBar, statusBar(), m_inspector});
     connectDocument();
     connect(m_recentFiles, &RecentFilesMenu::chosen, this,
             [this](const fs::path& file) { open(file, Opening::Recent); });
@@ -131,8 +136,10 @@ MainWindow::MainWindow(Prompts& prompts)
                                  .arg(QStringFromPath(m_document.imagePath().filename())));
     });
     connect(m_view, &ImageView::zoomChanged, this, &MainWindow::showZoom);
+    connect(m_view, &ImageView::pointedPixelChanged, m_pixelPane, &PixelPane::showPixel);
     connect(m_view, &ImageView::zoomChanged, this, &MainWindow::updateActions);
     connect(m_toolBar, &QToolBar::visibilityChanged, this, &MainWindow::updateActions);
+    connect(m_inspector, &QDockWidget::visibilityChanged, this, &MainWindow::updateActions);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &MainWindow::updateActions);
 
@@ -143,7 +150,10 @@ MainWindow::MainWindow(Prompts& prompts)
     showZoom();
 }
 
-MainWindow::~MainWindow() = default;
+// The dock tells of its hiding as the window's widgets go, after the window's own members.
+MainWindow::~MainWindow() {
+    disconnect(m_inspector, nullptr, this, nullptr);
+}
 
 // Browsing's position first: what follows reads it.
 void MainWindow::connectDocument() {
@@ -199,7 +209,8 @@ void MainWindow::makeStatusBar() {
     setStatusBar(m_statusBar);
     m_statusBar->setMessage(tr("Ready"));
     // Short of room, the lock lights give way first, the zoom last.
-    enum Rank { kKeyLocks, kSize = kKeyLocks + 3, kPlace, kTransparency, kZoom };
+    enum Rank { kKeyLocks, kSize = kKeyLocks + 3, kPlace, kPixel, kTransparency, kZoom };
+    m_pixelPane = new PixelPane(*m_statusBar, m_document, kPixel);
     m_transparencyPane = m_statusBar->addPane(QStringLiteral("transparency"),
                                               {tr("with transparency")}, kTransparency);
     m_transparencyPane->setText(tr("with transparency"));
@@ -240,6 +251,7 @@ void MainWindow::updateActions() {
     action(Command::Paste)->setEnabled(ClipboardHasImage());
     action(Command::Toolbar)->setChecked(m_toolBar->isVisibleTo(this));
     action(Command::StatusBar)->setChecked(statusBar()->isVisibleTo(this));
+    action(Command::Properties)->setChecked(m_inspector->isVisibleTo(this));
     action(Command::FitToWindow)->setChecked(m_view->isFitToWindow());
     action(Command::FullScreen)->setChecked(m_fullScreen->isOn());
 }
@@ -276,6 +288,11 @@ void MainWindow::showMessage(const QString& text, const QString& informative) {
 void MainWindow::toggleBar(Command bar) {
     QWidget* widget = bar == Command::Toolbar ? static_cast<QWidget*>(m_toolBar) : statusBar();
     widget->setVisible(!widget->isVisibleTo(this));
+    updateActions();
+}
+
+void MainWindow::toggleInspector() {
+    m_inspector->setVisible(!m_inspector->isVisibleTo(this));
     updateActions();
 }
 

@@ -18,8 +18,10 @@
 class FileWatch;
 class FullScreen;
 class ImageView;
+class InspectorDock;
 class KeyLockPanes;
 class NoticeBar;
+class PixelPane;
 class Prompts;
 class QLabel;
 class QToolBar;
@@ -76,6 +78,9 @@ public:
     void pasteImage();
     void splitImage();
     void toggleBar(Command bar);
+    // View, Properties: the inspector's dock shown or hidden.
+    void toggleInspector();
+    InspectorDock& inspector() const { return *m_inspector; }
     // The picture alone on the screen, and back to the window as it was.
     void toggleFullScreen();
     void leaveFullScreen();
@@ -121,6 +126,8 @@ private:
     QLabel* m_sizePane = nullptr;
     QLabel* m_zoomPane = nullptr;
     KeyLockPanes* m_keyLocks = nullptr;
+    PixelPane* m_pixelPane = nullptr; // the pixel under the pointer
+    InspectorDock* m_inspector = nullptr;
     NoticeBar* m_notice = nullptr; // what browsing could not open, what happened to the file
     FileWatch* m_fileWatch;
     RecentFilesMenu* m_recentFiles = nullptr;

@@ -361,6 +361,14 @@
         <source>Split the picture into tiles written to a folder</source>
         <translation>Das Bild in Kacheln aufteilen, die in einen Ordner geschrieben werden</translation>
     </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Show or hide what the picture&apos;s file holds: its header, its palette</source>
+        <translation>Zeigt oder verbirgt, was die Datei des Bildes enthält: ihren Dateikopf, ihre Palette</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -523,8 +531,6 @@ Bitte wählen Sie eine andere Bitmap.</translation>
         <translation>nicht genug Speicher</translation>
     </message>
     <message>
-        <source>its colours do not fit the format</source>
-        <translation>seine Farben passen nicht in das Format</translation>
         <source>Malformed colour profile</source>
         <translation>Fehlerhaftes Farbprofil</translation>
     </message>
@@ -532,12 +538,123 @@ Bitte wählen Sie eine andere Bitmap.</translation>
         <source>Linked colour profile ignored</source>
         <translation>Verknüpftes Farbprofil ignoriert</translation>
     </message>
+    <message>
+        <source>its colours do not fit the format</source>
+        <translation>seine Farben passen nicht in das Format</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>
     <message>
         <source>To open a bitmap use either [Ctrl+O] or [File-&gt;Open]</source>
         <translation>Bitmap öffnen mit [Strg+O] oder [Datei-&gt;Öffnen]</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorDock</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Dateikopf</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Entry %1, %2, is on the clipboard.</source>
+        <translation>Eintrag %1, %2, ist in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Colours in use</source>
+        <translation>Verwendete Farben</translation>
+    </message>
+    <message>
+        <source>not counted: too little memory</source>
+        <translation>nicht gezählt: zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>No picture is open.</source>
+        <translation>Kein Bild ist geöffnet.</translation>
+    </message>
+    <message>
+        <source>The picture was pasted: no file holds it.</source>
+        <translation>Das Bild wurde eingefügt: Keine Datei enthält es.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 Bytes)</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>This file has no palette.</source>
+        <translation>Diese Datei hat keine Palette.</translation>
+    </message>
+    <message>
+        <source>%1 entries; a click puts one&apos;s value on the clipboard.</source>
+        <translation>%1 Einträge; ein Klick legt den Wert eines Eintrags in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>counting...</source>
+        <translation>wird gezählt …</translation>
+    </message>
+    <message>
+        <source>Edits</source>
+        <translation>Bearbeitungen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Its headers are not read: %1</source>
+        <translation>Ihr Dateikopf wird nicht gelesen: %1</translation>
     </message>
 </context>
 <context>
@@ -631,6 +748,21 @@ Bitte wählen Sie eine andere Bitmap.</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>PixelPane</name>
+    <message>
+        <source>x %1, y %2: %3</source>
+        <translation>x %1, y %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, index %2</source>
+        <translation>%1, Index %2</translation>
+    </message>
+    <message>
+        <source>%1, alpha %2</source>
+        <translation>%1, Alpha %2</translation>
     </message>
 </context>
 <context>

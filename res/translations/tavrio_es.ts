@@ -361,6 +361,14 @@
         <source>Split the picture into tiles written to a folder</source>
         <translation>Dividir la imagen en teselas que se escriben en una carpeta</translation>
     </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Propiedades</translation>
+    </message>
+    <message>
+        <source>Show or hide what the picture&apos;s file holds: its header, its palette</source>
+        <translation>Muestra u oculta lo que contiene el archivo de la imagen: su cabecera, su paleta</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -522,8 +530,6 @@ Elija otro mapa de bits, por favor.</translation>
         <translation>memoria insuficiente</translation>
     </message>
     <message>
-        <source>its colours do not fit the format</source>
-        <translation>sus colores no caben en el formato</translation>
         <source>Malformed colour profile</source>
         <translation>Perfil de color mal formado</translation>
     </message>
@@ -531,12 +537,123 @@ Elija otro mapa de bits, por favor.</translation>
         <source>Linked colour profile ignored</source>
         <translation>Perfil de color vinculado ignorado</translation>
     </message>
+    <message>
+        <source>its colours do not fit the format</source>
+        <translation>sus colores no caben en el formato</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>
     <message>
         <source>To open a bitmap use either [Ctrl+O] or [File-&gt;Open]</source>
         <translation>Abrir un mapa de bits: [Ctrl+O] o [Archivo-&gt;Abrir]</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorDock</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Cabecera</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Campos</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
+    </message>
+    <message>
+        <source>Entry %1, %2, is on the clipboard.</source>
+        <translation>La entrada %1, %2, está en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>Colours in use</source>
+        <translation>Colores usados</translation>
+    </message>
+    <message>
+        <source>not counted: too little memory</source>
+        <translation>sin contar: falta memoria</translation>
+    </message>
+    <message>
+        <source>No picture is open.</source>
+        <translation>No hay ninguna imagen abierta.</translation>
+    </message>
+    <message>
+        <source>The picture was pasted: no file holds it.</source>
+        <translation>La imagen se pegó: ningún archivo la contiene.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>This file has no palette.</source>
+        <translation>Este archivo no tiene paleta.</translation>
+    </message>
+    <message>
+        <source>%1 entries; a click puts one&apos;s value on the clipboard.</source>
+        <translation>%1 entradas; un clic copia el valor de una al portapapeles.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>counting...</source>
+        <translation>contando…</translation>
+    </message>
+    <message>
+        <source>Edits</source>
+        <translation>Ediciones</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Its headers are not read: %1</source>
+        <translation>Sus cabeceras no se leen: %1</translation>
     </message>
 </context>
 <context>
@@ -630,6 +747,21 @@ Elija otro mapa de bits, por favor.</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>PixelPane</name>
+    <message>
+        <source>x %1, y %2: %3</source>
+        <translation>x %1, y %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, index %2</source>
+        <translation>%1, índice %2</translation>
+    </message>
+    <message>
+        <source>%1, alpha %2</source>
+        <translation>%1, alfa %2</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,14 @@
         <source>Split the picture into tiles written to a folder</source>
         <translation>Découper l&apos;image en tuiles écrites dans un dossier</translation>
     </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>Pr&amp;opriétés</translation>
+    </message>
+    <message>
+        <source>Show or hide what the picture&apos;s file holds: its header, its palette</source>
+        <translation>Affiche ou masque ce que contient le fichier de l&apos;image : son en-tête, sa palette</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -523,8 +531,6 @@ Veuillez choisir une autre image bitmap.</translation>
         <translation>mémoire insuffisante</translation>
     </message>
     <message>
-        <source>its colours do not fit the format</source>
-        <translation>ses couleurs ne tiennent pas dans le format</translation>
         <source>Malformed colour profile</source>
         <translation>Profil colorimétrique mal formé</translation>
     </message>
@@ -532,12 +538,123 @@ Veuillez choisir une autre image bitmap.</translation>
         <source>Linked colour profile ignored</source>
         <translation>Profil colorimétrique lié ignoré</translation>
     </message>
+    <message>
+        <source>its colours do not fit the format</source>
+        <translation>ses couleurs ne tiennent pas dans le format</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>
     <message>
         <source>To open a bitmap use either [Ctrl+O] or [File-&gt;Open]</source>
         <translation>Pour ouvrir un bitmap&#xa0;: [Ctrl+O] ou [Fichier-&gt;Ouvrir]</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorDock</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>En-tête</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Champs</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Entry %1, %2, is on the clipboard.</source>
+        <translation>L&apos;entrée %1, %2, est dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Colours in use</source>
+        <translation>Couleurs utilisées</translation>
+    </message>
+    <message>
+        <source>not counted: too little memory</source>
+        <translation>non comptées : mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>No picture is open.</source>
+        <translation>Aucune image n&apos;est ouverte.</translation>
+    </message>
+    <message>
+        <source>The picture was pasted: no file holds it.</source>
+        <translation>L&apos;image a été collée : aucun fichier ne la contient.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 octets)</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>This file has no palette.</source>
+        <translation>Ce fichier n&apos;a pas de palette.</translation>
+    </message>
+    <message>
+        <source>%1 entries; a click puts one&apos;s value on the clipboard.</source>
+        <translation>%1 entrées ; un clic copie la valeur de l&apos;une d&apos;elles dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>counting...</source>
+        <translation>comptage…</translation>
+    </message>
+    <message>
+        <source>Edits</source>
+        <translation>Modifications</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Its headers are not read: %1</source>
+        <translation>Ses en-têtes ne sont pas lus : %1</translation>
     </message>
 </context>
 <context>
@@ -631,6 +748,21 @@ Veuillez choisir une autre image bitmap.</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>PixelPane</name>
+    <message>
+        <source>x %1, y %2: %3</source>
+        <translation>x %1, y %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1, index %2</source>
+        <translation>%1, index %2</translation>
+    </message>
+    <message>
+        <source>%1, alpha %2</source>
+        <translation>%1, alpha %2</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,14 @@
         <source>Split the picture into tiles written to a folder</source>
         <translation>Разделить изображение на фрагменты и записать их в папку</translation>
     </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Свойства</translation>
+    </message>
+    <message>
+        <source>Show or hide what the picture&apos;s file holds: its header, its palette</source>
+        <translation>Показать или скрыть содержимое файла изображения: заголовок, палитру</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -522,8 +530,6 @@ Choose another bitmap, please.</source>
         <translation>недостаточно памяти</translation>
     </message>
     <message>
-        <source>its colours do not fit the format</source>
-        <translation>его цвета не помещаются в формат</translation>
         <source>Malformed colour profile</source>
         <translation>Повреждённый цветовой профиль</translation>
     </message>
@@ -531,12 +537,123 @@ Choose another bitmap, please.</source>
         <source>Linked colour profile ignored</source>
         <translation>Связанный цветовой профиль проигнорирован</translation>
     </message>
+    <message>
+        <source>its colours do not fit the format</source>
+        <translation>его цвета не помещаются в этот формат</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>
     <message>
         <source>To open a bitmap use either [Ctrl+O] or [File-&gt;Open]</source>
         <translation>Открыть рисунок: [Ctrl+O] или [Файл-&gt;Открыть]</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorDock</name>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Биты</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Поля</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Палитра</translation>
+    </message>
+    <message>
+        <source>Entry %1, %2, is on the clipboard.</source>
+        <translation>Элемент %1, %2, скопирован в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>Colours in use</source>
+        <translation>Используемые цвета</translation>
+    </message>
+    <message>
+        <source>not counted: too little memory</source>
+        <translation>не подсчитано: недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>No picture is open.</source>
+        <translation>Изображение не открыто.</translation>
+    </message>
+    <message>
+        <source>The picture was pasted: no file holds it.</source>
+        <translation>Изображение вставлено: оно не хранится ни в одном файле.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 байт)</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>This file has no palette.</source>
+        <translation>В этом файле нет палитры.</translation>
+    </message>
+    <message>
+        <source>%1 entries; a click puts one&apos;s value on the clipboard.</source>
+        <translation>Элементов: %1; щелчок копирует значение элемента в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>counting...</source>
+        <translation>подсчёт…</translation>
+    </message>
+    <message>
+        <source>Edits</source>
+        <translation>Правки</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Its headers are not read: %1</source>
+        <translation>Заголовки не прочитаны: %1</translation>
     </message>
 </context>
 <context>
@@ -630,6 +747,21 @@ Choose another bitmap, please.</source>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>PixelPane</name>
+    <message>
+        <source>x %1, y %2: %3</source>
+        <translation>x %1, y %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, index %2</source>
+        <translation>%1, индекс %2</translation>
+    </message>
+    <message>
+        <source>%1, alpha %2</source>
+        <translation>%1, альфа %2</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,14 @@
         <source>Split the picture into tiles written to a folder</source>
         <translation>将图片分割为图块并写入文件夹</translation>
     </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>属性(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Show or hide what the picture&apos;s file holds: its header, its palette</source>
+        <translation>显示或隐藏图片文件的内容：文件头、调色板</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -518,8 +526,6 @@ Choose another bitmap, please.</source>
         <translation>内存不足</translation>
     </message>
     <message>
-        <source>its colours do not fit the format</source>
-        <translation>其颜色超出该格式的容量</translation>
         <source>Malformed colour profile</source>
         <translation>颜色配置文件格式错误</translation>
     </message>
@@ -527,12 +533,123 @@ Choose another bitmap, please.</source>
         <source>Linked colour profile ignored</source>
         <translation>已忽略链接的颜色配置文件</translation>
     </message>
+    <message>
+        <source>its colours do not fit the format</source>
+        <translation>其颜色超出该格式的容量</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>
     <message>
         <source>To open a bitmap use either [Ctrl+O] or [File-&gt;Open]</source>
         <translation>要打开位图，请按 [Ctrl+O] 或选择 [文件-&gt;打开]</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorDock</name>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>字段</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>位</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>文件头</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>字段</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>调色板</translation>
+    </message>
+    <message>
+        <source>Entry %1, %2, is on the clipboard.</source>
+        <translation>条目 %1（%2）已复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>Colours in use</source>
+        <translation>使用的颜色</translation>
+    </message>
+    <message>
+        <source>not counted: too little memory</source>
+        <translation>未统计：内存不足</translation>
+    </message>
+    <message>
+        <source>No picture is open.</source>
+        <translation>没有打开的图片。</translation>
+    </message>
+    <message>
+        <source>The picture was pasted: no file holds it.</source>
+        <translation>图片是粘贴的：没有文件保存它。</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1（%2 字节）</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>This file has no palette.</source>
+        <translation>此文件没有调色板。</translation>
+    </message>
+    <message>
+        <source>%1 entries; a click puts one&apos;s value on the clipboard.</source>
+        <translation>共 %1 个条目；单击可将其值复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>counting...</source>
+        <translation>正在统计…</translation>
+    </message>
+    <message>
+        <source>Edits</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Its headers are not read: %1</source>
+        <translation>未读取其文件头：%1</translation>
     </message>
 </context>
 <context>
@@ -626,6 +743,21 @@ Choose another bitmap, please.</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>PixelPane</name>
+    <message>
+        <source>x %1, y %2: %3</source>
+        <translation>x %1，y %2：%3</translation>
+    </message>
+    <message>
+        <source>%1, index %2</source>
+        <translation>%1，索引 %2</translation>
+    </message>
+    <message>
+        <source>%1, alpha %2</source>
+        <translation>%1，Alpha %2</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "BmpFixtures.h"
 #include "ImageDocument.h"
 #include "ImageView.h"
+#include "InspectorDock.h"
 #include "MainWindow.h"
 
 #include <QAction>
@@ -104,6 +105,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithMnemonicsAndKeys) {
                                            "&View",
                                            "  Toolbar",
                                            "  Status Bar",
+                                           "  &Properties\tAlt+Return",
                                            "  -",
                                            "  Zoom &In\tCtrl++",
                                            "  Zoom &Out\tCtrl+-",
@@ -127,6 +129,7 @@ struct Effect {
     bool fullScreen;
     std::size_t trashQuestions; // each answered Cancel
     std::size_t printDialogs;   // each cancelled
+    bool inspector;
     friend bool operator==(const Effect&, const Effect&) = default;
 };
 
@@ -143,6 +146,7 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
         dialogsBefore = m_prompts.fileRequests.size();
         trashBefore = m_prompts.trashAsked.size();
         mainWindow().leaveFullScreen();
+        mainWindow().inspector().hide();
         document().open(file, "m.bmp");
         if (imageView().isFitToWindow()) {
             run(Command::FitToWindow);
@@ -165,7 +169,8 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
                       QApplication::clipboard()->image(),
                       mainWindow().action(Command::FullScreen)->isChecked(),
                       m_prompts.trashAsked.size() - trashBefore,
-                      m_prompts.printedLandscape.size() - printsBefore};
+                      m_prompts.printedLandscape.size() - printsBefore,
+                      mainWindow().inspector().isVisible()};
     };
     int shortcuts = 0;
     for (QAction* item : MenuItems(mainWindow())) {
@@ -186,8 +191,8 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
         EXPECT_TRUE(byKey == effect()) << item->text().toStdString();
     }
     // Open, Save, Print, Next, Previous, Undo, Redo, Copy, Paste, the two flips, the two turns, the
-    // three inverts, the four zooms, Full Screen, Move to Trash.
-    EXPECT_EQ(shortcuts, 22);
+    // three inverts, the four zooms, Properties, Full Screen, Move to Trash.
+    EXPECT_EQ(shortcuts, 23);
 }
 
 TEST_F(MainWindowTest, CtrlXFlipsTheImage) {
@@ -270,7 +275,8 @@ TEST_F(MainWindowTest, OnlyTheBarTogglesAndFitToWindowCarryCheckMarks) {
     ASSERT_TRUE(start());
     const std::vector<QAction*> checked = {
         mainWindow().action(Command::Toolbar), mainWindow().action(Command::StatusBar),
-        mainWindow().action(Command::FitToWindow), mainWindow().action(Command::FullScreen)};
+        mainWindow().action(Command::FitToWindow), mainWindow().action(Command::FullScreen),
+        mainWindow().action(Command::Properties)};
     for (QAction* item : MenuItems(mainWindow())) {
         EXPECT_EQ(item->isCheckable(), std::ranges::count(checked, item) == 1)
             << item->text().toStdString();

@@ -233,3 +233,79 @@ TEST(ViewGeometry, ZoomingKeepsThePointUnderTheAnchor) {
 }
 
 } // namespace
+
+// The pixel under a point is the one PlaceImage put there: centred or scrolled, at whole and
+// fractional zooms, and none off the picture or off the view.
+TEST(ViewGeometry, ThePixelUnderAPointIsTheOnePlacedThere) {
+    struct Case {
+        const char* name;
+        QSize image;
+        double zoom;
+        QPoint scroll = {};
+        QPointF at;
+        std::optional<QPoint> expected;
+    };
+    const QSize view(400, 300);
+    const Case cases[] = {
+        {.name = "centred, its corner",
+         .image = {200, 150},
+         .zoom = 1,
+         .at = {100, 75},
+         .expected = QPoint(0, 0)},
+        {.name = "centred, left of it",
+         .image = {200, 150},
+         .zoom = 1,
+         .at = {99.9, 75},
+         .expected = std::nullopt},
+        {.name = "centred, its last pixel",
+         .image = {200, 150},
+         .zoom = 1,
+         .at = {299.9, 224.9},
+         .expected = QPoint(199, 149)},
+        {.name = "centred, past it",
+         .image = {200, 150},
+         .zoom = 1,
+         .at = {300, 100},
+         .expected = std::nullopt},
+        {.name = "zoomed and scrolled",
+         .image = {300, 200},
+         .zoom = 2,
+         .scroll = {100, 50},
+         .at = {1.9, 1.9},
+         .expected = QPoint(50, 25)},
+        {.name = "zoomed, the next block",
+         .image = {300, 200},
+         .zoom = 2,
+         .scroll = {100, 50},
+         .at = {2, 2},
+         .expected = QPoint(51, 26)},
+        {.name = "a third, the last column",
+         .image = {301, 100},
+         .zoom = 1.0 / 3,
+         .at = {150 + 99.9, 133},
+         .expected = QPoint(300, 0)},
+        {.name = "a third, the middle",
+         .image = {301, 100},
+         .zoom = 1.0 / 3,
+         .at = {150 + 50, 133 + 32.9},
+         .expected = QPoint(150, 99)},
+        {.name = "off the view",
+         .image = {3000, 2000},
+         .zoom = 1,
+         .at = {-0.5, 10},
+         .expected = std::nullopt},
+        {.name = "off the view's far edge",
+         .image = {3000, 2000},
+         .zoom = 1,
+         .at = {400, 10},
+         .expected = std::nullopt},
+        {.name = "no picture",
+         .image = {0, 0},
+         .zoom = 1,
+         .at = {10, 10},
+         .expected = std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ImagePixelAt(c.image, c.zoom, view, c.scroll, c.at), c.expected) << c.name;
+    }
+}
