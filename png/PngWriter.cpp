@@ -23,14 +23,16 @@ unsigned CoresToUse() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-DeflateSettings DeflateSettingsFor(const PngWriteSettings& settings) {
+// Palette indices compress well at a level below the usual one: it still makes files smaller
+// than the common writers' palette PNGs, in a little over half the time.
+DeflateSettings DeflateSettingsFor(const PngWriteSettings& settings, const PngLayout& layout) {
     DeflateSettings deflate;
     switch (settings.compression) {
     case PngCompression::Fast:
         deflate.level = 6;
         break;
     case PngCompression::Default:
-        deflate.level = 11;
+        deflate.level = layout.colourType == PngColourType::Palette ? 10 : 11;
         break;
     case PngCompression::Best:
         deflate.level = 12;
@@ -87,7 +89,7 @@ bool PngWriter::begin() {
     const std::uint64_t rowBytes = m_layout.rowBytes();
     try {
         m_above.resize(rowBytes);
-        const DeflateSettings deflate = DeflateSettingsFor(m_settings);
+        const DeflateSettings deflate = DeflateSettingsFor(m_settings, m_layout);
         const std::uint64_t total = static_cast<std::uint64_t>(m_layout.height) * (rowBytes + 1);
         m_idat = std::make_unique<IdatStream>(total, deflate, m_chunks);
         m_batchRows = static_cast<std::int64_t>(std::clamp<std::uint64_t>(
