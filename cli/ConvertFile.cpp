@@ -6,6 +6,7 @@
 #include "BmpFile.h"
 #include "BmpImage.h"
 #include "CliMessages.h"
+#include "ConvertToBmpFormat.h"
 #include "DescriptorWrite.h"
 #include "EditedBands.h"
 #include "InputFile.h"
@@ -37,7 +38,7 @@ bool WriteImage(const BmpImage& image, PictureFormat format, const std::string& 
 
 bool Convert(const std::string& input, const std::string& output, PictureFormat format,
              const std::vector<Edit>& edits, const WriteOptions& options,
-             const PngWriteSettings& png, bool* lackedDescriptors) {
+             const PngWriteSettings& png, const BmpWriteSettings& bmp, bool* lackedDescriptors) {
     const std::unique_ptr<BmpFile> reader = OpenInputFile(input, BmpFile::Reading::Bands);
     if (!reader) {
         return false;
@@ -49,6 +50,9 @@ bool Convert(const std::string& input, const std::string& output, PictureFormat 
             ComplainAbout(InputName(input), reader->refusal());
         }
         return false;
+    }
+    if (format == PictureFormat::Bmp && !bmp.isDefault()) {
+        return ConvertToBmpFormat(*reader, input, output, edits, bmp, options, lackedDescriptors);
     }
     WriteFailure failure;
     bool written = false;
@@ -97,11 +101,12 @@ bool Convert(const std::string& input, const std::string& output, PictureFormat 
 
 bool ConvertFile(const std::string& input, const std::string& output, PictureFormat format,
                  const std::vector<Edit>& edits, const WriteOptions& options,
-                 const PngWriteSettings& png, bool* lackedDescriptors) {
+                 const PngWriteSettings& png, const BmpWriteSettings& bmp,
+                 bool* lackedDescriptors) {
     // The steps that meet it on large input say what they could not have; this keeps whatever
     // else runs short from ending the program, and from a batch's threads above all.
     try {
-        return Convert(input, output, format, edits, options, png, lackedDescriptors);
+        return Convert(input, output, format, edits, options, png, bmp, lackedDescriptors);
     } catch (const std::bad_alloc&) {
         ComplainAbout(InputName(input), "not enough memory for its conversion");
         return false;

@@ -231,6 +231,15 @@ bool BmpWriter::choosePalette(const BmpTarget& target) {
                                     .capacity = capacity};
         return false;
     }
+    if (target.quantizeToSource && target.sourcePalette && !target.sourcePalette->entries.empty() &&
+        target.sourcePalette->entries.size() <= static_cast<std::size_t>(capacity)) {
+        // alphaDropped is known already: gatherColours reads on until it finds a translucent pixel.
+        m_layout.palette = target.sourcePalette->entries;
+        m_layout.coloursUsed = static_cast<std::uint32_t>(m_layout.palette.size());
+        m_paletteFromSource = true;
+        m_quantized = true;
+        return true;
+    }
     // Only now, so that a picture whose colours fit never pays for it.
     ColourHistogram histogram(FourthByte::Padding);
     if (!forEachBand([&](const std::uint8_t* row) {

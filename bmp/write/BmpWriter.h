@@ -52,6 +52,10 @@ struct BmpTarget {
     // When the colours do not fit a palette format: reduced to the format's count with error
     // diffusion (ChoosePalette, ErrorDiffusion) instead of a refusal.
     bool quantize = false;
+    // With quantize, and a source palette: the colours reduced to that palette, written whole,
+    // in place of one chosen for this picture; so that the tiles of one picture share the
+    // palette chosen for the whole of it.
+    bool quantizeToSource = false;
 };
 
 // Gives each chunk of a file to wherever it goes; false stops the write.
