@@ -110,10 +110,13 @@ bool ConvertToBmpFormat(const BmpFile& reader, const std::string& input, const s
         writer = std::make_unique<BmpWriter>(target, *edited);
     }
     // A quarter turn, or a stream whose rows come in the other order than standard output
-    // takes them, goes through the whole image.
+    // takes them, goes through the whole image; and so does a reduced picture from such a
+    // stream, since errors are diffused in the order the rows are read: a file gets the bytes
+    // standard output would.
     BmpImage image;
     std::optional<RowsInMemory> memory;
-    if (!writer || (toStandardOutput && !writer->inFileOrder() && !writer->refusal())) {
+    if (!writer || (!writer->inFileOrder() && !writer->refusal() &&
+                    (toStandardOutput || writer->quantized()))) {
         writer.reset();
         std::string why;
         image = BmpImage::loadFromReader(reader, why);
