@@ -70,20 +70,10 @@ bool Convert(const std::string& input, const std::string& output, PictureFormat 
                       ? WriteEditedBandsTo(*reader, *set, STDOUT_FILENO, failure)
                       : WriteEditedBands(*reader, *set, fs::path(output), failure, options);
     } else {
-        std::string why;
         // The whole picture, for the edits and formats that bands cannot take, from the reader
         // already open.
-        BmpImage image = BmpImage::loadFromReader(*reader, why);
+        const BmpImage image = EditedImage(*reader, input, edits);
         if (!image.hasImage()) {
-            ComplainAbout(InputName(input), why);
-            return false;
-        }
-        try {
-            for (const Edit edit : edits) {
-                ApplyEdit(image, edit);
-            }
-        } catch (const std::bad_alloc&) {
-            ComplainAbout(InputName(input), "not enough memory for the edits");
             return false;
         }
         written = WriteImage(image, format, output, failure, options, png);

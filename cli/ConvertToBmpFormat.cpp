@@ -118,18 +118,8 @@ bool ConvertToBmpFormat(const BmpFile& reader, const std::string& input, const s
     if (!writer || (!writer->inFileOrder() && !writer->refusal() &&
                     (toStandardOutput || writer->quantized()))) {
         writer.reset();
-        std::string why;
-        image = BmpImage::loadFromReader(reader, why);
+        image = EditedImage(reader, input, edits);
         if (!image.hasImage()) {
-            ComplainAbout(InputName(input), why);
-            return false;
-        }
-        try {
-            for (const Edit edit : edits) {
-                ApplyEdit(image, edit);
-            }
-        } catch (const std::bad_alloc&) {
-            ComplainAbout(InputName(input), "not enough memory for the edits");
             return false;
         }
         memory.emplace(image.bits(), image.width(), image.height(),
