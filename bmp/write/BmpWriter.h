@@ -141,6 +141,13 @@ private:
     // cannot be had.
     bool forEachBand(const std::function<bool(const std::uint8_t* row)>& look);
     bool measureRunLengths();
+    // Sets aside each run-length row's size and steps for the pass that plans them.
+    void startRowPlans();
+    // Plans the row y (from the bottom) of band from its pixels: their reduced indices, or
+    // stand-ins for the exact ones; false when they cannot be had.
+    bool planRowAt(Slot& slot, const Band& band, std::int32_t y, const std::uint8_t* pixels);
+    // Where each planned row starts among the pixel bytes, and their size.
+    void finishRowPlans();
     void startPass();
     Band bandOfPass(std::int32_t index) const;
     std::int32_t storedRow(std::int32_t rowFromBottom) const;
@@ -181,6 +188,7 @@ private:
     bool m_quantized = false;
     bool m_alphaDropped = false;
     bool m_rowsFailed = false;
+    bool m_rowsPlanned = false; // by the pass that gathered the colours, which fit
 
     std::optional<ExactPalette> m_exact;
     std::unique_ptr<ErrorDiffusion> m_diffusion;
