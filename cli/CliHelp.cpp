@@ -18,11 +18,13 @@ const CommandHelp kCommands[] = {
      "      --json       one JSON object a line instead, with the name as given and the\n"
      "                   header's fields\n"},
     {"convert",
-     "tavrio-cli convert [EDIT...] [--format FORMAT] [--png-compression LEVEL] IN OUT\n"
-     "tavrio-cli convert [EDIT...] [--format FORMAT] [--png-compression LEVEL] [-j N]\n"
-     "                   -o DIR | --suffix TEXT IN...\n",
-     "  convert IN OUT   writes IN as the 32-bpp BMP that Save bitmap writes, or as PNG when\n"
-     "                   OUT ends in .png, after the edits in the order given:\n"
+     "tavrio-cli convert [EDIT...] [--format FORMAT] [--png-compression LEVEL]\n"
+     "                   [--bmp-format NAME [--quantize]] IN OUT\n"
+     "tavrio-cli convert [EDIT...] [--format FORMAT] [--png-compression LEVEL]\n"
+     "                   [--bmp-format NAME [--quantize]] [-j N] -o DIR | --suffix TEXT IN...\n",
+     "  convert IN OUT   writes IN as the 32-bpp BMP that Save bitmap writes (or as\n"
+     "                   --bmp-format says), or as PNG when OUT ends in .png, after the\n"
+     "                   edits in the order given:\n"
      "      --flip-x       left-right\n"
      "      --flip-y       top-bottom\n"
      "      --invert-red, --invert-green, --invert-blue\n"
@@ -33,17 +35,27 @@ const CommandHelp kCommands[] = {
      "      --png-compression LEVEL\n"
      "                     fast, default or best: how small a PNG is made, against how long\n"
      "                     it takes (default: as small as the usual PNG writers make it)\n"
+     "      --bmp-format NAME  the BMP written: 32 (the default, as Save bitmap writes it),\n"
+     "                     24, 16 (5-5-5), 16-565, 8, 8-rle, 4, 4-rle or 1 (palettes of the\n"
+     "                     colours used, 8-rle and 4-rle run-length encoded), or same: the\n"
+     "                     format of IN, its palette entry for entry (a PNG OUT with it is a\n"
+     "                     usage error)\n"
+     "      --quantize     a picture with more colours than the palette holds is reduced to\n"
+     "                     them, with error diffusion, instead of refused\n"
      "  convert -o DIR IN...  or  convert --suffix TEXT IN...\n"
      "                   converts each IN after the same edits\n"
      "  -o, --output-dir DIR  into DIR, under the input's own name\n"
      "      --suffix TEXT     with TEXT before the extension (beside the input, or in DIR)\n"
      "  -j, --jobs N          N files at a time (default: one for each core); the files are\n"
      "                        synced once at the end, and one failure does not stop the rest\n"},
-    {"split", "tavrio-cli split IN N FOLDER\n",
+    {"split", "tavrio-cli split [--bmp-format NAME [--quantize]] IN N FOLDER\n",
      "  split IN N FOLDER\n"
      "                   cuts IN into N x N tiles (N from 2 to 1000, and at most the picture's\n"
      "                   width and height) and writes them into FOLDER\n"
-     "                   as \"[splitted]Y<row>X<column>.bmp\", as the window's Split does\n"},
+     "                   as \"[splitted]Y<row>X<column>.bmp\", as the window's Split does\n"
+     "      --bmp-format NAME, --quantize\n"
+     "                   each tile in that format, as convert writes it; a palette is the\n"
+     "                   whole picture's, the same in every tile\n"},
 };
 
 constexpr const char* kStreams = "An IN or FILE of \"-\" is standard input, an OUT of \"-\" "

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "BatchConvert.h"
+#include "BmpWriteSettings.h"
 #include "CliCommands.h"
 #include "CliHelp.h"
 #include "CommandLine.h"
@@ -24,14 +25,17 @@ enum ConvertOption {
     kSuffix = 256,
     kFormat,
     kPngCompression,
+    kBmpFormat,
+    kQuantize,
     kFirstEdit, // then one for each of kEditOptions, in its order
 };
 
 std::vector<OptionSpec> ConvertOptions() {
     std::vector<OptionSpec> options = {
-        {"help", 'h', false, kHelp},  {"output-dir", 'o', true, kOutputDir},
-        {"jobs", 'j', true, kJobs},   {"suffix", 0, true, kSuffix},
-        {"format", 0, true, kFormat}, {"png-compression", 0, true, kPngCompression},
+        {"help", 'h', false, kHelp},         {"output-dir", 'o', true, kOutputDir},
+        {"jobs", 'j', true, kJobs},          {"suffix", 0, true, kSuffix},
+        {"format", 0, true, kFormat},        {"png-compression", 0, true, kPngCompression},
+        {"bmp-format", 0, true, kBmpFormat}, {"quantize", 0, false, kQuantize},
     };
     int id = kFirstEdit;
     for (const EditOption& edit : kEditOptions) {
@@ -47,6 +51,8 @@ struct ConvertRequest {
     std::optional<std::string> suffix;
     std::optional<PictureFormat> format;
     PngWriteSettings png;
+    BmpWriteSettings bmp;
+    bool bmpFormatGiven = false;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
 
     bool IsBatch() const { return folder || suffix; }
@@ -77,6 +83,17 @@ struct ConvertRequest {
             } else {
                 return "LEVEL is fast, default or best, not '" + value + "'";
             }
+            break;
+        case kBmpFormat:
+            if (const auto settings = BmpFormatSetting(value, bmp)) {
+                bmp = *settings;
+                bmpFormatGiven = true;
+            } else {
+                return "NAME of --bmp-format is " + BmpFormatNames() + ", not '" + value + "'";
+            }
+            break;
+        case kQuantize:
+            bmp.quantize = true;
             break;
         case kJobs:
             if (value.empty() || value.size() > 4 ||
@@ -116,6 +133,13 @@ std::optional<int> CheckOutput(const std::string& output, const ConvertRequest& 
                                          " cannot be written; tavrio-cli writes " +
                                          kWrittenFormats);
     }
+    // A BMP format asked for and a PNG written would give what was not asked.
+    const PictureFormat format =
+        request.format.value_or(output == "-" ? PictureFormat::Bmp : *FormatForName(output));
+    if (request.bmpFormatGiven && format == PictureFormat::Png) {
+        return UsageError("convert", "--bmp-format is for BMP output; " + OutputName(output) +
+                                         " would be written as PNG");
+    }
     return std::nullopt;
 }
 
@@ -131,8 +155,9 @@ int ConvertOne(const std::vector<std::string>& files, const ConvertRequest& requ
     }
     const PictureFormat format =
         request.format.value_or(files[1] == "-" ? PictureFormat::Bmp : *FormatForName(files[1]));
-    return ConvertFile(files[0], files[1], format, request.edits, {}, request.png) ? 0
-                                                                                   : kExitFailure;
+    return ConvertFile(files[0], files[1], format, request.edits, {}, request.png, request.bmp)
+               ? 0
+               : kExitFailure;
 }
 
 int ConvertMany(const std::vector<std::string>& files, const ConvertRequest& request) {
@@ -165,7 +190,9 @@ int ConvertMany(const std::vector<std::string>& files, const ConvertRequest& req
             return kExitFailure;
         }
     }
-    return ConvertBatch(items, request.edits, request.jobs, request.png) ? 0 : kExitFailure;
+    return ConvertBatch(items, request.edits, request.jobs, request.png, request.bmp)
+               ? 0
+               : kExitFailure;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "BmpFile.h"
 #include "BmpImage.h"
 #include "CliMessages.h"
+#include "ConvertToBmpFormat.h"
 #include "DescriptorWrite.h"
 #include "EditedBands.h"
 #include "InputFile.h"
@@ -37,7 +38,7 @@ bool WriteImage(const BmpImage& image, PictureFormat format, const std::string& 
 
 bool Convert(const std::string& input, const std::string& output, PictureFormat format,
              const std::vector<Edit>& edits, const WriteOptions& options,
-             const PngWriteSettings& png, bool* lackedDescriptors) {
+             const PngWriteSettings& png, const BmpWriteSettings& bmp, bool* lackedDescriptors) {
     const std::unique_ptr<BmpFile> reader = OpenInputFile(input, BmpFile::Reading::Bands);
     if (!reader) {
         return false;
@@ -49,6 +50,9 @@ bool Convert(const std::string& input, const std::string& output, PictureFormat 
             ComplainAbout(InputName(input), reader->refusal());
         }
         return false;
+    }
+    if (format == PictureFormat::Bmp && !bmp.isDefault()) {
+        return ConvertToBmpFormat(*reader, input, output, edits, bmp, options, lackedDescriptors);
     }
     WriteFailure failure;
     bool written = false;
@@ -66,20 +70,10 @@ bool Convert(const std::string& input, const std::string& output, PictureFormat 
                       ? WriteEditedBandsTo(*reader, *set, STDOUT_FILENO, failure)
                       : WriteEditedBands(*reader, *set, fs::path(output), failure, options);
     } else {
-        std::string why;
         // The whole picture, for the edits and formats that bands cannot take, from the reader
         // already open.
-        BmpImage image = BmpImage::loadFromReader(*reader, why);
+        const BmpImage image = EditedImage(*reader, input, edits);
         if (!image.hasImage()) {
-            ComplainAbout(InputName(input), why);
-            return false;
-        }
-        try {
-            for (const Edit edit : edits) {
-                ApplyEdit(image, edit);
-            }
-        } catch (const std::bad_alloc&) {
-            ComplainAbout(InputName(input), "not enough memory for the edits");
             return false;
         }
         written = WriteImage(image, format, output, failure, options, png);
@@ -97,11 +91,12 @@ bool Convert(const std::string& input, const std::string& output, PictureFormat 
 
 bool ConvertFile(const std::string& input, const std::string& output, PictureFormat format,
                  const std::vector<Edit>& edits, const WriteOptions& options,
-                 const PngWriteSettings& png, bool* lackedDescriptors) {
+                 const PngWriteSettings& png, const BmpWriteSettings& bmp,
+                 bool* lackedDescriptors) {
     // The steps that meet it on large input say what they could not have; this keeps whatever
     // else runs short from ending the program, and from a batch's threads above all.
     try {
-        return Convert(input, output, format, edits, options, png, lackedDescriptors);
+        return Convert(input, output, format, edits, options, png, bmp, lackedDescriptors);
     } catch (const std::bad_alloc&) {
         ComplainAbout(InputName(input), "not enough memory for its conversion");
         return false;

@@ -3,6 +3,10 @@
 
 #include "ImageEdits.h"
 
+#include "CliMessages.h"
+
+#include <new>
+
 std::optional<EditSet> AsEditSet(const std::vector<Edit>& edits) {
     EditSet set;
     for (const Edit edit : edits) {
@@ -28,4 +32,23 @@ std::optional<EditSet> AsEditSet(const std::vector<Edit>& edits) {
         }
     }
     return set;
+}
+
+BmpImage EditedImage(const BmpFile& reader, const std::string& input,
+                     const std::vector<Edit>& edits) {
+    std::string why;
+    BmpImage image = BmpImage::loadFromReader(reader, why);
+    if (!image.hasImage()) {
+        ComplainAbout(InputName(input), why);
+        return image;
+    }
+    try {
+        for (const Edit edit : edits) {
+            ApplyEdit(image, edit);
+        }
+    } catch (const std::bad_alloc&) {
+        ComplainAbout(InputName(input), "not enough memory for the edits");
+        return {};
+    }
+    return image;
 }

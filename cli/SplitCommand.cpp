@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Tavrio authors
 // SPDX-License-Identifier: MIT
 
+#include "BmpWriteSettings.h"
 #include "CliCommands.h"
 #include "CliHelp.h"
 #include "CommandLine.h"
@@ -8,6 +9,7 @@
 #include "PathText.h"
 #include "SplitIntoTiles.h"
 #include "StandardOutput.h"
+#include "TileSplitTarget.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -19,9 +21,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum SplitOption { kHelp = 'h' };
+enum SplitOption { kHelp = 'h', kBmpFormat = 256, kQuantize };
 
-constexpr OptionSpec kSplitOptions[] = {{"help", 'h', false, kHelp}};
+constexpr OptionSpec kSplitOptions[] = {{"help", 'h', false, kHelp},
+                                        {"bmp-format", 0, true, kBmpFormat},
+                                        {"quantize", 0, false, kQuantize}};
 
 // Digits only; leading zeros read as usual. Past kLargestSide reads as one more.
 bool ParseSide(const std::string& text, std::int32_t& side) {
@@ -63,12 +67,26 @@ std::string FailureText(const SplitResult& result, const std::string& folder) {
 } // namespace
 
 int RunSplit(const std::vector<std::string>& arguments) {
-    std::set<int> given;
-    const auto operands = ParseFlags("split", arguments, kSplitOptions, given);
+    bool help = false;
+    BmpWriteSettings bmp;
+    const auto operands = ParseArguments(
+        "split", arguments, kSplitOptions,
+        [&](int id, const std::string& value) -> std::optional<std::string> {
+            if (id == kHelp) {
+                help = true;
+            } else if (id == kQuantize) {
+                bmp.quantize = true;
+            } else if (const auto settings = BmpFormatSetting(value, bmp)) {
+                bmp = *settings;
+            } else {
+                return "NAME of --bmp-format is " + BmpFormatNames() + ", not '" + value + "'";
+            }
+            return std::nullopt;
+        });
     if (!operands) {
         return kExitUsage;
     }
-    if (given.contains(kHelp)) {
+    if (help) {
         Print(HelpText("split"));
         return 0;
     }
@@ -108,6 +126,22 @@ int RunSplit(const std::vector<std::string>& arguments) {
         ComplainAbout(folderGiven, *problem);
         return kExitFailure;
     }
+    // One palette for every tile, from the whole picture: refused before any tile is written.
+    const TileSplitPlan plan = TileSplitTarget(*reader, bmp.format, bmp.quantize);
+    if (plan.refusal) {
+        const bool colours = plan.refusal->reason == BmpWriteRefusal::Reason::TooManyColours;
+        ComplainAbout(InputName(input), DescribeRefusal(*plan.refusal) +
+                                            (colours ? " (--quantize reduces them)" : ""));
+        return kExitFailure;
+    }
+    if (plan.alphaDropped) {
+        ComplainAbout(folderGiven, DescribeAlphaDropped(plan.target.format));
+    }
+    if (!plan.notExactly.empty()) {
+        ComplainAbout(folderGiven, "tiles written as " +
+                                       std::string(BmpFormatPhrase(plan.target.format)) +
+                                       ", the nearest: " + plan.notExactly);
+    }
     const std::filesystem::path folder(folderGiven.back() == '/' ? folderGiven : folderGiven + '/');
     // A progress line only for a person watching; scripts and logs get none.
     const bool showProgress = isatty(STDERR_FILENO) != 0;
@@ -124,7 +158,8 @@ int RunSplit(const std::vector<std::string>& arguments) {
     const SplitProgress shownProgress = showProgress ? SplitProgress(report) : SplitProgress();
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     // Every accepted form streams: band by band, or a run-length stream by its decoder.
-    const SplitResult result = SplitFileIntoTiles(*reader, side, folder, shownProgress, threads);
+    const SplitResult result =
+        SplitFileIntoTiles(*reader, side, folder, shownProgress, threads, plan.target);
     if (showProgress) {
         std::cerr << "\rtavrio-cli: " << SplitProgressText(result) << "\n";
     }

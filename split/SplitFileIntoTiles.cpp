@@ -8,6 +8,7 @@
 #include "DeferredSyncs.h"
 #include "FirstTileFailure.h"
 #include "OnThreads.h"
+#include "SameFormat.h"
 #include "SplitIntoTiles.h"
 #include "TileFolder.h"
 
@@ -21,7 +22,7 @@
 
 SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
                                const std::filesystem::path& folder, const SplitProgress& progress,
-                               unsigned threads) {
+                               unsigned threads, const std::optional<BmpTarget>& target) {
     SplitResult result;
     const std::int32_t width = reader.width(), height = reader.height();
     const bool runLength = reader.isLoaded() && reader.isRunLengthEncoded();
@@ -62,6 +63,7 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
             below -= count;
         }
     }
+    const BmpTarget tileTarget = target ? *target : NamedFormatOf(BmpFormat::Bits32, reader);
     const TileFolder tiles(TilePath(folder, 1, 1).parent_path());
     // The tiles are synced together at the end, which waits for them alone.
     DeferredSyncs syncs;
@@ -119,7 +121,7 @@ SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
                         firstFailure.note(name, why.c_str());
                     } else if (tiles.writeRows(name, tileWidth, tileHeight,
                                                rows + column * tileRowBytes, rowBytes, withAlpha,
-                                               failure, options)) {
+                                               tileTarget, failure, options)) {
                         ok = true;
                     } else {
                         firstFailure.note(name, failure.describe().c_str());

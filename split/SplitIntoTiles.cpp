@@ -5,6 +5,7 @@
 
 #include "DeferredSyncs.h"
 #include "FirstTileFailure.h"
+#include "LittleEndian.h"
 #include "TileFolder.h"
 
 #include <algorithm>
@@ -41,6 +42,7 @@ struct SplitWork {
     const std::filesystem::path& folder;
     const TileFolder& tiles;
     const WriteOptions& options;
+    const BmpTarget& target;
     std::atomic<std::int32_t> nextRow{0};
     std::atomic<std::int64_t> written{0};
     std::atomic<std::int64_t> failed{0};
@@ -60,7 +62,7 @@ bool WriteTile(SplitWork& work, std::int32_t row, std::int32_t column) {
         WriteFailure failure;
         if (work.tiles.writeRows(name, work.tileWidth, work.tileHeight, rows,
                                  4 * static_cast<std::size_t>(work.image.width()),
-                                 work.image.hasAlpha(), failure, work.options)) {
+                                 work.image.hasAlpha(), work.target, failure, work.options)) {
             return true;
         }
         work.firstFailure.note(name, failure.describe().c_str());
@@ -98,8 +100,10 @@ SplitResult SplitIntoTiles(const BmpImage& image, std::int32_t side,
     DeferredSyncs syncs;
     WriteOptions options = kTileWriteOptions;
     options.syncLater = &syncs;
-    SplitWork work{image, side,   image.width() / side, image.height() / side, folder,
-                   tiles, options};
+    const BmpTarget target{.xPelsPerMeter = LoadI32(image.infoHeader() + kInfoXResolutionOffset),
+                           .yPelsPerMeter = LoadI32(image.infoHeader() + kInfoYResolutionOffset)};
+    SplitWork work{image,   side,  image.width() / side, image.height() / side, folder, tiles,
+                   options, target};
     const unsigned helpers =
         std::min<unsigned>(threads, static_cast<unsigned>(side)) - (threads > 0);
     {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BmpImage.h"
+#include "BmpWriter.h"
 
 class BmpFile;
 
@@ -11,6 +12,7 @@ class BmpFile;
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 // N, the tiles along each side, runs from 2 to the largest side of a picture: 1000, or less when
@@ -48,9 +50,10 @@ std::filesystem::path TilePath(const std::filesystem::path& folder, std::int32_t
                                std::int32_t column);
 
 // Cuts image into side x side tiles of (width / side) x (height / side) pixels, row by row from
-// the top, and writes each as a 32-bpp BMP file named by TilePath, replacing any file of that
-// name. Remainders of the division are in no tile. A side the picture does not take (see
-// LargestSide) writes nothing. A tile that cannot be written is counted and the split goes on.
+// the top, and writes each as a 32-bpp BMP file with the image's resolution, named by TilePath,
+// replacing any file of that name. Remainders of the division are in no tile. A side the picture
+// does not take (see LargestSide) writes nothing. A tile that cannot be written is counted and the
+// split goes on.
 //
 // With more than one thread, rows of tiles are written side by side (the files are the same);
 // progress is then told from the calling thread only, and a stop ends every thread after its
@@ -62,7 +65,10 @@ SplitResult SplitIntoTiles(const BmpImage& image, std::int32_t side,
 // The same split, with the same files, straight from a reader opened for bands: a band of tile
 // rows is converted at a time, by the threads together (a run-length stream by its decoder, the
 // bottom tile row first), and its tiles cut and written side by side; memory is one band, never
-// the image. A band that cannot be read (the file changed) counts its tiles as failed.
+// the image. A band that cannot be read (the file changed) counts its tiles as failed. Each tile
+// is written as target says (see TileSplitTarget, which gives every tile one palette), by default
+// as 32 bits with the file's resolution.
 SplitResult SplitFileIntoTiles(const BmpFile& reader, std::int32_t side,
                                const std::filesystem::path& folder,
-                               const SplitProgress& progress = {}, unsigned threads = 1);
+                               const SplitProgress& progress = {}, unsigned threads = 1,
+                               const std::optional<BmpTarget>& target = std::nullopt);

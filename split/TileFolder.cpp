@@ -3,8 +3,6 @@
 
 #include "TileFolder.h"
 
-#include "PixelRowsFile.h"
-
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -57,9 +55,16 @@ bool TileFolder::writeAt(const fs::path& path, std::uint64_t size, const PlacedC
 
 bool TileFolder::writeRows(const fs::path& path, std::int32_t width, std::int32_t height,
                            const std::uint8_t* rows, std::size_t stride, bool withAlpha,
-                           WriteFailure& failure, const WriteOptions& options) const {
-    return WritePixelRows(width, height, rows, stride, withAlpha, failure,
-                          [&](std::uint64_t size, const ChunkSource& next) {
-                              return write(path, size, next, &failure, options);
-                          });
+                           const BmpTarget& target, WriteFailure& failure,
+                           const WriteOptions& options) const {
+    RowsInMemory source(rows, width, height, withAlpha ? FourthByte::Alpha : FourthByte::Padding,
+                        static_cast<std::ptrdiff_t>(stride));
+    // The split writes tiles side by side already.
+    BmpWriter writer(target, source, 1);
+    if (const auto& refusal = writer.refusal()) {
+        failure = {
+            std::make_error_code(std::errc::invalid_argument), DescribeRefusal(*refusal), {}};
+        return false;
+    }
+    return write(path, writer.size(), writer.chunks(), &failure, options);
 }

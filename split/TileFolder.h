@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AtomicFileWrite.h"
+#include "BmpWriter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,10 +33,12 @@ public:
                  const PlacedChunkSource& next, WriteFailure* failure = nullptr,
                  const WriteOptions& options = {}) const;
     // A tile of width x height pixels whose rows, bottom first, lie stride bytes apart from
-    // rows, as WritePixelRowsToFile writes it.
+    // rows, as BmpWriter writes it in the target's format (32 bits: as WritePixelRowsToFile
+    // writes it, with the target's resolution); a refusal fails the write with its reason.
     bool writeRows(const std::filesystem::path& path, std::int32_t width, std::int32_t height,
                    const std::uint8_t* rows, std::size_t stride, bool withAlpha,
-                   WriteFailure& failure, const WriteOptions& options = kTileWriteOptions) const;
+                   const BmpTarget& target, WriteFailure& failure,
+                   const WriteOptions& options = kTileWriteOptions) const;
 
 private:
     std::filesystem::path m_path;

@@ -52,14 +52,20 @@ const std::uint8_t* StandIns(BmpFormat format, const std::uint8_t* pixels, std::
                              std::uint8_t* out) {
     const std::int32_t distance = format == BmpFormat::Bits4Rle ? 2 : 1;
     const std::uint8_t mask = format == BmpFormat::Bits4Rle ? 0x0F : 0xFF;
-    for (std::int32_t x = 0; x < width; ++x) {
-        if (x < distance) {
-            out[x] = 0;
-            continue;
-        }
-        const bool alike = (LoadColour(pixels + 4 * std::int64_t{x}) & kRgbMask) ==
-                           (LoadColour(pixels + 4 * std::int64_t{x - distance}) & kRgbMask);
-        out[x] = static_cast<std::uint8_t>((out[x - distance] + (alike ? 0 : 1)) & mask);
+    // The stand-ins of the last `distance` pixels kept in registers, not read back from out,
+    // which would make each pixel wait for the store of the one before.
+    std::uint8_t last[2] = {0, 0};
+    Colour before[2] = {};
+    for (std::int32_t x = 0; x < std::min(width, distance); ++x) {
+        out[x] = 0;
+        before[x] = LoadColour(pixels + 4 * std::int64_t{x}) & kRgbMask;
+    }
+    for (std::int32_t x = distance; x < width; ++x) {
+        const int k = x & (distance - 1);
+        const Colour colour = LoadColour(pixels + 4 * std::int64_t{x}) & kRgbMask;
+        last[k] = static_cast<std::uint8_t>((last[k] + (colour != before[k] ? 1 : 0)) & mask);
+        before[k] = colour;
+        out[x] = last[k];
     }
     return out;
 }
@@ -173,7 +179,7 @@ void BmpWriter::prepare(const BmpTarget& target) {
     } else if (m_fourth == FourthByte::Alpha && !KeepsAlpha(m_format) && !findTranslucency()) {
         return;
     }
-    if (runLength && !measureRunLengths()) {
+    if (runLength && !m_rowsPlanned && !measureRunLengths()) {
         return;
     }
     if (m_pixelBytes > kLargestFile - HeadersSize(m_layout)) {
@@ -231,6 +237,15 @@ bool BmpWriter::choosePalette(const BmpTarget& target) {
                                     .capacity = capacity};
         return false;
     }
+    if (target.quantizeToSource && target.sourcePalette && !target.sourcePalette->entries.empty() &&
+        target.sourcePalette->entries.size() <= static_cast<std::size_t>(capacity)) {
+        // alphaDropped is known already: gatherColours reads on until it finds a translucent pixel.
+        m_layout.palette = target.sourcePalette->entries;
+        m_layout.coloursUsed = static_cast<std::uint32_t>(m_layout.palette.size());
+        m_paletteFromSource = true;
+        m_quantized = true;
+        return true;
+    }
     // Only now, so that a picture whose colours fit never pays for it.
     ColourHistogram histogram(FourthByte::Padding);
     if (!forEachBand([&](const std::uint8_t* row) {
@@ -254,6 +269,14 @@ std::optional<bool> BmpWriter::gatherColours(int capacity, std::vector<Colour>& 
     const bool withAlpha = m_fourth == FourthByte::Alpha;
     std::atomic<bool> translucent{false};
     bool over = false;
+    // The run-length rows are planned in the same pass, from stand-ins for their indices, which
+    // an exact palette's would not change: a pass over the rows fewer. Reduced, they are planned
+    // again from their real indices.
+    const bool plan = IsRunLength(m_format);
+    std::atomic<bool> planFailed{false};
+    if (plan) {
+        startRowPlans();
+    }
     for (std::int32_t k = 0; k < m_bandCount && !(over && (!withAlpha || translucent)); ++k) {
         const Band band = bandOfPass(k);
         const std::optional<PixelRows> rows = m_source.band(band.first, band.count);
@@ -261,10 +284,13 @@ std::optional<bool> BmpWriter::gatherColours(int capacity, std::vector<Colour>& 
             refuse(BmpWriteRefusal::Reason::RowsUnreadable);
             return std::nullopt;
         }
-        forEachRow(band, *rows, [&](Slot& slot, std::int32_t, const std::uint8_t* pixels) {
+        forEachRow(band, *rows, [&](Slot& slot, std::int32_t y, const std::uint8_t* pixels) {
             ColourCensus& census = *censuses[slot.number];
             if (!census.overLimit()) {
                 census.addRow(pixels, m_width);
+            }
+            if (plan && !planRowAt(slot, band, y, pixels)) {
+                planFailed = true;
             }
             if (withAlpha && !translucent && AnyTranslucent(pixels, m_width)) {
                 translucent = true;
@@ -277,12 +303,21 @@ std::optional<bool> BmpWriter::gatherColours(int capacity, std::vector<Colour>& 
     if (over) {
         return false;
     }
+    if (planFailed) {
+        refuse(BmpWriteRefusal::Reason::RowsUnreadable);
+        return std::nullopt;
+    }
     for (const auto& census : censuses) {
         colours.insert(colours.end(), census->colours().begin(), census->colours().end());
     }
     std::sort(colours.begin(), colours.end());
     colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
-    return colours.size() <= static_cast<std::size_t>(capacity);
+    const bool fit = colours.size() <= static_cast<std::size_t>(capacity);
+    if (plan && fit) {
+        finishRowPlans();
+        m_rowsPlanned = true;
+    }
+    return fit;
 }
 
 bool BmpWriter::findTranslucency() {
@@ -311,11 +346,7 @@ bool BmpWriter::forEachBand(const std::function<bool(const std::uint8_t* row)>& 
 
 bool BmpWriter::measureRunLengths() {
     startPass();
-    m_rowSizes.assign(static_cast<std::size_t>(m_height), 0);
-    m_stepWords = RunLengthEncoder::stepWords(m_width);
-    if (m_stepWords * 8 * static_cast<std::uint64_t>(m_height) <= kLargestStepsSize) {
-        m_steps.resize(m_stepWords * static_cast<std::size_t>(m_height));
-    }
+    startRowPlans();
     for (std::int32_t k = 0; k < m_bandCount; ++k) {
         const Band band = bandOfPass(k);
         const std::optional<PixelRows> rows = readBand(band);
@@ -325,18 +356,7 @@ bool BmpWriter::measureRunLengths() {
         }
         std::atomic<bool> failed{false};
         forEachRow(band, *rows, [&](Slot& slot, std::int32_t y, const std::uint8_t* pixels) {
-            const std::uint8_t* indices =
-                m_diffusion ? indicesOf(slot, band, y, pixels)
-                            : StandIns(m_format, pixels, m_width, slot.indices.data());
-            const std::int32_t stored = storedRow(y);
-            const RowEnd end = stored == m_height - 1 ? RowEnd::Bitmap : RowEnd::Line;
-            const std::span<const std::uint8_t> row(indices, indices ? m_width : 0);
-            const auto size = !indices          ? std::nullopt
-                              : m_steps.empty() ? slot.encoder.encodedSize(row, end)
-                                                : slot.encoder.planRow(row, end, stepsOf(stored));
-            if (size) {
-                m_rowSizes[static_cast<std::size_t>(stored)] = static_cast<std::uint32_t>(*size);
-            } else {
+            if (!planRowAt(slot, band, y, pixels)) {
                 failed = true;
             }
         });
@@ -345,6 +365,37 @@ bool BmpWriter::measureRunLengths() {
             return false;
         }
     }
+    finishRowPlans();
+    return true;
+}
+
+void BmpWriter::startRowPlans() {
+    m_rowSizes.assign(static_cast<std::size_t>(m_height), 0);
+    m_stepWords = RunLengthEncoder::stepWords(m_width);
+    if (m_stepWords * 8 * static_cast<std::uint64_t>(m_height) <= kLargestStepsSize) {
+        m_steps.resize(m_stepWords * static_cast<std::size_t>(m_height));
+    }
+}
+
+bool BmpWriter::planRowAt(Slot& slot, const Band& band, std::int32_t y,
+                          const std::uint8_t* pixels) {
+    const std::uint8_t* indices = m_diffusion
+                                      ? indicesOf(slot, band, y, pixels)
+                                      : StandIns(m_format, pixels, m_width, slot.indices.data());
+    const std::int32_t stored = storedRow(y);
+    const RowEnd end = stored == m_height - 1 ? RowEnd::Bitmap : RowEnd::Line;
+    const std::span<const std::uint8_t> row(indices, indices ? m_width : 0);
+    const auto size = !indices          ? std::nullopt
+                      : m_steps.empty() ? slot.encoder.encodedSize(row, end)
+                                        : slot.encoder.planRow(row, end, stepsOf(stored));
+    if (!size) {
+        return false;
+    }
+    m_rowSizes[static_cast<std::size_t>(stored)] = static_cast<std::uint32_t>(*size);
+    return true;
+}
+
+void BmpWriter::finishRowPlans() {
     m_rowStarts.resize(m_rowSizes.size() + 1);
     std::uint64_t at = 0;
     for (std::size_t i = 0; i < m_rowSizes.size(); ++i) {
@@ -353,7 +404,6 @@ bool BmpWriter::measureRunLengths() {
     }
     m_rowStarts.back() = at;
     m_pixelBytes = at;
-    return true;
 }
 
 void BmpWriter::startPass() {

@@ -52,6 +52,10 @@ struct BmpTarget {
     // When the colours do not fit a palette format: reduced to the format's count with error
     // diffusion (ChoosePalette, ErrorDiffusion) instead of a refusal.
     bool quantize = false;
+    // With quantize, and a source palette: the colours reduced to that palette, written whole,
+    // in place of one chosen for this picture; so that the tiles of one picture share the
+    // palette chosen for the whole of it.
+    bool quantizeToSource = false;
 };
 
 // Gives each chunk of a file to wherever it goes; false stops the write.
@@ -137,6 +141,13 @@ private:
     // cannot be had.
     bool forEachBand(const std::function<bool(const std::uint8_t* row)>& look);
     bool measureRunLengths();
+    // Sets aside each run-length row's size and steps for the pass that plans them.
+    void startRowPlans();
+    // Plans the row y (from the bottom) of band from its pixels: their reduced indices, or
+    // stand-ins for the exact ones; false when they cannot be had.
+    bool planRowAt(Slot& slot, const Band& band, std::int32_t y, const std::uint8_t* pixels);
+    // Where each planned row starts among the pixel bytes, and their size.
+    void finishRowPlans();
     void startPass();
     Band bandOfPass(std::int32_t index) const;
     std::int32_t storedRow(std::int32_t rowFromBottom) const;
@@ -177,6 +188,7 @@ private:
     bool m_quantized = false;
     bool m_alphaDropped = false;
     bool m_rowsFailed = false;
+    bool m_rowsPlanned = false; // by the pass that gathered the colours, which fit
 
     std::optional<ExactPalette> m_exact;
     std::unique_ptr<ErrorDiffusion> m_diffusion;

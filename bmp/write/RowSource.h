@@ -28,8 +28,9 @@ public:
     // Whether the fourth byte of each pixel is its alpha (not premultiplied), else 0.
     virtual FourthByte fourthByte() const = 0;
     virtual RowAccess access() const = 0;
-    // Whether the rows a band gives stay where they are, unchanged, while the source lives, so
-    // that they can be written from there; else they are valid until the next call only.
+    // Whether the rows a band gives stay where they are, unchanged, while the source lives, and
+    // follow each other without gaps, so that they can be written from there; else they are
+    // valid until the next call only (or lie apart: a tile of a larger picture).
     virtual bool rowsStay() const { return false; }
 
     // Rows first to first + count - 1, counted from the bottom, as PixelRows whose row(0) is
@@ -50,7 +51,9 @@ public:
     std::int32_t height() const override { return m_height; }
     FourthByte fourthByte() const override { return m_fourth; }
     RowAccess access() const override { return RowAccess::Any; }
-    bool rowsStay() const override { return true; }
+    bool rowsStay() const override {
+        return m_stride == std::ptrdiff_t{4} * m_width || m_stride == -std::ptrdiff_t{4} * m_width;
+    }
     std::optional<PixelRows> band(std::int32_t first, std::int32_t count) override;
 
 private:

@@ -33,7 +33,10 @@ TEST_F(Cli, InvocationsGiveTheirStatusAndMessages) {
         {{"--help", "extra"}, 0, "usage: tavrio-cli info", ""},
         {{"info", "--help"}, 0, "usage: tavrio-cli info [--json] FILE...\n\n", ""},
         {{"convert", "--help"}, 0, "usage: tavrio-cli convert [EDIT...]", ""},
-        {{"split", "-h"}, 0, "usage: tavrio-cli split IN N FOLDER\n\n", ""},
+        {{"split", "-h"},
+         0,
+         "usage: tavrio-cli split [--bmp-format NAME [--quantize]] IN N FOLDER\n\n",
+         ""},
         {{"--foo"}, 2, "", "tavrio-cli: unrecognized option '--foo'\n" + hint},
         {{"-v"}, 2, "", "tavrio-cli: invalid option -- 'v'\n" + hint},
         {{"--"}, 2, "", "tavrio-cli: no command given\n" + hint},
@@ -120,6 +123,42 @@ TEST_F(Cli, InvocationsGiveTheirStatusAndMessages) {
          2,
          "",
          "tavrio-cli: invalid option -- 'x'\n" + splitHint},
+        {{"convert", "--bmp-format", "7", "a.bmp", "out.bmp"},
+         2,
+         "",
+         "tavrio-cli: NAME of --bmp-format is 32, 24, 16, 16-565, 8, 8-rle, 4, 4-rle, 1 or same, "
+         "not '7'\n" +
+             convertHint},
+        {{"convert", "--bmp-format", "8", "a.bmp", "out.png"},
+         2,
+         "",
+         "tavrio-cli: --bmp-format is for BMP output; out.png would be written as PNG\n" +
+             convertHint},
+        {{"convert", "--bmp-format=24", "--format", "png", "a.bmp", "-"},
+         2,
+         "",
+         "tavrio-cli: --bmp-format is for BMP output; standard output would be written as PNG\n" +
+             convertHint},
+        {{"convert", "--bmp-format", "1", "a.bmp", "out.bmp"},
+         1,
+         "",
+         "tavrio-cli: a.bmp: the picture has 6 colours; a 1-bit BMP holds at most 2 (--quantize "
+         "reduces them)\n"},
+        {{"split", "--bmp-format", "1", "a.bmp", "2", "sub"},
+         1,
+         "",
+         "tavrio-cli: a.bmp: the picture has 6 colours; a 1-bit BMP holds at most 2 (--quantize "
+         "reduces them)\n"},
+        {{"split", "--bmp-format", "2", "a.bmp", "2", "sub"},
+         2,
+         "",
+         "tavrio-cli: NAME of --bmp-format is 32, 24, 16, 16-565, 8, 8-rle, 4, 4-rle, 1 or same, "
+         "not '2'\n" +
+             splitHint},
+        {{"split", "a.bmp", "2", "sub", "--bmp-format"},
+         2,
+         "",
+         "tavrio-cli: option '--bmp-format' needs a value\n" + splitHint},
     };
     for (const Case& c : cases) {
         std::string shown;

@@ -267,10 +267,13 @@ TEST_F(Cli, ManualPageSaysWhatHelpSays) {
     ASSERT_FALSE(page.empty());
     EXPECT_EQ(OptionsIn(page), OptionsIn(help));
     EXPECT_EQ(OptionsIn(help),
-              (std::set<std::string>{"--flip-x", "--flip-y", "--invert-red", "--invert-green",
-                                     "--invert-blue", "--rotate-cw", "--rotate-ccw", "--help", "-h",
-                                     "--version", "--json", "-o", "--output-dir", "--suffix", "-j",
-                                     "--jobs", "--format", "--png-compression"}));
+              (std::set<std::string>{"--flip-x",       "--flip-y",      "--invert-red",
+                                     "--invert-green", "--invert-blue", "--rotate-cw",
+                                     "--rotate-ccw",   "--help",        "-h",
+                                     "--version",      "--json",        "-o",
+                                     "--output-dir",   "--suffix",      "-j",
+                                     "--jobs",         "--format",      "--png-compression",
+                                     "--bmp-format",   "--quantize"}));
     for (const char* command : {"info FILE", "convert IN OUT", "split IN N FOLDER"}) {
         EXPECT_NE(help.find(command), std::string::npos) << command;
     }

@@ -287,7 +287,8 @@ private:
 
 TEST(BmpWriter, RowsThatCannotBeHadOrThatChangeStopTheWrite) {
     // Two bands: 1100 x 300 pixels is more than a band of a megabyte. Each pass asks for both:
-    // the census (0, 1), for run-length rows their measuring (2, 3), then the file.
+    // the census (0, 1), which plans run-length rows too, then the file (2, 3). A reduced
+    // picture's run-length rows are planned in a pass of their own, after the census.
     const WriterPicture picture = PictureOfColours(40, false, 1100, 300);
     struct Case {
         BmpFormat format;
@@ -299,13 +300,12 @@ TEST(BmpWriter, RowsThatCannotBeHadOrThatChangeStopTheWrite) {
     for (const Case& c : {Case{BmpFormat::Bits8, 0, -1, Change::None, true},
                           Case{BmpFormat::Bits8, 1, -1, Change::None, true},
                           Case{BmpFormat::Bits8, 3, -1, Change::None, false},
-                          Case{BmpFormat::Bits8Rle, 2, -1, Change::None, true},
-                          Case{BmpFormat::Bits8Rle, 5, -1, Change::None, false},
+                          Case{BmpFormat::Bits8Rle, 1, -1, Change::None, true},
+                          Case{BmpFormat::Bits8Rle, 3, -1, Change::None, false},
                           Case{BmpFormat::Bits24, 1, -1, Change::None, false},
                           Case{BmpFormat::Bits8, -1, 2, Change::NewColour, false},
                           Case{BmpFormat::Bits8Rle, -1, 2, Change::NewColour, false},
-                          Case{BmpFormat::Bits8Rle, -1, 4, Change::NewColour, false},
-                          Case{BmpFormat::Bits8Rle, -1, 4, Change::FlatRow, false}}) {
+                          Case{BmpFormat::Bits8Rle, -1, 2, Change::FlatRow, false}}) {
         SCOPED_TRACE(std::string(BmpFormatName(c.format)) + " failing at " +
                      std::to_string(c.failAt) + ", changing at " + std::to_string(c.changeAt));
         Unsteady source(picture, c.failAt, c.changeAt, c.change);
