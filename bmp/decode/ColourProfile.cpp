@@ -157,7 +157,7 @@ bool ColourProfile::isSrgb() const {
     return m_state != nullptr && m_state->srgbAlready;
 }
 
-void ColourProfile::apply(const PixelRows& rows) const {
+void ColourProfile::apply(const DecodedRows& rows) const {
     if (!changesColours() || !rows.isValid()) {
         return;
     }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "PixelRows.h"
+#include "DecodedRows.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,7 +34,7 @@ public:
     // Transforms the pixels of rows in place, all of them in one pass, the fourth byte of each
     // left as it is; nothing when the profile changes no colour. Not for one profile from
     // several threads at once.
-    void apply(const PixelRows& rows) const;
+    void apply(const DecodedRows& rows) const;
 
 private:
     struct State;

@@ -87,7 +87,7 @@ struct JpegSize {
 };
 
 // Keeps only plain data in its frame, for the longjmp back into it.
-Outcome Decode(JpegJob& job, jpeg_decompress_struct& info, const PixelRows& target,
+Outcome Decode(JpegJob& job, jpeg_decompress_struct& info, const DecodedRows& target,
                JpegSize& size) {
     info.err = jpeg_std_error(&job.errors);
     job.errors.error_exit = ErrorExit;
@@ -128,7 +128,7 @@ Outcome Decode(JpegJob& job, jpeg_decompress_struct& info, const PixelRows& targ
 
 } // namespace
 
-std::string DecodeEmbeddedJpeg(std::span<const std::uint8_t> stream, const PixelRows& target) {
+std::string DecodeEmbeddedJpeg(std::span<const std::uint8_t> stream, const DecodedRows& target) {
     if (!target.isValid()) {
         return RefusalText("no room for %d x %d pixels in %zu bytes", target.width, target.height,
                            target.bytes.size());

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "PixelRows.h"
+#include "DecodedRows.h"
 
 #include <cstdint>
 #include <span>
@@ -15,4 +15,4 @@
 // refusal, empty when the picture was decoded: a stream that is not JPEG, is broken, needs more
 // bytes than it has, is of another size, or is CMYK. The stream is read no further than its
 // bytes, and nothing of the decoder is left behind, whatever the stream holds.
-std::string DecodeEmbeddedJpeg(std::span<const std::uint8_t> stream, const PixelRows& target);
+std::string DecodeEmbeddedJpeg(std::span<const std::uint8_t> stream, const DecodedRows& target);

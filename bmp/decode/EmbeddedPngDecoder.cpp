@@ -47,7 +47,7 @@ struct PngSize {
 };
 
 // Keeps only plain data in its frame, for the longjmp back into it.
-Outcome Decode(png_structp png, png_infop info, const PixelRows& target, PngSize& size) {
+Outcome Decode(png_structp png, png_infop info, const DecodedRows& target, PngSize& size) {
     if (setjmp(png_jmpbuf(png)) != 0) {
         return Outcome::Failed;
     }
@@ -77,7 +77,7 @@ Outcome Decode(png_structp png, png_infop info, const PixelRows& target, PngSize
 
 } // namespace
 
-std::string DecodeEmbeddedPng(std::span<const std::uint8_t> stream, const PixelRows& target) {
+std::string DecodeEmbeddedPng(std::span<const std::uint8_t> stream, const DecodedRows& target) {
     if (!target.isValid()) {
         return RefusalText("no room for %d x %d pixels in %zu bytes", target.width, target.height,
                            target.bytes.size());

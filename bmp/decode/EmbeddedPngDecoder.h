@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "PixelRows.h"
+#include "DecodedRows.h"
 
 #include <cstdint>
 #include <span>
@@ -16,4 +16,4 @@
 // rounded to 8, interlaced streams put together. Gives the refusal, empty when the picture was
 // decoded: a stream that is not PNG, is broken, needs more bytes than it has or is of another
 // size. What follows the last row's data (the end chunk included) is not read.
-std::string DecodeEmbeddedPng(std::span<const std::uint8_t> stream, const PixelRows& target);
+std::string DecodeEmbeddedPng(std::span<const std::uint8_t> stream, const DecodedRows& target);

@@ -11,7 +11,7 @@ bool IsColourSignature(std::uint16_t signature) {
     return signature == kSignatureColourIcon || signature == kSignatureColourPointer;
 }
 
-bool Fits(const Os2Icon& icon, const PixelRows& rows) {
+bool Fits(const Os2Icon& icon, const DecodedRows& rows) {
     return rows.isValid() && rows.width == icon.width && rows.height == icon.height;
 }
 
@@ -96,7 +96,8 @@ std::optional<Os2Icon> Os2Icon::read(std::span<const std::uint8_t> file, std::ui
     return icon;
 }
 
-bool ApplyIconMask(std::span<const std::uint8_t> file, const Os2Icon& icon, const PixelRows& rows) {
+bool ApplyIconMask(std::span<const std::uint8_t> file, const Os2Icon& icon,
+                   const DecodedRows& rows) {
     if (!Fits(icon, rows)) {
         return false;
     }
@@ -115,7 +116,7 @@ bool ApplyIconMask(std::span<const std::uint8_t> file, const Os2Icon& icon, cons
 }
 
 bool DecodeMonochromeIcon(std::span<const std::uint8_t> file, const Os2Icon& icon,
-                          const PixelRows& rows) {
+                          const DecodedRows& rows) {
     if (!Fits(icon, rows) || icon.mask.paletteEntries < 2) {
         return false;
     }

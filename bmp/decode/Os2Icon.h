@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "DecodedRows.h"
 #include "Os2BitmapHeader.h"
-#include "PixelRows.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,9 +40,10 @@ bool IsIconSignature(std::uint16_t signature);
 // The AND mask as alpha over rows (the icon's decoded colour picture, row 0 its top): pixels
 // whose bit is 1 become transparent black, the others opaque. False, changing nothing, when rows
 // is not of the icon's size.
-bool ApplyIconMask(std::span<const std::uint8_t> file, const Os2Icon& icon, const PixelRows& rows);
+bool ApplyIconMask(std::span<const std::uint8_t> file, const Os2Icon& icon,
+                   const DecodedRows& rows);
 
 // A black-and-white icon's picture (row 0 its top): each pixel the mask's colour for its XOR
 // bit, with the AND mask applied. False, changing nothing, when rows is not of the icon's size.
 bool DecodeMonochromeIcon(std::span<const std::uint8_t> file, const Os2Icon& icon,
-                          const PixelRows& rows);
+                          const DecodedRows& rows);

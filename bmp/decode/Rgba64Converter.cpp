@@ -71,7 +71,7 @@ bool ConvertRgba64Row(std::span<const std::uint8_t> stored, std::span<std::uint8
     return true;
 }
 
-Rgba64Result ConvertRgba64(std::span<const std::uint8_t> pixelData, const PixelRows& target) {
+Rgba64Result ConvertRgba64(std::span<const std::uint8_t> pixelData, const DecodedRows& target) {
     Rgba64Result result;
     if (!target.isValid()) {
         result.refusal = RefusalText("no room for %d x %d pixels in %zu bytes", target.width,

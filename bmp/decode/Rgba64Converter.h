@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "PixelRows.h"
+#include "DecodedRows.h"
 
 #include <cstdint>
 #include <span>
@@ -30,4 +30,4 @@ struct Rgba64Result {
 
 // The rows of pixelData (from the file's pixel offset on), 8 x width bytes each with no
 // padding, into target, whose row 0 is the first stored row.
-Rgba64Result ConvertRgba64(std::span<const std::uint8_t> pixelData, const PixelRows& target);
+Rgba64Result ConvertRgba64(std::span<const std::uint8_t> pixelData, const DecodedRows& target);

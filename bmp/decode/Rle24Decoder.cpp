@@ -37,7 +37,7 @@ void Store(std::uint8_t* out, std::uint32_t pixel) {
 // dropped.
 class FlatWriter {
 public:
-    explicit FlatWriter(const PixelRows& target)
+    explicit FlatWriter(const DecodedRows& target)
         : m_target(target), m_width(target.width),
           m_total(std::int64_t{target.width} * target.height) {
         moveTo(0);
@@ -96,7 +96,7 @@ private:
                     : nullptr;
     }
 
-    const PixelRows& m_target;
+    const DecodedRows& m_target;
     std::int64_t m_width, m_total;
     std::int64_t m_position = 0;
     std::int64_t m_x = 0;          // the position's column
@@ -105,7 +105,7 @@ private:
 
 } // namespace
 
-Rle24Result DecodeRle24(std::span<const std::uint8_t> stream, const PixelRows& target) {
+Rle24Result DecodeRle24(std::span<const std::uint8_t> stream, const DecodedRows& target) {
     Rle24Result result;
     if (!target.isValid()) {
         result.refusal = RefusalText("no room for %d x %d pixels in %zu bytes", target.width,

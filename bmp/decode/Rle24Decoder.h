@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "PixelRows.h"
+#include "DecodedRows.h"
 
 #include <cstdint>
 #include <span>
@@ -29,4 +29,4 @@ struct Rle24Result {
 
 // Decodes stream (from the file's pixel offset on, as far as the file or its declared size
 // goes) into target, whose row 0 is the stream's first row.
-Rle24Result DecodeRle24(std::span<const std::uint8_t> stream, const PixelRows& target);
+Rle24Result DecodeRle24(std::span<const std::uint8_t> stream, const DecodedRows& target);

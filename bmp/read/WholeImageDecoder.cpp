@@ -77,7 +77,7 @@ bool AnyAlpha(std::span<const std::uint8_t> rows) {
 }
 
 std::string DecodeHuffman(const FileLayout& layout, const BmpPalette& palette,
-                          std::span<const std::uint8_t> stream, const PixelRows& target) {
+                          std::span<const std::uint8_t> stream, const DecodedRows& target) {
     Huffman1DDecoder decoder(stream, layout.width(), layout.height());
     std::vector<std::uint8_t> row;
     try {
@@ -114,8 +114,8 @@ std::string DecodeContained(const FileLayout& layout, std::span<const std::uint8
             return why;
         }
         if (!icon->colour) {
-            const PixelRows rows =
-                PixelRows::packed(Rows(block), layout.width(), layout.height(), true);
+            const DecodedRows rows =
+                DecodedRows::packed(Rows(block), layout.width(), layout.height(), true);
             if (!DecodeMonochromeIcon(file, *icon, rows)) {
                 return "the icon's mask does not match its picture";
             }
@@ -137,7 +137,7 @@ std::string DecodeContained(const FileLayout& layout, std::span<const std::uint8
         return {};
     }
     if (!ApplyIconMask(file, *icon,
-                       PixelRows::packed(Rows(block), layout.width(), layout.height(), true))) {
+                       DecodedRows::packed(Rows(block), layout.width(), layout.height(), true))) {
         return "the icon's mask does not match its picture";
     }
     alpha = KeepAlphaIfUsed(Rows(block));
@@ -156,10 +156,11 @@ std::string DecodeForm(const FileLayout& layout, const BmpPalette& palette,
         offset <= file.size() ? file.subspan(static_cast<std::size_t>(offset))
                               : std::span<const std::uint8_t>();
     // Rows in the order the file stores them: from the bottom unless the header says the top.
-    const PixelRows stored =
-        PixelRows::packed(Rows(block), layout.width(), layout.height(), layout.topDown);
+    const DecodedRows stored =
+        DecodedRows::packed(Rows(block), layout.width(), layout.height(), layout.topDown);
     // A JPEG or PNG stream is stored from the top whatever the header says.
-    const PixelRows fromTop = PixelRows::packed(Rows(block), layout.width(), layout.height(), true);
+    const DecodedRows fromTop =
+        DecodedRows::packed(Rows(block), layout.width(), layout.height(), true);
     if (layout.isHuffman1D()) {
         return DecodeHuffman(layout, palette, pixelData, stored);
     }
@@ -227,7 +228,7 @@ WholeImage DecodeWholeImage(const FileLayout& layout, const BmpPalette& palette,
     }
     if (layout.profile == FileLayout::Profile::Embedded) {
         const ColourProfile profile(ProfileBytes(layout, file), IntentOf(layout.profileIntent));
-        profile.apply(PixelRows::packed(Rows(image.block), layout.width(), layout.height()));
+        profile.apply(DecodedRows::packed(Rows(image.block), layout.width(), layout.height()));
         image.profileProblem = profile.problem();
     }
     return image;

@@ -31,7 +31,7 @@ std::vector<std::uint32_t> Shown(const BmpImage& image) {
 
 std::vector<std::uint32_t> ShownPng(const Bytes& png, std::int32_t width, std::int32_t height) {
     Bytes rows(4 * std::size_t(width) * height);
-    const std::string why = DecodeEmbeddedPng(png, PixelRows::packed(rows, width, height));
+    const std::string why = DecodeEmbeddedPng(png, DecodedRows::packed(rows, width, height));
     EXPECT_EQ(why, "");
     std::vector<std::uint32_t> pixels;
     for (std::size_t i = 0; i < rows.size(); i += 4) {

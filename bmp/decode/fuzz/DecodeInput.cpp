@@ -26,8 +26,8 @@ void DecodeIcon(std::span<const std::uint8_t> input) {
         return;
     }
     std::vector<std::uint8_t> block(4 * static_cast<std::size_t>(icon->width * icon->height));
-    const PixelRows rows = PixelRows::packed(block, static_cast<std::int32_t>(icon->width),
-                                             static_cast<std::int32_t>(icon->height));
+    const DecodedRows rows = DecodedRows::packed(block, static_cast<std::int32_t>(icon->width),
+                                                 static_cast<std::int32_t>(icon->height));
     if (icon->isColour()) {
         ApplyIconMask(input, *icon, rows);
     } else {
@@ -57,7 +57,7 @@ void RunDecodeInput(const std::uint8_t* data, std::size_t size) {
     const std::int32_t height = data[2] + 1;
     const std::span<const std::uint8_t> input(data + kHeaderBytes, size - kHeaderBytes);
     std::vector<std::uint8_t> block(4 * static_cast<std::size_t>(width * height));
-    const PixelRows rows = PixelRows::packed(block, width, height);
+    const DecodedRows rows = DecodedRows::packed(block, width, height);
     switch (target) {
     case DecodeTarget::Huffman1D: {
         Huffman1DDecoder decoder(input, width * 16, height);

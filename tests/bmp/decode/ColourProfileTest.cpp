@@ -26,7 +26,7 @@ Bytes RandomBand() {
     return band;
 }
 
-PixelRows RowsOf(Bytes& band) {
+DecodedRows RowsOf(Bytes& band) {
     return {band, kWidth, kHeight, kStride, false};
 }
 

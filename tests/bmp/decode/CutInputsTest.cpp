@@ -88,10 +88,10 @@ Outcome DecodeHuffman(std::span<const std::uint8_t> input) {
 }
 
 Outcome IntoBlock(std::int32_t width, std::int32_t height,
-                  const std::function<std::string(const PixelRows&)>& decode) {
+                  const std::function<std::string(const DecodedRows&)>& decode) {
     Outcome outcome;
     outcome.pixels.assign(4 * static_cast<std::size_t>(width * height), kUnwritten);
-    outcome.refusal = decode(PixelRows::packed(outcome.pixels, width, height));
+    outcome.refusal = decode(DecodedRows::packed(outcome.pixels, width, height));
     return outcome;
 }
 
@@ -118,7 +118,7 @@ Outcome DecodeProfile(std::span<const std::uint8_t> input) {
         return outcome;
     }
     outcome.pixels.assign(4 * kW * kH, 0x40);
-    profile.apply(PixelRows::packed(outcome.pixels, kW, kH));
+    profile.apply(DecodedRows::packed(outcome.pixels, kW, kH));
     return outcome;
 }
 
@@ -138,8 +138,9 @@ Outcome DecodeIcon(std::span<const std::uint8_t> input) {
     }
     Outcome outcome;
     outcome.pixels.assign(4 * static_cast<std::size_t>(icon->width * icon->height), kUnwritten);
-    const PixelRows rows = PixelRows::packed(outcome.pixels, static_cast<std::int32_t>(icon->width),
-                                             static_cast<std::int32_t>(icon->height));
+    const DecodedRows rows =
+        DecodedRows::packed(outcome.pixels, static_cast<std::int32_t>(icon->width),
+                            static_cast<std::int32_t>(icon->height));
     if (!DecodeMonochromeIcon(input, *icon, rows)) {
         outcome.refusal = "the rows were not written";
     }
@@ -168,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                 .make = Rle24Fixture,
                 .decode =
                     [](std::span<const std::uint8_t> input) {
-                        return IntoBlock(4, 4, [&](const PixelRows& rows) {
+                        return IntoBlock(4, 4, [&](const DecodedRows& rows) {
                             return DecodeRle24(input, rows).refusal;
                         });
                     }},
@@ -176,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                 .make = Rgba64Fixture,
                 .decode =
                     [](std::span<const std::uint8_t> input) {
-                        return IntoBlock(kW / 2, kH, [&](const PixelRows& rows) {
+                        return IntoBlock(kW / 2, kH, [&](const DecodedRows& rows) {
                             return ConvertRgba64(input, rows).refusal;
                         });
                     }},
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                 .make = [] { return MakeJpeg(kW, kH, Colour, JpegKind::Progressive); },
                 .decode =
                     [](std::span<const std::uint8_t> input) {
-                        return IntoBlock(kW, kH, [&](const PixelRows& rows) {
+                        return IntoBlock(kW, kH, [&](const DecodedRows& rows) {
                             return DecodeEmbeddedJpeg(input, rows);
                         });
                     }},
@@ -192,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                 .make = [] { return MakePng(kW, kH, Colour, PngKind::Interlaced); },
                 .decode =
                     [](std::span<const std::uint8_t> input) {
-                        return IntoBlock(kW, kH, [&](const PixelRows& rows) {
+                        return IntoBlock(kW, kH, [&](const DecodedRows& rows) {
                             return DecodeEmbeddedPng(input, rows);
                         });
                     }},

@@ -58,7 +58,7 @@ TEST_P(EmbeddedJpeg, DecodesTheStreamOfAV5FileTopRowFirst) {
         LocateEmbeddedStream(file, *LoadU32At(file, 10), *LoadU32At(file, 14 + 20), "JPEG");
     ASSERT_EQ(stream.refusal, "");
     Bytes block(4 * kWidth * kHeight, 0xEE);
-    ASSERT_EQ(DecodeEmbeddedJpeg(stream.bytes, PixelRows::packed(block, kWidth, kHeight)), "");
+    ASSERT_EQ(DecodeEmbeddedJpeg(stream.bytes, DecodedRows::packed(block, kWidth, kHeight)), "");
     EXPECT_LE(LargestDifference(block, Gradient, kind == JpegKind::Grey), 4);
 }
 
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EmbeddedJpeg,
 TEST(EmbeddedJpeg, FillsABottomUpBlockTheRightWayUp) {
     const Bytes jpeg = MakeJpeg(kWidth, kHeight, Gradient, JpegKind::Colour);
     Bytes block(4 * kWidth * kHeight);
-    ASSERT_EQ(DecodeEmbeddedJpeg(jpeg, PixelRows::packed(block, kWidth, kHeight, true)), "");
+    ASSERT_EQ(DecodeEmbeddedJpeg(jpeg, DecodedRows::packed(block, kWidth, kHeight, true)), "");
     // The block's first row is the picture's bottom: bluish.
     EXPECT_GT(block[0], 150);
     EXPECT_LT(block[2], 60);
@@ -81,14 +81,14 @@ TEST(EmbeddedJpeg, FillsABottomUpBlockTheRightWayUp) {
 TEST(EmbeddedJpeg, RefusesAStreamOfAnotherSizeWithBothSizes) {
     const Bytes jpeg = MakeJpeg(kWidth, kHeight, Gradient, JpegKind::Colour);
     Bytes block(4 * 16 * 8);
-    EXPECT_EQ(DecodeEmbeddedJpeg(jpeg, PixelRows::packed(block, 16, 8)),
+    EXPECT_EQ(DecodeEmbeddedJpeg(jpeg, DecodedRows::packed(block, 16, 8)),
               "the JPEG stream is 16 x 16 pixels, the header says 16 x 8");
 }
 
 TEST(EmbeddedJpeg, RefusesAStreamCutShortAndOneThatIsNotJpeg) {
     const Bytes jpeg = MakeJpeg(kWidth, kHeight, Gradient, JpegKind::Colour);
     Bytes block(4 * kWidth * kHeight);
-    const PixelRows rows = PixelRows::packed(block, kWidth, kHeight);
+    const DecodedRows rows = DecodedRows::packed(block, kWidth, kHeight);
     EXPECT_EQ(DecodeEmbeddedJpeg(std::span(jpeg).first(jpeg.size() / 2), rows),
               "the JPEG stream runs past its " + std::to_string(jpeg.size() / 2) + " bytes");
     const Bytes png = MakePng(kWidth, kHeight, Gradient, PngKind::Rgba);

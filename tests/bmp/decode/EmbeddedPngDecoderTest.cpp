@@ -59,7 +59,7 @@ TEST_P(EmbeddedPng, DecodesEveryKindExactlyTopRowFirstWithItsAlpha) {
         LocateEmbeddedStream(file, *LoadU32At(file, 10), *LoadU32At(file, 14 + 20), "PNG");
     ASSERT_EQ(stream.refusal, "");
     Bytes block(4 * kWidth * kHeight, 0xEE);
-    ASSERT_EQ(DecodeEmbeddedPng(stream.bytes, PixelRows::packed(block, kWidth, kHeight)), "");
+    ASSERT_EQ(DecodeEmbeddedPng(stream.bytes, DecodedRows::packed(block, kWidth, kHeight)), "");
     EXPECT_EQ(block, Expected(c.colour, c.opaque, c.grey));
 }
 
@@ -94,14 +94,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EmbeddedPng,
 TEST(EmbeddedPng, RefusesAStreamOfAnotherSizeWithBothSizes) {
     const Bytes png = MakePng(kWidth, kHeight, Varied, PngKind::Rgba);
     Bytes block(4 * 12 * 9);
-    EXPECT_EQ(DecodeEmbeddedPng(png, PixelRows::packed(block, 12, 9)),
+    EXPECT_EQ(DecodeEmbeddedPng(png, DecodedRows::packed(block, 12, 9)),
               "the PNG stream is 13 x 9 pixels, the header says 12 x 9");
 }
 
 TEST(EmbeddedPng, RefusesAStreamCutShortABrokenOneAndOneThatIsNotPng) {
     const Bytes png = MakePng(kWidth, kHeight, Varied, PngKind::Rgba);
     Bytes block(4 * kWidth * kHeight);
-    const PixelRows rows = PixelRows::packed(block, kWidth, kHeight);
+    const DecodedRows rows = DecodedRows::packed(block, kWidth, kHeight);
     EXPECT_EQ(DecodeEmbeddedPng(std::span(png).first(60), rows),
               "the PNG stream runs past its 60 bytes");
     Bytes broken = png;

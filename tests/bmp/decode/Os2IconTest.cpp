@@ -75,7 +75,7 @@ TEST(Os2Icon, GivesAColourIconsPartsAndMakesItsAndMaskTransparent) {
     EXPECT_EQ(icon->andRows, file.pixelOffsets[0] + 4 * kHeight);
 
     Bytes block = DecodeColour(file.bytes, icon->colour->pixelOffset);
-    ASSERT_TRUE(ApplyIconMask(file.bytes, *icon, PixelRows::packed(block, kWidth, kHeight)));
+    ASSERT_TRUE(ApplyIconMask(file.bytes, *icon, DecodedRows::packed(block, kWidth, kHeight)));
     for (std::int32_t y = 0; y < kHeight; ++y) {
         for (std::int32_t x = 0; x < kWidth; ++x) {
             EXPECT_EQ(PixelAt(block, x, y), AndBit(x, y) ? 0u : 0xFF000000 | Colour(x, y))
@@ -94,7 +94,7 @@ TEST(Os2Icon, DrawsABlackAndWhiteIconFromItsXorMaskWithItsAndMaskTransparent) {
         Bytes block(4 * kWidth * kHeight, 0xEE);
         // Stored bottom-up in the block, as the image model keeps it.
         ASSERT_TRUE(DecodeMonochromeIcon(file.bytes, *icon,
-                                         PixelRows::packed(block, kWidth, kHeight, true)));
+                                         DecodedRows::packed(block, kWidth, kHeight, true)));
         for (std::int32_t y = 0; y < kHeight; ++y) {
             for (std::int32_t x = 0; x < kWidth; ++x) {
                 const std::uint32_t expected = AndBit(x, y)   ? 0u
@@ -112,8 +112,9 @@ TEST(Os2Icon, LeavesRowsOfAnotherSizeAlone) {
     const auto icon = Os2Icon::read(file.bytes, 0, refusal);
     ASSERT_TRUE(icon);
     Bytes block(4 * kWidth * (kHeight + 1), 0xEE);
-    EXPECT_FALSE(ApplyIconMask(file.bytes, *icon, PixelRows::packed(block, kWidth, kHeight + 1)));
-    EXPECT_FALSE(DecodeMonochromeIcon(file.bytes, *icon, PixelRows::packed(block, kWidth - 1, 2)));
+    EXPECT_FALSE(ApplyIconMask(file.bytes, *icon, DecodedRows::packed(block, kWidth, kHeight + 1)));
+    EXPECT_FALSE(
+        DecodeMonochromeIcon(file.bytes, *icon, DecodedRows::packed(block, kWidth - 1, 2)));
     EXPECT_EQ(block, Bytes(block.size(), 0xEE));
 }
 

@@ -62,7 +62,7 @@ TEST(Rgba64, ConvertsRowsWithValuesBelowZeroAndAboveOne) {
     Put(data, Fixed(2.5), 0, 0, Fixed(-1.0)); // stored row 1
     Put(data, Fixed(0.5), Fixed(0.5), Fixed(0.5), Fixed(3.0));
     Bytes block(16, 0xEE);
-    const Rgba64Result result = ConvertRgba64(data, PixelRows::packed(block, 2, 2));
+    const Rgba64Result result = ConvertRgba64(data, DecodedRows::packed(block, 2, 2));
     ASSERT_EQ(result.refusal, "");
     EXPECT_EQ(result.completeRows, 2);
     EXPECT_EQ(block, (Bytes{0, 188, 255, 255, 0, 255, 0, 128, 255, 0, 0, 0, 188, 188, 188, 255}));
@@ -75,7 +75,7 @@ TEST(Rgba64, LeavesRowsTheDataDoesNotHoldTransparent) {
     Put(data, Fixed(1.0), 0, 0, Fixed(1.0)); // half of the second row
     Bytes block(4 * 2 * 3, 0xEE);
     // The first stored row at the block's bottom, as a bottom-up file's.
-    const Rgba64Result result = ConvertRgba64(data, PixelRows::packed(block, 2, 3, true));
+    const Rgba64Result result = ConvertRgba64(data, DecodedRows::packed(block, 2, 3, true));
     EXPECT_EQ(result.completeRows, 1);
     EXPECT_EQ(Bytes(block.begin(), block.begin() + 16), Bytes(16, 0));
     EXPECT_EQ(Bytes(block.begin() + 16, block.end()), (Bytes{255, 255, 255, 255, 0, 0, 0, 255}));

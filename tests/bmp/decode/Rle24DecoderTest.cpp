@@ -82,7 +82,7 @@ class Rle24Streams : public testing::TestWithParam<Rle24Case> {};
 TEST_P(Rle24Streams, PlaceEveryStepAsTheRunLengthReadersDo) {
     const Rle24Case& c = GetParam();
     Bytes block(4 * static_cast<std::size_t>(c.width * c.height), 0xEE);
-    const Rle24Result result = DecodeRle24(c.stream, PixelRows::packed(block, c.width, c.height));
+    const Rle24Result result = DecodeRle24(c.stream, DecodedRows::packed(block, c.width, c.height));
     ASSERT_EQ(result.refusal, "");
     EXPECT_EQ(PixelsOf(block), c.pixels);
     EXPECT_EQ(result.cut, c.cut);
@@ -246,7 +246,7 @@ TEST(Rle24, PlacesRandomStreamsExactlyAsTheRle8ReaderDoes) {
         ASSERT_TRUE(image.hasImage()) << "trial " << trial;
 
         Bytes block(4 * static_cast<std::size_t>(width * height));
-        ASSERT_EQ(DecodeRle24(rle24, PixelRows::packed(block, width, height)).refusal, "");
+        ASSERT_EQ(DecodeRle24(rle24, DecodedRows::packed(block, width, height)).refusal, "");
         const auto pixels = PixelsOf(block);
         for (std::int32_t row = 0; row < height; ++row) {
             for (std::int32_t x = 0; x < width; ++x) {

@@ -11,7 +11,7 @@
 // in a block the caller owns. Each decoder says in which order it gives its rows (the picture's
 // top first, or the stream's first row first); reversed places row i at the block's row
 // height - 1 - i, so that a bottom-up block takes either without a copy.
-struct PixelRows {
+struct DecodedRows {
     std::span<std::uint8_t> bytes;
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -19,8 +19,8 @@ struct PixelRows {
     bool reversed = false;
 
     // A block of exactly width x height pixels, rows side by side.
-    static PixelRows packed(std::span<std::uint8_t> bytes, std::int32_t width, std::int32_t height,
-                            bool reversed = false) {
+    static DecodedRows packed(std::span<std::uint8_t> bytes, std::int32_t width,
+                              std::int32_t height, bool reversed = false) {
         return {bytes, width, height, 4 * static_cast<std::size_t>(width < 0 ? 0 : width),
                 reversed};
     }
