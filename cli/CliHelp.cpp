@@ -44,6 +44,12 @@ const CommandHelp kCommands[] = {
      "                   cuts IN into N x N tiles (N from 2 to 1000, and at most the picture's\n"
      "                   width and height) and writes them into FOLDER\n"
      "                   as \"[splitted]Y<row>X<column>.bmp\", as the window's Split does\n"},
+    {"thumbnail", "tavrio-cli thumbnail [-s SIZE] IN OUT\n",
+     "  thumbnail IN OUT writes a thumbnail of IN to OUT as PNG: its longer side SIZE pixels,\n"
+     "                   never enlarged, each pixel the average of those it covers, alpha\n"
+     "                   kept; with the keys the desktop's thumbnail cache reads (Thumb::URI,\n"
+     "                   Thumb::MTime) of a named IN, so that file managers can run it\n"
+     "  -s, --size SIZE  from 1 to 4096 (default 256)\n"},
 };
 
 constexpr const char* kStreams = "An IN or FILE of \"-\" is standard input, an OUT of \"-\" "
