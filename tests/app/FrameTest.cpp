@@ -7,6 +7,7 @@
 #include "ImageDocument.h"
 #include "ImageView.h"
 #include "MainWindow.h"
+#include "Slideshow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -104,6 +105,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithMnemonicsAndKeys) {
                                            "&View",
                                            "  Toolbar",
                                            "  Status Bar",
+                                           "  &Thumbnails\tCtrl+F9",
                                            "  -",
                                            "  Zoom &In\tCtrl++",
                                            "  Zoom &Out\tCtrl+-",
@@ -111,6 +113,12 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithMnemonicsAndKeys) {
                                            "  &Fit to Window\tCtrl+F",
                                            "  -",
                                            "  F&ull Screen\tF11",
+                                           "  &Slideshow\tF5",
+                                           "  Slideshow Inter&val",
+                                           "    &2 Seconds",
+                                           "    &5 Seconds",
+                                           "    1&0 Seconds",
+                                           "    &30 Seconds",
                                            "&Help",
                                            "  &Keyboard Shortcuts",
                                            "  About Tavrio..."};
@@ -127,6 +135,8 @@ struct Effect {
     bool fullScreen;
     std::size_t trashQuestions; // each answered Cancel
     std::size_t printDialogs;   // each cancelled
+    bool thumbnails;
+    bool slideshow;
     friend bool operator==(const Effect&, const Effect&) = default;
 };
 
@@ -142,7 +152,11 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
         printsBefore = m_prompts.printedLandscape.size();
         dialogsBefore = m_prompts.fileRequests.size();
         trashBefore = m_prompts.trashAsked.size();
+        mainWindow().slideshow().stop();
         mainWindow().leaveFullScreen();
+        if (mainWindow().action(Command::Thumbnails)->isChecked()) {
+            run(Command::Thumbnails);
+        }
         document().open(file, "m.bmp");
         if (imageView().isFitToWindow()) {
             run(Command::FitToWindow);
@@ -165,7 +179,9 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
                       QApplication::clipboard()->image(),
                       mainWindow().action(Command::FullScreen)->isChecked(),
                       m_prompts.trashAsked.size() - trashBefore,
-                      m_prompts.printedLandscape.size() - printsBefore};
+                      m_prompts.printedLandscape.size() - printsBefore,
+                      mainWindow().action(Command::Thumbnails)->isChecked(),
+                      mainWindow().slideshow().isOn()};
     };
     int shortcuts = 0;
     for (QAction* item : MenuItems(mainWindow())) {
@@ -186,8 +202,8 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
         EXPECT_TRUE(byKey == effect()) << item->text().toStdString();
     }
     // Open, Save, Print, Next, Previous, Undo, Redo, Copy, Paste, the two flips, the two turns, the
-    // three inverts, the four zooms, Full Screen, Move to Trash.
-    EXPECT_EQ(shortcuts, 22);
+    // three inverts, the four zooms, Full Screen, Move to Trash, Thumbnails, Slideshow.
+    EXPECT_EQ(shortcuts, 24);
 }
 
 TEST_F(MainWindowTest, CtrlXFlipsTheImage) {
@@ -225,7 +241,8 @@ TEST_F(MainWindowTest, CommandsThatNeedAPictureAreDisabledWithoutOne) {
                                            Command::Split,
                                            Command::ZoomIn,
                                            Command::ZoomOut,
-                                           Command::ActualSize};
+                                           Command::ActualSize,
+                                           Command::Slideshow};
     std::set<Command> all;
     for (const CommandRow& row : CommandTable()) {
         all.insert(row.command);
@@ -268,9 +285,16 @@ TEST_F(MainWindowTest, CommandsThatNeedAPictureAreDisabledWithoutOne) {
 
 TEST_F(MainWindowTest, OnlyTheBarTogglesAndFitToWindowCarryCheckMarks) {
     ASSERT_TRUE(start());
-    const std::vector<QAction*> checked = {
-        mainWindow().action(Command::Toolbar), mainWindow().action(Command::StatusBar),
-        mainWindow().action(Command::FitToWindow), mainWindow().action(Command::FullScreen)};
+    const std::vector<QAction*> checked = {mainWindow().action(Command::Toolbar),
+                                           mainWindow().action(Command::StatusBar),
+                                           mainWindow().action(Command::FitToWindow),
+                                           mainWindow().action(Command::FullScreen),
+                                           mainWindow().action(Command::Thumbnails),
+                                           mainWindow().action(Command::Slideshow),
+                                           mainWindow().action(Command::SlideshowEvery2Seconds),
+                                           mainWindow().action(Command::SlideshowEvery5Seconds),
+                                           mainWindow().action(Command::SlideshowEvery10Seconds),
+                                           mainWindow().action(Command::SlideshowEvery30Seconds)};
     for (QAction* item : MenuItems(mainWindow())) {
         EXPECT_EQ(item->isCheckable(), std::ranges::count(checked, item) == 1)
             << item->text().toStdString();
