@@ -132,11 +132,13 @@ QImage ThumbnailCache::currentImage(const fs::path& path, const ThumbnailSource&
     }
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "png");
-    if (reader.text(QStringLiteral("Thumb::URI")).toStdString() != source.uri ||
-        reader.text(QStringLiteral("Thumb::MTime")) != QString::number(source.modified)) {
+    // The image's own texts: the reader's would part "Thumb::URI" at its first colon.
+    QImage image = reader.read();
+    if (image.text(QStringLiteral("Thumb::URI")).toStdString() != source.uri ||
+        image.text(QStringLiteral("Thumb::MTime")) != QString::number(source.modified)) {
         return {};
     }
-    return reader.read();
+    return image;
 }
 
 bool ThumbnailCache::store(const BmpImage& thumbnail, const std::vector<PngText>& texts,
