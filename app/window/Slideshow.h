@@ -22,9 +22,6 @@ class Slideshow : public QObject {
     Q_OBJECT
 
 public:
-    // The intervals the menu offers, in seconds.
-    static constexpr int kOfferedSeconds[] = {2, 5, 10, 30};
-
     // next and leave are the window's Next File and Leave Full Screen, whose keys Space and
     // Escape are the slideshow's while it runs.
     Slideshow(MainWindow& window, FullScreen& fullScreen, QAction& next, QAction& leave);
