@@ -76,6 +76,9 @@ QImage ImageOf(const BmpImage& thumbnail) {
     return image;
 }
 
+// The key of a failure's mark that says why the file gave no thumbnail.
+constexpr const char* kRefusalKey = "Tavrio::Refusal";
+
 // A cached file larger than the largest thumbnail's PNG can be is no thumbnail.
 constexpr qint64 kLargestThumbnailFile = 16 << 20;
 
@@ -183,9 +186,9 @@ ThumbnailCache::Result ThumbnailCache::thumbnail(const fs::path& file,
         return result;
     }
     const fs::path failurePath = failurePathFor(source->uri);
-    if (!currentImage(failurePath, *source).isNull()) {
+    if (const QImage mark = currentImage(failurePath, *source); !mark.isNull()) {
         result.failed = true;
-        result.why = "it could not be read before, and is unchanged since";
+        result.why = mark.text(QString::fromLatin1(kRefusalKey)).toStdString();
         return result;
     }
     const BmpFile reader(file, BmpFile::Reading::Bands);
@@ -199,7 +202,7 @@ ThumbnailCache::Result ThumbnailCache::thumbnail(const fs::path& file,
             BmpImage mark;
             const std::uint8_t transparent[4] = {0, 0, 0, 0};
             mark.createFromPixels(4, 1, 1, transparent);
-            store(mark, {texts[0], texts[1]}, failurePath);
+            store(mark, {texts[0], texts[1], {kRefusalKey, result.why}}, failurePath);
         }
         return result;
     }

@@ -19,8 +19,8 @@ ThumbnailFolder ThumbnailFolderFor(int devicePixels);
 // The freedesktop thumbnail cache that file managers share: a thumbnail of a file is
 // <root>/<size>/<MD5 of its URI>.png, current while its Thumb::URI is the file's and its
 // Thumb::MTime the file's modification time; a file that could not be made into one has a
-// current entry in <root>/fail/tavrio-<version>/, so that it is not tried again until it
-// changes. New files are written under a temporary name and renamed, 0600 in folders of 0700.
+// current entry in <root>/fail/tavrio-<version>/, with why, so that it is not tried again until
+// it changes. New files are written under a temporary name and renamed, 0600 in folders of 0700.
 // Every function may be called from any thread.
 class ThumbnailCache {
 public:

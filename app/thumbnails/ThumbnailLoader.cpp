@@ -34,14 +34,16 @@ void ThumbnailLoader::request(const std::filesystem::path& file, ThumbnailFolder
             if (!image.isNull() && (image.width() > fit.width() || image.height() > fit.height())) {
                 image = image.scaled(fit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             }
-            const bool failed = result.failed;
+            const QString refusal =
+                result.failed ? QString::fromStdString(result.why.empty() ? "refused" : result.why)
+                              : QString();
             // Queued to the loader's thread (which the destructor waits for this to leave);
             // dropped when the round is over.
             QMetaObject::invokeMethod(
                 this,
-                [this, file, image, failed, round, rounds] {
+                [this, file, image, refusal, round, rounds] {
                     if (*rounds == round) {
-                        emit ready(file, image, failed);
+                        emit ready(file, image, refusal);
                     }
                 },
                 Qt::QueuedConnection);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QObject>
 #include <QSize>
+#include <QString>
 #include <QThreadPool>
 #include <atomic>
 #include <filesystem>
@@ -32,8 +33,8 @@ public:
     void waitForDone();
 
 signals:
-    // The thumbnail, or a null image with failed set when there is none (the file is refused).
-    void ready(const std::filesystem::path& file, const QImage& image, bool failed);
+    // The thumbnail, or a null image and why there is none (the file is refused).
+    void ready(const std::filesystem::path& file, const QImage& image, const QString& refusal);
 
 private:
     ThumbnailCache m_cache;

@@ -30,7 +30,8 @@ void ThumbnailModel::setFiles(const std::vector<fs::path>& files) {
         m_rows.emplace(m_files[i], static_cast<int>(i));
         // Those half made are asked for again: their answers were cancelled.
         if (const auto had = m_entries.find(m_files[i]);
-            had != m_entries.end() && (!had->second.image.isNull() || had->second.failed)) {
+            had != m_entries.end() &&
+            (!had->second.image.isNull() || !had->second.refusal.isEmpty())) {
             kept.insert(*had);
         }
     }
@@ -78,7 +79,13 @@ QVariant ThumbnailModel::data(const QModelIndex& index, int role) const {
         }
         return entry.image.isNull() ? QVariant() : QVariant(entry.image);
     }
-    case Qt::ToolTipRole:
+    case Qt::ToolTipRole: {
+        const QString name = EscapedText(QStringFromPath(file.filename()));
+        const auto at = m_entries.find(file);
+        return at == m_entries.end() || at->second.refusal.isEmpty()
+                   ? name
+                   : QStringLiteral("%1\n%2").arg(name, EscapedText(at->second.refusal));
+    }
     case Qt::AccessibleTextRole:
     case Qt::DisplayRole:
         return EscapedText(QStringFromPath(file.filename()));
@@ -86,14 +93,14 @@ QVariant ThumbnailModel::data(const QModelIndex& index, int role) const {
         return QStringFromPath(file);
     case kFailedRole: {
         const auto at = m_entries.find(file);
-        return at != m_entries.end() && at->second.failed;
+        return at != m_entries.end() && !at->second.refusal.isEmpty();
     }
     default:
         return {};
     }
 }
 
-void ThumbnailModel::take(const fs::path& file, const QImage& image, bool failed) {
+void ThumbnailModel::take(const fs::path& file, const QImage& image, const QString& refusal) {
     const int row = rowOf(file);
     if (row < 0) {
         return;
@@ -101,7 +108,7 @@ void ThumbnailModel::take(const fs::path& file, const QImage& image, bool failed
     Entry& entry = m_entries[file];
     entry.asked = true;
     entry.image = image;
-    entry.failed = failed;
+    entry.refusal = refusal;
     const QModelIndex at = index(row);
-    emit dataChanged(at, at, {Qt::DecorationRole, kFailedRole});
+    emit dataChanged(at, at, {Qt::DecorationRole, Qt::ToolTipRole, kFailedRole});
 }

@@ -22,7 +22,7 @@ class ThumbnailModel : public QAbstractListModel {
 public:
     // Where each row's file is, as a QString of the path (see PathString).
     static constexpr int kPathRole = Qt::UserRole;
-    // Whether the row's file gave no thumbnail (refused).
+    // Whether the row's file gave no thumbnail (refused); its tooltip then says why.
     static constexpr int kFailedRole = Qt::UserRole + 1;
 
     explicit ThumbnailModel(ThumbnailCache cache, QObject* parent = nullptr);
@@ -47,9 +47,9 @@ private:
     struct Entry {
         QImage image;
         bool asked = false;
-        bool failed = false;
+        QString refusal; // why the file gave none; empty: not refused
     };
-    void take(const std::filesystem::path& file, const QImage& image, bool failed);
+    void take(const std::filesystem::path& file, const QImage& image, const QString& refusal);
 
     ThumbnailLoader* m_loader;
     std::vector<std::filesystem::path> m_files;

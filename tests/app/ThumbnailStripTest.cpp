@@ -79,6 +79,8 @@ TEST_F(ThumbnailStripTest, ShowsTheFilesNextWalksWithTheShownOneSelected) {
     EXPECT_EQ(ThumbnailColour(strip, 3), 0xFF0000FF);
     ThumbnailColour(strip, 2);
     EXPECT_TRUE(strip.model().index(2).data(ThumbnailModel::kFailedRole).toBool());
+    EXPECT_EQ(strip.model().index(2).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("c9.bmp\nnot a BMP file"));
     strip.scrollTo(strip.model().index(0));
     const QImage shot = GrabWithThumbnails(strip);
     // The tall picture is drawn centred in its cell, the highlight of the selection beside it.

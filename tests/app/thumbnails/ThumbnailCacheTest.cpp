@@ -147,10 +147,17 @@ TEST(ThumbnailCache, NotesARefusedFileOnce) {
     ASSERT_TRUE(fs::exists(mark));
     EXPECT_EQ(mark.parent_path().parent_path().filename(), "fail");
     EXPECT_EQ(TextOf(mark, "Thumb::URI").toStdString(), FileUri(file));
+    // A picture now, but of the same time: the mark is current, and the file is not read.
+    const auto time = fs::last_write_time(file);
+    folder.write("junk.bmp", Picture3x2());
+    fs::last_write_time(file, time);
     const ThumbnailCache::Result second = cache.thumbnail(file, ThumbnailFolder::Normal);
     EXPECT_TRUE(second.failed);
-    EXPECT_EQ(second.why, "it could not be read before, and is unchanged since");
+    EXPECT_EQ(second.why, first.why); // from the mark
+    EXPECT_FALSE(second.madeNow);
     EXPECT_FALSE(fs::exists(cache.pathFor(FileUri(file), ThumbnailFolder::Normal)));
+    fs::last_write_time(file, time + std::chrono::seconds(5));
+    EXPECT_TRUE(cache.thumbnail(file, ThumbnailFolder::Normal).madeNow);
 }
 
 } // namespace
