@@ -181,6 +181,7 @@ ThumbnailCache::Result ThumbnailCache::thumbnail(const fs::path& file,
         result.why = "the file cannot be looked at";
         return result;
     }
+    result.modified = source->modified;
     const fs::path path = pathFor(source->uri, folder);
     if (result.image = currentImage(path, *source); !result.image.isNull()) {
         return result;

@@ -39,6 +39,7 @@ public:
         bool failed = false;
         std::string why; // a failure's, for people
         bool madeNow = false;
+        std::int64_t modified = 0; // the file's time it answers for, in seconds
     };
     // The file's current thumbnail of that size: the cached one, or else one made now and
     // written to the cache (a cache that cannot be written only goes without).

@@ -41,9 +41,9 @@ void ThumbnailLoader::request(const std::filesystem::path& file, ThumbnailFolder
             // dropped when the round is over.
             QMetaObject::invokeMethod(
                 this,
-                [this, file, image, refusal, round, rounds] {
+                [this, file, image, refusal, round, rounds, modified = result.modified] {
                     if (*rounds == round) {
-                        emit ready(file, image, refusal);
+                        emit ready(file, image, refusal, modified);
                     }
                 },
                 Qt::QueuedConnection);

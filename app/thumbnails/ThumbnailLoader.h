@@ -33,8 +33,10 @@ public:
     void waitForDone();
 
 signals:
-    // The thumbnail, or a null image and why there is none (the file is refused).
-    void ready(const std::filesystem::path& file, const QImage& image, const QString& refusal);
+    // The thumbnail, or a null image and why there is none (the file is refused), of the file
+    // as it was at modified (seconds).
+    void ready(const std::filesystem::path& file, const QImage& image, const QString& refusal,
+               qint64 modified);
 
 private:
     ThumbnailCache m_cache;

@@ -7,6 +7,7 @@
 #include "ThumbnailLoader.h"
 
 #include <QCoreApplication>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -100,7 +101,22 @@ QVariant ThumbnailModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-void ThumbnailModel::take(const fs::path& file, const QImage& image, const QString& refusal) {
+void ThumbnailModel::refresh(const fs::path& file) {
+    const auto at = m_entries.find(file);
+    const int row = rowOf(file);
+    struct stat status {};
+    if (at == m_entries.end() || row < 0 ||
+        (at->second.image.isNull() && at->second.refusal.isEmpty()) ||
+        (::stat(file.c_str(), &status) == 0 && status.st_mtim.tv_sec == at->second.modified)) {
+        return;
+    }
+    m_entries.erase(at); // asked for again when drawn
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed, {Qt::DecorationRole, Qt::ToolTipRole, kFailedRole});
+}
+
+void ThumbnailModel::take(const fs::path& file, const QImage& image, const QString& refusal,
+                          qint64 modified) {
     const int row = rowOf(file);
     if (row < 0) {
         return;
@@ -109,6 +125,7 @@ void ThumbnailModel::take(const fs::path& file, const QImage& image, const QStri
     entry.asked = true;
     entry.image = image;
     entry.refusal = refusal;
+    entry.modified = modified;
     const QModelIndex at = index(row);
     emit dataChanged(at, at, {Qt::DecorationRole, Qt::ToolTipRole, kFailedRole});
 }

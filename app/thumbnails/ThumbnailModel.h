@@ -31,6 +31,8 @@ public:
     // The files in their order; the thumbnails already had are kept for those still there.
     void setFiles(const std::vector<std::filesystem::path>& files);
     const std::vector<std::filesystem::path>& files() const { return m_files; }
+    // The thumbnail of file asked for again when the file has changed since it was made.
+    void refresh(const std::filesystem::path& file);
     // The row of file; -1 when it is none of them.
     int rowOf(const std::filesystem::path& file) const;
     // The thumbnails fit in fit device pixels, taken from the cache's folder for that size;
@@ -47,9 +49,11 @@ private:
     struct Entry {
         QImage image;
         bool asked = false;
-        QString refusal; // why the file gave none; empty: not refused
+        QString refusal;     // why the file gave none; empty: not refused
+        qint64 modified = 0; // the file's time the answer is of
     };
-    void take(const std::filesystem::path& file, const QImage& image, const QString& refusal);
+    void take(const std::filesystem::path& file, const QImage& image, const QString& refusal,
+              qint64 modified);
 
     ThumbnailLoader* m_loader;
     std::vector<std::filesystem::path> m_files;

@@ -50,6 +50,7 @@ QSize ThumbnailStrip::sizeHint() const {
 void ThumbnailStrip::showFiles(const std::vector<std::filesystem::path>& files,
                                const std::filesystem::path& current) {
     m_model->setFiles(files);
+    m_model->refresh(current); // changed on disk, or saved
     m_current = current;
     const int row = m_model->rowOf(current);
     if (row < 0) {

@@ -121,10 +121,15 @@ TEST_F(ThumbnailStripTest, AClickOpensAsNextDoesAskingAboutAnEditFirst) {
     EXPECT_EQ(m_prompts.saveChangesAsked.front(), L"Save the changes to c.bmp?");
     EXPECT_EQ(document().imagePath(), c);
     EXPECT_EQ(strip.currentIndex().row(), 2);
+    // a.bmp changes meanwhile: its thumbnail is made again once it is shown.
+    EXPECT_EQ(ThumbnailColour(strip, 0), 0xFFFF0000);
+    writeBmp("a.bmp", Flat(0xFFFF00));
+    fs::last_write_time(a, fs::last_write_time(a) + std::chrono::seconds(10));
     m_prompts.saveChangesAnswers.push_back(QMessageBox::Discard);
     click(0);
     EXPECT_EQ(document().imagePath(), a);
     EXPECT_EQ(strip.currentIndex().row(), 0);
+    EXPECT_EQ(ThumbnailColour(strip, 0), 0xFFFFFF00);
 }
 
 TEST_F(ThumbnailStripTest, ItsShowingIsRememberedAndFullScreenHidesIt) {
