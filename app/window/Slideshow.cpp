@@ -25,13 +25,21 @@ QList<QKeySequence> Without(QList<QKeySequence> keys, const QKeySequence& key) {
 Slideshow::Slideshow(MainWindow& window, FullScreen& fullScreen, QAction& next, QAction& leave)
     : QObject(&window), m_window(window), m_fullScreen(fullScreen), m_next(next), m_leave(leave),
       m_pauseKey(new QShortcut(&window)), m_endKey(new QShortcut(&window)) {
-    connect(&m_timer, &QTimer::timeout, this, [this] { m_window.openNeighbour(true); });
+    // The next picture's open may ask about an edited one: no other comes while it asks.
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &Slideshow::advance);
     connect(m_pauseKey, &QShortcut::activated, this, &Slideshow::togglePause);
     connect(m_endKey, &QShortcut::activated, this, &Slideshow::stop);
     // Each picture gets its whole time, however it came (Next by hand, say).
     connect(&m_window.document(), &ImageDocument::imageReplaced, this, [this] {
-        if (m_timer.isActive()) {
-            m_timer.start();
+        if (m_on && !m_paused) {
+            m_timer.start(interval());
+        }
+    });
+    // An edit is work on the picture: the slideshow waits for Space.
+    connect(&m_window.document(), &ImageDocument::imageEdited, this, [this] {
+        if (m_on && !m_paused) {
+            togglePause();
         }
     });
 }
@@ -48,8 +56,6 @@ void Slideshow::setInterval(std::chrono::milliseconds interval) {
     QSettings().setValue(kIntervalKey, qint64{interval.count()});
     if (m_timer.isActive()) {
         m_timer.start(interval);
-    } else {
-        m_timer.setInterval(interval);
     }
     emit changed();
 }
@@ -69,11 +75,24 @@ void Slideshow::takeKeys(bool take) {
     m_endKey->setKey(take ? escape : QKeySequence());
 }
 
+// An edited picture whose save question was cancelled stays, and the slideshow waits.
+void Slideshow::advance() {
+    m_window.openNeighbour(true);
+    if (m_on && !m_paused && !m_timer.isActive()) {
+        if (m_window.document().isModified()) {
+            togglePause();
+        } else {
+            m_timer.start(interval());
+        }
+    }
+}
+
 void Slideshow::start() {
     if (m_on || !m_window.document().hasImage()) {
         return;
     }
     m_on = true;
+    m_paused = false;
     m_wasFullScreen = m_fullScreen.isOn();
     if (!m_wasFullScreen) {
         m_geometry = m_window.saveGeometry();
@@ -102,7 +121,8 @@ void Slideshow::togglePause() {
     if (!m_on) {
         return;
     }
-    if (m_timer.isActive()) {
+    m_paused = !m_paused;
+    if (m_paused) {
         m_timer.stop();
     } else {
         m_timer.start(interval());

@@ -16,8 +16,8 @@ class QAction;
 class QShortcut;
 
 // The pictures Next walks, one after another in full screen, each for the interval: Space pauses
-// and resumes in place of going on, Escape or the slideshow's own command ends it, and the window
-// comes back as it was, its size, place and full screen or not.
+// and resumes in place of going on (an edit pauses it too), Escape or the slideshow's own command
+// ends it, and the window comes back as it was, its size, place and full screen or not.
 class Slideshow : public QObject {
     Q_OBJECT
 
@@ -28,7 +28,7 @@ public:
     ~Slideshow() override;
 
     bool isOn() const { return m_on; }
-    bool isPaused() const { return m_on && !m_timer.isActive(); }
+    bool isPaused() const { return m_on && m_paused; }
     void start();
     void stop();
     void toggle() { m_on ? stop() : start(); }
@@ -43,6 +43,7 @@ signals:
     void changed();
 
 private:
+    void advance();
     // Space and Escape to the slideshow while it runs, back to the window's commands after.
     void takeKeys(bool take);
 
@@ -54,6 +55,7 @@ private:
     QShortcut* m_endKey;
     QTimer m_timer;
     bool m_on = false;
+    bool m_paused = false;
     bool m_wasFullScreen = false;
     QByteArray m_geometry; // the window's before
     QList<QKeySequence> m_nextKeys, m_leaveKeys;

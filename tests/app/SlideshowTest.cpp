@@ -65,6 +65,33 @@ TEST_F(SlideshowTest, WalksWhatNextWalksInFullScreenPausesAndGivesTheWindowBack)
     EXPECT_NE(Shown(document()), last);
 }
 
+// An edit pauses the slideshow; going on asks about it once, and a Cancel keeps the picture and
+// the pause.
+TEST_F(SlideshowTest, AnEditPausesItAndGoingOnAsksAboutTheEditOnce) {
+    writeBmp("a.bmp", MarkedPicture(20, 20));
+    writeBmp("b.bmp", MarkedPicture(20, 20));
+    ASSERT_TRUE(start({(m_folder / "a.bmp").wstring()}));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
+    Slideshow& slideshow = mainWindow().slideshow();
+    slideshow.setInterval(40ms);
+    run(Command::Slideshow);
+    run(Command::FlipX);
+    EXPECT_TRUE(slideshow.isPaused());
+    QTest::qWait(200);
+    EXPECT_TRUE(m_prompts.saveChangesAsked.empty());
+    EXPECT_EQ(Shown(document()), L"a.bmp");
+    QTest::keyClick(&mainWindow(), Qt::Key_Space); // on, and Cancel when asked
+    QTRY_COMPARE(m_prompts.saveChangesAsked.size(), 1u);
+    QTest::qWait(200);
+    EXPECT_EQ(m_prompts.saveChangesAsked.size(), 1u);
+    EXPECT_TRUE(slideshow.isPaused());
+    EXPECT_EQ(Shown(document()), L"a.bmp");
+    m_prompts.saveChangesAnswers.push_back(QMessageBox::Discard);
+    QTest::keyClick(&mainWindow(), Qt::Key_Space);
+    QTRY_COMPARE(Shown(document()), std::wstring(L"b.bmp"));
+    EXPECT_FALSE(slideshow.isPaused());
+}
+
 TEST_F(SlideshowTest, StartedInFullScreenF5EndsItThereAndTheIntervalIsRemembered) {
     writeBmp("a.bmp", MarkedPicture(20, 20));
     writeBmp("b.bmp", MarkedPicture(20, 20));
