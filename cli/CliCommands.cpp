@@ -34,8 +34,12 @@ int RunCli(const std::vector<std::string>& arguments) {
     if (command == "split") {
         return RunSplit(rest);
     }
+    if (command == "thumbnail") {
+        return RunThumbnail(rest);
+    }
     if (!command.starts_with("-") || command == "-") {
-        return UsageError("", "unknown command '" + command + "' (info, convert or split)");
+        return UsageError("",
+                          "unknown command '" + command + "' (info, convert, split or thumbnail)");
     }
     // Before a command only the program's own options; the first decides.
     std::set<int> given;

@@ -16,3 +16,4 @@ int RunCli(const std::vector<std::string>& arguments);
 int RunInfo(const std::vector<std::string>& arguments);
 int RunConvert(const std::vector<std::string>& arguments);
 int RunSplit(const std::vector<std::string>& arguments);
+int RunThumbnail(const std::vector<std::string>& arguments);

@@ -56,6 +56,12 @@ const CommandHelp kCommands[] = {
      "      --bmp-format NAME, --quantize\n"
      "                   each tile in that format, as convert writes it; a palette is the\n"
      "                   whole picture's, the same in every tile\n"},
+    {"thumbnail", "tavrio-cli thumbnail [-s SIZE] IN OUT\n",
+     "  thumbnail IN OUT writes a thumbnail of IN to OUT as PNG: its longer side SIZE pixels,\n"
+     "                   never enlarged, each pixel the average of those it covers, alpha\n"
+     "                   kept; with the keys the desktop's thumbnail cache reads (Thumb::URI,\n"
+     "                   Thumb::MTime) of a named IN, so that file managers can run it\n"
+     "  -s, --size SIZE  from 1 to 4096 (default 256)\n"},
 };
 
 constexpr const char* kStreams = "An IN or FILE of \"-\" is standard input, an OUT of \"-\" "

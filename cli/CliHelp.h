@@ -6,5 +6,5 @@
 #include <string>
 
 // What --help prints: for the program, every command and option; for a command ("info",
-// "convert", "split"), that command's.
+// "convert", "split", "thumbnail"), that command's.
 std::string HelpText(const std::string& command = {});

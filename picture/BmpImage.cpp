@@ -104,14 +104,14 @@ void BmpImage::adopt(ImageBlock block, std::int32_t width, std::int32_t height) 
 }
 
 void BmpImage::createFromPixels(std::int32_t bytesPerPixel, std::int32_t width, std::int32_t height,
-                                const std::uint8_t* rows) {
+                                const std::uint8_t* rows, bool withAlpha) {
     ImageBlock block = allocateBlock(bytesPerPixel, width, height);
     if (!block) {
         return;
     }
     std::memcpy(block.data() + kHeadersSize, rows, block.size() - kHeadersSize);
     adopt(std::move(block), width, height);
-    m_hasAlpha = false;
+    m_hasAlpha = withAlpha && bytesPerPixel == 4 && anyAlpha();
     m_sourcePalette.clear();
 }
 

@@ -54,9 +54,10 @@ public:
     // Builds a complete block from rows of bytesPerPixel x width bytes, the first row becoming the
     // stored bottom row; the description is kept. Both resolution fields are 0. Nothing changes
     // when the sizes are below 1 or the block would not fit a signed 32-bit size; a failed
-    // allocation throws std::bad_alloc and also leaves the record as it was.
+    // allocation throws std::bad_alloc and also leaves the record as it was. With withAlpha, the
+    // fourth bytes of 4-byte pixels are their alpha, when any is not 0.
     void createFromPixels(std::int32_t bytesPerPixel, std::int32_t width, std::int32_t height,
-                          const std::uint8_t* rows);
+                          const std::uint8_t* rows, bool withAlpha = false);
 
     // True only when every byte of the block reached the file, which is replaced whole or not at
     // all (see WriteFileAtomically). An empty record writes nothing and gives false.

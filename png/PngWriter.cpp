@@ -63,6 +63,17 @@ void ToRedGreenBlue(const std::uint8_t* source, std::uint8_t* out, std::size_t w
     }
 }
 
+// Printable Latin-1, 1 to 79 characters, spaces only single and inside.
+bool IsPngKeyword(const std::string& keyword) {
+    const auto printable = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte >= 32 && byte <= 126) || byte >= 161;
+    };
+    return !keyword.empty() && keyword.size() <= 79 && keyword.front() != ' ' &&
+           keyword.back() != ' ' && keyword.find("  ") == std::string::npos &&
+           std::all_of(keyword.begin(), keyword.end(), printable);
+}
+
 // The filtered rows made at a time: each batch is shared out among the threads by rows.
 constexpr std::uint64_t kBatchBytes = 1 << 20;
 
@@ -103,7 +114,25 @@ bool PngWriter::begin() {
     } catch (const std::length_error&) {
         return fail("not enough memory for a row of " + Count(m_layout.width) + " pixels");
     }
-    return writeHeaders();
+    return writeHeaders() && writeTexts();
+}
+
+bool PngWriter::writeTexts() {
+    for (const PngText& text : m_settings.texts) {
+        const std::string& keyword = text.keyword;
+        if (!IsPngKeyword(keyword) || text.text.find('\0') != std::string::npos) {
+            return fail("'" + keyword +
+                        "' cannot be a PNG text's keyword, or its text holds a NUL");
+        }
+        static constexpr std::uint8_t kSeparator[] = {0};
+        const auto bytes = [](const std::string& part) {
+            return std::span(reinterpret_cast<const std::uint8_t*>(part.data()), part.size());
+        };
+        if (!m_chunks.writeChunk("tEXt", {bytes(keyword), kSeparator, bytes(text.text)})) {
+            return fail("the PNG could not be written");
+        }
+    }
+    return true;
 }
 
 bool PngWriter::writeHeaders() {

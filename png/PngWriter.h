@@ -16,15 +16,24 @@
 #include <string>
 #include <vector>
 
+// A tEXt chunk: a keyword of 1 to 79 Latin-1 characters (no leading, trailing or double spaces)
+// and its text, Latin-1 without NULs.
+struct PngText {
+    std::string keyword;
+    std::string text;
+};
+
 struct PngWriteSettings {
     PngCompression compression = PngCompression::Default;
     unsigned threads = 0; // at work at once, this one among them; 0: one for each core it may use
-    std::size_t partBytes = 0; // of the filtered rows deflated on their own; 0: the usual
+    std::size_t partBytes = 0;       // of the filtered rows deflated on their own; 0: the usual
+    std::vector<PngText> texts = {}; // written after the header, before the rows
 };
 
 // A PNG made as its rows come, a band at a time from the top, and handed to a sink as it is
 // made: the signature, IHDR, PLTE and tRNS for a palette, the rows filtered (each with the
-// filter libpng picks by default; palette and sub-byte rows unfiltered, as libpng leaves them)
+// filter libpng picks by default; palette and sub-byte rows unfiltered, as libpng leaves them),
+// the settings' texts as tEXt chunks
 // and deflated on threads into IDAT chunks (see IdatStream), and IEND. It holds a megabyte of
 // rows (at least one) and the parts being compressed, never the file.
 class PngWriter {
@@ -53,6 +62,7 @@ private:
     bool fail(std::string why);
     bool begin();
     bool writeHeaders();
+    bool writeTexts();
     bool checkIndices(const std::uint8_t* first, std::ptrdiff_t stride, std::int64_t count);
     void forEachRow(std::int64_t count, const std::function<void(std::int64_t)>& work);
     bool writeBatch(const std::uint8_t* first, std::ptrdiff_t stride, std::int64_t count);

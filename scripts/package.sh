@@ -30,6 +30,7 @@ for file in usr/bin/tavrio usr/bin/tavrio-cli usr/share/applications/org.example
     usr/share/icons/hicolor/scalable/apps/org.example.Tavrio.svg usr/share/man/man1/tavrio.1.gz \
     usr/share/man/man1/tavrio-cli.1.gz usr/share/bash-completion/completions/tavrio-cli \
     usr/share/doc/tavrio/copyright usr/share/doc/tavrio/changelog.gz \
+    usr/share/thumbnailers/tavrio.thumbnailer \
     usr/share/tavrio/translations/tavrio_{de,es,fr,ru,zh_CN}.qm; do
     grep -q "\./$file\$" <<<"$contents" || { echo "missing in package: $file" >&2; exit 1; }
 done
@@ -69,6 +70,20 @@ for type in image/bmp image/x-bmp image/x-ms-bmp; do
     grep -q "<mediatype>$type</mediatype>" "$root/usr/share/metainfo/org.example.Tavrio.metainfo.xml" ||
         { echo "the AppStream metadata lacks $type" >&2; exit 1; }
 done
+# The thumbnailer entry runs the installed tavrio-cli on the three types, and its line makes a
+# thumbnail that the cache would take.
+thumbnailer="$root/usr/share/thumbnailers/tavrio.thumbnailer"
+for line in "[Thumbnailer Entry]" "TryExec=tavrio-cli" "Exec=tavrio-cli thumbnail -s %s %i %o" \
+    "MimeType=image/bmp;image/x-bmp;image/x-ms-bmp;"; do
+    grep -qxF "$line" "$thumbnailer" || { echo "the thumbnailer entry lacks $line" >&2; exit 1; }
+done
+printf 'BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0\x04\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xff\0\0\0' >"$root/one.bmp"
+exec_line=$(sed -n 's/^Exec=//p' "$thumbnailer")
+exec_line=${exec_line//%s/128}
+exec_line=${exec_line//%i/$root/one.bmp}
+exec_line=${exec_line//%o/$root/one.png}
+PATH="$root/usr/bin:$PATH" $exec_line
+grep -q "Thumb::URI" "$root/one.png" || { echo "the thumbnailer wrote no Thumb::URI" >&2; exit 1; }
 if grep -q "mimeinfo.cache" <<<"$contents"; then
     echo "the package carries a desktop database" >&2
     exit 1

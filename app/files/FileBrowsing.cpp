@@ -37,10 +37,17 @@ std::optional<FileBrowsing::Place> FileBrowsing::placeOf(const fs::path& file) c
     if (file.empty()) {
         return std::nullopt;
     }
-    const std::vector<fs::path> files = isListed(file) ? m_list : BmpFilesOf(file.parent_path());
+    const std::vector<fs::path> files = filesWalkedFrom(file);
     const auto at = std::find(files.begin(), files.end(), file);
     if (at == files.end()) {
         return std::nullopt;
     }
     return Place{.number = static_cast<std::size_t>(at - files.begin()) + 1, .count = files.size()};
+}
+
+std::vector<fs::path> FileBrowsing::filesWalkedFrom(const fs::path& file) const {
+    if (file.empty()) {
+        return {};
+    }
+    return isListed(file) ? m_list : BmpFilesOf(file.parent_path());
 }

@@ -35,6 +35,9 @@ public:
                                            const std::filesystem::path& from);
     // Where file stands among the files walked from it; nullopt when it is none of them.
     std::optional<Place> placeOf(const std::filesystem::path& file) const;
+    // The files walked from file, in their order: the list while file is on it, else the BMP
+    // files of its folder, read afresh.
+    std::vector<std::filesystem::path> filesWalkedFrom(const std::filesystem::path& file) const;
 
 private:
     bool isListed(const std::filesystem::path& file) const;

@@ -5,6 +5,7 @@
 
 #include "ImageView.h"
 #include "MainWindow.h"
+#include "Slideshow.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -26,6 +27,13 @@ std::function<void(MainWindow&)> EditCommand(Edit edit) {
 // A command of the view's: a zoom, or a scroll to an edge.
 std::function<void(MainWindow&)> ViewCommand(void (ImageView::*command)()) {
     return [command](MainWindow& window) { (window.view().*command)(); };
+}
+
+// A slideshow interval of the menu's.
+std::function<void(MainWindow&)> SlideshowInterval(int seconds) {
+    return [seconds](MainWindow& window) {
+        window.slideshow().setInterval(std::chrono::seconds(seconds));
+    };
 }
 
 // "&Open" and, as Chinese and Japanese mark it, "打开(&O)": the name alone.
@@ -65,6 +73,7 @@ const QList<CommandRow>& CommandTable() {
     const char* rotate = TEXT("Rotate");
     const char* invert = TEXT("Invert");
     const char* help = TEXT("&Help");
+    const char* slideshowInterval = TEXT("Slideshow Inter&val");
     static const QList<CommandRow> table = {
         {.command = Command::Open,
          .menu = file,
@@ -258,6 +267,13 @@ const QList<CommandRow>& CommandTable() {
          .flags = kCheckable,
          .run = &MainWindow::toggleInspector,
          .icon = "document-properties"},
+        {.command = Command::Thumbnails,
+         .menu = view,
+         .text = TEXT("&Thumbnails"),
+         .keys = {kCtrl | Qt::Key_F9},
+         .prompt = TEXT("Show or hide the strip of the folder's pictures"),
+         .flags = kCheckable,
+         .run = &MainWindow::toggleThumbnails},
         // The key of = and + gives either character, with Shift or without as keyboards differ;
         // the keypad's keys come with Qt::KeypadModifier.
         {.command = Command::ZoomIn,
@@ -305,6 +321,42 @@ const QList<CommandRow>& CommandTable() {
          .flags = kSeparatorBefore | kCheckable,
          .run = &MainWindow::toggleFullScreen,
          .icon = "view-fullscreen"},
+        {.command = Command::Slideshow,
+         .menu = view,
+         .text = TEXT("&Slideshow"),
+         .keys = {Qt::Key_F5},
+         .prompt = TEXT("Show the folder's pictures one after another on the whole screen"),
+         .flags = kCheckable | kNeedsImage,
+         .run = [](MainWindow& window) { window.slideshow().toggle(); },
+         .icon = "media-playback-start"},
+        {.command = Command::SlideshowEvery2Seconds,
+         .menu = view,
+         .submenu = slideshowInterval,
+         .text = TEXT("&2 Seconds"),
+         .prompt = TEXT("Show each picture of the slideshow for 2 seconds"),
+         .flags = kCheckable,
+         .run = SlideshowInterval(2)},
+        {.command = Command::SlideshowEvery5Seconds,
+         .menu = view,
+         .submenu = slideshowInterval,
+         .text = TEXT("&5 Seconds"),
+         .prompt = TEXT("Show each picture of the slideshow for 5 seconds"),
+         .flags = kCheckable,
+         .run = SlideshowInterval(5)},
+        {.command = Command::SlideshowEvery10Seconds,
+         .menu = view,
+         .submenu = slideshowInterval,
+         .text = TEXT("1&0 Seconds"),
+         .prompt = TEXT("Show each picture of the slideshow for 10 seconds"),
+         .flags = kCheckable,
+         .run = SlideshowInterval(10)},
+        {.command = Command::SlideshowEvery30Seconds,
+         .menu = view,
+         .submenu = slideshowInterval,
+         .text = TEXT("&30 Seconds"),
+         .prompt = TEXT("Show each picture of the slideshow for 30 seconds"),
+         .flags = kCheckable,
+         .run = SlideshowInterval(30)},
         {.command = Command::KeyboardShortcuts,
          .menu = help,
          .text = TEXT("&Keyboard Shortcuts"),

@@ -23,7 +23,10 @@
 #include "RecentFiles.h"
 #include "RecentFilesMenu.h"
 #include "ShortcutsDialog.h"
+#include "Slideshow.h"
 #include "StatusBar.h"
+#include "ThumbnailCache.h"
+#include "ThumbnailStrip.h"
 #include "TrashFile.h"
 #include "ViewGeometry.h"
 #include "WindowState.h"
@@ -51,6 +54,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const QString kOpenFolderKey = QStringLiteral("File Dialogs/OpenFolder");
+const QString kThumbnailsKey = QStringLiteral("View/Thumbnails");
 
 // The local files among what is dragged or dropped, in order.
 std::vector<fs::path> LocalFiles(const QMimeData* data) {
@@ -96,6 +100,10 @@ MainWindow::MainWindow(Prompts& prompts)
     layout->setSpacing(0);
     layout->addWidget(m_notice);
     layout->addWidget(m_view, 1);
+    m_thumbnails = new ThumbnailStrip(ThumbnailCache(), centre);
+    m_thumbnails->hide(); // until updateActions shows it, when wanted
+    m_thumbnailsWanted = QSettings().value(kThumbnailsKey, false).toBool();
+    layout->addWidget(m_thumbnails);
     setCentralWidget(centre);
     setAcceptDrops(true);
     setWindowIcon(ProgramIcon());
@@ -116,6 +124,13 @@ MainWindow::MainWindow(Prompts& prompts)
         new RecentFilesMenu(m_commands->recentFilesMenu(), action(Command::ClearRecentFiles));
     m_fullScreen = std::make_unique<FullScreen>(
         *this, *m_view, QList<QWidget*>{menuBar(), m_toolBar, statusBar(), m_inspector});
+    m_slideshow = new Slideshow(*this, *m_fullScreen, *action(Command::NextFile),
+                                *action(Command::LeaveFullScreen));
+    connect(m_slideshow, &Slideshow::changed, this, &MainWindow::updateActions);
+    connect(m_thumbnails, &ThumbnailStrip::chosen, this, [this](const fs::path& file) {
+        open(file, Opening::Browsed);
+        showThumbnails(); // the shown one still, should the open be cancelled
+    });
     connectDocument();
     connect(m_recentFiles, &RecentFilesMenu::chosen, this,
             [this](const fs::path& file) { open(file, Opening::Recent); });
@@ -196,6 +211,8 @@ void MainWindow::connectDocument() {
     connect(&m_document, &ImageDocument::fileChanged, this, watchFile);
     connect(&m_document, &ImageDocument::imageReplaced, this, &MainWindow::showPlaceAndSize);
     connect(&m_document, &ImageDocument::fileChanged, this, &MainWindow::showPlaceAndSize);
+    connect(&m_document, &ImageDocument::imageReplaced, this, &MainWindow::showThumbnails);
+    connect(&m_document, &ImageDocument::fileChanged, this, &MainWindow::showThumbnails);
 }
 
 void MainWindow::makeStatusBar() {
@@ -254,6 +271,21 @@ void MainWindow::updateActions() {
     action(Command::Properties)->setChecked(m_inspector->isVisibleTo(this));
     action(Command::FitToWindow)->setChecked(m_view->isFitToWindow());
     action(Command::FullScreen)->setChecked(m_fullScreen->isOn());
+    // The strip is not part of the picture alone on the screen.
+    if (const bool strip = m_thumbnailsWanted && !m_fullScreen->isOn();
+        strip != m_thumbnails->isVisibleTo(this)) {
+        m_thumbnails->setVisible(strip);
+        showThumbnails();
+    }
+    action(Command::Thumbnails)->setChecked(m_thumbnailsWanted);
+    action(Command::Slideshow)->setChecked(m_slideshow->isOn());
+    const auto interval = m_slideshow->interval();
+    for (const auto& [command, seconds] : {std::pair{Command::SlideshowEvery2Seconds, 2},
+                                           {Command::SlideshowEvery5Seconds, 5},
+                                           {Command::SlideshowEvery10Seconds, 10},
+                                           {Command::SlideshowEvery30Seconds, 30}}) {
+        action(command)->setChecked(interval == std::chrono::seconds(seconds));
+    }
 }
 
 // The title's "[*]" is Qt's mark of an edited document, right after the file's name; a name's
@@ -303,6 +335,19 @@ void MainWindow::toggleFullScreen() {
         m_fullScreen->enter();
     }
     updateActions();
+}
+
+void MainWindow::toggleThumbnails() {
+    m_thumbnailsWanted = !m_thumbnailsWanted;
+    QSettings().setValue(kThumbnailsKey, m_thumbnailsWanted);
+    updateActions();
+}
+
+void MainWindow::showThumbnails() {
+    if (m_thumbnails->isVisibleTo(this)) {
+        m_thumbnails->showFiles(m_browsing.filesWalkedFrom(m_browsing.position()),
+                                m_browsing.position());
+    }
 }
 
 void MainWindow::leaveFullScreen() {
@@ -493,6 +538,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    m_slideshow->stop();
     leaveFullScreen(); // the window's own size and place are kept
     SaveWindowState(*this);
     QMainWindow::closeEvent(event);

@@ -26,7 +26,9 @@ class Prompts;
 class QLabel;
 class QToolBar;
 class RecentFilesMenu;
+class Slideshow;
 class StatusBar;
+class ThumbnailStrip;
 
 // The main window: menus, toolbar and keys made from the table of commands, the view of the
 // document, and the status bar with its message, zoom and key-lock panes.
@@ -84,6 +86,10 @@ public:
     // The picture alone on the screen, and back to the window as it was.
     void toggleFullScreen();
     void leaveFullScreen();
+    // The strip of the folder's thumbnails along the bottom, shown or hidden for good.
+    void toggleThumbnails();
+    ThumbnailStrip& thumbnails() const { return *m_thumbnails; }
+    Slideshow& slideshow() const { return *m_slideshow; }
     void about();
     void showShortcuts();
 
@@ -111,6 +117,8 @@ private:
     // Another program changed the picture's file: read again when nothing was edited, else
     // told.
     void takeChangeOnDisk();
+    // The strip, when shown, with the files walked from the picture's.
+    void showThumbnails();
 
     Prompts& m_prompts;
     ImageDocument m_document;
@@ -132,4 +140,7 @@ private:
     FileWatch* m_fileWatch;
     RecentFilesMenu* m_recentFiles = nullptr;
     std::unique_ptr<FullScreen> m_fullScreen;
+    ThumbnailStrip* m_thumbnails = nullptr;
+    bool m_thumbnailsWanted = false; // shown but in full screen
+    Slideshow* m_slideshow = nullptr;
 };

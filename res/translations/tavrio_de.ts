@@ -369,6 +369,58 @@
         <source>Show or hide what the picture&apos;s file holds: its header, its palette</source>
         <translation>Zeigt oder verbirgt, was die Datei des Bildes enthält: ihren Dateikopf, ihre Palette</translation>
     </message>
+    <message>
+        <source>Slideshow Inter&amp;val</source>
+        <translation>Diaschau-&amp;Intervall</translation>
+    </message>
+    <message>
+        <source>&amp;Thumbnails</source>
+        <translation>&amp;Miniaturansichten</translation>
+    </message>
+    <message>
+        <source>Show or hide the strip of the folder&apos;s pictures</source>
+        <translation>Die Leiste mit den Bildern des Ordners ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Slideshow</source>
+        <translation>&amp;Diaschau</translation>
+    </message>
+    <message>
+        <source>Show the folder&apos;s pictures one after another on the whole screen</source>
+        <translation>Die Bilder des Ordners nacheinander im Vollbild zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;2 Seconds</source>
+        <translation>&amp;2 Sekunden</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 2 seconds</source>
+        <translation>Jedes Bild der Diaschau 2 Sekunden lang zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;5 Seconds</source>
+        <translation>&amp;5 Sekunden</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 5 seconds</source>
+        <translation>Jedes Bild der Diaschau 5 Sekunden lang zeigen</translation>
+    </message>
+    <message>
+        <source>1&amp;0 Seconds</source>
+        <translation>1&amp;0 Sekunden</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 10 seconds</source>
+        <translation>Jedes Bild der Diaschau 10 Sekunden lang zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;30 Seconds</source>
+        <translation>&amp;30 Sekunden</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 30 seconds</source>
+        <translation>Jedes Bild der Diaschau 30 Sekunden lang zeigen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -993,6 +1045,13 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Move to Trash</source>
         <translation>In den Papierkorb verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>ThumbnailStrip</name>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Miniaturansichten</translation>
     </message>
 </context>
 </TS>

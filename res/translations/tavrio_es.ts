@@ -369,6 +369,58 @@
         <source>Show or hide what the picture&apos;s file holds: its header, its palette</source>
         <translation>Muestra u oculta lo que contiene el archivo de la imagen: su cabecera, su paleta</translation>
     </message>
+    <message>
+        <source>Slideshow Inter&amp;val</source>
+        <translation>&amp;Intervalo de la presentación</translation>
+    </message>
+    <message>
+        <source>&amp;Thumbnails</source>
+        <translation>&amp;Miniaturas</translation>
+    </message>
+    <message>
+        <source>Show or hide the strip of the folder&apos;s pictures</source>
+        <translation>Mostrar u ocultar la tira con las imágenes de la carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Slideshow</source>
+        <translation>Presentació&amp;n</translation>
+    </message>
+    <message>
+        <source>Show the folder&apos;s pictures one after another on the whole screen</source>
+        <translation>Mostrar las imágenes de la carpeta una tras otra en toda la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;2 Seconds</source>
+        <translation>&amp;2 segundos</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 2 seconds</source>
+        <translation>Mostrar cada imagen de la presentación durante 2 segundos</translation>
+    </message>
+    <message>
+        <source>&amp;5 Seconds</source>
+        <translation>&amp;5 segundos</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 5 seconds</source>
+        <translation>Mostrar cada imagen de la presentación durante 5 segundos</translation>
+    </message>
+    <message>
+        <source>1&amp;0 Seconds</source>
+        <translation>1&amp;0 segundos</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 10 seconds</source>
+        <translation>Mostrar cada imagen de la presentación durante 10 segundos</translation>
+    </message>
+    <message>
+        <source>&amp;30 Seconds</source>
+        <translation>&amp;30 segundos</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 30 seconds</source>
+        <translation>Mostrar cada imagen de la presentación durante 30 segundos</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -992,6 +1044,13 @@ Do you want to replace it?</source>
     <message>
         <source>Move to Trash</source>
         <translation>Mover a la papelera</translation>
+    </message>
+</context>
+<context>
+    <name>ThumbnailStrip</name>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Miniaturas</translation>
     </message>
 </context>
 </TS>

@@ -369,6 +369,58 @@
         <source>Show or hide what the picture&apos;s file holds: its header, its palette</source>
         <translation>Affiche ou masque ce que contient le fichier de l&apos;image : son en-tête, sa palette</translation>
     </message>
+    <message>
+        <source>Slideshow Inter&amp;val</source>
+        <translation>&amp;Intervalle du diaporama</translation>
+    </message>
+    <message>
+        <source>&amp;Thumbnails</source>
+        <translation>&amp;Vignettes</translation>
+    </message>
+    <message>
+        <source>Show or hide the strip of the folder&apos;s pictures</source>
+        <translation>Afficher ou masquer le bandeau des images du dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Slideshow</source>
+        <translation>&amp;Diaporama</translation>
+    </message>
+    <message>
+        <source>Show the folder&apos;s pictures one after another on the whole screen</source>
+        <translation>Afficher les images du dossier l&apos;une après l&apos;autre en plein écran</translation>
+    </message>
+    <message>
+        <source>&amp;2 Seconds</source>
+        <translation>&amp;2 secondes</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 2 seconds</source>
+        <translation>Afficher chaque image du diaporama pendant 2 secondes</translation>
+    </message>
+    <message>
+        <source>&amp;5 Seconds</source>
+        <translation>&amp;5 secondes</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 5 seconds</source>
+        <translation>Afficher chaque image du diaporama pendant 5 secondes</translation>
+    </message>
+    <message>
+        <source>1&amp;0 Seconds</source>
+        <translation>1&amp;0 secondes</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 10 seconds</source>
+        <translation>Afficher chaque image du diaporama pendant 10 secondes</translation>
+    </message>
+    <message>
+        <source>&amp;30 Seconds</source>
+        <translation>&amp;30 secondes</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 30 seconds</source>
+        <translation>Afficher chaque image du diaporama pendant 30 secondes</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -993,6 +1045,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Move to Trash</source>
         <translation>Mettre à la corbeille</translation>
+    </message>
+</context>
+<context>
+    <name>ThumbnailStrip</name>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Vignettes</translation>
     </message>
 </context>
 </TS>

@@ -369,6 +369,58 @@
         <source>Show or hide what the picture&apos;s file holds: its header, its palette</source>
         <translation>Показать или скрыть содержимое файла изображения: заголовок, палитру</translation>
     </message>
+    <message>
+        <source>Slideshow Inter&amp;val</source>
+        <translation>Инт&amp;ервал слайд-шоу</translation>
+    </message>
+    <message>
+        <source>&amp;Thumbnails</source>
+        <translation>Ми&amp;ниатюры</translation>
+    </message>
+    <message>
+        <source>Show or hide the strip of the folder&apos;s pictures</source>
+        <translation>Показать или скрыть полосу с изображениями папки</translation>
+    </message>
+    <message>
+        <source>&amp;Slideshow</source>
+        <translation>Слайд-&amp;шоу</translation>
+    </message>
+    <message>
+        <source>Show the folder&apos;s pictures one after another on the whole screen</source>
+        <translation>Показывать изображения папки одно за другим во весь экран</translation>
+    </message>
+    <message>
+        <source>&amp;2 Seconds</source>
+        <translation>&amp;2 секунды</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 2 seconds</source>
+        <translation>Показывать каждое изображение слайд-шоу 2 секунды</translation>
+    </message>
+    <message>
+        <source>&amp;5 Seconds</source>
+        <translation>&amp;5 секунд</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 5 seconds</source>
+        <translation>Показывать каждое изображение слайд-шоу 5 секунд</translation>
+    </message>
+    <message>
+        <source>1&amp;0 Seconds</source>
+        <translation>1&amp;0 секунд</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 10 seconds</source>
+        <translation>Показывать каждое изображение слайд-шоу 10 секунд</translation>
+    </message>
+    <message>
+        <source>&amp;30 Seconds</source>
+        <translation>&amp;30 секунд</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 30 seconds</source>
+        <translation>Показывать каждое изображение слайд-шоу 30 секунд</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -994,6 +1046,13 @@ Do you want to replace it?</source>
     <message>
         <source>Move to Trash</source>
         <translation>Переместить в корзину</translation>
+    </message>
+</context>
+<context>
+    <name>ThumbnailStrip</name>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Миниатюры</translation>
     </message>
 </context>
 </TS>

@@ -369,6 +369,58 @@
         <source>Show or hide what the picture&apos;s file holds: its header, its palette</source>
         <translation>显示或隐藏图片文件的内容：文件头、调色板</translation>
     </message>
+    <message>
+        <source>Slideshow Inter&amp;val</source>
+        <translation>幻灯片间隔(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Thumbnails</source>
+        <translation>缩略图(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Show or hide the strip of the folder&apos;s pictures</source>
+        <translation>显示或隐藏文件夹图片的缩略图条</translation>
+    </message>
+    <message>
+        <source>&amp;Slideshow</source>
+        <translation>幻灯片放映(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show the folder&apos;s pictures one after another on the whole screen</source>
+        <translation>在全屏中依次显示文件夹中的图片</translation>
+    </message>
+    <message>
+        <source>&amp;2 Seconds</source>
+        <translation>2 秒(&amp;2)</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 2 seconds</source>
+        <translation>幻灯片中每张图片显示 2 秒</translation>
+    </message>
+    <message>
+        <source>&amp;5 Seconds</source>
+        <translation>5 秒(&amp;5)</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 5 seconds</source>
+        <translation>幻灯片中每张图片显示 5 秒</translation>
+    </message>
+    <message>
+        <source>1&amp;0 Seconds</source>
+        <translation>10 秒(&amp;0)</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 10 seconds</source>
+        <translation>幻灯片中每张图片显示 10 秒</translation>
+    </message>
+    <message>
+        <source>&amp;30 Seconds</source>
+        <translation>30 秒(&amp;3)</translation>
+    </message>
+    <message>
+        <source>Show each picture of the slideshow for 30 seconds</source>
+        <translation>幻灯片中每张图片显示 30 秒</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -986,6 +1038,13 @@ Do you want to replace it?</source>
     <message>
         <source>Move to Trash</source>
         <translation>移到回收站</translation>
+    </message>
+</context>
+<context>
+    <name>ThumbnailStrip</name>
+    <message>
+        <source>Thumbnails</source>
+        <translation>缩略图</translation>
     </message>
 </context>
 </TS>

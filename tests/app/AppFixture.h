@@ -95,8 +95,8 @@ public:
 };
 
 // Each test gets a fresh temporary folder as its working directory, a fresh settings folder, its
-// data folder (the trash) in "data" there, an empty clipboard, and a program it starts itself,
-// whose prompts it answers.
+// data folder (the trash) in "data" there, its cache folder (the thumbnails) in "cache", an empty
+// clipboard, and a program it starts itself, whose prompts it answers.
 class AppFixture : public ::testing::Test {
 protected:
     AppFixture();
@@ -132,6 +132,8 @@ protected:
 
     TempFolder m_folder;
     DataHome m_dataHome{m_folder / "data"};
+    // The thumbnail cache, in "cache/thumbnails".
+    DataHome m_cacheHome{m_folder / "cache", "XDG_CACHE_HOME"};
     AnsweringPrompts m_prompts;
     std::unique_ptr<MainWindow> m_window;
 

@@ -8,6 +8,7 @@
 #include "ImageView.h"
 #include "InspectorDock.h"
 #include "MainWindow.h"
+#include "Slideshow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -106,6 +107,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithMnemonicsAndKeys) {
                                            "  Toolbar",
                                            "  Status Bar",
                                            "  &Properties\tAlt+Return",
+                                           "  &Thumbnails\tCtrl+F9",
                                            "  -",
                                            "  Zoom &In\tCtrl++",
                                            "  Zoom &Out\tCtrl+-",
@@ -113,6 +115,12 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithMnemonicsAndKeys) {
                                            "  &Fit to Window\tCtrl+F",
                                            "  -",
                                            "  F&ull Screen\tF11",
+                                           "  &Slideshow\tF5",
+                                           "  Slideshow Inter&val",
+                                           "    &2 Seconds",
+                                           "    &5 Seconds",
+                                           "    1&0 Seconds",
+                                           "    &30 Seconds",
                                            "&Help",
                                            "  &Keyboard Shortcuts",
                                            "  About Tavrio..."};
@@ -130,6 +138,8 @@ struct Effect {
     std::size_t trashQuestions; // each answered Cancel
     std::size_t printDialogs;   // each cancelled
     bool inspector;
+    bool thumbnails;
+    bool slideshow;
     friend bool operator==(const Effect&, const Effect&) = default;
 };
 
@@ -145,8 +155,12 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
         printsBefore = m_prompts.printedLandscape.size();
         dialogsBefore = m_prompts.fileRequests.size();
         trashBefore = m_prompts.trashAsked.size();
+        mainWindow().slideshow().stop();
         mainWindow().leaveFullScreen();
         mainWindow().inspector().hide();
+        if (mainWindow().action(Command::Thumbnails)->isChecked()) {
+            run(Command::Thumbnails);
+        }
         document().open(file, "m.bmp");
         if (imageView().isFitToWindow()) {
             run(Command::FitToWindow);
@@ -170,7 +184,9 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
                       mainWindow().action(Command::FullScreen)->isChecked(),
                       m_prompts.trashAsked.size() - trashBefore,
                       m_prompts.printedLandscape.size() - printsBefore,
-                      mainWindow().inspector().isVisible()};
+                      mainWindow().inspector().isVisible(),
+                      mainWindow().action(Command::Thumbnails)->isChecked(),
+                      mainWindow().slideshow().isOn()};
     };
     int shortcuts = 0;
     for (QAction* item : MenuItems(mainWindow())) {
@@ -191,8 +207,8 @@ TEST_F(MainWindowTest, EveryShortcutTheMenuShowsDoesWhatItsItemDoes) {
         EXPECT_TRUE(byKey == effect()) << item->text().toStdString();
     }
     // Open, Save, Print, Next, Previous, Undo, Redo, Copy, Paste, the two flips, the two turns, the
-    // three inverts, the four zooms, Properties, Full Screen, Move to Trash.
-    EXPECT_EQ(shortcuts, 23);
+    // three inverts, the four zooms, Properties, Full Screen, Move to Trash, Thumbnails, Slideshow.
+    EXPECT_EQ(shortcuts, 25);
 }
 
 TEST_F(MainWindowTest, CtrlXFlipsTheImage) {
@@ -230,7 +246,8 @@ TEST_F(MainWindowTest, CommandsThatNeedAPictureAreDisabledWithoutOne) {
                                            Command::Split,
                                            Command::ZoomIn,
                                            Command::ZoomOut,
-                                           Command::ActualSize};
+                                           Command::ActualSize,
+                                           Command::Slideshow};
     std::set<Command> all;
     for (const CommandRow& row : CommandTable()) {
         all.insert(row.command);
@@ -273,10 +290,17 @@ TEST_F(MainWindowTest, CommandsThatNeedAPictureAreDisabledWithoutOne) {
 
 TEST_F(MainWindowTest, OnlyTheBarTogglesAndFitToWindowCarryCheckMarks) {
     ASSERT_TRUE(start());
-    const std::vector<QAction*> checked = {
-        mainWindow().action(Command::Toolbar), mainWindow().action(Command::StatusBar),
-        mainWindow().action(Command::FitToWindow), mainWindow().action(Command::FullScreen),
-        mainWindow().action(Command::Properties)};
+    const std::vector<QAction*> checked = {mainWindow().action(Command::Toolbar),
+                                           mainWindow().action(Command::StatusBar),
+                                           mainWindow().action(Command::FitToWindow),
+                                           mainWindow().action(Command::FullScreen),
+                                           mainWindow().action(Command::Properties),
+                                           mainWindow().action(Command::Thumbnails),
+                                           mainWindow().action(Command::Slideshow),
+                                           mainWindow().action(Command::SlideshowEvery2Seconds),
+                                           mainWindow().action(Command::SlideshowEvery5Seconds),
+                                           mainWindow().action(Command::SlideshowEvery10Seconds),
+                                           mainWindow().action(Command::SlideshowEvery30Seconds)};
     for (QAction* item : MenuItems(mainWindow())) {
         EXPECT_EQ(item->isCheckable(), std::ranges::count(checked, item) == 1)
             << item->text().toStdString();

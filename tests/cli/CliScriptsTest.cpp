@@ -43,7 +43,7 @@ TEST_F(Cli, InvocationsGiveTheirStatusAndMessages) {
         {{"resize"},
          2,
          "",
-         "tavrio-cli: unknown command 'resize' (info, convert or split)\n" + hint},
+         "tavrio-cli: unknown command 'resize' (info, convert, split or thumbnail)\n" + hint},
         {{"info", "--json"}, 2, "", "tavrio-cli: info needs at least one file\n" + infoHint},
         {{"info", "--jsn", "a.bmp"}, 2, "", "tavrio-cli: unrecognized option '--jsn'\n" + infoHint},
         {{"info", "--json=yes", "a.bmp"},

@@ -247,8 +247,9 @@ TEST_F(Cli, UsageHelpAndVersion) {
     EXPECT_EQ(Tavrio({}).status, 2);
     const ProcessResult unknown = Tavrio({"resize", "a.bmp"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_EQ(unknown.err, "tavrio-cli: unknown command 'resize' (info, convert or split)\n"
-                           "Try 'tavrio-cli --help' for more information.\n");
+    EXPECT_EQ(unknown.err,
+              "tavrio-cli: unknown command 'resize' (info, convert, split or thumbnail)\n"
+              "Try 'tavrio-cli --help' for more information.\n");
     EXPECT_EQ(Tavrio({"info"}).status, 2);
     EXPECT_EQ(Tavrio({"convert", "a.bmp"}).status, 2);
     EXPECT_EQ(Tavrio({"convert", "a.bmp", "b.bmp", "--rotate"}).status, 2);
@@ -273,12 +274,14 @@ TEST_F(Cli, ManualPageSaysWhatHelpSays) {
                                      "--version",      "--json",        "-o",
                                      "--output-dir",   "--suffix",      "-j",
                                      "--jobs",         "--format",      "--png-compression",
-                                     "--bmp-format",   "--quantize"}));
-    for (const char* command : {"info FILE", "convert IN OUT", "split IN N FOLDER"}) {
+                                     "--bmp-format",   "--quantize",    "-s",
+                                     "--size"}));
+    for (const char* command :
+         {"info FILE", "convert IN OUT", "split IN N FOLDER", "thumbnail [-s SIZE] IN OUT"}) {
         EXPECT_NE(help.find(command), std::string::npos) << command;
     }
-    for (const char* command :
-         {".BI info \" FILE\"", ".BI convert \" IN OUT\"", ".BI split \" IN N FOLDER\""}) {
+    for (const char* command : {".BI info \" FILE\"", ".BI convert \" IN OUT\"",
+                                ".BI split \" IN N FOLDER\"", ".BI thumbnail \" IN OUT\""}) {
         EXPECT_NE(page.find(command), std::string::npos) << command;
     }
     for (const char* status :

@@ -7,17 +7,17 @@
 
 namespace fs = std::filesystem;
 
-DataHome::DataHome(const fs::path& folder) {
-    if (const char* previous = std::getenv("XDG_DATA_HOME")) {
+DataHome::DataHome(const fs::path& folder, const char* variable) : m_variable(variable) {
+    if (const char* previous = std::getenv(m_variable)) {
         m_previous = previous;
     }
-    ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    ::setenv(m_variable, folder.c_str(), 1);
 }
 
 DataHome::~DataHome() {
     if (m_previous) {
-        ::setenv("XDG_DATA_HOME", m_previous->c_str(), 1);
+        ::setenv(m_variable, m_previous->c_str(), 1);
     } else {
-        ::unsetenv("XDG_DATA_HOME");
+        ::unsetenv(m_variable);
     }
 }
