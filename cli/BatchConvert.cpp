@@ -36,15 +36,15 @@ public:
     // Converts the item, and again each time it lacked a descriptor while others were under way,
     // once one of them has ended; alone, the lack is reported as any failure is.
     bool convert(const BatchItem& item, const std::vector<Edit>& edits, const WriteOptions& options,
-                 const PngWriteSettings& png) {
+                 const PngWriteSettings& png, MissingRows missingRows) {
         std::unique_lock lock(m_lock);
         for (;;) {
             ++m_running;
             const std::size_t ended = m_ended;
             lock.unlock();
             bool lacked = false;
-            const bool written =
-                ConvertFile(item.input, item.output, item.format, edits, options, png, &lacked);
+            const bool written = ConvertFile(item.input, item.output, item.format, edits, options,
+                                             png, &lacked, missingRows);
             lock.lock();
             --m_running;
             ++m_ended;
@@ -54,7 +54,8 @@ public:
             }
             if (m_running == 0 && m_ended == ended + 1) {
                 lock.unlock();
-                return ConvertFile(item.input, item.output, item.format, edits, options, png);
+                return ConvertFile(item.input, item.output, item.format, edits, options, png,
+                                   nullptr, missingRows);
             }
             m_oneEnded.wait(lock, [&] { return m_ended > ended + 1 || m_running == 0; });
         }
@@ -70,7 +71,7 @@ private:
 } // namespace
 
 bool ConvertBatch(const std::vector<BatchItem>& items, const std::vector<Edit>& edits,
-                  unsigned threads, const PngWriteSettings& png) {
+                  unsigned threads, const PngWriteSettings& png, MissingRows missingRows) {
     // The files are synced together at the end, which waits for them alone.
     DeferredSyncs syncs;
     const WriteOptions options{
@@ -86,7 +87,7 @@ bool ConvertBatch(const std::vector<BatchItem>& items, const std::vector<Edit>& 
     std::atomic<bool> allWritten{true};
     RunOnThreads(jobs, [&] {
         for (std::size_t i = next++; i < items.size(); i = next++) {
-            if (!conversions.convert(items[i], edits, options, shared)) {
+            if (!conversions.convert(items[i], edits, options, shared, missingRows)) {
                 allWritten = false;
             }
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ImageEdits.h"
+#include "MissingRows.h"
 #include "PictureFormat.h"
 #include "PngWriter.h"
 
@@ -22,4 +23,5 @@ struct BatchItem {
 // to be closed. The files are handed to the disk as they are written and synced together at the
 // end, then each folder. True when every file was written and synced.
 bool ConvertBatch(const std::vector<BatchItem>& items, const std::vector<Edit>& edits,
-                  unsigned threads, const PngWriteSettings& png = {});
+                  unsigned threads, const PngWriteSettings& png = {},
+                  MissingRows missingRows = MissingRows::Refused);

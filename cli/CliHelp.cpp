@@ -18,9 +18,10 @@ const CommandHelp kCommands[] = {
      "      --json       one JSON object a line instead, with the name as given and the\n"
      "                   header's fields\n"},
     {"convert",
-     "tavrio-cli convert [EDIT...] [--format FORMAT] [--png-compression LEVEL] IN OUT\n"
-     "tavrio-cli convert [EDIT...] [--format FORMAT] [--png-compression LEVEL] [-j N]\n"
-     "                   -o DIR | --suffix TEXT IN...\n",
+     "tavrio-cli convert [EDIT...] [--format FORMAT] [--png-compression LEVEL] [--partial]\n"
+     "                   IN OUT\n"
+     "tavrio-cli convert [EDIT...] [--format FORMAT] [--png-compression LEVEL] [--partial]\n"
+     "                   [-j N] -o DIR | --suffix TEXT IN...\n",
      "  convert IN OUT   writes IN as the 32-bpp BMP that Save bitmap writes, or as PNG when\n"
      "                   OUT ends in .png, after the edits in the order given:\n"
      "      --flip-x       left-right\n"
@@ -33,6 +34,8 @@ const CommandHelp kCommands[] = {
      "      --png-compression LEVEL\n"
      "                     fast, default or best: how small a PNG is made, against how long\n"
      "                     it takes (default: as small as the usual PNG writers make it)\n"
+     "      --partial      an IN cut short, its last rows missing, is written with the rows it\n"
+     "                     has and the missing ones transparent, rather than refused\n"
      "  convert -o DIR IN...  or  convert --suffix TEXT IN...\n"
      "                   converts each IN after the same edits\n"
      "  -o, --output-dir DIR  into DIR, under the input's own name\n"

@@ -24,14 +24,16 @@ enum ConvertOption {
     kSuffix = 256,
     kFormat,
     kPngCompression,
+    kPartial,
     kFirstEdit, // then one for each of kEditOptions, in its order
 };
 
 std::vector<OptionSpec> ConvertOptions() {
     std::vector<OptionSpec> options = {
-        {"help", 'h', false, kHelp},  {"output-dir", 'o', true, kOutputDir},
-        {"jobs", 'j', true, kJobs},   {"suffix", 0, true, kSuffix},
-        {"format", 0, true, kFormat}, {"png-compression", 0, true, kPngCompression},
+        {"help", 'h', false, kHelp},     {"output-dir", 'o', true, kOutputDir},
+        {"jobs", 'j', true, kJobs},      {"suffix", 0, true, kSuffix},
+        {"format", 0, true, kFormat},    {"png-compression", 0, true, kPngCompression},
+        {"partial", 0, false, kPartial},
     };
     int id = kFirstEdit;
     for (const EditOption& edit : kEditOptions) {
@@ -47,6 +49,7 @@ struct ConvertRequest {
     std::optional<std::string> suffix;
     std::optional<PictureFormat> format;
     PngWriteSettings png;
+    MissingRows missingRows = MissingRows::Refused;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
 
     bool IsBatch() const { return folder || suffix; }
@@ -77,6 +80,9 @@ struct ConvertRequest {
             } else {
                 return "LEVEL is fast, default or best, not '" + value + "'";
             }
+            break;
+        case kPartial:
+            missingRows = MissingRows::Transparent;
             break;
         case kJobs:
             if (value.empty() || value.size() > 4 ||
@@ -131,8 +137,10 @@ int ConvertOne(const std::vector<std::string>& files, const ConvertRequest& requ
     }
     const PictureFormat format =
         request.format.value_or(files[1] == "-" ? PictureFormat::Bmp : *FormatForName(files[1]));
-    return ConvertFile(files[0], files[1], format, request.edits, {}, request.png) ? 0
-                                                                                   : kExitFailure;
+    return ConvertFile(files[0], files[1], format, request.edits, {}, request.png, nullptr,
+                       request.missingRows)
+               ? 0
+               : kExitFailure;
 }
 
 int ConvertMany(const std::vector<std::string>& files, const ConvertRequest& request) {
@@ -165,7 +173,9 @@ int ConvertMany(const std::vector<std::string>& files, const ConvertRequest& req
             return kExitFailure;
         }
     }
-    return ConvertBatch(items, request.edits, request.jobs, request.png) ? 0 : kExitFailure;
+    return ConvertBatch(items, request.edits, request.jobs, request.png, request.missingRows)
+               ? 0
+               : kExitFailure;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "AtomicFileWrite.h"
 #include "ImageEdits.h"
+#include "MissingRows.h"
 #include "PictureFormat.h"
 #include "PngWriter.h"
 
@@ -16,7 +17,9 @@
 // options otherwise; a PNG is made as png says. A refusal or a failed write is reported, naming
 // the files as given. True when the output was written. Given lackedDescriptors, a file that
 // could not be read or written because every descriptor the process may have was in use is not
-// reported but said there, to be converted again when others are closed.
+// reported but said there, to be converted again when others are closed. An input cut short
+// is refused, or written with its missing rows transparent, as missingRows says.
 bool ConvertFile(const std::string& input, const std::string& output, PictureFormat format,
                  const std::vector<Edit>& edits, const WriteOptions& options = {},
-                 const PngWriteSettings& png = {}, bool* lackedDescriptors = nullptr);
+                 const PngWriteSettings& png = {}, bool* lackedDescriptors = nullptr,
+                 MissingRows missingRows = MissingRows::Refused);

@@ -67,7 +67,8 @@ ImageBlock Copy(const std::uint8_t* bytes, std::size_t size, std::size_t room) {
     return block;
 }
 
-std::unique_ptr<BmpFile> ReadStandardInput(BmpFile::Reading reading, std::string& why) {
+std::unique_ptr<BmpFile> ReadStandardInput(BmpFile::Reading reading, std::string& why,
+                                           MissingRows missingRows) {
     std::uint8_t head[kHeadBytes];
     const std::int64_t got = ReadUpTo(head, kHeadBytes);
     if (got < 0) {
@@ -77,7 +78,7 @@ std::unique_ptr<BmpFile> ReadStandardInput(BmpFile::Reading reading, std::string
     const auto headSize = static_cast<std::size_t>(got);
     if (headSize < kHeadBytes) {
         // All there is, judged as a file of that size would be.
-        return std::make_unique<BmpFile>(Copy(head, headSize, headSize), headSize);
+        return std::make_unique<BmpFile>(Copy(head, headSize, headSize), headSize, missingRows);
     }
     auto probe =
         std::make_unique<BmpFile>(Copy(head, kHeadBytes, kHeadBytes), BmpFile::kSizeNotKnown);
@@ -109,6 +110,6 @@ std::unique_ptr<BmpFile> ReadStandardInput(BmpFile::Reading reading, std::string
         return nullptr;
     }
     bytes.shrink(kHeadBytes + static_cast<std::size_t>(rest));
-    return std::make_unique<BmpFile>(std::move(bytes),
-                                     kHeadBytes + static_cast<std::size_t>(rest + past));
+    return std::make_unique<BmpFile>(
+        std::move(bytes), kHeadBytes + static_cast<std::size_t>(rest + past), missingRows);
 }

@@ -20,7 +20,8 @@ BmpImage::BmpImage(BmpImage&& other) noexcept
     : m_block(std::move(other.m_block)), m_bufferSize(std::exchange(other.m_bufferSize, 0)),
       m_width(std::exchange(other.m_width, 0)), m_height(std::exchange(other.m_height, 0)),
       m_hasAlpha(std::exchange(other.m_hasAlpha, false)),
-      m_description(std::exchange(other.m_description, {})) {}
+      m_description(std::exchange(other.m_description, {})),
+      m_rowsMissing(std::exchange(other.m_rowsMissing, 0)) {}
 
 BmpImage& BmpImage::operator=(BmpImage&& other) noexcept {
     if (this != &other) {
@@ -30,6 +31,7 @@ BmpImage& BmpImage::operator=(BmpImage&& other) noexcept {
         m_height = std::exchange(other.m_height, 0);
         m_hasAlpha = std::exchange(other.m_hasAlpha, false);
         m_description = std::exchange(other.m_description, {});
+        m_rowsMissing = std::exchange(other.m_rowsMissing, 0);
     }
     return *this;
 }
@@ -41,6 +43,7 @@ BmpImage BmpImage::loadFrom(const BmpFile& reader, std::string* refusal) {
         if (ImageBlock block = reader.createConvertedImage(&why)) {
             image.attach(std::move(block));
             image.m_hasAlpha = reader.declaresAlpha() && image.anyAlpha();
+            image.m_rowsMissing = reader.height() - reader.rowsPresent();
         } else if (refusal != nullptr) {
             *refusal = why;
         }
@@ -57,8 +60,9 @@ BmpImage BmpImage::loadFromFile(const std::filesystem::path& path) {
     return loadFrom(BmpFile(path, BmpFile::Reading::Bands));
 }
 
-BmpImage BmpImage::loadFromFile(const std::filesystem::path& path, std::string& refusal) {
-    return loadFrom(BmpFile(path, BmpFile::Reading::Bands), &refusal);
+BmpImage BmpImage::loadFromFile(const std::filesystem::path& path, std::string& refusal,
+                                MissingRows missingRows) {
+    return loadFrom(BmpFile(path, BmpFile::Reading::Bands, missingRows), &refusal);
 }
 
 bool BmpImage::describeFile(const std::filesystem::path& path, std::string& description,
@@ -108,6 +112,7 @@ void BmpImage::createFromPixels(std::int32_t bytesPerPixel, std::int32_t width, 
     std::memcpy(block.data() + kHeadersSize, rows, block.size() - kHeadersSize);
     adopt(std::move(block), width, height);
     m_hasAlpha = false;
+    m_rowsMissing = 0;
 }
 
 bool BmpImage::anyAlpha() const {

@@ -32,22 +32,27 @@ std::string NoMemoryForPixels(const FileLayout& layout) {
 
 } // namespace
 
-BmpFile::BmpFile(const std::filesystem::path& path, Reading reading) {
+BmpFile::BmpFile(const std::filesystem::path& path, Reading reading, MissingRows missingRows)
+    : m_missingRows(missingRows) {
     open(path, reading);
 }
 
-BmpFile::BmpFile(ImageBlock fileBytes) : m_bytes(std::move(fileBytes)) {
+BmpFile::BmpFile(ImageBlock fileBytes, MissingRows missingRows)
+    : m_missingRows(missingRows), m_bytes(std::move(fileBytes)) {
     m_layout.fileSize = m_bytes.held().size();
     readHeaders();
+    decideAlphaOfRowsPresent();
 }
 
-BmpFile::BmpFile(ImageBlock firstBytes, std::size_t fileSize) : m_bytes(std::move(firstBytes)) {
+BmpFile::BmpFile(ImageBlock firstBytes, std::size_t fileSize, MissingRows missingRows)
+    : m_missingRows(missingRows), m_bytes(std::move(firstBytes)) {
     m_layout.fileSize = fileSize;
     m_headersOnly = true;
     readHeaders();
     if (m_loaded && fileSize != kSizeNotKnown && m_bytes.held().size() >= m_layout.bytesUsed()) {
         m_headersOnly = false;
         m_palette = ReadBmpPalette(m_layout, m_bytes.held().data(), m_bytes.held().size());
+        decideAlphaOfRowsPresent();
     }
 }
 
@@ -83,6 +88,17 @@ void BmpFile::open(const std::filesystem::path& path, Reading reading) {
     }
     m_palette = ReadBmpPalette(m_layout, m_bytes.held().data(), m_bytes.held().size());
     m_loaded = true;
+    decideAlphaOfRowsPresent();
+}
+
+void BmpFile::decideAlphaOfRowsPresent() {
+    if (!isIncomplete() || m_headersOnly) {
+        return;
+    }
+    // The file's own alpha, where its rows there use it; else they are opaque, as a file without
+    // alpha, or with an empty mask, shows them.
+    m_opaqueRows =
+        m_layout.alphaMask == 0 || !UncompressedRows(m_layout, m_palette, m_bytes).anyAlphaBitSet();
 }
 
 bool BmpFile::holdFirst(std::size_t size) {
@@ -97,7 +113,7 @@ bool BmpFile::holdFirst(std::size_t size) {
 void BmpFile::readHeaders() {
     std::string why;
     if (!ReadFileLayout(m_bytes.held().data(), m_bytes.held().size(), m_layout.fileSize, m_layout,
-                        why)) {
+                        why, m_missingRows)) {
         refuse(std::move(why));
         return;
     }
@@ -125,7 +141,8 @@ bool BmpFile::convertRows(std::int32_t first, std::int32_t count, std::uint8_t* 
     if (!canConvertBands() || m_headersOnly || first < 0 || count < 1 || count > height() - first) {
         return false;
     }
-    return UncompressedRows(m_layout, m_palette, m_bytes).convert(first, count, target, scratch);
+    return UncompressedRows(m_layout, m_palette, m_bytes, m_opaqueRows)
+        .convert(first, count, target, scratch);
 }
 
 ImageBlock BmpFile::createConvertedImage(std::string* why) const {
@@ -154,7 +171,7 @@ ImageBlock BmpFile::createConvertedImage(std::string* why) const {
 
 bool BmpFile::convertAllRows(std::uint8_t* target) const {
     if (!isRunLengthEncoded()) {
-        return UncompressedRows(m_layout, m_palette, m_bytes)
+        return UncompressedRows(m_layout, m_palette, m_bytes, m_opaqueRows)
             .convertAll(target, ConversionThreads(m_layout));
     }
     const unsigned threads =
@@ -196,6 +213,9 @@ bool BmpFile::hasVisibleAlpha() const {
     if (!declaresAlpha() || !m_loaded || m_headersOnly) {
         return false;
     }
+    if (isIncomplete()) {
+        return true;
+    }
     if (!m_visibleAlpha) {
         m_visibleAlpha = UncompressedRows(m_layout, m_palette, m_bytes).anyAlphaBitSet();
     }
@@ -207,10 +227,11 @@ std::string BmpFile::description() const {
         return {};
     }
     char text[200] = {};
-    std::snprintf(text, sizeof text, "[%dx%d | %dbpp | %s | %s | %s]", width(), height(),
+    std::snprintf(text, sizeof text, "[%dx%d | %dbpp | %s | %s | %s%s]", width(), height(),
                   static_cast<int>(m_layout.infoHeader.bitCount),
                   isRunLengthEncoded() ? "Compressed" : "Not compressed",
                   m_layout.topDown ? "Flipped" : "Not flipped",
-                  m_layout.indexed ? "Indexed" : "Not Indexed");
+                  m_layout.indexed ? "Indexed" : "Not Indexed",
+                  isIncomplete() ? " | Incomplete" : "");
     return text;
 }

@@ -7,6 +7,7 @@
 #include "FileBytes.h"
 #include "FileLayout.h"
 #include "ImageBlock.h"
+#include "MissingRows.h"
 #include "RunLengthRows.h"
 
 #include <cstdint>
@@ -23,23 +24,26 @@
 // uncompressed palette indices of 1, 2, 4 or 8 bits; uncompressed 16 (5-5-5), 24 or 32 bits;
 // RLE8 at 8 bits and RLE4 at 4; bit fields at 16, 24 or 32 bits. The picture must be at least one
 // pixel wide and high, its pixel data must begin inside the file and, unless run-length encoded,
-// hold every row, and the converted image must fit a signed 32-bit size. Anything else is
-// refused, with the reason of the first check that fails.
+// hold every row (or, read with MissingRows::Transparent, at least one whole row), and the
+// converted image must fit a signed 32-bit size. Anything else is refused, with the reason of the
+// first check that fails.
 class BmpFile {
 public:
     // What is read of the file: all it uses; only what deciding and describing it takes; or
     // the headers and colour table now and the rows later, as they are converted.
     enum class Reading { Whole, HeadersOnly, Bands };
 
-    explicit BmpFile(const std::filesystem::path& path, Reading reading = Reading::Whole);
+    explicit BmpFile(const std::filesystem::path& path, Reading reading = Reading::Whole,
+                     MissingRows missingRows = MissingRows::Refused);
     // The same acceptance and conversion for a file already in memory.
-    explicit BmpFile(ImageBlock fileBytes);
+    explicit BmpFile(ImageBlock fileBytes, MissingRows missingRows = MissingRows::Refused);
     // A file of fileSize bytes that comes as a stream (standard input, a pipe), of which the
     // block holds the first: all that the picture uses (bytesUsed), to convert it as from a
     // file; or fewer, at least the first 70, to accept and describe it as HeadersOnly does.
     // With the size not known yet (kSizeNotKnown), the first 70 bytes are enough to tell
     // whether the headers refuse it and, if not, how much of the stream to read.
-    BmpFile(ImageBlock firstBytes, std::size_t fileSize);
+    BmpFile(ImageBlock firstBytes, std::size_t fileSize,
+            MissingRows missingRows = MissingRows::Refused);
     static constexpr std::size_t kSizeNotKnown = std::numeric_limits<std::int64_t>::max();
 
     BmpFile(const BmpFile&) = delete;
@@ -58,7 +62,13 @@ public:
     std::int32_t height() const { return m_layout.height(); }
     bool isTopDown() const { return m_layout.topDown; }
     bool isRunLengthEncoded() const { return m_layout.isRunLengthEncoded(); }
-    // "[WxH | Nbpp | Compressed | Flipped | Indexed]"; empty when not loaded.
+    // A file cut short, accepted with the stored rows it holds whole (rowsPresent() of height(),
+    // the bottom ones, or the top ones for a top-down file); its converted picture has alpha,
+    // the missing rows transparent.
+    bool isIncomplete() const { return m_loaded && m_layout.isIncomplete(); }
+    std::int32_t rowsPresent() const { return m_layout.rowsPresent; }
+    // "[WxH | Nbpp | Compressed | Flipped | Indexed]", with "| Incomplete" for a file cut short;
+    // empty when not loaded.
     std::string description() const;
 
     // The complete converted image, a BMP file of layout().convertedSize() bytes; a reader
@@ -94,10 +104,11 @@ public:
     bool readFailedForMemory() const { return m_bytes.failedForMemory(); }
 
     // Whether the converted pixels' fourth bytes are alpha (else 0).
-    bool declaresAlpha() const { return m_layout.alphaMask != 0; }
+    bool declaresAlpha() const { return m_layout.alphaMask != 0 || isIncomplete(); }
     // Whether the picture declares alpha and any pixel uses it; a picture whose every alpha
-    // value is 0 is opaque, as writers that declare a mask and leave it empty mean it. Reads the
-    // rows the first time it is asked (not from several threads at once).
+    // value is 0 is opaque, as writers that declare a mask and leave it empty mean it; one with
+    // rows missing always has. Reads the rows the first time it is asked (not from several
+    // threads at once).
     bool hasVisibleAlpha() const;
 
 private:
@@ -108,10 +119,15 @@ private:
     void readHeaders();
     void refuse(std::string reason);
     RunLengthStream runLengthStream() const;
+    // For a file cut short: whether the rows there are made opaque, unless their own alpha is
+    // visible. Reads them when the file declares alpha.
+    void decideAlphaOfRowsPresent();
     bool convertAllRows(std::uint8_t* target) const;
 
     bool m_loaded = false;
     bool m_headersOnly = false;
+    MissingRows m_missingRows = MissingRows::Refused;
+    bool m_opaqueRows = false;
     std::string m_refusal;
     // The file's bytes that the picture uses, or its headers' only; for a reader opened for
     // bands, the file itself.

@@ -153,18 +153,25 @@ std::string CheckPixelOffset(const FileLayout& layout) {
 }
 
 // Every stored row must lie in the file; only the padding of the last one may be cut off. A
-// run-length stream describes what it describes, and the rest is filled in.
-std::string CheckRowsPresent(const FileLayout& layout) {
+// run-length stream describes what it describes, and the rest is filled in. Where rows are
+// missing and that is accepted, the rows held whole are all there is (at least one).
+std::string CheckRowsPresent(FileLayout& layout, MissingRows missingRows) {
+    layout.rowsPresent = layout.height();
     if (layout.isRunLengthEncoded()) {
         return {};
     }
     const std::int64_t needed = layout.stride * (layout.height() - 1) + layout.rowBytes();
     const auto held = static_cast<std::int64_t>(layout.fileSize - layout.fileHeader.pixelOffset);
-    if (held < needed) {
-        return RefusalText("rows missing: %lld of %lld bytes of pixel data",
-                           static_cast<long long>(held), static_cast<long long>(needed));
+    if (held >= needed) {
+        return {};
     }
-    return {};
+    if (missingRows == MissingRows::Transparent && held >= layout.rowBytes()) {
+        layout.rowsPresent =
+            static_cast<std::int32_t>((held - layout.rowBytes()) / layout.stride + 1);
+        return {};
+    }
+    return RefusalText("rows missing: %lld of %lld bytes of pixel data",
+                       static_cast<long long>(held), static_cast<long long>(needed));
 }
 
 } // namespace
@@ -178,7 +185,7 @@ std::uint32_t StatedAlphaMask(const BmpInfoHeader& header, const std::uint8_t* b
 }
 
 bool ReadFileLayout(const std::uint8_t* bytes, std::size_t held, std::uint64_t fileSize,
-                    FileLayout& layout, std::string& refusal) {
+                    FileLayout& layout, std::string& refusal, MissingRows missingRows) {
     layout = {};
     layout.fileSize = fileSize;
     if (fileSize < static_cast<std::uint64_t>(kHeadersSize)) {
@@ -213,7 +220,7 @@ bool ReadFileLayout(const std::uint8_t* bytes, std::size_t held, std::uint64_t f
         header.height = layout.topDown ? -header.height : header.height;
         layout.stride = layout.isRunLengthEncoded() ? 0 : RowStride(header.width, header.bitCount);
         layout.statedAlphaMask = StatedAlphaMask(header, bytes, held);
-        why = CheckRowsPresent(layout);
+        why = CheckRowsPresent(layout, missingRows);
     }
     if (!why.empty()) {
         // Read from what is not a BMP file at all, the fields would only mislead.
