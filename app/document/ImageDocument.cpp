@@ -35,6 +35,7 @@ const char* const kDescriptionWords[] = {
     QT_TRANSLATE_NOOP("ImageDocument", "Not flipped"),
     QT_TRANSLATE_NOOP("ImageDocument", "Indexed"),
     QT_TRANSLATE_NOOP("ImageDocument", "Not Indexed"),
+    QT_TRANSLATE_NOOP("ImageDocument", "Incomplete"),
 };
 
 // The fields of a file's description past its size ("24bpp", "Not compressed", ...), each of its
@@ -86,7 +87,8 @@ ImageDocument::~ImageDocument() {
 BmpImage ImageDocument::read(const std::filesystem::path& path, FileIdentity& identity,
                              std::string& refusal) {
     identity = IdentityOf(path);
-    return BmpImage::loadFromFile(path, refusal);
+    // A file cut short is shown with the rows it has, the missing ones transparent.
+    return BmpImage::loadFromFile(path, refusal, MissingRows::Transparent);
 }
 
 // The loaded block is adopted rather than copied: one image in memory, not two.

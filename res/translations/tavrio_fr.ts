@@ -514,6 +514,10 @@ Veuillez choisir une autre image bitmap.</translation>
         <source>Not Indexed</source>
         <translation>Non indexé</translation>
     </message>
+    <message>
+        <source>Incomplete</source>
+        <translation>Incomplet</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>
@@ -606,6 +610,13 @@ Veuillez choisir une autre image bitmap.</translation>
     <message>
         <source>%1 was changed on disk and cannot be read now; the picture is still shown.</source>
         <translation>%1 a été modifié sur le disque et ne peut pas être lu pour l&apos;instant&#xa0;; l&apos;image reste affichée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>rows missing: showing %1 of %n rows</source>
+        <translation>
+            <numerusform>lignes manquantes&#xa0;: affichage de %1 sur %n ligne</numerusform>
+            <numerusform>lignes manquantes&#xa0;: affichage de %1 sur %n lignes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -513,6 +513,10 @@ Choose another bitmap, please.</source>
         <source>Not Indexed</source>
         <translation>Без палитры</translation>
     </message>
+    <message>
+        <source>Incomplete</source>
+        <translation>Неполный</translation>
+    </message>
 </context>
 <context>
     <name>ImageView</name>
@@ -605,6 +609,14 @@ Choose another bitmap, please.</source>
     <message>
         <source>%1 was changed on disk and cannot be read now; the picture is still shown.</source>
         <translation>Файл %1 изменён на диске, и сейчас его не удаётся прочитать; изображение всё ещё отображается.</translation>
+    </message>
+    <message numerus="yes">
+        <source>rows missing: showing %1 of %n rows</source>
+        <translation>
+            <numerusform>не хватает строк: показано %1 из %n строки</numerusform>
+            <numerusform>не хватает строк: показано %1 из %n строк</numerusform>
+            <numerusform>не хватает строк: показано %1 из %n строк</numerusform>
+        </translation>
     </message>
 </context>
 <context>
