@@ -270,7 +270,7 @@ TEST_F(Cli, ManualPageSaysWhatHelpSays) {
               (std::set<std::string>{"--flip-x", "--flip-y", "--invert-red", "--invert-green",
                                      "--invert-blue", "--rotate-cw", "--rotate-ccw", "--help", "-h",
                                      "--version", "--json", "-o", "--output-dir", "--suffix", "-j",
-                                     "--jobs", "--format", "--png-compression"}));
+                                     "--jobs", "--format", "--png-compression", "--partial"}));
     for (const char* command : {"info FILE", "convert IN OUT", "split IN N FOLDER"}) {
         EXPECT_NE(help.find(command), std::string::npos) << command;
     }
