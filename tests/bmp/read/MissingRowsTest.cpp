@@ -24,6 +24,10 @@ struct CutCase {
     bool ownAlpha = false;        // the rows there keep the file's alpha
 };
 
+void PrintTo(const CutCase& cut, std::ostream* out) {
+    *out << cut.name;
+}
+
 BmpLayout Layout(std::int32_t width, std::int32_t height, std::uint16_t bits) {
     BmpLayout layout;
     layout.width = width;
