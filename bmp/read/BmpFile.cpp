@@ -5,6 +5,7 @@
 
 #include "RefusalText.h"
 #include "RunLengthImage.h"
+#include "RunLengthScan.h"
 #include "UncompressedRows.h"
 
 #include <algorithm>
@@ -176,8 +177,13 @@ bool BmpFile::convertAllRows(std::uint8_t* target) const {
     }
     const unsigned threads =
         m_runLengthThreads != 0 ? m_runLengthThreads : ConversionThreads(m_layout);
-    if (!DecodeRunLengthImage(runLengthStream(), target, threads, m_runLengthPartRows)) {
+    std::int64_t ranOutAt = -1;
+    if (!DecodeRunLengthImage(runLengthStream(), target, threads, m_runLengthPartRows, &ranOutAt)) {
         return false;
+    }
+    noteRunOut(ranOutAt);
+    if (isIncomplete()) {
+        MarkRowsPresent(target, width(), 0, height(), rowsPresent());
     }
     if (m_layout.topDown) {
         // Stored from the top: the block holds its rows from the bottom.
@@ -205,16 +211,43 @@ std::unique_ptr<RunLengthRows> BmpFile::startRunLengthRows(std::int32_t bandRows
     if (!m_loaded || m_headersOnly || !isRunLengthEncoded() || bandRows < 1) {
         return nullptr;
     }
-    auto rows = std::make_unique<RunLengthRows>(runLengthStream(), bandRows);
+    scanForRunOut();
+    auto rows = std::make_unique<RunLengthRows>(runLengthStream(), bandRows, rowsPresent());
     return rows->isAllocated() ? std::move(rows) : nullptr;
 }
 
+void BmpFile::noteRunOut(std::int64_t ranOutAt) const {
+    if (m_missingRows != MissingRows::Transparent || !isRunLengthEncoded()) {
+        return;
+    }
+    // A stream may not be longer than its rows could use: stopped there, it is not cut short.
+    // One that describes not a whole row is shown as before, as is a file without pixel data.
+    const bool cut = ranOutAt >= width() && m_layout.bytesUsed() == m_layout.fileSize;
+    m_streamRowsPresent = cut ? static_cast<std::int32_t>(ranOutAt / width()) : height();
+}
+
+void BmpFile::scanForRunOut() const {
+    if (m_missingRows != MissingRows::Transparent || !isRunLengthEncoded() || m_streamRowsPresent) {
+        return;
+    }
+    RunLengthScan scan(runLengthStream());
+    RunLengthState end;
+    // Unread, the stream counts as whole: its decoding meets the same failure.
+    if (scan.isAllocated() && scan.stateFor(std::int64_t{width()} * height(), end)) {
+        noteRunOut(scan.ranOutAt());
+    }
+}
+
 bool BmpFile::hasVisibleAlpha() const {
-    if (!declaresAlpha() || !m_loaded || m_headersOnly) {
+    if (!m_loaded || m_headersOnly) {
         return false;
     }
+    scanForRunOut();
     if (isIncomplete()) {
         return true;
+    }
+    if (!declaresAlpha()) {
+        return false;
     }
     if (!m_visibleAlpha) {
         m_visibleAlpha = UncompressedRows(m_layout, m_palette, m_bytes).anyAlphaBitSet();

@@ -65,8 +65,12 @@ public:
     // A file cut short, accepted with the stored rows it holds whole (rowsPresent() of height(),
     // the bottom ones, or the top ones for a top-down file); its converted picture has alpha,
     // the missing rows transparent.
-    bool isIncomplete() const { return m_loaded && m_layout.isIncomplete(); }
-    std::int32_t rowsPresent() const { return m_layout.rowsPresent; }
+    // A run-length stream that runs out after a whole row is known to once decoded whole, or
+    // asked for its rows or whether it has alpha; read without MissingRows::Transparent, its
+    // missing pixels are palette colour 0 as those after an end-of-bitmap code, and it is never
+    // incomplete.
+    bool isIncomplete() const { return m_loaded && rowsPresent() < height(); }
+    std::int32_t rowsPresent() const { return m_streamRowsPresent.value_or(m_layout.rowsPresent); }
     // "[WxH | Nbpp | Compressed | Flipped | Indexed]", with "| Incomplete" for a file cut short;
     // empty when not loaded.
     std::string description() const;
@@ -122,6 +126,11 @@ private:
     // For a file cut short: whether the rows there are made opaque, unless their own alpha is
     // visible. Reads them when the file declares alpha.
     void decideAlphaOfRowsPresent();
+    // The rows a run-length stream read with MissingRows::Transparent describes whole: up to
+    // where it ran out (ranOutAt, -1 when it did not), if the file ends there.
+    void noteRunOut(std::int64_t ranOutAt) const;
+    // The same from a pass over the stream that decodes nothing, unless already known.
+    void scanForRunOut() const;
     bool convertAllRows(std::uint8_t* target) const;
 
     bool m_loaded = false;
@@ -137,4 +146,5 @@ private:
     unsigned m_runLengthThreads = 0;
     std::int32_t m_runLengthPartRows = 0;
     mutable std::optional<bool> m_visibleAlpha;
+    mutable std::optional<std::int32_t> m_streamRowsPresent;
 };

@@ -117,6 +117,53 @@ TEST_F(Partial, WritesWhatTheWindowSavesFromEveryInputToEveryOutput) {
     }
 }
 
+// A run-length stream that runs out: with --partial, the rows it describes whole and the rest
+// transparent, in its own order a band at a time as whole; without, as before, what it does not
+// describe palette colour 0.
+TEST_F(Partial, TakesARunLengthStreamThatRunsOut) {
+    for (const bool topDown : {false, true}) {
+        Bytes stream;
+        for (std::uint8_t row = 0; row < 20; ++row) {
+            stream.insert(stream.end(), {3, std::uint8_t(row % 4), 4, 1, 0, 0});
+        }
+        BmpLayout layout = Rle8Layout(7, topDown ? -20 : 20, stream);
+        Bytes file = BuildBmp(layout);
+        file.resize(file.size() - 6 * 13 - 2); // 7 rows whole, and part of the next
+        write("cut.bmp", file);
+        const Bytes saved = windowSaves("cut.bmp");
+        const Bytes flipped = windowSaves("cut.bmp", true);
+        ASSERT_EQ(Tavrio({"convert", "saved-cut.bmp", "saved.png"}).status, 0);
+        const Bytes png = ReadFile(m_folder / "saved.png");
+        struct Case {
+            std::string line;
+            std::string output;
+            const Bytes& expected;
+        };
+        const Case cases[] = {
+            {Command({"convert", "--partial", "cut.bmp", "out.bmp"}), "out.bmp", saved},
+            {Command({"convert", "--partial", "-", "-"}) + " < cut.bmp > out.bmp", "out.bmp",
+             saved},
+            {Command({"convert", "--partial", "--flip-y", "-", "-"}) + " < cut.bmp > out.bmp",
+             "out.bmp", flipped},
+            {Command({"convert", "--partial", "--flip-y", "cut.bmp", "out.bmp"}), "out.bmp",
+             flipped},
+            {Command({"convert", "--partial", "cut.bmp", "out.png"}), "out.png", png},
+            {Command({"convert", "--partial", "--rotate-cw", "--rotate-ccw", "cut.bmp", "out.bmp"}),
+             "out.bmp", saved},
+        };
+        for (const Case& c : cases) {
+            const ProcessResult run = Shell(c.line);
+            EXPECT_EQ(run.status, 0) << c.line << "\n" << run.err;
+            EXPECT_EQ(ReadFile(m_folder / c.output), c.expected) << topDown << " " << c.line;
+            fs::remove(m_folder / c.output);
+        }
+        BmpImage before = LoadBytes(file);
+        ASSERT_TRUE(before.writeToFile(m_folder / "before.bmp"));
+        ASSERT_EQ(Tavrio({"convert", "cut.bmp", "out.bmp"}).status, 0);
+        EXPECT_EQ(ReadFile(m_folder / "out.bmp"), ReadFile(m_folder / "before.bmp"));
+    }
+}
+
 TEST_F(Partial, ChangesNothingForAWholeFile) {
     write("whole.bmp", CoordinateFile(7, 20));
     ASSERT_EQ(Tavrio({"convert", "whole.bmp", "plain.bmp"}).status, 0);

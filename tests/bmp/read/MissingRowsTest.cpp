@@ -254,19 +254,171 @@ TEST(MissingRows, EmptyAlphaOfTheRowsThereShowsThemOpaque) {
     EXPECT_EQ(Bytes(block.data(), block.data() + block.size()), ExpectedBlock(whole, cut));
 }
 
-// Run-length streams describe what they describe: one that ends early is filled with palette
-// colour 0 as at its end-of-bitmap code, whole and never incomplete.
-TEST(MissingRows, RunLengthStreamThatEndsEarlyIsFilledAsBefore) {
-    // Two rows of 4: a run of 4 of colour 1, then the stream ends.
-    for (const BmpLayout& layout : {Rle8Layout(4, 2, {4, 1}), Rle4Layout(4, 2, {4, 0x11})}) {
-        const BmpFile reader(ToBlock(BuildBmp(layout)), MissingRows::Transparent);
-        ASSERT_TRUE(reader.isLoaded()) << reader.refusal();
-        EXPECT_FALSE(reader.isIncomplete());
-        const BmpImage image = LoadBytes(BuildBmp(layout));
-        EXPECT_EQ(AllPixels(image),
-                  (std::vector<std::uint32_t>{0x000080, 0x000080, 0x000080, 0x000080, 0xFF0000,
-                                              0xFF0000, 0xFF0000, 0xFF0000}));
+// Run-length streams, 5 pixels wide, cut short: rows of runs and of absolute runs, each ended by
+// an end of line.
+Bytes Rle8Rows(std::initializer_list<char> kinds) {
+    Bytes stream;
+    std::uint8_t colour = 0;
+    for (const char kind : kinds) {
+        const Bytes row = kind == 'r' ? Bytes{3, colour, 2, std::uint8_t((colour + 1) % 4), 0, 0}
+                                      : Bytes{0, 5, 1, 2, 3, colour, 1, 0, 0, 0};
+        stream.insert(stream.end(), row.begin(), row.end());
+        colour = (colour + 1) % 4;
     }
+    return stream;
 }
+
+Bytes Rle4Rows(std::initializer_list<char> kinds) {
+    Bytes stream;
+    for (const char kind : kinds) {
+        const Bytes row =
+            kind == 'r' ? Bytes{3, 0x12, 2, 0x30, 0, 0} : Bytes{0, 5, 0x12, 0x30, 0x10, 0, 0, 0};
+        stream.insert(stream.end(), row.begin(), row.end());
+    }
+    return stream;
+}
+
+Bytes WithEnd(Bytes stream) {
+    stream.insert(stream.end(), {0, 1});
+    return stream;
+}
+
+struct CutStream {
+    const char* name;
+    BmpLayout layout; // the whole stream
+    std::size_t kept; // the bytes of it the cut file keeps
+    std::int32_t rowsPresent;
+};
+
+void PrintTo(const CutStream& cut, std::ostream* out) {
+    *out << cut.name;
+}
+
+BmpLayout TopDown(BmpLayout layout) {
+    layout.height = -layout.height;
+    return layout;
+}
+
+const BmpLayout kRle8 = Rle8Layout(5, 6, WithEnd(Rle8Rows({'r', 'a', 'r', 'r', 'a', 'r'})));
+const BmpLayout kRle4 = Rle4Layout(5, 6, WithEnd(Rle4Rows({'r', 'a', 'r', 'r', 'a', 'r'})));
+
+const CutStream kCutStreams[] = {
+    {.name = "RLE8, after two rows", .layout = kRle8, .kept = 16, .rowsPresent = 2},
+    {.name = "RLE8, inside an absolute run", .layout = kRle8, .kept = 11, .rowsPresent = 1},
+    {.name = "RLE8, before an absolute run's pad byte",
+     .layout = kRle8,
+     .kept = 13,
+     .rowsPresent = 2},
+    {.name = "RLE8, before an end of line", .layout = kRle8, .kept = 14, .rowsPresent = 2},
+    {.name = "RLE8, one byte of a step", .layout = kRle8, .kept = 19, .rowsPresent = 2},
+    {.name = "RLE8, inside a delta",
+     .layout = Rle8Layout(5, 6, Bytes{3, 1, 2, 2, 0, 0, 0, 2, 1}),
+     .kept = 9,
+     .rowsPresent = 1},
+    // Not one whole row: shown as before, as a file without pixel data is.
+    {.name = "RLE8, less than a row", .layout = kRle8, .kept = 3, .rowsPresent = 6},
+    {.name = "RLE8, no stream at all", .layout = kRle8, .kept = 0, .rowsPresent = 6},
+    {.name = "RLE8 top-down, after two rows",
+     .layout = TopDown(kRle8),
+     .kept = 16,
+     .rowsPresent = 2},
+    {.name = "RLE4, inside an absolute run", .layout = kRle4, .kept = 10, .rowsPresent = 1},
+    {.name = "RLE4 top-down, after four rows",
+     .layout = TopDown(kRle4),
+     .kept = 26,
+     .rowsPresent = 4},
+    // Whole: an end of bitmap before the last row, and the last row without one.
+    {.name = "RLE8, an early end of bitmap",
+     .layout = Rle8Layout(5, 6, WithEnd(Rle8Rows({'r', 'a'}))),
+     .kept = 18,
+     .rowsPresent = 6},
+    {.name = "RLE8, no end of bitmap", .layout = kRle8, .kept = 44, .rowsPresent = 6},
+};
+
+class CutStreams : public testing::TestWithParam<CutStream> {};
+
+TEST_P(CutStreams, ShowTheRowsTheyDescribeWholeOverTransparency) {
+    const CutStream& cut = GetParam();
+    const bool topDown = cut.layout.height < 0;
+    const std::int32_t height = std::abs(cut.layout.height);
+    const bool incomplete = cut.rowsPresent < height;
+    const Bytes whole = BuildBmp(cut.layout);
+    const std::size_t pixelOffset = PixelOffset(whole);
+    const Bytes file(whole.begin(),
+                     whole.begin() + static_cast<std::ptrdiff_t>(pixelOffset + cut.kept));
+
+    // What the cut file shows: the whole stream's rows there, opaque; the rest transparent.
+    Bytes expected = BlockBytes(LoadBytes(whole));
+    const std::size_t rowBytes = 4 * 5;
+    for (std::int32_t y = 0; y < height && incomplete; ++y) {
+        const bool present = topDown ? y >= height - cut.rowsPresent : y < cut.rowsPresent;
+        for (std::size_t i = 0; i < rowBytes; ++i) {
+            std::uint8_t& byte = expected[kHeadersSize + y * rowBytes + i];
+            byte = !present ? 0 : i % 4 == 3 ? 0xFF : byte;
+        }
+    }
+
+    // Without MissingRows::Transparent: palette colour 0 for what is missing, as before.
+    const BmpFile plain(ToBlock(file));
+    ASSERT_TRUE(plain.isLoaded()) << plain.refusal();
+    EXPECT_FALSE(plain.hasVisibleAlpha());
+    EXPECT_FALSE(LoadBytes(file).hasAlpha());
+
+    for (const unsigned threads : {1u, 3u}) {
+        BmpFile reader(ToBlock(file), MissingRows::Transparent);
+        ASSERT_TRUE(reader.isLoaded()) << reader.refusal();
+        reader.setRunLengthThreads(threads, 1);
+        const ImageBlock block = reader.createConvertedImage();
+        ASSERT_TRUE(block);
+        EXPECT_EQ(reader.rowsPresent(), cut.rowsPresent) << threads;
+        EXPECT_EQ(reader.isIncomplete(), incomplete);
+        EXPECT_EQ(reader.description().ends_with(" | Incomplete]"), incomplete);
+        if (incomplete) {
+            EXPECT_EQ(Bytes(block.data(), block.data() + block.size()), expected) << threads;
+        } else {
+            EXPECT_EQ(Bytes(block.data(), block.data() + block.size()),
+                      BlockBytes(LoadBytes(file)));
+        }
+    }
+
+    // From the file: whole, and its rows in the stream's order a band at a time.
+    const TempFolder folder;
+    const auto path = folder.write("cut.bmp", file);
+    std::string refusal;
+    const BmpImage image = BmpImage::loadFromFile(path, refusal, MissingRows::Transparent);
+    ASSERT_TRUE(image.hasImage()) << refusal;
+    EXPECT_EQ(image.hasAlpha(), incomplete);
+    EXPECT_EQ(image.rowsMissing(), height - cut.rowsPresent);
+    if (!incomplete) {
+        return;
+    }
+    EXPECT_EQ(BlockBytes(image), expected);
+    const BmpFile bands(path, BmpFile::Reading::Bands, MissingRows::Transparent);
+    EXPECT_TRUE(bands.hasVisibleAlpha());
+    EXPECT_EQ(bands.rowsPresent(), cut.rowsPresent);
+    const auto rows = bands.startRunLengthRows(2);
+    ASSERT_NE(rows, nullptr);
+    std::int32_t done = 0;
+    std::uint8_t* band = nullptr;
+    for (std::int32_t count = rows->next(band); count > 0; count = rows->next(band)) {
+        for (std::int32_t k = 0; k < count; ++k, ++done) {
+            const std::int32_t y = topDown ? height - 1 - done : done;
+            EXPECT_TRUE(std::equal(band + k * rowBytes, band + (k + 1) * rowBytes,
+                                   expected.begin() + kHeadersSize + y * rowBytes))
+                << "row " << y;
+        }
+    }
+    EXPECT_EQ(done, height);
+}
+
+std::string StreamName(const testing::TestParamInfo<CutStream>& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c != 0; ++c) {
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CutStreams, testing::ValuesIn(kCutStreams), StreamName);
 
 } // namespace
