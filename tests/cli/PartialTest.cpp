@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace fs = std::filesystem;
 
@@ -44,6 +45,31 @@ protected:
         EXPECT_TRUE(image.writeToFile(saved));
         return ReadFile(saved);
     }
+    // What the window saves of cut.bmp, and flipped top to bottom; the first as PNG.
+    struct Saved {
+        Bytes bmp, flipped, png;
+    };
+    Saved windowSavesCut() const {
+        Saved saved{windowSaves("cut.bmp"), windowSaves("cut.bmp", true), {}};
+        EXPECT_EQ(Tavrio({"convert", "saved-cut.bmp", "saved.png"}).status, 0);
+        saved.png = ReadFile(m_folder / "saved.png");
+        return saved;
+    }
+
+    // A command line that writes output, which must then hold expected.
+    struct Conversion {
+        std::string line;
+        std::string output;
+        const Bytes& expected;
+    };
+    void expectWritten(std::span<const Conversion> conversions, const std::string& what) const {
+        for (const Conversion& c : conversions) {
+            const ProcessResult run = Shell(c.line);
+            EXPECT_EQ(run.status, 0) << what << c.line << "\n" << run.err;
+            EXPECT_EQ(ReadFile(m_folder / c.output), c.expected) << what << c.line;
+            fs::remove(m_folder / c.output);
+        }
+    }
 };
 
 TEST_F(Partial, IsRefusedWithoutItForEveryInputAndOutput) {
@@ -75,16 +101,8 @@ TEST_F(Partial, IsRefusedWithoutItForEveryInputAndOutput) {
 TEST_F(Partial, WritesWhatTheWindowSavesFromEveryInputToEveryOutput) {
     for (const bool topDown : {false, true}) {
         write("cut.bmp", CutPicture(24 * 5 + 10, topDown));
-        const Bytes saved = windowSaves("cut.bmp");
-        const Bytes flipped = windowSaves("cut.bmp", true);
-        ASSERT_EQ(Tavrio({"convert", "saved-cut.bmp", "saved.png"}).status, 0);
-        const Bytes png = ReadFile(m_folder / "saved.png");
-        struct Case {
-            std::string line;
-            std::string output;
-            const Bytes& expected;
-        };
-        const Case cases[] = {
+        const auto [saved, flipped, png] = windowSavesCut();
+        const Conversion cases[] = {
             {Command({"convert", "--partial", "cut.bmp", "out.bmp"}), "out.bmp", saved},
             {Command({"convert", "cut.bmp", "out.bmp", "--partial"}), "out.bmp", saved},
             {Command({"convert", "--partial", "cut.bmp", "out.png"}), "out.png", png},
@@ -108,12 +126,7 @@ TEST_F(Partial, WritesWhatTheWindowSavesFromEveryInputToEveryOutput) {
              "dir/cut.png", png},
         };
         fs::create_directory(m_folder / "dir");
-        for (const Case& c : cases) {
-            const ProcessResult run = Shell(c.line);
-            EXPECT_EQ(run.status, 0) << c.line << "\n" << run.err;
-            EXPECT_EQ(ReadFile(m_folder / c.output), c.expected) << c.line;
-            fs::remove(m_folder / c.output);
-        }
+        expectWritten(cases, topDown ? "top-down: " : "");
     }
 }
 
@@ -130,16 +143,8 @@ TEST_F(Partial, TakesARunLengthStreamThatRunsOut) {
         Bytes file = BuildBmp(layout);
         file.resize(file.size() - 6 * 13 - 2); // 7 rows whole, and part of the next
         write("cut.bmp", file);
-        const Bytes saved = windowSaves("cut.bmp");
-        const Bytes flipped = windowSaves("cut.bmp", true);
-        ASSERT_EQ(Tavrio({"convert", "saved-cut.bmp", "saved.png"}).status, 0);
-        const Bytes png = ReadFile(m_folder / "saved.png");
-        struct Case {
-            std::string line;
-            std::string output;
-            const Bytes& expected;
-        };
-        const Case cases[] = {
+        const auto [saved, flipped, png] = windowSavesCut();
+        const Conversion cases[] = {
             {Command({"convert", "--partial", "cut.bmp", "out.bmp"}), "out.bmp", saved},
             {Command({"convert", "--partial", "-", "-"}) + " < cut.bmp > out.bmp", "out.bmp",
              saved},
@@ -151,12 +156,7 @@ TEST_F(Partial, TakesARunLengthStreamThatRunsOut) {
             {Command({"convert", "--partial", "--rotate-cw", "--rotate-ccw", "cut.bmp", "out.bmp"}),
              "out.bmp", saved},
         };
-        for (const Case& c : cases) {
-            const ProcessResult run = Shell(c.line);
-            EXPECT_EQ(run.status, 0) << c.line << "\n" << run.err;
-            EXPECT_EQ(ReadFile(m_folder / c.output), c.expected) << topDown << " " << c.line;
-            fs::remove(m_folder / c.output);
-        }
+        expectWritten(cases, topDown ? "top-down: " : "");
         BmpImage before = LoadBytes(file);
         ASSERT_TRUE(before.writeToFile(m_folder / "before.bmp"));
         ASSERT_EQ(Tavrio({"convert", "cut.bmp", "out.bmp"}).status, 0);

@@ -213,7 +213,7 @@ TEST_P(MissingRows_, ShowTheRowsThereOverTransparency) {
     EXPECT_EQ(Bytes(streamed.data(), streamed.data() + streamed.size()), expected);
 }
 
-std::string CaseName(const testing::TestParamInfo<CutCase>& info) {
+template <typename Case> std::string CaseName(const testing::TestParamInfo<Case>& info) {
     std::string name;
     for (const char* c = info.param.name; *c != 0; ++c) {
         name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
@@ -221,7 +221,7 @@ std::string CaseName(const testing::TestParamInfo<CutCase>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cuts, MissingRows_, testing::ValuesIn(kCuts), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cuts, MissingRows_, testing::ValuesIn(kCuts), CaseName<CutCase>);
 
 class NothingToShow : public testing::TestWithParam<CutCase> {};
 
@@ -241,7 +241,7 @@ TEST_P(NothingToShow, IsRefusedAsBeforeEvenWhenRowsMayBeMissing) {
     EXPECT_EQ(refusal, refused.refusal());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cuts, NothingToShow, testing::ValuesIn(kRefusedCuts), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cuts, NothingToShow, testing::ValuesIn(kRefusedCuts), CaseName<CutCase>);
 
 // A file that declares alpha but leaves it empty is opaque: its rows there are too, and only
 // the missing ones are transparent.
@@ -411,14 +411,6 @@ TEST_P(CutStreams, ShowTheRowsTheyDescribeWholeOverTransparency) {
     EXPECT_EQ(done, height);
 }
 
-std::string StreamName(const testing::TestParamInfo<CutStream>& info) {
-    std::string name;
-    for (const char* c = info.param.name; *c != 0; ++c) {
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    }
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cuts, CutStreams, testing::ValuesIn(kCutStreams), StreamName);
+INSTANTIATE_TEST_SUITE_P(Cuts, CutStreams, testing::ValuesIn(kCutStreams), CaseName<CutStream>);
 
 } // namespace
