@@ -99,7 +99,9 @@ public:
                      ImageBlock& scratch) const;
     // For a run-length file: its rows in the order the stream holds them (from the bottom, or
     // from the top for a top-down file), bandRows at a time. A reader opened for bands reads the
-    // stream from the file as it is decoded. Null when the memory cannot be had.
+    // stream from the file as it is decoded. Null when the memory cannot be had. Read with
+    // MissingRows::Transparent, the stream is first passed over to learn whether it runs out,
+    // unless that is known (not from several threads at once).
     std::unique_ptr<RunLengthRows> startRunLengthRows(std::int32_t bandRows) const;
     // Why the last conversion that read from the file failed: "the file changed while it was
     // read" when rows were missing or its size or time changed, else the system's error.
