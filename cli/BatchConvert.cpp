@@ -36,7 +36,8 @@ public:
     // Converts the item, and again each time it lacked a descriptor while others were under way,
     // once one of them has ended; alone, the lack is reported as any failure is.
     bool convert(const BatchItem& item, const std::vector<Edit>& edits, const WriteOptions& options,
-                 const PngWriteSettings& png, const BmpWriteSettings& bmp) {
+                 const PngWriteSettings& png, const BmpWriteSettings& bmp,
+                 MissingRows missingRows) {
         std::unique_lock lock(m_lock);
         for (;;) {
             ++m_running;
@@ -44,7 +45,7 @@ public:
             lock.unlock();
             bool lacked = false;
             const bool written = ConvertFile(item.input, item.output, item.format, edits, options,
-                                             png, bmp, &lacked);
+                                             png, bmp, &lacked, missingRows);
             lock.lock();
             --m_running;
             ++m_ended;
@@ -54,7 +55,8 @@ public:
             }
             if (m_running == 0 && m_ended == ended + 1) {
                 lock.unlock();
-                return ConvertFile(item.input, item.output, item.format, edits, options, png, bmp);
+                return ConvertFile(item.input, item.output, item.format, edits, options, png, bmp,
+                                   nullptr, missingRows);
             }
             m_oneEnded.wait(lock, [&] { return m_ended > ended + 1 || m_running == 0; });
         }
@@ -70,7 +72,8 @@ private:
 } // namespace
 
 bool ConvertBatch(const std::vector<BatchItem>& items, const std::vector<Edit>& edits,
-                  unsigned threads, const PngWriteSettings& png, const BmpWriteSettings& bmp) {
+                  unsigned threads, const PngWriteSettings& png, const BmpWriteSettings& bmp,
+                  MissingRows missingRows) {
     // The files are synced together at the end, which waits for them alone.
     DeferredSyncs syncs;
     const WriteOptions options{
@@ -86,7 +89,7 @@ bool ConvertBatch(const std::vector<BatchItem>& items, const std::vector<Edit>& 
     std::atomic<bool> allWritten{true};
     RunOnThreads(jobs, [&] {
         for (std::size_t i = next++; i < items.size(); i = next++) {
-            if (!conversions.convert(items[i], edits, options, shared, bmp)) {
+            if (!conversions.convert(items[i], edits, options, shared, bmp, missingRows)) {
                 allWritten = false;
             }
         }

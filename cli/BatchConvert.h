@@ -5,6 +5,7 @@
 
 #include "BmpWriteSettings.h"
 #include "ImageEdits.h"
+#include "MissingRows.h"
 #include "PictureFormat.h"
 #include "PngWriter.h"
 
@@ -24,4 +25,4 @@ struct BatchItem {
 // together at the end, then each folder. True when every file was written and synced.
 bool ConvertBatch(const std::vector<BatchItem>& items, const std::vector<Edit>& edits,
                   unsigned threads, const PngWriteSettings& png = {},
-                  const BmpWriteSettings& bmp = {});
+                  const BmpWriteSettings& bmp = {}, MissingRows missingRows = MissingRows::Refused);

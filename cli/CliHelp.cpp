@@ -19,9 +19,10 @@ const CommandHelp kCommands[] = {
      "                   header's fields\n"},
     {"convert",
      "tavrio-cli convert [EDIT...] [--format FORMAT] [--png-compression LEVEL]\n"
-     "                   [--bmp-format NAME [--quantize]] IN OUT\n"
+     "                   [--bmp-format NAME [--quantize]] [--partial] IN OUT\n"
      "tavrio-cli convert [EDIT...] [--format FORMAT] [--png-compression LEVEL]\n"
-     "                   [--bmp-format NAME [--quantize]] [-j N] -o DIR | --suffix TEXT IN...\n",
+     "                   [--bmp-format NAME [--quantize]] [--partial]\n"
+     "                   [-j N] -o DIR | --suffix TEXT IN...\n",
      "  convert IN OUT   writes IN as the 32-bpp BMP that Save bitmap writes (or as\n"
      "                   --bmp-format says), or as PNG when OUT ends in .png, after the\n"
      "                   edits in the order given:\n"
@@ -42,6 +43,9 @@ const CommandHelp kCommands[] = {
      "                     usage error)\n"
      "      --quantize     a picture with more colours than the palette holds is reduced to\n"
      "                     them, with error diffusion, instead of refused\n"
+     "      --partial      an IN cut short, its last rows missing, is written with the rows it\n"
+     "                     has and the missing ones transparent (rather than refused, or for\n"
+     "                     a run-length stream filled with colour 0)\n"
      "  convert -o DIR IN...  or  convert --suffix TEXT IN...\n"
      "                   converts each IN after the same edits\n"
      "  -o, --output-dir DIR  into DIR, under the input's own name\n"

@@ -27,6 +27,7 @@ enum ConvertOption {
     kPngCompression,
     kBmpFormat,
     kQuantize,
+    kPartial,
     kFirstEdit, // then one for each of kEditOptions, in its order
 };
 
@@ -36,6 +37,7 @@ std::vector<OptionSpec> ConvertOptions() {
         {"jobs", 'j', true, kJobs},          {"suffix", 0, true, kSuffix},
         {"format", 0, true, kFormat},        {"png-compression", 0, true, kPngCompression},
         {"bmp-format", 0, true, kBmpFormat}, {"quantize", 0, false, kQuantize},
+        {"partial", 0, false, kPartial},
     };
     int id = kFirstEdit;
     for (const EditOption& edit : kEditOptions) {
@@ -53,6 +55,7 @@ struct ConvertRequest {
     PngWriteSettings png;
     BmpWriteSettings bmp;
     bool bmpFormatGiven = false;
+    MissingRows missingRows = MissingRows::Refused;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
 
     bool IsBatch() const { return folder || suffix; }
@@ -94,6 +97,9 @@ struct ConvertRequest {
             break;
         case kQuantize:
             bmp.quantize = true;
+            break;
+        case kPartial:
+            missingRows = MissingRows::Transparent;
             break;
         case kJobs:
             if (value.empty() || value.size() > 4 ||
@@ -155,7 +161,8 @@ int ConvertOne(const std::vector<std::string>& files, const ConvertRequest& requ
     }
     const PictureFormat format =
         request.format.value_or(files[1] == "-" ? PictureFormat::Bmp : *FormatForName(files[1]));
-    return ConvertFile(files[0], files[1], format, request.edits, {}, request.png, request.bmp)
+    return ConvertFile(files[0], files[1], format, request.edits, {}, request.png, request.bmp,
+                       nullptr, request.missingRows)
                ? 0
                : kExitFailure;
 }
@@ -190,7 +197,8 @@ int ConvertMany(const std::vector<std::string>& files, const ConvertRequest& req
             return kExitFailure;
         }
     }
-    return ConvertBatch(items, request.edits, request.jobs, request.png, request.bmp)
+    return ConvertBatch(items, request.edits, request.jobs, request.png, request.bmp,
+                        request.missingRows)
                ? 0
                : kExitFailure;
 }

@@ -38,8 +38,10 @@ bool WriteImage(const BmpImage& image, PictureFormat format, const std::string& 
 
 bool Convert(const std::string& input, const std::string& output, PictureFormat format,
              const std::vector<Edit>& edits, const WriteOptions& options,
-             const PngWriteSettings& png, const BmpWriteSettings& bmp, bool* lackedDescriptors) {
-    const std::unique_ptr<BmpFile> reader = OpenInputFile(input, BmpFile::Reading::Bands);
+             const PngWriteSettings& png, const BmpWriteSettings& bmp, bool* lackedDescriptors,
+             MissingRows missingRows) {
+    const std::unique_ptr<BmpFile> reader =
+        OpenInputFile(input, BmpFile::Reading::Bands, missingRows);
     if (!reader) {
         return false;
     }
@@ -91,12 +93,13 @@ bool Convert(const std::string& input, const std::string& output, PictureFormat 
 
 bool ConvertFile(const std::string& input, const std::string& output, PictureFormat format,
                  const std::vector<Edit>& edits, const WriteOptions& options,
-                 const PngWriteSettings& png, const BmpWriteSettings& bmp,
-                 bool* lackedDescriptors) {
+                 const PngWriteSettings& png, const BmpWriteSettings& bmp, bool* lackedDescriptors,
+                 MissingRows missingRows) {
     // The steps that meet it on large input say what they could not have; this keeps whatever
     // else runs short from ending the program, and from a batch's threads above all.
     try {
-        return Convert(input, output, format, edits, options, png, bmp, lackedDescriptors);
+        return Convert(input, output, format, edits, options, png, bmp, lackedDescriptors,
+                       missingRows);
     } catch (const std::bad_alloc&) {
         ComplainAbout(InputName(input), "not enough memory for its conversion");
         return false;

@@ -6,12 +6,13 @@
 #include "CliMessages.h"
 #include "StandardInput.h"
 
-std::unique_ptr<BmpFile> OpenInputFile(const std::string& given, BmpFile::Reading reading) {
+std::unique_ptr<BmpFile> OpenInputFile(const std::string& given, BmpFile::Reading reading,
+                                       MissingRows missingRows) {
     if (given != "-") {
-        return std::make_unique<BmpFile>(std::filesystem::path(given), reading);
+        return std::make_unique<BmpFile>(std::filesystem::path(given), reading, missingRows);
     }
     std::string why;
-    std::unique_ptr<BmpFile> reader = ReadStandardInput(reading, why);
+    std::unique_ptr<BmpFile> reader = ReadStandardInput(reading, why, missingRows);
     if (!reader) {
         ComplainAbout(InputName(given), why);
     }

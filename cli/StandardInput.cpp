@@ -72,7 +72,8 @@ ImageBlock Copy(const std::uint8_t* bytes, std::size_t size, std::size_t room) {
 }
 
 // The head and all that follows it, up to kMostRead: for the forms read from the whole file.
-static std::unique_ptr<BmpFile> ReadWholeStream(const std::uint8_t* head, std::string& why) {
+static std::unique_ptr<BmpFile> ReadWholeStream(const std::uint8_t* head, std::string& why,
+                                                MissingRows missingRows) {
     constexpr std::size_t kPiece = 1 << 20;
     std::vector<std::uint8_t> bytes;
     for (bytes.assign(head, head + kHeadBytes);;) {
@@ -102,10 +103,11 @@ static std::unique_ptr<BmpFile> ReadWholeStream(const std::uint8_t* head, std::s
         why = "not enough memory for the " + std::to_string(bytes.size()) + " bytes read";
         return nullptr;
     }
-    return std::make_unique<BmpFile>(std::move(block));
+    return std::make_unique<BmpFile>(std::move(block), missingRows);
 }
 
-std::unique_ptr<BmpFile> ReadStandardInput(BmpFile::Reading reading, std::string& why) {
+std::unique_ptr<BmpFile> ReadStandardInput(BmpFile::Reading reading, std::string& why,
+                                           MissingRows missingRows) {
     std::uint8_t head[kHeadBytes];
     const std::int64_t got = ReadUpTo(head, kHeadBytes);
     if (got < 0) {
@@ -115,10 +117,10 @@ std::unique_ptr<BmpFile> ReadStandardInput(BmpFile::Reading reading, std::string
     const auto headSize = static_cast<std::size_t>(got);
     if (headSize < kHeadBytes) {
         // All there is, judged as a file of that size would be.
-        return std::make_unique<BmpFile>(Copy(head, headSize, headSize), headSize);
+        return std::make_unique<BmpFile>(Copy(head, headSize, headSize), headSize, missingRows);
     }
     if (NeedsWholeFileForHeaders(head, kHeadBytes)) {
-        return ReadWholeStream(head, why);
+        return ReadWholeStream(head, why, missingRows);
     }
     auto probe =
         std::make_unique<BmpFile>(Copy(head, kHeadBytes, kHeadBytes), BmpFile::kSizeNotKnown);
@@ -126,7 +128,7 @@ std::unique_ptr<BmpFile> ReadStandardInput(BmpFile::Reading reading, std::string
         return probe; // refused by its first bytes: nothing more is read
     }
     if (probe->layout().isDecodedWhole()) {
-        return ReadWholeStream(head, why);
+        return ReadWholeStream(head, why, missingRows);
     }
     const std::uint64_t used = probe->layout().bytesUsed();
     if (used > kMostRead) {
@@ -153,6 +155,6 @@ std::unique_ptr<BmpFile> ReadStandardInput(BmpFile::Reading reading, std::string
         return nullptr;
     }
     bytes.shrink(kHeadBytes + static_cast<std::size_t>(rest));
-    return std::make_unique<BmpFile>(std::move(bytes),
-                                     kHeadBytes + static_cast<std::size_t>(rest + past));
+    return std::make_unique<BmpFile>(
+        std::move(bytes), kHeadBytes + static_cast<std::size_t>(rest + past), missingRows);
 }

@@ -14,5 +14,6 @@
 // uses and nothing past them (what lies beyond, up to where the headers say the file ends, is
 // read and dropped); headers only, it is read to that end and nothing but the headers is held.
 // Null, with why, when it cannot be read, declares more than 2 GiB, or the memory to hold it
-// cannot be had.
-std::unique_ptr<BmpFile> ReadStandardInput(BmpFile::Reading reading, std::string& why);
+// cannot be had. A picture cut short is refused or read in part as missingRows says.
+std::unique_ptr<BmpFile> ReadStandardInput(BmpFile::Reading reading, std::string& why,
+                                           MissingRows missingRows = MissingRows::Refused);

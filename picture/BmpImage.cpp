@@ -21,7 +21,8 @@ BmpImage::BmpImage(BmpImage&& other) noexcept
       m_width(std::exchange(other.m_width, 0)), m_height(std::exchange(other.m_height, 0)),
       m_hasAlpha(std::exchange(other.m_hasAlpha, false)),
       m_description(std::exchange(other.m_description, {})),
-      m_sourcePalette(std::exchange(other.m_sourcePalette, {})) {}
+      m_sourcePalette(std::exchange(other.m_sourcePalette, {})),
+      m_rowsMissing(std::exchange(other.m_rowsMissing, 0)) {}
 
 BmpImage& BmpImage::operator=(BmpImage&& other) noexcept {
     if (this != &other) {
@@ -32,6 +33,7 @@ BmpImage& BmpImage::operator=(BmpImage&& other) noexcept {
         m_hasAlpha = std::exchange(other.m_hasAlpha, false);
         m_description = std::exchange(other.m_description, {});
         m_sourcePalette = std::exchange(other.m_sourcePalette, {});
+        m_rowsMissing = std::exchange(other.m_rowsMissing, 0);
     }
     return *this;
 }
@@ -45,6 +47,7 @@ BmpImage BmpImage::loadFrom(const BmpFile& reader, std::string* refusal) {
             image.m_hasAlpha = reader.declaresAlpha() && image.anyAlpha();
             const std::span<const std::uint32_t> table = reader.colourTable();
             image.m_sourcePalette.assign(table.begin(), table.end());
+            image.m_rowsMissing = reader.height() - reader.rowsPresent();
         } else if (refusal != nullptr) {
             *refusal = why;
         }
@@ -61,8 +64,9 @@ BmpImage BmpImage::loadFromFile(const std::filesystem::path& path) {
     return loadFrom(BmpFile(path, BmpFile::Reading::Bands));
 }
 
-BmpImage BmpImage::loadFromFile(const std::filesystem::path& path, std::string& refusal) {
-    return loadFrom(BmpFile(path, BmpFile::Reading::Bands), &refusal);
+BmpImage BmpImage::loadFromFile(const std::filesystem::path& path, std::string& refusal,
+                                MissingRows missingRows) {
+    return loadFrom(BmpFile(path, BmpFile::Reading::Bands, missingRows), &refusal);
 }
 
 bool BmpImage::describeFile(const std::filesystem::path& path, std::string& description,
@@ -113,6 +117,7 @@ void BmpImage::createFromPixels(std::int32_t bytesPerPixel, std::int32_t width, 
     adopt(std::move(block), width, height);
     m_hasAlpha = withAlpha && bytesPerPixel == 4 && anyAlpha();
     m_sourcePalette.clear();
+    m_rowsMissing = 0;
 }
 
 bool BmpImage::anyAlpha() const {

@@ -6,6 +6,7 @@
 #include "AtomicFileWrite.h"
 #include "BmpHeaders.h"
 #include "ImageBlock.h"
+#include "MissingRows.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -40,8 +41,10 @@ public:
     // A record built from a BMP file: it holds a picture when the file was accepted and
     // converted, else it is empty (with the description when only the conversion failed).
     static BmpImage loadFromFile(const std::filesystem::path& path);
-    // The same, telling why a file gave no picture.
-    static BmpImage loadFromFile(const std::filesystem::path& path, std::string& refusal);
+    // The same, telling why a file gave no picture; a file cut short is refused, or shown with
+    // the rows it holds (see rowsMissing).
+    static BmpImage loadFromFile(const std::filesystem::path& path, std::string& refusal,
+                                 MissingRows missingRows = MissingRows::Refused);
     // The same for a file's bytes already in memory.
     static BmpImage loadFromData(ImageBlock fileBytes);
     // The picture of a reader that has accepted its file, or empty, with why it has none.
@@ -80,6 +83,9 @@ public:
     std::int32_t width() const { return m_width; }
     std::int32_t height() const { return m_height; }
     std::string description() const { return m_description; }
+    // The stored rows the file it came from was missing, transparent in the picture; 0 for a
+    // complete file, or a picture from no file.
+    std::int32_t rowsMissing() const { return m_rowsMissing; }
     std::int32_t bufferSize() const { return m_bufferSize; }
     // The colour table of the indexed file the picture came from (see BmpFile::colourTable),
     // kept through edits, which may leave colours it does not hold; empty for others.
@@ -133,4 +139,5 @@ private:
     bool m_hasAlpha = false;
     std::string m_description;
     std::vector<std::uint32_t> m_sourcePalette;
+    std::int32_t m_rowsMissing = 0;
 };

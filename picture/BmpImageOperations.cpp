@@ -118,4 +118,5 @@ void BmpImage::halveInto(BmpImage& target) const {
     target.adopt(std::move(block), width, height);
     target.m_hasAlpha = m_hasAlpha;
     target.m_description.clear();
+    target.m_rowsMissing = 0;
 }

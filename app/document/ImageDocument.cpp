@@ -39,6 +39,7 @@ const char* const kDescriptionWords[] = {
     QT_TRANSLATE_NOOP("ImageDocument", "Not Indexed"),
     QT_TRANSLATE_NOOP("ImageDocument", "Malformed colour profile"),
     QT_TRANSLATE_NOOP("ImageDocument", "Linked colour profile ignored"),
+    QT_TRANSLATE_NOOP("ImageDocument", "Incomplete"),
 };
 
 // The fields of a file's description past its size ("24bpp", "Not compressed", ...), each of its
@@ -90,7 +91,8 @@ ImageDocument::~ImageDocument() {
 BmpImage ImageDocument::read(const std::filesystem::path& path, FileIdentity& identity,
                              std::optional<SameFormat>& same, std::string& refusal) {
     identity = IdentityOf(path);
-    const BmpFile reader(path, BmpFile::Reading::Bands);
+    // A file cut short is shown with the rows it has, the missing ones transparent.
+    const BmpFile reader(path, BmpFile::Reading::Bands, MissingRows::Transparent);
     BmpImage image = BmpImage::loadFromReader(reader, refusal);
     if (image.hasImage()) {
         same = SameFormatOf(reader);

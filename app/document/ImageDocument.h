@@ -81,7 +81,7 @@ public:
     // The file's name and the description, apart: the title's mark of an edit goes between. The
     // description is the picture's size as it stands (a quarter turn swaps it), then what its
     // file is: "[3x2 | 24bpp | Not compressed | Not flipped | Not Indexed]"; after a PNG save,
-    // "[3x2 | 24bpp | PNG]".
+    // "[3x2 | 24bpp | PNG]"; for a file cut short, "| Incomplete" at the end.
     QString name() const { return m_name; }
     QString description() const;
     // Edited since it was opened or saved (undoing back to there is not).

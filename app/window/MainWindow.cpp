@@ -204,6 +204,14 @@ void MainWindow::connectDocument() {
                 m_notice->showNotice(detail.isEmpty() ? text : tr("%1 (%2)").arg(text, detail));
             });
     connect(&m_document, &ImageDocument::imageReplaced, m_notice, &QWidget::hide);
+    // A file cut short is shown with the rows it has: said each time one is opened or read again.
+    connect(&m_document, &ImageDocument::imageReplaced, this, [this] {
+        const BmpImage& image = m_document.image();
+        if (image.rowsMissing() > 0) {
+            m_notice->showNotice(tr("rows missing: showing %1 of %n rows", nullptr, image.height())
+                                     .arg(image.height() - image.rowsMissing()));
+        }
+    });
     const auto watchFile = [this] {
         m_fileWatch->watch(m_document.imagePath(), m_document.fileIdentity());
     };

@@ -5,6 +5,7 @@
 
 #include "RefusalText.h"
 #include "RunLengthImage.h"
+#include "RunLengthScan.h"
 #include "SizeLimits.h"
 #include "UncompressedRows.h"
 #include "WholeImageDecoder.h"
@@ -34,23 +35,28 @@ std::string NoMemoryForPixels(const FileLayout& layout) {
 
 } // namespace
 
-BmpFile::BmpFile(const std::filesystem::path& path, Reading reading) {
+BmpFile::BmpFile(const std::filesystem::path& path, Reading reading, MissingRows missingRows)
+    : m_missingRows(missingRows) {
     open(path, reading);
 }
 
-BmpFile::BmpFile(ImageBlock fileBytes) : m_bytes(std::move(fileBytes)) {
+BmpFile::BmpFile(ImageBlock fileBytes, MissingRows missingRows)
+    : m_missingRows(missingRows), m_bytes(std::move(fileBytes)) {
     m_layout.fileSize = m_bytes.held().size();
     readHeaders();
+    decideAlphaOfRowsPresent();
     readWholeForm();
 }
 
-BmpFile::BmpFile(ImageBlock firstBytes, std::size_t fileSize) : m_bytes(std::move(firstBytes)) {
+BmpFile::BmpFile(ImageBlock firstBytes, std::size_t fileSize, MissingRows missingRows)
+    : m_missingRows(missingRows), m_bytes(std::move(firstBytes)) {
     m_layout.fileSize = fileSize;
     m_headersOnly = true;
     readHeaders();
     if (m_loaded && fileSize != kSizeNotKnown && m_bytes.held().size() >= m_layout.bytesUsed()) {
         m_headersOnly = false;
         m_palette = ReadBmpPalette(m_layout, m_bytes.held().data(), m_bytes.held().size());
+        decideAlphaOfRowsPresent();
     }
     readWholeForm();
 }
@@ -95,6 +101,7 @@ void BmpFile::open(const std::filesystem::path& path, Reading reading) {
     }
     m_palette = ReadBmpPalette(m_layout, m_bytes.held().data(), m_bytes.held().size());
     m_loaded = true;
+    decideAlphaOfRowsPresent();
     readWholeForm();
 }
 
@@ -117,6 +124,16 @@ void BmpFile::readWholeForm() {
     m_profileProblem = std::move(image.profileProblem);
 }
 
+void BmpFile::decideAlphaOfRowsPresent() {
+    if (!isIncomplete() || m_headersOnly) {
+        return;
+    }
+    // The file's own alpha, where its rows there use it; else they are opaque, as a file without
+    // alpha, or with an empty mask, shows them.
+    m_opaqueRows =
+        m_layout.alphaMask == 0 || !UncompressedRows(m_layout, m_palette, m_bytes).anyAlphaBitSet();
+}
+
 bool BmpFile::holdFirst(std::size_t size) {
     std::string why;
     if (!m_bytes.holdFirst(size, why)) {
@@ -129,7 +146,7 @@ bool BmpFile::holdFirst(std::size_t size) {
 void BmpFile::readHeaders() {
     std::string why;
     if (!ReadFileLayout(m_bytes.held().data(), m_bytes.held().size(), m_layout.fileSize, m_layout,
-                        why)) {
+                        why, m_missingRows)) {
         refuse(std::move(why));
         return;
     }
@@ -163,7 +180,8 @@ bool BmpFile::convertRows(std::int32_t first, std::int32_t count, std::uint8_t* 
                     rowBytes * static_cast<std::size_t>(count), target);
         return true;
     }
-    return UncompressedRows(m_layout, m_palette, m_bytes).convert(first, count, target, scratch);
+    return UncompressedRows(m_layout, m_palette, m_bytes, m_opaqueRows)
+        .convert(first, count, target, scratch);
 }
 
 ImageBlock BmpFile::createConvertedImage(std::string* why) const {
@@ -200,13 +218,18 @@ ImageBlock BmpFile::createConvertedImage(std::string* why) const {
 
 bool BmpFile::convertAllRows(std::uint8_t* target) const {
     if (!m_layout.isRunLengthEncoded()) {
-        return UncompressedRows(m_layout, m_palette, m_bytes)
+        return UncompressedRows(m_layout, m_palette, m_bytes, m_opaqueRows)
             .convertAll(target, ConversionThreads(m_layout));
     }
     const unsigned threads =
         m_runLengthThreads != 0 ? m_runLengthThreads : ConversionThreads(m_layout);
-    if (!DecodeRunLengthImage(runLengthStream(), target, threads, m_runLengthPartRows)) {
+    std::int64_t ranOutAt = -1;
+    if (!DecodeRunLengthImage(runLengthStream(), target, threads, m_runLengthPartRows, &ranOutAt)) {
         return false;
+    }
+    noteRunOut(ranOutAt);
+    if (isIncomplete()) {
+        MarkRowsPresent(target, width(), 0, height(), rowsPresent());
     }
     if (m_layout.topDown) {
         // Stored from the top: the block holds its rows from the bottom.
@@ -234,12 +257,42 @@ std::unique_ptr<RunLengthRows> BmpFile::startRunLengthRows(std::int32_t bandRows
     if (!m_loaded || m_headersOnly || !isRunLengthEncoded() || bandRows < 1) {
         return nullptr;
     }
-    auto rows = std::make_unique<RunLengthRows>(runLengthStream(), bandRows);
+    scanForRunOut();
+    auto rows = std::make_unique<RunLengthRows>(runLengthStream(), bandRows, rowsPresent());
     return rows->isAllocated() ? std::move(rows) : nullptr;
 }
 
+void BmpFile::noteRunOut(std::int64_t ranOutAt) const {
+    if (m_missingRows != MissingRows::Transparent || !isRunLengthEncoded()) {
+        return;
+    }
+    // A stream may not be longer than its rows could use: stopped there, it is not cut short.
+    // One that describes not a whole row is shown as before, as is a file without pixel data.
+    const bool cut = ranOutAt >= width() && m_layout.bytesUsed() == m_layout.fileSize;
+    m_streamRowsPresent = cut ? static_cast<std::int32_t>(ranOutAt / width()) : height();
+}
+
+void BmpFile::scanForRunOut() const {
+    if (m_missingRows != MissingRows::Transparent || !isRunLengthEncoded() || m_streamRowsPresent) {
+        return;
+    }
+    RunLengthScan scan(runLengthStream());
+    RunLengthState end;
+    // Unread, the stream counts as whole: its decoding meets the same failure.
+    if (scan.isAllocated() && scan.stateFor(std::int64_t{width()} * height(), end)) {
+        noteRunOut(scan.ranOutAt());
+    }
+}
+
 bool BmpFile::hasVisibleAlpha() const {
-    if (!declaresAlpha() || !m_loaded || m_headersOnly) {
+    if (!m_loaded || m_headersOnly) {
+        return false;
+    }
+    scanForRunOut();
+    if (isIncomplete()) {
+        return true;
+    }
+    if (!declaresAlpha()) {
         return false;
     }
     if (m_decoded) {
@@ -273,10 +326,11 @@ std::string BmpFile::description() const {
                               : "";
     char text[200] = {};
     // A stored row's stride is 0 for every form held as a compressed stream.
-    std::snprintf(text, sizeof text, "[%dx%d | %dbpp | %s | %s | %s%s]", width(), height(),
+    std::snprintf(text, sizeof text, "[%dx%d | %dbpp | %s | %s | %s%s%s]", width(), height(),
                   static_cast<int>(m_layout.infoHeader.bitCount),
                   m_layout.stride == 0 ? "Compressed" : "Not compressed",
                   m_layout.topDown ? "Flipped" : "Not flipped",
-                  m_layout.indexed ? "Indexed" : "Not Indexed", profile);
+                  m_layout.indexed ? "Indexed" : "Not Indexed", profile,
+                  isIncomplete() ? " | Incomplete" : "");
     return text;
 }

@@ -7,6 +7,7 @@
 #include "FileBytes.h"
 #include "FileLayout.h"
 #include "ImageBlock.h"
+#include "MissingRows.h"
 #include "RunLengthRows.h"
 
 #include <cstdint>
@@ -26,23 +27,26 @@
 // OS/2 RLE24 and Huffman 1D; OS/2 bitmap arrays and icons; a V5 header's embedded colour profile
 // applied. The picture must be at least one
 // pixel wide and high, its pixel data must begin inside the file and, unless run-length encoded,
-// hold every row, and the converted image must fit a signed 32-bit size. Anything else is
-// refused, with the reason of the first check that fails.
+// hold every row (or, read with MissingRows::Transparent, at least one whole row), and the
+// converted image must fit a signed 32-bit size. Anything else is refused, with the reason of the
+// first check that fails.
 class BmpFile {
 public:
     // What is read of the file: all it uses; only what deciding and describing it takes; or
     // the headers and colour table now and the rows later, as they are converted.
     enum class Reading { Whole, HeadersOnly, Bands };
 
-    explicit BmpFile(const std::filesystem::path& path, Reading reading = Reading::Whole);
+    explicit BmpFile(const std::filesystem::path& path, Reading reading = Reading::Whole,
+                     MissingRows missingRows = MissingRows::Refused);
     // The same acceptance and conversion for a file already in memory.
-    explicit BmpFile(ImageBlock fileBytes);
+    explicit BmpFile(ImageBlock fileBytes, MissingRows missingRows = MissingRows::Refused);
     // A file of fileSize bytes that comes as a stream (standard input, a pipe), of which the
     // block holds the first: all that the picture uses (bytesUsed), to convert it as from a
     // file; or fewer, at least the first 70, to accept and describe it as HeadersOnly does.
     // With the size not known yet (kSizeNotKnown), the first 70 bytes are enough to tell
     // whether the headers refuse it and, if not, how much of the stream to read.
-    BmpFile(ImageBlock firstBytes, std::size_t fileSize);
+    BmpFile(ImageBlock firstBytes, std::size_t fileSize,
+            MissingRows missingRows = MissingRows::Refused);
     static constexpr std::size_t kSizeNotKnown = std::numeric_limits<std::int64_t>::max();
 
     BmpFile(const BmpFile&) = delete;
@@ -68,8 +72,18 @@ public:
     // Why the embedded colour profile is malformed (its pixels left as they are); empty when it
     // is not, or there is none.
     const std::string& profileProblem() const { return m_profileProblem; }
+    // A file cut short, accepted with the stored rows it holds whole (rowsPresent() of height(),
+    // the bottom ones, or the top ones for a top-down file); its converted picture has alpha,
+    // the missing rows transparent.
+    // A run-length stream that runs out after a whole row is known to once decoded whole, or
+    // asked for its rows or whether it has alpha; read without MissingRows::Transparent, its
+    // missing pixels are palette colour 0 as those after an end-of-bitmap code, and it is never
+    // incomplete.
+    bool isIncomplete() const { return m_loaded && rowsPresent() < height(); }
+    std::int32_t rowsPresent() const { return m_streamRowsPresent.value_or(m_layout.rowsPresent); }
     // "[WxH | Nbpp | Compressed | Flipped | Indexed]", with what is wrong with a colour profile
-    // or that a linked one is ignored; empty when not loaded.
+    // or that a linked one is ignored, and "| Incomplete" for a file cut short; empty when not
+    // loaded.
     std::string description() const;
 
     // The complete converted image, a BMP file of layout().convertedSize() bytes; a reader
@@ -99,7 +113,9 @@ public:
                      ImageBlock& scratch) const;
     // For a run-length file: its rows in the order the stream holds them (from the bottom, or
     // from the top for a top-down file), bandRows at a time. A reader opened for bands reads the
-    // stream from the file as it is decoded. Null when the memory cannot be had.
+    // stream from the file as it is decoded. Null when the memory cannot be had. Read with
+    // MissingRows::Transparent, the stream is first passed over to learn whether it runs out,
+    // unless that is known (not from several threads at once).
     std::unique_ptr<RunLengthRows> startRunLengthRows(std::int32_t bandRows) const;
     // Why the last conversion that read from the file failed: "the file changed while it was
     // read" when rows were missing or its size or time changed, else the system's error.
@@ -108,10 +124,13 @@ public:
     bool readFailedForMemory() const { return m_bytes.failedForMemory(); }
 
     // Whether the converted pixels' fourth bytes are alpha (else 0).
-    bool declaresAlpha() const { return m_layout.alphaMask != 0 || m_decodedAlpha; }
+    bool declaresAlpha() const {
+        return m_layout.alphaMask != 0 || m_decodedAlpha || isIncomplete();
+    }
     // Whether the picture declares alpha and any pixel uses it; a picture whose every alpha
-    // value is 0 is opaque, as writers that declare a mask and leave it empty mean it. Reads the
-    // rows the first time it is asked (not from several threads at once).
+    // value is 0 is opaque, as writers that declare a mask and leave it empty mean it; one with
+    // rows missing always has. Reads the rows the first time it is asked (not from several
+    // threads at once).
     bool hasVisibleAlpha() const;
     // The colour table of an indexed picture, in its order: as many entries as its pixels can
     // index, or the header's count of colours used where that is fewer (those the file does not
@@ -133,6 +152,14 @@ private:
     void readHeaders();
     void refuse(std::string reason);
     RunLengthStream runLengthStream() const;
+    // For a file cut short: whether the rows there are made opaque, unless their own alpha is
+    // visible. Reads them when the file declares alpha.
+    void decideAlphaOfRowsPresent();
+    // The rows a run-length stream read with MissingRows::Transparent describes whole: up to
+    // where it ran out (ranOutAt, -1 when it did not), if the file ends there.
+    void noteRunOut(std::int64_t ranOutAt) const;
+    // The same from a pass over the stream that decodes nothing, unless already known.
+    void scanForRunOut() const;
     bool convertAllRows(std::uint8_t* target) const;
     // For a form decoded whole: the embedded profile's problem now; the picture too when all
     // the file is held.
@@ -140,6 +167,8 @@ private:
 
     bool m_loaded = false;
     bool m_headersOnly = false;
+    MissingRows m_missingRows = MissingRows::Refused;
+    bool m_opaqueRows = false;
     std::string m_refusal;
     // The file's bytes that the picture uses, or its headers' only; for a reader opened for
     // bands, the file itself.
@@ -153,4 +182,5 @@ private:
     ImageBlock m_decoded;
     bool m_decodedAlpha = false;
     std::string m_profileProblem;
+    mutable std::optional<std::int32_t> m_streamRowsPresent;
 };

@@ -196,17 +196,25 @@ std::string CheckPixelOffset(const FileLayout& layout) {
 
 // Every stored row must lie in the file; only the padding of the last one may be cut off. A
 // compressed stream (a stride of 0) describes what it describes, and its decoder says the rest.
-std::string CheckRowsPresent(const FileLayout& layout) {
+// Where rows are missing and that is accepted, the rows held whole are all there is (at least
+// one).
+std::string CheckRowsPresent(FileLayout& layout, MissingRows missingRows) {
+    layout.rowsPresent = layout.height();
     if (layout.stride == 0) {
         return {};
     }
     const std::int64_t needed = layout.stride * (layout.height() - 1) + layout.rowBytes();
     const auto held = static_cast<std::int64_t>(layout.fileSize - layout.fileHeader.pixelOffset);
-    if (held < needed) {
-        return RefusalText("rows missing: %lld of %lld bytes of pixel data",
-                           static_cast<long long>(held), static_cast<long long>(needed));
+    if (held >= needed) {
+        return {};
     }
-    return {};
+    if (missingRows == MissingRows::Transparent && held >= layout.rowBytes()) {
+        layout.rowsPresent =
+            static_cast<std::int32_t>((held - layout.rowBytes()) / layout.stride + 1);
+        return {};
+    }
+    return RefusalText("rows missing: %lld of %lld bytes of pixel data",
+                       static_cast<long long>(held), static_cast<long long>(needed));
 }
 
 } // namespace
@@ -230,7 +238,7 @@ bool NeedsWholeFileForHeaders(const std::uint8_t* bytes, std::size_t held) {
 namespace {
 
 bool ReadBitmapLayout(const std::uint8_t* bytes, std::size_t held, std::uint64_t fileSize,
-                      FileLayout& layout, std::string& refusal) {
+                      FileLayout& layout, std::string& refusal, MissingRows missingRows) {
     layout = {};
     layout.fileSize = fileSize;
     if (fileSize < static_cast<std::uint64_t>(kHeadersSize)) {
@@ -271,7 +279,7 @@ bool ReadBitmapLayout(const std::uint8_t* bytes, std::size_t held, std::uint64_t
                             layout.isRle24() || layout.isEmbeddedJpeg() || layout.isEmbeddedPng();
         layout.stride = stream ? 0 : RowStride(header.width, header.bitCount);
         layout.statedAlphaMask = StatedAlphaMask(header, bytes, held);
-        why = CheckRowsPresent(layout);
+        why = CheckRowsPresent(layout, missingRows);
     }
     if (!why.empty()) {
         // Read from what is not a BMP file at all, the fields would only mislead.
@@ -285,19 +293,21 @@ bool ReadBitmapLayout(const std::uint8_t* bytes, std::size_t held, std::uint64_t
 } // namespace
 
 bool ReadFileLayout(const std::uint8_t* bytes, std::size_t held, std::uint64_t fileSize,
-                    FileLayout& layout, std::string& refusal) {
+                    FileLayout& layout, std::string& refusal, MissingRows missingRows) {
     if (!NeedsWholeFileForHeaders(bytes, held)) {
-        return ReadBitmapLayout(bytes, held, fileSize, layout, refusal);
+        return ReadBitmapLayout(bytes, held, fileSize, layout, refusal, missingRows);
     }
     // Held in part only when it is too large to be read whole.
     std::string why =
         NotABmpReason(bytes, held) + RefusalText(", too large to be read whole (%llu bytes)",
                                                  static_cast<unsigned long long>(fileSize));
     if (held >= fileSize && ReadOs2ContainerLayout({bytes, held}, layout, why)) {
+        // An array or icon is read whole, its bitmap's rows all there.
+        layout.rowsPresent = layout.height();
         return true;
     }
     // The signature is not checked otherwise: a bitmap's headers under it are read as such.
-    if (ReadBitmapLayout(bytes, held, fileSize, layout, refusal)) {
+    if (ReadBitmapLayout(bytes, held, fileSize, layout, refusal, missingRows)) {
         return true;
     }
     refusal = why;

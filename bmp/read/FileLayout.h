@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BmpHeaders.h"
+#include "MissingRows.h"
 
 #include <array>
 #include <cstddef>
@@ -42,9 +43,13 @@ struct FileLayout {
     };
     std::vector<ArrayEntry> arrayEntries;
     bool isBitmapArray() const { return container == 0x4142; } // "BA"
+    // The stored rows the file holds whole: all of them, but in an uncompressed file cut short
+    // and accepted as such, where the rest are missing.
+    std::int32_t rowsPresent = 0;
 
     std::int32_t width() const { return infoHeader.width; }
     std::int32_t height() const { return infoHeader.height; }
+    bool isIncomplete() const { return rowsPresent < height(); }
     bool isRunLengthEncoded() const {
         return infoHeader.compression == kCompressionRle8 ||
                infoHeader.compression == kCompressionRle4;
@@ -104,8 +109,10 @@ bool NeedsWholeFileForHeaders(const std::uint8_t* bytes, std::size_t held);
 // The header stage: the layout of a file of fileSize bytes whose first held bytes are given (at
 // least kBytesForHeaders of them, or the whole file), or, in refusal, why it is not read: the
 // reason of the first check that fails, or what the file is when it is not a BMP file at all.
+// An uncompressed file cut short is refused, or accepted with the rows it holds whole.
 bool ReadFileLayout(const std::uint8_t* bytes, std::size_t held, std::uint64_t fileSize,
-                    FileLayout& layout, std::string& refusal);
+                    FileLayout& layout, std::string& refusal,
+                    MissingRows missingRows = MissingRows::Refused);
 
 // The alpha mask at kAlphaMaskOffset where the headers declare one: compression 6, or
 // compression 3 with an info header long enough to hold it; else 0.

@@ -59,8 +59,39 @@ bool UncompressedRows::storedRows(std::int32_t first, std::int32_t count, ImageB
     return true;
 }
 
+std::int32_t UncompressedRows::firstPresent() const {
+    return m_layout.topDown ? m_layout.height() - m_layout.rowsPresent : 0;
+}
+
+std::int32_t UncompressedRows::endPresent() const {
+    return m_layout.topDown ? m_layout.height() : m_layout.rowsPresent;
+}
+
 bool UncompressedRows::convert(std::int32_t first, std::int32_t count, std::uint8_t* target,
                                ImageBlock& scratch) const {
+    const std::int64_t rowBytes = 4 * std::int64_t{m_layout.width()};
+    const std::int32_t from = std::clamp(firstPresent(), first, first + count);
+    const std::int32_t to = std::clamp(endPresent(), from, first + count);
+    std::fill(target, target + (from - first) * rowBytes, std::uint8_t{0});
+    std::fill(target + (to - first) * rowBytes, target + count * rowBytes, std::uint8_t{0});
+    if (from == to) {
+        return true;
+    }
+    std::uint8_t* const present = target + (from - first) * rowBytes;
+    if (!convertPresent(from, to - from, present, scratch)) {
+        return false;
+    }
+    if (m_opaqueRows) {
+        for (std::uint8_t* alpha = present + 3; alpha < present + (to - from) * rowBytes;
+             alpha += 4) {
+            *alpha = 0xFF;
+        }
+    }
+    return true;
+}
+
+bool UncompressedRows::convertPresent(std::int32_t first, std::int32_t count, std::uint8_t* target,
+                                      ImageBlock& scratch) const {
     const std::int32_t step = m_bytes.isOpen() ? bandRows(count) : count;
     for (std::int32_t done = 0; done < count; done += step) {
         StoredRows rows{m_layout, first + done, std::min(step, count - done), nullptr};
@@ -101,12 +132,13 @@ bool UncompressedRows::convertAll(std::uint8_t* target, unsigned threads) const 
 bool UncompressedRows::anyAlphaBitSet() const {
     const int bytes = m_layout.infoHeader.bitCount / 8;
     const std::int32_t width = m_layout.width();
-    const std::int32_t height = m_layout.height();
+    const std::int32_t height = m_layout.rowsPresent;
     const std::uint32_t mask = m_layout.alphaMask;
     const std::int32_t band = bandRows(height);
+    const std::int32_t end = endPresent();
     ImageBlock scratch;
-    for (std::int32_t first = 0; first < height; first += band) {
-        StoredRows rows{m_layout, first, std::min(band, height - first), nullptr};
+    for (std::int32_t first = firstPresent(); first < end; first += band) {
+        StoredRows rows{m_layout, first, std::min(band, end - first), nullptr};
         if (!storedRows(rows.first, rows.count, scratch, rows.rows, rows.firstStored)) {
             return true;
         }

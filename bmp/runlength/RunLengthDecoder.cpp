@@ -122,10 +122,15 @@ template <int Bits> void RunLengthDecoder::decodeStep() {
     ByteCursor& reader = m_input.cursor();
     const std::uint32_t background = m_palette[0];
     if (reader.isExhausted()) {
+        m_ranOutAt = m_ranOutAt < 0 ? m_position : m_ranOutAt;
         fill(background, m_total - m_position);
         return;
     }
+    const bool startHeld = reader.remaining() >= 2;
     const auto [count, second] = ReadRunLengthStepStart(reader);
+    if (m_ranOutAt < 0 && (!startHeld || IsCutStep(Bits, {count, second}, reader.remaining()))) {
+        m_ranOutAt = m_position;
+    }
     if (count != 0) {
         // count pixels, alternating between the byte's two indices at 4 bits.
         const std::uint32_t first = m_palette[Bits == 8 ? second : second >> 4];

@@ -27,6 +27,10 @@ public:
     bool isComplete() const { return m_position >= m_total && m_pending == 0; }
     // Where the next pixel goes: every row before its row is complete.
     std::int64_t position() const { return m_position; }
+    // Where the stream's bytes ran out before the picture was complete: the position of the
+    // step they cut off, every pixel from there on colour 0 for want of it; -1 while they have
+    // not (an end-of-bitmap code is no running out).
+    std::int64_t ranOutAt() const { return m_ranOutAt; }
 
 private:
     template <int Bits> bool runSteps(RowSink& sink);
@@ -53,4 +57,5 @@ private:
     std::int64_t m_pending = 0; // pixels of a run that went past the area's end
     std::uint32_t m_pendingColour = 0;
     RowArea m_area;
+    std::int64_t m_ranOutAt = -1;
 };

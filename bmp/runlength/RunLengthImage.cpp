@@ -54,7 +54,7 @@ private:
 };
 
 bool DecodeOnThreads(const RunLengthStream& stream, std::uint8_t* target, unsigned threads,
-                     std::int32_t partRows) {
+                     std::int32_t partRows, std::int64_t& ranOutAt) {
     RunLengthScan scan(stream);
     if (!scan.isAllocated()) {
         stream.file.noteNoMemory();
@@ -99,23 +99,39 @@ bool DecodeOnThreads(const RunLengthStream& stream, std::uint8_t* target, unsign
             if (!decoder.run(part)) {
                 failed = true;
             }
+            // Every part from where the stream ran out on meets the same cut step.
+            if (decoder.ranOutAt() >= 0) {
+                const std::lock_guard lock(taking);
+                ranOutAt =
+                    ranOutAt < 0 ? decoder.ranOutAt() : std::min(ranOutAt, decoder.ranOutAt());
+            }
         }
     });
     return !failed;
 }
 
-} // namespace
-
-bool DecodeRunLengthImage(const RunLengthStream& stream, std::uint8_t* target, unsigned threads,
-                          std::int32_t partRows) {
-    if (threads > 1) {
-        return DecodeOnThreads(stream, target, threads, partRows);
-    }
+bool DecodeOnThisThread(const RunLengthStream& stream, std::uint8_t* target,
+                        std::int64_t& ranOutAt) {
     RunLengthDecoder decoder(stream);
     if (!decoder.isAllocated()) {
         stream.file.noteNoMemory();
         return false;
     }
     WholeImage image(target, stream.pixels());
-    return decoder.run(image);
+    const bool decoded = decoder.run(image);
+    ranOutAt = decoder.ranOutAt();
+    return decoded;
+}
+
+} // namespace
+
+bool DecodeRunLengthImage(const RunLengthStream& stream, std::uint8_t* target, unsigned threads,
+                          std::int32_t partRows, std::int64_t* ranOutAt) {
+    std::int64_t ranOut = -1;
+    const bool decoded = threads > 1 ? DecodeOnThreads(stream, target, threads, partRows, ranOut)
+                                     : DecodeOnThisThread(stream, target, ranOut);
+    if (ranOutAt != nullptr) {
+        *ranOutAt = ranOut;
+    }
+    return decoded;
 }

@@ -12,5 +12,7 @@
 // partRows rows (0: about a quarter of a million pixels) from where a first pass over the stream
 // says they begin. The pixels and the verdict are the same either way. False when the stream
 // cannot be read from its file or the memory for reading it cannot be had (the file keeps why).
+// Given ranOutAt, it is set to where the stream ran out (see RunLengthDecoder::ranOutAt), the
+// same either way.
 bool DecodeRunLengthImage(const RunLengthStream& stream, std::uint8_t* target, unsigned threads,
-                          std::int32_t partRows = 0);
+                          std::int32_t partRows = 0, std::int64_t* ranOutAt = nullptr);

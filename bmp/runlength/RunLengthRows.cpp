@@ -14,8 +14,10 @@ constexpr std::int64_t kSlack = 512;
 
 } // namespace
 
-RunLengthRows::RunLengthRows(const RunLengthStream& stream, std::int32_t bandRows)
-    : m_decoder(stream), m_width(stream.width), m_bandRows(bandRows),
+RunLengthRows::RunLengthRows(const RunLengthStream& stream, std::int32_t bandRows,
+                             std::int32_t rowsPresent)
+    : m_decoder(stream), m_width(stream.width), m_bandRows(bandRows), m_rowsPresent(rowsPresent),
+      m_rowsMissing(rowsPresent < stream.height),
       m_capacity((bandRows + 2) * stream.width + 2 * kSlack),
       m_blocks{ImageBlock::allocate(static_cast<std::size_t>(4 * m_capacity)),
                ImageBlock::allocate(static_cast<std::size_t>(4 * m_capacity))} {}
@@ -42,6 +44,10 @@ std::int32_t RunLengthRows::next(std::uint8_t*& start, std::int32_t most) {
     }
     m_given = std::min(completeRows(), most);
     start = rows();
+    if (m_rowsMissing) {
+        MarkRowsPresent(start, m_width, static_cast<std::int32_t>(m_start / m_width), m_given,
+                        m_rowsPresent);
+    }
     return m_given;
 }
 
@@ -51,6 +57,16 @@ bool RunLengthRows::nextArea(std::int64_t, std::int64_t, RowArea& area) {
     }
     area = {rows(), m_start, m_start + m_capacity, m_start + m_most * m_width};
     return true;
+}
+
+void MarkRowsPresent(std::uint8_t* rows, std::int64_t width, std::int32_t first, std::int32_t count,
+                     std::int32_t present) {
+    const std::int64_t rowBytes = 4 * width;
+    const std::int32_t opaque = std::clamp(present - first, 0, count);
+    for (std::uint8_t* alpha = rows + 3; alpha < rows + opaque * rowBytes; alpha += 4) {
+        *alpha = 0xFF;
+    }
+    std::fill(rows + opaque * rowBytes, rows + count * rowBytes, std::uint8_t{0});
 }
 
 void RunLengthRows::take(std::int32_t count) {

@@ -8,14 +8,18 @@
 #include "RunLengthDecoder.h"
 
 #include <cstdint>
+#include <limits>
 
 // A run-length stream's rows in the order it holds them, a band at a time, decoded as they are
 // asked for: the stream is read from its file a megabyte at a time and only about two bands of
 // pixels are held. The rows of each call stay valid, and the caller's to change, until the call
-// after next: the decoder's window lives in two blocks by turns.
+// after next: the decoder's window lives in two blocks by turns. Of a stream that describes only
+// its first rowsPresent rows whole, those are opaque and the rest transparent (see
+// MarkRowsPresent).
 class RunLengthRows final : private RowSink {
 public:
-    RunLengthRows(const RunLengthStream& stream, std::int32_t bandRows);
+    RunLengthRows(const RunLengthStream& stream, std::int32_t bandRows,
+                  std::int32_t rowsPresent = std::numeric_limits<std::int32_t>::max());
 
     bool isAllocated() const;
     // The next rows, most at most (and at most bandRows), 4 x width bytes each; 0 after the
@@ -34,6 +38,8 @@ private:
     RunLengthDecoder m_decoder;
     std::int64_t m_width;
     std::int32_t m_bandRows;
+    std::int32_t m_rowsPresent;
+    bool m_rowsMissing;
     std::int64_t m_capacity; // pixels of a block
     ImageBlock m_blocks[2];
     int m_current = 0;        // the block the window is in
@@ -42,3 +48,9 @@ private:
     std::int32_t m_given = 0; // the rows given by the last call
     bool m_failed = false;    // the stream could not be read: no more rows
 };
+
+// The rows first to first + count - 1, in the stream's order, 4 x width bytes each at rows, of a
+// stream that describes only its first present rows whole: those below present get alpha 255,
+// the others all four bytes 0.
+void MarkRowsPresent(std::uint8_t* rows, std::int64_t width, std::int32_t first, std::int32_t count,
+                     std::int32_t present);

@@ -63,10 +63,15 @@ void RunLengthScan::step() {
         m_lineEnd = (m_line.row + 1) * m_width;
     };
     if (reader.isExhausted()) {
+        m_ranOutAt = m_ranOutAt < 0 ? m_position : m_ranOutAt;
         m_position = m_total;
         return;
     }
+    const bool startHeld = reader.remaining() >= 2;
     const auto [count, second] = ReadRunLengthStepStart(reader);
+    if (m_ranOutAt < 0 && (!startHeld || IsCutStep(m_bits, {count, second}, reader.remaining()))) {
+        m_ranOutAt = m_position;
+    }
     if (count != 0) {
         moveBy(count);
         return;

@@ -25,6 +25,9 @@ public:
     // The state for a part that begins at pixel first; first grows from call to call. False
     // when the stream cannot be read from its file (the file keeps why).
     bool stateFor(std::int64_t first, RunLengthState& state);
+    // Where the stream ran out, as RunLengthDecoder::ranOutAt says, once the scan has gone
+    // that far; -1 before, or when it does not.
+    std::int64_t ranOutAt() const { return m_ranOutAt; }
 
 private:
     void skim(std::int64_t first);
@@ -37,4 +40,5 @@ private:
     RunLengthLine m_line;
     std::int64_t m_lineEnd;  // the end of the row on which the line began
     RunLengthState m_latest; // the latest state whose position was at most the part's first
+    std::int64_t m_ranOutAt = -1;
 };

@@ -47,6 +47,18 @@ inline RunLengthStepStart ReadRunLengthStepStart(ByteCursor& reader) {
     return {count, reader.readByte()};
 }
 
+// Whether a step that starts with start, remaining bytes after them, is cut off by the stream's
+// end: a delta without its two bytes, or an absolute run without all its pixels (its pad byte
+// may be missing). A stream with fewer than the first two bytes left is cut too.
+inline bool IsCutStep(int bits, RunLengthStepStart start, std::int32_t remaining) {
+    if (start.count != 0 || start.second < kDelta) {
+        return false;
+    }
+    return remaining < (start.second == kDelta ? 2
+                        : bits == 8            ? start.second
+                                               : (start.second + 1) / 2);
+}
+
 // The bytes an absolute run of count pixels takes, its pad byte included.
 inline int AbsoluteRunBytes(int bits, int count) {
     const int bytes = bits == 8 ? count : (count + 1) / 2;

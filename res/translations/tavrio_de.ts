@@ -593,6 +593,8 @@ Bitte wählen Sie eine andere Bitmap.</translation>
     <message>
         <source>its colours do not fit the format</source>
         <translation>seine Farben passen nicht in das Format</translation>
+        <source>Incomplete</source>
+        <translation>Unvollständig</translation>
     </message>
 </context>
 <context>
@@ -793,6 +795,13 @@ Bitte wählen Sie eine andere Bitmap.</translation>
     <message>
         <source>%1 was changed on disk and cannot be read now; the picture is still shown.</source>
         <translation>%1 wurde auf dem Datenträger geändert und kann jetzt nicht gelesen werden; das Bild wird weiterhin angezeigt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>rows missing: showing %1 of %n rows</source>
+        <translation>
+            <numerusform>Zeilen fehlen: %1 von %n Zeile angezeigt</numerusform>
+            <numerusform>Zeilen fehlen: %1 von %n Zeilen angezeigt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -592,6 +592,8 @@ Elija otro mapa de bits, por favor.</translation>
     <message>
         <source>its colours do not fit the format</source>
         <translation>sus colores no caben en el formato</translation>
+        <source>Incomplete</source>
+        <translation>Incompleto</translation>
     </message>
 </context>
 <context>
@@ -792,6 +794,13 @@ Elija otro mapa de bits, por favor.</translation>
     <message>
         <source>%1 was changed on disk and cannot be read now; the picture is still shown.</source>
         <translation>%1 ha cambiado en el disco y ahora no se puede leer; la imagen sigue mostrándose.</translation>
+    </message>
+    <message numerus="yes">
+        <source>rows missing: showing %1 of %n rows</source>
+        <translation>
+            <numerusform>faltan filas: se muestran %1 de %n fila</numerusform>
+            <numerusform>faltan filas: se muestran %1 de %n filas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

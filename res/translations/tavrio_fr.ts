@@ -593,6 +593,8 @@ Veuillez choisir une autre image bitmap.</translation>
     <message>
         <source>its colours do not fit the format</source>
         <translation>ses couleurs ne tiennent pas dans le format</translation>
+        <source>Incomplete</source>
+        <translation>Incomplet</translation>
     </message>
 </context>
 <context>
@@ -793,6 +795,13 @@ Veuillez choisir une autre image bitmap.</translation>
     <message>
         <source>%1 was changed on disk and cannot be read now; the picture is still shown.</source>
         <translation>%1 a été modifié sur le disque et ne peut pas être lu pour l&apos;instant&#xa0;; l&apos;image reste affichée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>rows missing: showing %1 of %n rows</source>
+        <translation>
+            <numerusform>lignes manquantes&#xa0;: affichage de %1 sur %n ligne</numerusform>
+            <numerusform>lignes manquantes&#xa0;: affichage de %1 sur %n lignes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -592,6 +592,8 @@ Choose another bitmap, please.</source>
     <message>
         <source>its colours do not fit the format</source>
         <translation>его цвета не помещаются в этот формат</translation>
+        <source>Incomplete</source>
+        <translation>Неполный</translation>
     </message>
 </context>
 <context>
@@ -792,6 +794,14 @@ Choose another bitmap, please.</source>
     <message>
         <source>%1 was changed on disk and cannot be read now; the picture is still shown.</source>
         <translation>Файл %1 изменён на диске, и сейчас его не удаётся прочитать; изображение всё ещё отображается.</translation>
+    </message>
+    <message numerus="yes">
+        <source>rows missing: showing %1 of %n rows</source>
+        <translation>
+            <numerusform>не хватает строк: показано %1 из %n строки</numerusform>
+            <numerusform>не хватает строк: показано %1 из %n строк</numerusform>
+            <numerusform>не хватает строк: показано %1 из %n строк</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -588,6 +588,8 @@ Choose another bitmap, please.</source>
     <message>
         <source>its colours do not fit the format</source>
         <translation>其颜色超出该格式的容量</translation>
+        <source>Incomplete</source>
+        <translation>不完整</translation>
     </message>
 </context>
 <context>
@@ -788,6 +790,12 @@ Choose another bitmap, please.</source>
     <message>
         <source>%1 was changed on disk and cannot be read now; the picture is still shown.</source>
         <translation>%1 已在磁盘上更改，目前无法读取；图片仍在显示。</translation>
+    </message>
+    <message numerus="yes">
+        <source>rows missing: showing %1 of %n rows</source>
+        <translation>
+            <numerusform>缺少行：显示 %n 行中的 %1 行</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -275,7 +275,7 @@ TEST_F(Cli, ManualPageSaysWhatHelpSays) {
                                      "--output-dir",   "--suffix",      "-j",
                                      "--jobs",         "--format",      "--png-compression",
                                      "--bmp-format",   "--quantize",    "-s",
-                                     "--size"}));
+                                     "--size",         "--partial"}));
     for (const char* command :
          {"info FILE", "convert IN OUT", "split IN N FOLDER", "thumbnail [-s SIZE] IN OUT"}) {
         EXPECT_NE(help.find(command), std::string::npos) << command;

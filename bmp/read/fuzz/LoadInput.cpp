@@ -27,8 +27,9 @@ ImageBlock Copy(const std::uint8_t* data, std::size_t size) {
 constexpr std::int32_t kLargestConvertedSize = 4 << 20;
 
 // The rows a few at a time, as the streaming paths take them, must be the whole image's rows
-// (expected, with its headers).
-void CheckBandsAgainst(BmpFile& reader, const ImageBlock& whole) {
+// (expected, with its headers), from a reader of their own: where a stream runs out, it learns
+// that from a pass over it rather than from the whole decode.
+void CheckBandsAgainst(const BmpFile& reader, const ImageBlock& whole) {
     const std::int32_t width = reader.width(), height = reader.height();
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
     const std::uint8_t* expected = whole.data() + kHeadersSize;
@@ -72,9 +73,9 @@ void CheckBandsAgainst(BmpFile& reader, const ImageBlock& whole) {
 // that many parts' starts are crossed, must give what it gives on one: the same verdict and the
 // same pixels.
 void CheckThreadsAgainstOneThread(const std::uint8_t* data, std::size_t size,
-                                  const ImageBlock& whole) {
+                                  const ImageBlock& whole, MissingRows missingRows) {
     for (const std::int32_t shortest : {1, 2}) {
-        BmpFile reader(Copy(data, size));
+        BmpFile reader(Copy(data, size), missingRows);
         // A tall picture in parts of a row would spend the run on handing parts out.
         const std::int32_t rows = reader.height() < 0 ? -reader.height() : reader.height();
         reader.setRunLengthThreads(2, std::max(shortest, rows / 64));
@@ -93,23 +94,24 @@ void RunLoadInput(const std::uint8_t* data, std::size_t size) {
         BmpImage::loadFromData(ImageBlock());
         return;
     }
-    {
-        // Judged by the headers first: the forms decoded whole are decoded as they are loaded.
+    // As tavrio-cli reads a file, and as the window does, a file cut short shown in part; judged
+    // by the headers first, as the forms decoded whole are decoded as they are loaded.
+    for (const MissingRows missingRows : {MissingRows::Refused, MissingRows::Transparent}) {
         FileLayout layout;
         std::string why;
-        if (ReadFileLayout(data, size, size, layout, why) &&
+        if (ReadFileLayout(data, size, size, layout, why, missingRows) &&
             layout.convertedSize() > kLargestConvertedSize) {
             return;
         }
-        BmpFile reader(Copy(data, size));
+        BmpFile reader(Copy(data, size), missingRows);
         if (reader.isLoaded()) {
             reader.setRunLengthThreads(1);
             const ImageBlock whole = reader.createConvertedImage();
             if (whole) {
-                CheckBandsAgainst(reader, whole);
+                CheckBandsAgainst(BmpFile(Copy(data, size), missingRows), whole);
             }
             if (reader.isRunLengthEncoded()) {
-                CheckThreadsAgainstOneThread(data, size, whole);
+                CheckThreadsAgainstOneThread(data, size, whole, missingRows);
             }
         }
     }
