@@ -593,6 +593,8 @@ Bitte wählen Sie eine andere Bitmap.</translation>
     <message>
         <source>its colours do not fit the format</source>
         <translation>seine Farben passen nicht in das Format</translation>
+    </message>
+    <message>
         <source>Incomplete</source>
         <translation>Unvollständig</translation>
     </message>

@@ -592,6 +592,8 @@ Elija otro mapa de bits, por favor.</translation>
     <message>
         <source>its colours do not fit the format</source>
         <translation>sus colores no caben en el formato</translation>
+    </message>
+    <message>
         <source>Incomplete</source>
         <translation>Incompleto</translation>
     </message>

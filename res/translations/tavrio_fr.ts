@@ -593,6 +593,8 @@ Veuillez choisir une autre image bitmap.</translation>
     <message>
         <source>its colours do not fit the format</source>
         <translation>ses couleurs ne tiennent pas dans le format</translation>
+    </message>
+    <message>
         <source>Incomplete</source>
         <translation>Incomplet</translation>
     </message>

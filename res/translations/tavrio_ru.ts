@@ -592,6 +592,8 @@ Choose another bitmap, please.</source>
     <message>
         <source>its colours do not fit the format</source>
         <translation>его цвета не помещаются в этот формат</translation>
+    </message>
+    <message>
         <source>Incomplete</source>
         <translation>Неполный</translation>
     </message>

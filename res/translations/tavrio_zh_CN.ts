@@ -588,6 +588,8 @@ Choose another bitmap, please.</source>
     <message>
         <source>its colours do not fit the format</source>
         <translation>其颜色超出该格式的容量</translation>
+    </message>
+    <message>
         <source>Incomplete</source>
         <translation>不完整</translation>
     </message>
