@@ -6,6 +6,7 @@
 #include "ImageDocument.h"
 #include "RowPainter.h"
 #include "ViewGeometry.h"
+#include "ViewPanning.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -38,11 +39,13 @@ const char ImageView::kHint[] =
 
 ImageView::ImageView(const ImageDocument& document, QWidget* parent)
     : QAbstractScrollArea(parent), m_document(document),
-      m_fitToWindow(QSettings().value(kFitKey, 0).toInt() != 0), m_pointerTimer(new QTimer(this)) {
+      m_fitToWindow(QSettings().value(kFitKey, 0).toInt() != 0), m_pointerTimer(new QTimer(this)),
+      m_panning(new ViewPanning(*this)) {
     m_pointerTimer->setSingleShot(true);
     m_pointerTimer->setInterval(kPointerRestMs);
     connect(m_pointerTimer, &QTimer::timeout, this,
             [this] { viewport()->setCursor(Qt::BlankCursor); });
+    connect(m_panning, &ViewPanning::doubleClicked, this, &ImageView::doubleClicked);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -107,6 +110,17 @@ QSize ImageView::fullViewSizeInDevicePixels() const {
     const qreal ratio = viewport()->devicePixelRatio();
     const QSize full = maximumViewportSize();
     return {ToDevice(full.width(), ratio), ToDevice(full.height(), ratio)};
+}
+
+QRectF ImageView::pictureArea() const {
+    const QSize image = imageSize();
+    if (image.isEmpty()) {
+        return {};
+    }
+    const PixelRect shown =
+        PlaceImage(image, zoom(), viewSizeInDevicePixels(), scrollPosition()).visible;
+    const qreal ratio = viewport()->devicePixelRatio();
+    return {shown.left / ratio, shown.top / ratio, shown.width() / ratio, shown.height() / ratio};
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {
@@ -202,6 +216,10 @@ void ImageView::zoomOut() {
     zoomAboutCentre(NextZoomOut(zoom()));
 }
 
+void ImageView::setZoom(double zoom) {
+    zoomAboutCentre(zoom);
+}
+
 void ImageView::showActualSize() {
     zoomAboutCentre(1);
 }
@@ -238,7 +256,7 @@ void ImageView::setFullScreen(bool on) {
         viewport()->setPalette(QPalette());
         setPalette(QPalette());
         m_pointerTimer->stop();
-        viewport()->unsetCursor();
+        m_panning->showCursor();
     }
     viewport()->update();
     emit zoomChanged();
@@ -246,7 +264,7 @@ void ImageView::setFullScreen(bool on) {
 
 bool ImageView::viewportEvent(QEvent* event) {
     if (m_fullScreen && event->type() == QEvent::MouseMove) {
-        viewport()->unsetCursor();
+        m_panning->showCursor(); // shown again
         m_pointerTimer->start();
     }
     return QAbstractScrollArea::viewportEvent(event);
@@ -268,6 +286,22 @@ void ImageView::scrollToTopLeft() {
 void ImageView::scrollToBottomRight() {
     horizontalScrollBar()->setValue(kFarEdge);
     verticalScrollBar()->setValue(kFarEdge);
+}
+
+void ImageView::scrollLeft() {
+    horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+}
+
+void ImageView::scrollRight() {
+    horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+}
+
+void ImageView::scrollPageLeft() {
+    horizontalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+}
+
+void ImageView::scrollPageRight() {
+    horizontalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
 }
 
 void ImageView::wheelEvent(QWheelEvent* event) {

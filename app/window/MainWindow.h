@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class FileManager;
 class FileWatch;
 class FullScreen;
 class ImageView;
@@ -25,6 +26,7 @@ class QLabel;
 class QToolBar;
 class RecentFilesMenu;
 class StatusBar;
+class ZoomBox;
 
 // The main window: menus, toolbar and keys made from the table of commands, the view of the
 // document, and the status bar with its message, zoom and key-lock panes.
@@ -72,6 +74,8 @@ public:
     void printImage();
     // Asks, then moves the open file to the trash and shows what Next would show.
     void moveToTrash();
+    // The file manager on the picture's folder, the file selected.
+    void showInFolder();
     void copyImage();
     void pasteImage();
     void splitImage();
@@ -119,10 +123,11 @@ private:
     QLabel* m_transparencyPane = nullptr; // shown for a picture with alpha
     QLabel* m_placePane = nullptr;        // "7 of 30"
     QLabel* m_sizePane = nullptr;
-    QLabel* m_zoomPane = nullptr;
+    ZoomBox* m_zoomBox = nullptr;
     KeyLockPanes* m_keyLocks = nullptr;
     NoticeBar* m_notice = nullptr; // what browsing could not open, what happened to the file
     FileWatch* m_fileWatch;
+    FileManager* m_fileManager;
     RecentFilesMenu* m_recentFiles = nullptr;
     std::unique_ptr<FullScreen> m_fullScreen;
 };

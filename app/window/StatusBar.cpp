@@ -102,17 +102,21 @@ void StatusBar::showText(const QString& text, bool path) {
 QLabel* StatusBar::addPane(const QString& name, const QStringList& texts, int rank) {
     auto* pane = new PaneLabel(texts, this);
     pane->setObjectName(name);
+    addPane(pane, rank);
+    return pane;
+}
+
+void StatusBar::addPane(QWidget* pane, int rank) {
     addPermanentWidget(pane);
     const auto after = std::find_if(m_panes.begin(), m_panes.end(),
                                     [rank](const Pane& other) { return other.rank > rank; });
     m_panes.insert(after, {pane, rank, true});
     fit();
-    return pane;
 }
 
-void StatusBar::setWanted(QLabel* pane, bool wanted) {
+void StatusBar::setWanted(QWidget* pane, bool wanted) {
     for (Pane& each : m_panes) {
-        if (each.label == pane) {
+        if (each.widget == pane) {
             each.wanted = wanted;
         }
     }
@@ -125,7 +129,7 @@ void StatusBar::setWanted(QLabel* pane, bool wanted) {
 QSize StatusBar::minimumSizeHint() const {
     QSize size = QStatusBar::minimumSizeHint();
     const auto shown = std::count_if(m_panes.begin(), m_panes.end(), [this](const Pane& pane) {
-        return pane.label->isVisibleTo(this);
+        return pane.widget->isVisibleTo(this);
     });
     size.rwidth() += m_widestUnbroken - static_cast<int>(shown) * spacing();
     return size;
@@ -150,18 +154,18 @@ void StatusBar::fit() {
     }
     m_fitting = true;
     for (const Pane& pane : m_panes) {
-        pane.label->hide();
+        pane.widget->hide();
     }
     bool room = isVisible();
     for (auto pane = m_panes.rbegin(); pane != m_panes.rend() && room; ++pane) {
         if (!pane->wanted) {
             continue;
         }
-        pane->label->show();
+        pane->widget->show();
         layout()->activate();
         room = isWhole();
         if (!room) {
-            pane->label->hide();
+            pane->widget->hide();
         }
     }
     layout()->activate();
@@ -177,8 +181,8 @@ bool StatusBar::isWhole() const {
         return false;
     }
     return std::all_of(m_panes.begin(), m_panes.end(), [this](const Pane& pane) {
-        return !pane.label->isVisibleTo(this) ||
-               pane.label->width() >= pane.label->sizeHint().width();
+        return !pane.widget->isVisibleTo(this) ||
+               pane.widget->width() >= pane.widget->sizeHint().width();
     });
 }
 

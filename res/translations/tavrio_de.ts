@@ -361,6 +361,30 @@
         <source>Split the picture into tiles written to a folder</source>
         <translation>Das Bild in Kacheln aufteilen, die in einen Ordner geschrieben werden</translation>
     </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation>Im Ordner &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s folder in the file manager, the file selected</source>
+        <translation>Den Ordner des Bildes in der Dateiverwaltung öffnen, die Datei ausgewählt</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Nach links blättern</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Nach rechts blättern</translation>
+    </message>
+    <message>
+        <source>Scroll a page left</source>
+        <translation>Eine Seite nach links blättern</translation>
+    </message>
+    <message>
+        <source>Scroll a page right</source>
+        <translation>Eine Seite nach rechts blättern</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -423,6 +447,13 @@ Try &apos;tavrio --help&apos; for more information.
         <translation>tavrio: unbekannte Option %1
 »tavrio --help« gibt weitere Informationen.
 </translation>
+    </message>
+</context>
+<context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be opened.</source>
+        <translation>Der Ordner von %1 konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +758,17 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Move to Trash</source>
         <translation>In den Papierkorb verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomBox</name>
+    <message>
+        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
+        <translation>Zoom: einen Prozentwert eingeben, 1 für 100 % oder F, um an das Fenster anzupassen</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>An Fenster anpassen</translation>
     </message>
 </context>
 </TS>

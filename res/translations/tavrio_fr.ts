@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Move to &amp;Trash</source>
-        <translation>Mettre à la &amp;corbeille</translation>
+        <translation>&amp;Mettre à la corbeille</translation>
     </message>
     <message>
         <source>Move the picture&apos;s file to the desktop&apos;s trash</source>
@@ -361,6 +361,30 @@
         <source>Split the picture into tiles written to a folder</source>
         <translation>Découper l&apos;image en tuiles écrites dans un dossier</translation>
     </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation>Afficher dans le &amp;dossier</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s folder in the file manager, the file selected</source>
+        <translation>Ouvrir le dossier de l&apos;image dans le gestionnaire de fichiers, le fichier sélectionné</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Défiler vers la gauche</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Défiler vers la droite</translation>
+    </message>
+    <message>
+        <source>Scroll a page left</source>
+        <translation>Défiler d&apos;une page vers la gauche</translation>
+    </message>
+    <message>
+        <source>Scroll a page right</source>
+        <translation>Défiler d&apos;une page vers la droite</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -423,6 +447,13 @@ Try &apos;tavrio --help&apos; for more information.
         <translation>tavrio&#xa0;: option inconnue %1
 Saisissez « tavrio --help » pour plus d&apos;informations.
 </translation>
+    </message>
+</context>
+<context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be opened.</source>
+        <translation>Le dossier de %1 n&apos;a pas pu être ouvert.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +758,17 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Move to Trash</source>
         <translation>Mettre à la corbeille</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomBox</name>
+    <message>
+        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
+        <translation>Zoom : saisissez un pourcentage, 1 pour 100 % ou F pour ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>Ajuster à la fenêtre</translation>
     </message>
 </context>
 </TS>

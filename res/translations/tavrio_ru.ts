@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>&amp;Save bitmap</source>
-        <translation>Сохранить &amp;как…</translation>
+        <translation>Со&amp;хранить как…</translation>
     </message>
     <message>
         <source>Stores the bitmap</source>
@@ -361,6 +361,30 @@
         <source>Split the picture into tiles written to a folder</source>
         <translation>Разделить изображение на фрагменты и записать их в папку</translation>
     </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation>Пока&amp;зать в папке</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s folder in the file manager, the file selected</source>
+        <translation>Открыть папку изображения в файловом менеджере и выделить файл</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Прокрутить влево</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Прокрутить вправо</translation>
+    </message>
+    <message>
+        <source>Scroll a page left</source>
+        <translation>Прокрутить на страницу влево</translation>
+    </message>
+    <message>
+        <source>Scroll a page right</source>
+        <translation>Прокрутить на страницу вправо</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -422,6 +446,13 @@ Try &apos;tavrio --help&apos; for more information.
         <translation>tavrio: неизвестный параметр %1
 Подробнее: «tavrio --help».
 </translation>
+    </message>
+</context>
+<context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be opened.</source>
+        <translation>Не удалось открыть папку файла %1.</translation>
     </message>
 </context>
 <context>
@@ -728,6 +759,17 @@ Do you want to replace it?</source>
     <message>
         <source>Move to Trash</source>
         <translation>Переместить в корзину</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomBox</name>
+    <message>
+        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
+        <translation>Масштаб: введите процент, 1 — 100 %, F — по размеру окна</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>По размеру окна</translation>
     </message>
 </context>
 </TS>

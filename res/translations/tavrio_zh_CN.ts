@@ -361,6 +361,30 @@
         <source>Split the picture into tiles written to a folder</source>
         <translation>将图片分割为图块并写入文件夹</translation>
     </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation>在文件夹中显示(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s folder in the file manager, the file selected</source>
+        <translation>在文件管理器中打开图片所在的文件夹，并选中该文件</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>向左滚动</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>向右滚动</translation>
+    </message>
+    <message>
+        <source>Scroll a page left</source>
+        <translation>向左滚动一页</translation>
+    </message>
+    <message>
+        <source>Scroll a page right</source>
+        <translation>向右滚动一页</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -418,6 +442,13 @@ Try &apos;tavrio --help&apos; for more information.
         <translation>tavrio：未知选项 %1
 请尝试执行“tavrio --help”来获取更多信息。
 </translation>
+    </message>
+</context>
+<context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be opened.</source>
+        <translation>无法打开 %1 所在的文件夹。</translation>
     </message>
 </context>
 <context>
@@ -720,6 +751,17 @@ Do you want to replace it?</source>
     <message>
         <source>Move to Trash</source>
         <translation>移到回收站</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomBox</name>
+    <message>
+        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
+        <translation>缩放：输入百分比，1 表示 100 %，F 表示适应窗口</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation>适应窗口</translation>
     </message>
 </context>
 </TS>

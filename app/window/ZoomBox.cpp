@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: The Tavrio authors
+// SPDX-License-Identifier: MIT
+
+#include "ZoomBox.h"
+
+#include "ImageView.h"
+#include "ViewGeometry.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Far above the largest step: the first step below it is the largest.
+constexpr double kAboveSteps = 1e9;
+
+} // namespace
+
+ZoomBox::ZoomBox(ImageView& view, QWidget* parent) : QComboBox(parent), m_view(view) {
+    setObjectName(QStringLiteral("zoom"));
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(static_cast<int>(ZoomText(NextZoomOut(kAboveSteps)).size()) + 1);
+    setMaxVisibleItems(12);
+    setToolTip(tr("Zoom: type a percentage, 1 for 100 % or F to fit the window"));
+    addItem(tr("Fit to Window"));
+    for (double zoom = NextZoomOut(0);; zoom = NextZoomIn(zoom)) {
+        addItem(ZoomText(zoom), zoom);
+        if (NextZoomIn(zoom) == zoom) {
+            break;
+        }
+    }
+    lineEdit()->installEventFilter(this);
+    connect(lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { take(ReadZoom(lineEdit()->text())); });
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        const QVariant zoom = itemData(index);
+        take(zoom.isValid() ? std::optional<double>(zoom.toDouble()) : std::nullopt);
+    });
+    showZoom(false);
+}
+
+std::optional<std::optional<double>> ZoomBox::ReadZoom(const QString& text) {
+    QString number = text.trimmed();
+    if (number.compare(QStringLiteral("F"), Qt::CaseInsensitive) == 0) {
+        return std::optional<double>();
+    }
+    const QLocale locale;
+    bool percent = false;
+    for (const QString& sign : {QStringLiteral("%"), locale.percent(), QStringLiteral("\uFF05")}) {
+        if (!sign.isEmpty() && number.endsWith(sign)) {
+            number.chop(sign.size());
+            number = number.trimmed();
+            percent = true;
+            break;
+        }
+    }
+    bool read = false;
+    double value = locale.toDouble(number, &read);
+    if (!read) {
+        value = QLocale::c().toDouble(number, &read);
+    }
+    if (!read || !std::isfinite(value) || value <= 0) {
+        return std::nullopt;
+    }
+    const double zoom = !percent && number == QStringLiteral("1") ? 1 : value / 100;
+    return std::optional<double>(std::clamp(zoom, NextZoomOut(0), NextZoomOut(kAboveSteps)));
+}
+
+void ZoomBox::take(const std::optional<std::optional<double>>& choice) {
+    if (choice && m_picture) {
+        if (*choice) {
+            m_view.setZoom(**choice);
+        } else {
+            m_view.setFitToWindow(true);
+        }
+        m_view.setFocus(Qt::OtherFocusReason);
+    }
+    showText(); // the zoom taken, or the one shown before
+}
+
+// A zoom that follows the window's size leaves what is being typed alone.
+void ZoomBox::showZoom(bool picture) {
+    m_picture = picture;
+    setEnabled(picture);
+    if (!picture || !lineEdit()->hasFocus() || !lineEdit()->isModified()) {
+        showText();
+    }
+}
+
+void ZoomBox::showText() {
+    const QString text = m_picture ? ZoomText(m_view.zoom()) : QString();
+    if (lineEdit()->text() != text) {
+        lineEdit()->setText(text);
+    }
+    lineEdit()->setModified(false);
+}
+
+QSize ZoomBox::minimumSizeHint() const {
+    return {0, QComboBox::minimumSizeHint().height()};
+}
+
+bool ZoomBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        showText();
+    }
+    return QComboBox::eventFilter(watched, event);
+}
