@@ -3,6 +3,7 @@
 
 #include "StatusBar.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QTextBoundaryFinder>
@@ -147,18 +148,24 @@ void StatusBar::showEvent(QShowEvent* event) {
 }
 
 // The panes are shown again from the last to give way on, each while it and the message on one
-// line are whole; once one is not, it and those that give way before it stay hidden.
+// line are whole; once one is not, it and those that give way before it stay hidden. A pane that
+// holds the keyboard's focus (the zoom box being typed into) is not hidden on the way, which would
+// take the focus from it.
 void StatusBar::fit() {
     if (m_fitting) {
         return;
     }
     m_fitting = true;
+    const QWidget* focused = QApplication::focusWidget();
     for (const Pane& pane : m_panes) {
-        pane.widget->hide();
+        if (focused == nullptr || (pane.widget != focused && !pane.widget->isAncestorOf(focused))) {
+            pane.widget->hide();
+        }
     }
     bool room = isVisible();
-    for (auto pane = m_panes.rbegin(); pane != m_panes.rend() && room; ++pane) {
-        if (!pane->wanted) {
+    for (auto pane = m_panes.rbegin(); pane != m_panes.rend(); ++pane) {
+        if (!room || !pane->wanted) {
+            pane->widget->hide();
             continue;
         }
         pane->widget->show();

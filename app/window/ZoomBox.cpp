@@ -6,7 +6,6 @@
 #include "ImageView.h"
 #include "ViewGeometry.h"
 
-#include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -24,6 +23,7 @@ ZoomBox::ZoomBox(ImageView& view, QWidget* parent) : QComboBox(parent), m_view(v
     setObjectName(QStringLiteral("zoom"));
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr); // "1" stays "1", not the first step that starts with it
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(static_cast<int>(ZoomText(NextZoomOut(kAboveSteps)).size()) + 1);
     setMaxVisibleItems(12);
@@ -35,9 +35,16 @@ ZoomBox::ZoomBox(ImageView& view, QWidget* parent) : QComboBox(parent), m_view(v
             break;
         }
     }
-    lineEdit()->installEventFilter(this);
-    connect(lineEdit(), &QLineEdit::returnPressed, this,
-            [this] { take(ReadZoom(lineEdit()->text())); });
+    // The box's own reading of its line would take a zoom shown ("13%" for 12.5 %) for a step;
+    // the line is read here instead.
+    disconnect(lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);
+    disconnect(lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
+    // Once: the box hands an ignored Return to its line again, which by then shows the zoom taken.
+    connect(lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        if (lineEdit()->isModified()) {
+            take(ReadZoom(lineEdit()->text()));
+        }
+    });
     connect(this, &QComboBox::activated, this, [this](int index) {
         const QVariant zoom = itemData(index);
         take(zoom.isValid() ? std::optional<double>(zoom.toDouble()) : std::nullopt);
@@ -105,10 +112,10 @@ QSize ZoomBox::minimumSizeHint() const {
     return {0, QComboBox::minimumSizeHint().height()};
 }
 
-bool ZoomBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lineEdit() && event->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+// The line passes its focus on to the box.
+void ZoomBox::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason) {
         showText();
     }
-    return QComboBox::eventFilter(watched, event);
 }
