@@ -6,9 +6,11 @@
 #include "ImageView.h"
 #include "ViewGeometry.h"
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +37,10 @@ ZoomBox::ZoomBox(ImageView& view, QWidget* parent) : QComboBox(parent), m_view(v
             break;
         }
     }
+    // The list as wide as its widest item, wider than the box.
+    QAbstractItemView* list = QComboBox::view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
     // The box's own reading of its line would take a zoom shown ("13%" for 12.5 %) for a step;
     // the line is read here instead.
     disconnect(lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);
@@ -110,6 +116,14 @@ void ZoomBox::showText() {
 
 QSize ZoomBox::minimumSizeHint() const {
     return {0, QComboBox::minimumSizeHint().height()};
+}
+
+// The list opens on the step shown, where the zoom is one.
+void ZoomBox::showPopup() {
+    if (const int shown = findText(lineEdit()->text()); shown >= 0) {
+        setCurrentIndex(shown);
+    }
+    QComboBox::showPopup();
 }
 
 // The line passes its focus on to the box.

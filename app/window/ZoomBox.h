@@ -27,6 +27,7 @@ public:
 
     // No minimum width: short of room, it gives way.
     QSize minimumSizeHint() const override;
+    void showPopup() override;
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
