@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
-#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 #include <limits>
@@ -23,7 +22,6 @@ namespace {
 
 const QString kFitKey = QStringLiteral("View/FitToWindow");
 constexpr int kWheelNotch = 120;
-constexpr int kPointerRestMs = 2000;
 const QColor kFullScreenBackground(24, 24, 24);
 // The scroll range clamps the far edges.
 constexpr int kFarEdge = std::numeric_limits<int>::max();
@@ -39,12 +37,7 @@ const char ImageView::kHint[] =
 
 ImageView::ImageView(const ImageDocument& document, QWidget* parent)
     : QAbstractScrollArea(parent), m_document(document),
-      m_fitToWindow(QSettings().value(kFitKey, 0).toInt() != 0), m_pointerTimer(new QTimer(this)),
-      m_panning(new ViewPanning(*this)) {
-    m_pointerTimer->setSingleShot(true);
-    m_pointerTimer->setInterval(kPointerRestMs);
-    connect(m_pointerTimer, &QTimer::timeout, this,
-            [this] { viewport()->setCursor(Qt::BlankCursor); });
+      m_fitToWindow(QSettings().value(kFitKey, 0).toInt() != 0), m_panning(new ViewPanning(*this)) {
     connect(m_panning, &ViewPanning::doubleClicked, this, &ImageView::doubleClicked);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -250,24 +243,13 @@ void ImageView::setFullScreen(bool on) {
         dark.setColor(QPalette::Text, Qt::lightGray);
         viewport()->setPalette(dark);
         setPalette(dark);
-        viewport()->setMouseTracking(true);
-        m_pointerTimer->start();
     } else {
         viewport()->setPalette(QPalette());
         setPalette(QPalette());
-        m_pointerTimer->stop();
-        m_panning->showCursor();
     }
+    m_panning->hidePointerAtRest(on);
     viewport()->update();
     emit zoomChanged();
-}
-
-bool ImageView::viewportEvent(QEvent* event) {
-    if (m_fullScreen && event->type() == QEvent::MouseMove) {
-        m_panning->showCursor(); // shown again
-        m_pointerTimer->start();
-    }
-    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void ImageView::scrollToTop() {

@@ -10,7 +10,6 @@
 #include <QRectF>
 #include <QSize>
 
-class QTimer;
 class ViewPanning;
 
 class ImageDocument;
@@ -68,7 +67,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
 
 private:
     void imageChanged(bool replaced);
@@ -92,7 +90,6 @@ private:
     bool m_fitToWindow = false;
     bool m_fullScreen = false;
     bool m_zoomChosen = false; // for this picture
-    QTimer* m_pointerTimer;
     ViewPanning* m_panning;
     int m_wheelDelta = 0;  // wheel turns of less than a notch, kept until they make one
     QSize m_total{-1, -1}; // the scroll range's size; none set yet

@@ -7,9 +7,23 @@
 
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <cmath>
 
-ViewPanning::ViewPanning(ImageView& view) : QObject(&view), m_view(view) {
+namespace {
+
+constexpr int kPointerRestMs = 2000;
+
+} // namespace
+
+ViewPanning::ViewPanning(ImageView& view)
+    : QObject(&view), m_view(view), m_restTimer(new QTimer(this)) {
+    m_restTimer->setSingleShot(true);
+    m_restTimer->setInterval(kPointerRestMs);
+    connect(m_restTimer, &QTimer::timeout, this, [this] {
+        m_hidden = true;
+        showCursor();
+    });
     QWidget* viewport = view.viewport();
     viewport->setMouseTracking(true); // the hand opens over the picture, without a button held
     viewport->installEventFilter(this);
@@ -25,9 +39,29 @@ bool ViewPanning::canDragAt(QPointF at) const {
     return larger && m_view.pictureArea().contains(at);
 }
 
+void ViewPanning::hidePointerAtRest(bool on) {
+    m_hidden = false;
+    if (on) {
+        m_restTimer->start();
+    } else {
+        m_restTimer->stop();
+    }
+    showCursor();
+}
+
+// A pointer hidden at rest shows again, for two seconds more.
+void ViewPanning::pointerMoved() {
+    if (m_restTimer->isActive() || m_hidden) {
+        m_hidden = false;
+        m_restTimer->start();
+    }
+}
+
 void ViewPanning::showCursor() {
     QWidget* viewport = m_view.viewport();
-    if (m_dragging) {
+    if (m_hidden) {
+        viewport->setCursor(Qt::BlankCursor);
+    } else if (m_dragging) {
         viewport->setCursor(Qt::ClosedHandCursor);
     } else if (m_pointer && canDragAt(*m_pointer)) {
         viewport->setCursor(Qt::OpenHandCursor);
@@ -49,6 +83,16 @@ bool ViewPanning::eventFilter(QObject* watched, QEvent* event) {
     QWidget* viewport = m_view.viewport();
     if (watched != viewport) {
         return false;
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        pointerMoved();
+        break;
+    default:
+        break;
     }
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

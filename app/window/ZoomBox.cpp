@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStyle>
@@ -124,6 +125,25 @@ void ZoomBox::showPopup() {
         setCurrentIndex(shown);
     }
     QComboBox::showPopup();
+}
+
+// Escape gives the zoom shown back and the keys to the view, instead of leaving full screen.
+bool ZoomBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
+    return QComboBox::event(event);
+}
+
+void ZoomBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    showText();
+    m_view.setFocus(Qt::OtherFocusReason);
 }
 
 // The line passes its focus on to the box.

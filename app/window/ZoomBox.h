@@ -10,8 +10,8 @@ class ImageView;
 
 // The status bar's zoom pane: the zoom shown, in a box that takes one typed ("150", "150%",
 // "12.5 %"; "1" is 100 % and "F" fits, as in eog) or picked from the steps of Zoom In and Out and
-// Fit to Window. Text it cannot read gives way to the zoom shown again, and so does leaving the
-// box without Return. Once a zoom is taken the keys go back to the view.
+// Fit to Window. Text it cannot read gives way to the zoom shown again, and so do Escape and
+// leaving the box without Return. Once a zoom is taken, or on Escape, the keys go back to the view.
 class ZoomBox : public QComboBox {
     Q_OBJECT
 
@@ -30,6 +30,8 @@ public:
     void showPopup() override;
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:

@@ -78,7 +78,7 @@ TEST_F(NeighbourKeys, UpDownAndTheCtrlKeysScroll) {
     const struct {
         const char* name;
         Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
+        Qt::KeyboardModifiers modifiers = {};
         QPoint moved;
     } cases[] = {
         {.name = "Down", .key = Qt::Key_Down, .moved = {0, rowStep}},

@@ -136,6 +136,33 @@ TEST_F(Panning, TheHandFollowsTheZoomUnderAPointerAtRest) {
     EXPECT_EQ(cursor(), Qt::ArrowCursor);
 }
 
+// In full screen the pointer hides at rest, and shows again, with its hand, as soon as it moves
+// or grabs the picture.
+TEST_F(Panning, InFullScreenTheHiddenPointerComesBackAsAHand) {
+    ASSERT_TRUE(document().open(writeBmp("p.bmp", CoordinateFile(3000, 2000)), "p.bmp"));
+    run(Command::ActualSize); // a chosen zoom stays in full screen: the picture can be dragged
+    run(Command::FullScreen);
+    QApplication::processEvents();
+    moveTo({100, 100});
+    EXPECT_EQ(cursor(), Qt::OpenHandCursor);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return cursor() == Qt::BlankCursor; }, 5000));
+    // A zoom from the keys moves the picture under it, not the pointer: it stays hidden.
+    run(Command::ZoomIn);
+    QApplication::processEvents();
+    EXPECT_EQ(cursor(), Qt::BlankCursor);
+    moveTo({110, 100});
+    EXPECT_EQ(cursor(), Qt::OpenHandCursor);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return cursor() == Qt::BlankCursor; }, 5000));
+    const QPoint before = scroll();
+    press({110, 100});
+    EXPECT_EQ(cursor(), Qt::ClosedHandCursor);
+    moveTo({60, 70});
+    release({60, 70});
+    EXPECT_EQ(scroll(), before - device({-50, -30}));
+    run(Command::FullScreen);
+    EXPECT_NE(cursor(), Qt::BlankCursor);
+}
+
 // As in eog: a double-click on the view goes into full screen and out of it again, on the
 // picture or beside it, and without a picture too.
 TEST_F(Panning, ADoubleClickTogglesFullScreen) {

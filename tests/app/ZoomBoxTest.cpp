@@ -121,6 +121,15 @@ TEST_F(TypedZoom, LeavingItWithoutReturnTakesNothing) {
     EXPECT_NE(box->currentText(), "300");
     EXPECT_EQ(box->currentText(), ZoomText(imageView().zoom()));
     EXPECT_NE(box->currentText(), fitted); // the smaller window's fitted zoom
+
+    // Escape too: the keys go back to the view, and full screen's Escape is not taken for it.
+    const QString shown = box->currentText();
+    type("250");
+    QTest::keyClick(box->lineEdit(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(box->currentText(), shown);
+    EXPECT_TRUE(imageView().isFitToWindow());
+    EXPECT_EQ(QApplication::focusWidget(), &imageView());
 }
 
 // Its list holds Fit to Window and the steps of Zoom In and Out; a click on one takes it.
