@@ -136,10 +136,10 @@ MainWindow::MainWindow(Prompts& prompts)
                                  .arg(QStringFromPath(m_document.imagePath().filename())));
     });
     connect(m_view, &ImageView::zoomChanged, this, &MainWindow::showZoom);
+    connect(m_view, &ImageView::zoomChanged, this, &MainWindow::updateActions);
     connect(m_view, &ImageView::doubleClicked, this, &MainWindow::toggleFullScreen);
     connect(m_fileManager, &FileManager::failed, this,
             [this](const QString& message) { showMessage(message); });
-    connect(m_view, &ImageView::zoomChanged, this, &MainWindow::updateActions);
     connect(m_toolBar, &QToolBar::visibilityChanged, this, &MainWindow::updateActions);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &MainWindow::updateActions);
