@@ -18,10 +18,6 @@ class ZoomBox : public QComboBox {
 public:
     ZoomBox(ImageView& view, QWidget* parent);
 
-    // What text asks for: a zoom, clamped to the steps' range, or Fit to Window (nullopt inside);
-    // nullopt when it asks for neither.
-    static std::optional<std::optional<double>> ReadZoom(const QString& text);
-
     // The view's zoom, or nothing and disabled without a picture.
     void showZoom(bool picture);
 
@@ -35,6 +31,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // What text asks for: a zoom, clamped to the steps' range, or Fit to Window (nullopt inside);
+    // nullopt when it asks for neither.
+    static std::optional<std::optional<double>> ReadZoom(const QString& text);
     void take(const std::optional<std::optional<double>>& choice);
     void showText();
 
