@@ -51,6 +51,11 @@ ImageView::ImageView(const ImageDocument& document, QWidget* parent)
     connect(&document, &ImageDocument::imageTurned, this, &ImageView::imageTurned);
 }
 
+// First: the viewport's last events would reach it through a view half taken down.
+ImageView::~ImageView() {
+    delete m_panning;
+}
+
 // A turned picture keeps its zoom, and the point that was at the view's centre stays there.
 void ImageView::imageTurned(bool clockwise) {
     const QSize turned = imageSize();

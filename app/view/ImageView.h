@@ -23,6 +23,7 @@ class ImageView : public QAbstractScrollArea {
 
 public:
     explicit ImageView(const ImageDocument& document, QWidget* parent = nullptr);
+    ~ImageView() override;
 
     static const char kHint[];
 

@@ -102,15 +102,20 @@ void ZoomBox::take(const std::optional<std::optional<double>>& choice) {
 void ZoomBox::showZoom(bool picture) {
     m_picture = picture;
     setEnabled(picture);
+    m_shown = picture ? ZoomText(m_view.zoom()) : QString();
     if (!picture || !lineEdit()->hasFocus() || !lineEdit()->isModified()) {
-        showText();
+        showShown();
     }
 }
 
 void ZoomBox::showText() {
-    const QString text = m_picture ? ZoomText(m_view.zoom()) : QString();
-    if (lineEdit()->text() != text) {
-        lineEdit()->setText(text);
+    m_shown = m_picture ? ZoomText(m_view.zoom()) : QString();
+    showShown();
+}
+
+void ZoomBox::showShown() {
+    if (lineEdit()->text() != m_shown) {
+        lineEdit()->setText(m_shown);
     }
     lineEdit()->setModified(false);
 }
@@ -146,10 +151,11 @@ void ZoomBox::keyPressEvent(QKeyEvent* event) {
     m_view.setFocus(Qt::OtherFocusReason);
 }
 
-// The line passes its focus on to the box.
+// The line passes its focus on to the box. What was shown comes back without asking the view,
+// which a closing window may have taken down already.
 void ZoomBox::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason) {
-        showText();
+        showShown();
     }
 }

@@ -35,8 +35,11 @@ private:
     // nullopt when it asks for neither.
     static std::optional<std::optional<double>> ReadZoom(const QString& text);
     void take(const std::optional<std::optional<double>>& choice);
+    // The view's zoom, or the one last shown.
     void showText();
+    void showShown();
 
     ImageView& m_view;
     bool m_picture = false;
+    QString m_shown;
 };
