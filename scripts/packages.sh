@@ -15,10 +15,10 @@ WINDOW_PACKAGES=(qt6-base-dev qt6-svg-dev libx11-dev qt6-wayland qt6-l10n-tools)
 # standard dialogs and buttons in the user's language.
 RUN_PACKAGES=(qt6-translations-l10n)
 BUILD_PACKAGES=("${CORE_PACKAGES[@]}" "${WINDOW_PACKAGES[@]}" "${RUN_PACKAGES[@]}")
-# The tests' locales (scripts/make-locales.sh) and a font with Chinese characters for the
-# windows looked at in those languages.
+# The tests' locales (scripts/make-locales.sh), a font with Chinese characters for the
+# windows looked at in those languages, and a D-Bus of the tests' own for Show in Folder.
 TEST_PACKAGES=(libgtest-dev imagemagick python3-pil python3-gi gir1.2-gdkpixbuf-2.0 weston
-    poppler-utils locales fonts-droid-fallback)
+    poppler-utils locales fonts-droid-fallback dbus-daemon)
 TRANSLATION_PACKAGES=(qt6-l10n-tools) # lupdate, for scripts/check-translations.sh
 BENCH_PACKAGES=(libbenchmark-dev)
 COMPARE_PACKAGES=(imagemagick python3-pil python3-gi gir1.2-gdkpixbuf-2.0 time)

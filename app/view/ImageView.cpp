@@ -6,6 +6,7 @@
 #include "ImageDocument.h"
 #include "RowPainter.h"
 #include "ViewGeometry.h"
+#include "ViewPanning.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -14,7 +15,6 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
-#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 #include <limits>
@@ -23,7 +23,6 @@ namespace {
 
 const QString kFitKey = QStringLiteral("View/FitToWindow");
 constexpr int kWheelNotch = 120;
-constexpr int kPointerRestMs = 2000;
 const QColor kFullScreenBackground(24, 24, 24);
 // The scroll range clamps the far edges.
 constexpr int kFarEdge = std::numeric_limits<int>::max();
@@ -39,11 +38,8 @@ const char ImageView::kHint[] =
 
 ImageView::ImageView(const ImageDocument& document, QWidget* parent)
     : QAbstractScrollArea(parent), m_document(document),
-      m_fitToWindow(QSettings().value(kFitKey, 0).toInt() != 0), m_pointerTimer(new QTimer(this)) {
-    m_pointerTimer->setSingleShot(true);
-    m_pointerTimer->setInterval(kPointerRestMs);
-    connect(m_pointerTimer, &QTimer::timeout, this,
-            [this] { viewport()->setCursor(Qt::BlankCursor); });
+      m_fitToWindow(QSettings().value(kFitKey, 0).toInt() != 0), m_panning(new ViewPanning(*this)) {
+    connect(m_panning, &ViewPanning::doubleClicked, this, &ImageView::doubleClicked);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -55,6 +51,11 @@ ImageView::ImageView(const ImageDocument& document, QWidget* parent)
             [this](bool reread) { imageChanged(!reread); });
     connect(&document, &ImageDocument::imageEdited, this, [this] { imageChanged(false); });
     connect(&document, &ImageDocument::imageTurned, this, &ImageView::imageTurned);
+}
+
+// First: the viewport's last events would reach it through a view half taken down.
+ImageView::~ImageView() {
+    delete m_panning;
 }
 
 // A turned picture keeps its zoom, and the point that was at the view's centre stays there.
@@ -109,6 +110,17 @@ QSize ImageView::fullViewSizeInDevicePixels() const {
     const qreal ratio = viewport()->devicePixelRatio();
     const QSize full = maximumViewportSize();
     return {ToDevice(full.width(), ratio), ToDevice(full.height(), ratio)};
+}
+
+QRectF ImageView::pictureArea() const {
+    const QSize image = imageSize();
+    if (image.isEmpty()) {
+        return {};
+    }
+    const PixelRect shown =
+        PlaceImage(image, zoom(), viewSizeInDevicePixels(), scrollPosition()).visible;
+    const qreal ratio = viewport()->devicePixelRatio();
+    return {shown.left / ratio, shown.top / ratio, shown.width() / ratio, shown.height() / ratio};
 }
 
 // Whatever moves the picture under the pointer paints it again.
@@ -206,6 +218,10 @@ void ImageView::zoomOut() {
     zoomAboutCentre(NextZoomOut(zoom()));
 }
 
+void ImageView::setZoom(double zoom) {
+    zoomAboutCentre(zoom);
+}
+
 void ImageView::showActualSize() {
     zoomAboutCentre(1);
 }
@@ -236,23 +252,16 @@ void ImageView::setFullScreen(bool on) {
         dark.setColor(QPalette::Text, Qt::lightGray);
         viewport()->setPalette(dark);
         setPalette(dark);
-        viewport()->setMouseTracking(true);
-        m_pointerTimer->start();
     } else {
         viewport()->setPalette(QPalette());
         setPalette(QPalette());
-        m_pointerTimer->stop();
-        viewport()->unsetCursor();
     }
+    m_panning->hidePointerAtRest(on);
     viewport()->update();
     emit zoomChanged();
 }
 
 bool ImageView::viewportEvent(QEvent* event) {
-    if (m_fullScreen && event->type() == QEvent::MouseMove) {
-        viewport()->unsetCursor();
-        m_pointerTimer->start();
-    }
     if (event->type() == QEvent::MouseMove) {
         m_pointer = static_cast<QMouseEvent*>(event)->position();
         reportPointer();
@@ -291,6 +300,22 @@ void ImageView::scrollToTopLeft() {
 void ImageView::scrollToBottomRight() {
     horizontalScrollBar()->setValue(kFarEdge);
     verticalScrollBar()->setValue(kFarEdge);
+}
+
+void ImageView::scrollLeft() {
+    horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+}
+
+void ImageView::scrollRight() {
+    horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+}
+
+void ImageView::scrollPageLeft() {
+    horizontalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+}
+
+void ImageView::scrollPageRight() {
+    horizontalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
 }
 
 void ImageView::wheelEvent(QWheelEvent* event) {

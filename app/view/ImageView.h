@@ -7,10 +7,11 @@
 
 #include <QAbstractScrollArea>
 #include <QPoint>
+#include <QRectF>
 #include <QSize>
 #include <optional>
 
-class QTimer;
+class ViewPanning;
 
 class ImageDocument;
 
@@ -23,6 +24,7 @@ class ImageView : public QAbstractScrollArea {
 
 public:
     explicit ImageView(const ImageDocument& document, QWidget* parent = nullptr);
+    ~ImageView() override;
 
     static const char kHint[];
 
@@ -33,11 +35,16 @@ public:
     const ImagePyramid& pyramid() const { return m_pyramid; }
     // The viewport in device pixels, inside any scroll bars.
     QSize viewSizeInDevicePixels() const;
+    // The part of the viewport that shows the picture, in its logical pixels; empty with none.
+    QRectF pictureArea() const;
 
     void zoomIn();
     void zoomOut();
     void showActualSize();
     void toggleFitToWindow();
+    void setFitToWindow(bool on);
+    // A zoom typed or picked, about the view's centre; leaves Fit to Window.
+    void setZoom(double zoom);
     // On a dark background, fitted unless a zoom was chosen for this picture, the pointer
     // hidden while it rests.
     void setFullScreen(bool on);
@@ -46,6 +53,11 @@ public:
     void scrollToBottom();
     void scrollToTopLeft();
     void scrollToBottomRight();
+    // Ctrl+Left, Ctrl+Right: a tenth of the view sideways; Ctrl+Page Up, Ctrl+Page Down: a view.
+    void scrollLeft();
+    void scrollRight();
+    void scrollPageLeft();
+    void scrollPageRight();
 
 signals:
     // The zoom shown, or whether Fit to Window is on, may have changed.
@@ -53,6 +65,8 @@ signals:
     // The image pixel under the pointer (column, row from the top of the picture as shown) is
     // another one, or none now that the pointer is off the picture.
     void pointedPixelChanged(std::optional<QPoint> pixel);
+    // With the left button, on the picture or beside it.
+    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,7 +84,6 @@ private:
     // where it is; leaves Fit to Window.
     void zoomTo(double zoom, QPoint anchor);
     void zoomAboutCentre(double zoom);
-    void setFitToWindow(bool on);
     void drawImage(QPainter& painter);
     // Scroll bars only on an axis on which the zoomed image does not fit; cheap when nothing
     // changes, so that a paint may call it.
@@ -86,7 +99,7 @@ private:
     bool m_fitToWindow = false;
     bool m_fullScreen = false;
     bool m_zoomChosen = false; // for this picture
-    QTimer* m_pointerTimer;
+    ViewPanning* m_panning;
     int m_wheelDelta = 0;  // wheel turns of less than a notch, kept until they make one
     QSize m_total{-1, -1}; // the scroll range's size; none set yet
     ImagePyramid m_pyramid;

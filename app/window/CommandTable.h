@@ -21,6 +21,7 @@ enum class Command {
     NextFile,
     PreviousFile,
     MoveToTrash,
+    ShowInFolder,
     Exit,
     Undo,
     Redo,
@@ -54,6 +55,10 @@ enum class Command {
     ScrollBottom,
     ScrollTopLeft,
     ScrollBottomRight,
+    ScrollLeft,
+    ScrollRight,
+    ScrollPageLeft,
+    ScrollPageRight,
     LeaveFullScreen
 };
 

@@ -7,6 +7,7 @@
 #include "ClipboardImage.h"
 #include "CommandActions.h"
 #include "CommandIcons.h"
+#include "FileManager.h"
 #include "FileWatch.h"
 #include "FolderPath.h"
 #include "FullScreen.h"
@@ -28,8 +29,10 @@
 #include "ThumbnailCache.h"
 #include "ThumbnailStrip.h"
 #include "TrashFile.h"
+#include "ViewContextMenu.h"
 #include "ViewGeometry.h"
 #include "WindowState.h"
+#include "ZoomBox.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -92,7 +95,7 @@ fs::path OpenDialogFolder(const fs::path& picture) {
 MainWindow::MainWindow(Prompts& prompts)
     : m_prompts(prompts), m_save(m_document, prompts, this), m_split(m_document, prompts, this),
       m_view(new ImageView(m_document, this)), m_toolBar(new QToolBar(tr("Toggle ToolBar"), this)),
-      m_fileWatch(new FileWatch(this)) {
+      m_fileWatch(new FileWatch(this)), m_fileManager(new FileManager(this)) {
     auto* centre = new QWidget(this);
     m_notice = new NoticeBar(centre);
     auto* layout = new QVBoxLayout(centre);
@@ -120,6 +123,8 @@ MainWindow::MainWindow(Prompts& prompts)
     m_commands = new CommandActions(*this, *m_toolBar);
     connect(m_commands, &CommandActions::prompted, this, &MainWindow::setMessage);
     connect(m_commands, &CommandActions::left, this, [this] { setMessage(tr("Ready")); });
+    auto* viewMenu = new ViewContextMenu(*m_commands, *m_view);
+    connect(viewMenu, &QMenu::aboutToHide, m_commands, &CommandActions::left);
     m_recentFiles =
         new RecentFilesMenu(m_commands->recentFilesMenu(), action(Command::ClearRecentFiles));
     m_fullScreen = std::make_unique<FullScreen>(
@@ -153,6 +158,9 @@ MainWindow::MainWindow(Prompts& prompts)
     connect(m_view, &ImageView::zoomChanged, this, &MainWindow::showZoom);
     connect(m_view, &ImageView::pointedPixelChanged, m_pixelPane, &PixelPane::showPixel);
     connect(m_view, &ImageView::zoomChanged, this, &MainWindow::updateActions);
+    connect(m_view, &ImageView::doubleClicked, this, &MainWindow::toggleFullScreen);
+    connect(m_fileManager, &FileManager::failed, this,
+            [this](const QString& message) { showMessage(message); });
     connect(m_toolBar, &QToolBar::visibilityChanged, this, &MainWindow::updateActions);
     connect(m_inspector, &QDockWidget::visibilityChanged, this, &MainWindow::updateActions);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
@@ -244,7 +252,8 @@ void MainWindow::makeStatusBar() {
         m_statusBar->addPane(QStringLiteral("place"), {tr("%1 of %2").arg(9999).arg(9999)}, kPlace);
     m_sizePane = m_statusBar->addPane(QStringLiteral("size"),
                                       {FileSizeText(999), FileSizeText(999'999'999)}, kSize);
-    m_zoomPane = m_statusBar->addPane(QStringLiteral("zoom"), {QStringLiteral("3200%")}, kZoom);
+    m_zoomBox = new ZoomBox(*m_view, m_statusBar);
+    m_statusBar->addPane(m_zoomBox, kZoom);
     m_keyLocks = new KeyLockPanes(*m_statusBar, kKeyLocks);
 }
 
@@ -263,6 +272,7 @@ void MainWindow::updateActions() {
         action(browsing)->setEnabled(!m_browsing.position().empty());
     }
     action(Command::MoveToTrash)->setEnabled(!m_document.imagePath().empty());
+    action(Command::ShowInFolder)->setEnabled(!m_document.imagePath().empty());
     // Undo and Redo say what they would do.
     const QUndoStack& history = m_document.history();
     action(Command::Undo)->setEnabled(image && history.canUndo());
@@ -311,10 +321,7 @@ void MainWindow::showTitle() {
 }
 
 void MainWindow::showZoom() {
-    const QString text = m_document.hasImage() ? ZoomText(m_view->zoom()) : QString();
-    if (m_zoomPane->text() != text) {
-        m_zoomPane->setText(text);
-    }
+    m_zoomBox->showZoom(m_document.hasImage());
 }
 
 void MainWindow::setMessage(const QString& text) {
@@ -485,6 +492,12 @@ void MainWindow::moveToTrash() {
     m_document.close();
     if (const fs::path next = m_browsing.nextAfterRemoval(file, from); !next.empty()) {
         open(next, Opening::Browsed);
+    }
+}
+
+void MainWindow::showInFolder() {
+    if (!m_document.imagePath().empty()) {
+        m_fileManager->showFile(m_document.imagePath());
     }
 }
 

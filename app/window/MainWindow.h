@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class FileManager;
 class FileWatch;
 class FullScreen;
 class ImageView;
@@ -29,6 +30,7 @@ class RecentFilesMenu;
 class Slideshow;
 class StatusBar;
 class ThumbnailStrip;
+class ZoomBox;
 
 // The main window: menus, toolbar and keys made from the table of commands, the view of the
 // document, and the status bar with its message, zoom and key-lock panes.
@@ -76,6 +78,8 @@ public:
     void printImage();
     // Asks, then moves the open file to the trash and shows what Next would show.
     void moveToTrash();
+    // The file manager on the picture's folder, the file selected.
+    void showInFolder();
     void copyImage();
     void pasteImage();
     void splitImage();
@@ -132,12 +136,13 @@ private:
     QLabel* m_transparencyPane = nullptr; // shown for a picture with alpha
     QLabel* m_placePane = nullptr;        // "7 of 30"
     QLabel* m_sizePane = nullptr;
-    QLabel* m_zoomPane = nullptr;
+    ZoomBox* m_zoomBox = nullptr;
     KeyLockPanes* m_keyLocks = nullptr;
     PixelPane* m_pixelPane = nullptr; // the pixel under the pointer
     InspectorDock* m_inspector = nullptr;
     NoticeBar* m_notice = nullptr; // what browsing could not open, what happened to the file
     FileWatch* m_fileWatch;
+    FileManager* m_fileManager;
     RecentFilesMenu* m_recentFiles = nullptr;
     std::unique_ptr<FullScreen> m_fullScreen;
     ThumbnailStrip* m_thumbnails = nullptr;

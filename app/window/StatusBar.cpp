@@ -3,6 +3,7 @@
 
 #include "StatusBar.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QTextBoundaryFinder>
@@ -102,17 +103,21 @@ void StatusBar::showText(const QString& text, bool path) {
 QLabel* StatusBar::addPane(const QString& name, const QStringList& texts, int rank) {
     auto* pane = new PaneLabel(texts, this);
     pane->setObjectName(name);
+    addPane(pane, rank);
+    return pane;
+}
+
+void StatusBar::addPane(QWidget* pane, int rank) {
     addPermanentWidget(pane);
     const auto after = std::find_if(m_panes.begin(), m_panes.end(),
                                     [rank](const Pane& other) { return other.rank > rank; });
     m_panes.insert(after, {pane, rank, true});
     fit();
-    return pane;
 }
 
-void StatusBar::setWanted(QLabel* pane, bool wanted) {
+void StatusBar::setWanted(QWidget* pane, bool wanted) {
     for (Pane& each : m_panes) {
-        if (each.label == pane) {
+        if (each.widget == pane) {
             each.wanted = wanted;
         }
     }
@@ -125,7 +130,7 @@ void StatusBar::setWanted(QLabel* pane, bool wanted) {
 QSize StatusBar::minimumSizeHint() const {
     QSize size = QStatusBar::minimumSizeHint();
     const auto shown = std::count_if(m_panes.begin(), m_panes.end(), [this](const Pane& pane) {
-        return pane.label->isVisibleTo(this);
+        return pane.widget->isVisibleTo(this);
     });
     size.rwidth() += m_widestUnbroken - static_cast<int>(shown) * spacing();
     return size;
@@ -143,25 +148,31 @@ void StatusBar::showEvent(QShowEvent* event) {
 }
 
 // The panes are shown again from the last to give way on, each while it and the message on one
-// line are whole; once one is not, it and those that give way before it stay hidden.
+// line are whole; once one is not, it and those that give way before it stay hidden. A pane that
+// holds the keyboard's focus (the zoom box being typed into) is not hidden on the way, which would
+// take the focus from it.
 void StatusBar::fit() {
     if (m_fitting) {
         return;
     }
     m_fitting = true;
+    const QWidget* focused = QApplication::focusWidget();
     for (const Pane& pane : m_panes) {
-        pane.label->hide();
+        if (focused == nullptr || (pane.widget != focused && !pane.widget->isAncestorOf(focused))) {
+            pane.widget->hide();
+        }
     }
     bool room = isVisible();
-    for (auto pane = m_panes.rbegin(); pane != m_panes.rend() && room; ++pane) {
-        if (!pane->wanted) {
+    for (auto pane = m_panes.rbegin(); pane != m_panes.rend(); ++pane) {
+        if (!room || !pane->wanted) {
+            pane->widget->hide();
             continue;
         }
-        pane->label->show();
+        pane->widget->show();
         layout()->activate();
         room = isWhole();
         if (!room) {
-            pane->label->hide();
+            pane->widget->hide();
         }
     }
     layout()->activate();
@@ -177,8 +188,8 @@ bool StatusBar::isWhole() const {
         return false;
     }
     return std::all_of(m_panes.begin(), m_panes.end(), [this](const Pane& pane) {
-        return !pane.label->isVisibleTo(this) ||
-               pane.label->width() >= pane.label->sizeHint().width();
+        return !pane.widget->isVisibleTo(this) ||
+               pane.widget->width() >= pane.widget->sizeHint().width();
     });
 }
 

@@ -27,8 +27,11 @@ public:
     // A pane right of those added before, as wide as the widest of texts whatever it shows. Of
     // the panes short of room, the one of the lowest rank gives way first.
     QLabel* addPane(const QString& name, const QStringList& texts, int rank);
+    // A pane of another kind: one whose minimum width is 0, so that it gives way instead of
+    // holding the window wide, and which is whole at its size hint.
+    void addPane(QWidget* pane, int rank);
     // Whether the pane has something to show; one that has not stays hidden whatever the room.
-    void setWanted(QLabel* pane, bool wanted);
+    void setWanted(QWidget* pane, bool wanted);
 
     QSize minimumSizeHint() const override;
 
@@ -38,7 +41,7 @@ protected:
 
 private:
     struct Pane {
-        QLabel* label;
+        QWidget* widget;
         int rank;
         bool wanted;
     };

@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>&amp;Properties</source>
-        <translation>&amp;Eigenschaften</translation>
+        <translation>Eigens&amp;chaften</translation>
     </message>
     <message>
         <source>Show or hide what the picture&apos;s file holds: its header, its palette</source>
@@ -420,6 +420,30 @@
     <message>
         <source>Show each picture of the slideshow for 30 seconds</source>
         <translation>Jedes Bild der Diaschau 30 Sekunden lang zeigen</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation>Im Ordner &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s folder in the file manager, the file selected</source>
+        <translation>Den Ordner des Bildes in der Dateiverwaltung öffnen, die Datei ausgewählt</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Nach links blättern</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Nach rechts blättern</translation>
+    </message>
+    <message>
+        <source>Scroll a page left</source>
+        <translation>Eine Seite nach links blättern</translation>
+    </message>
+    <message>
+        <source>Scroll a page right</source>
+        <translation>Eine Seite nach rechts blättern</translation>
     </message>
 </context>
 <context>
@@ -483,6 +507,13 @@ Try &apos;tavrio --help&apos; for more information.
         <translation>tavrio: unbekannte Option %1
 »tavrio --help« gibt weitere Informationen.
 </translation>
+    </message>
+</context>
+<context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be opened.</source>
+        <translation>Der Ordner von %1 konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1094,25 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Thumbnails</source>
         <translation>Miniaturansichten</translation>
+    </message>
+    <message>
+        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
+        <translation type="vanished">Zoom: einen Prozentwert eingeben, 1 für 100 % oder F, um an das Fenster anzupassen</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation type="vanished">An Fenster anpassen</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomBox</name>
+    <message>
+        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
+        <translation type="unfinished">Zoom: einen Prozentwert eingeben, 1 für 100 % oder F, um an das Fenster anzupassen</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation type="unfinished">An Fenster anpassen</translation>
     </message>
 </context>
 </TS>

@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Move to &amp;Trash</source>
-        <translation>Mover a la &amp;papelera</translation>
+        <translation>Mover a la pape&amp;lera</translation>
     </message>
     <message>
         <source>Move the picture&apos;s file to the desktop&apos;s trash</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>F&amp;ull Screen</source>
-        <translation>Pantalla &amp;completa</translation>
+        <translation>Pa&amp;ntalla completa</translation>
     </message>
     <message>
         <source>Show the picture alone on the whole screen</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>&amp;Properties</source>
-        <translation>&amp;Propiedades</translation>
+        <translation>Propi&amp;edades</translation>
     </message>
     <message>
         <source>Show or hide what the picture&apos;s file holds: its header, its palette</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>&amp;Slideshow</source>
-        <translation>Presentació&amp;n</translation>
+        <translation>Presentaci&amp;ón</translation>
     </message>
     <message>
         <source>Show the folder&apos;s pictures one after another on the whole screen</source>
@@ -420,6 +420,30 @@
     <message>
         <source>Show each picture of the slideshow for 30 seconds</source>
         <translation>Mostrar cada imagen de la presentación durante 30 segundos</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation>&amp;Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s folder in the file manager, the file selected</source>
+        <translation>Abrir la carpeta de la imagen en el gestor de archivos, con el archivo seleccionado</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Desplazarse a la izquierda</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Desplazarse a la derecha</translation>
+    </message>
+    <message>
+        <source>Scroll a page left</source>
+        <translation>Desplazarse una página a la izquierda</translation>
+    </message>
+    <message>
+        <source>Scroll a page right</source>
+        <translation>Desplazarse una página a la derecha</translation>
     </message>
 </context>
 <context>
@@ -482,6 +506,13 @@ Try &apos;tavrio --help&apos; for more information.
         <translation>tavrio: opción desconocida %1
 Pruebe «tavrio --help» para más información.
 </translation>
+    </message>
+</context>
+<context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be opened.</source>
+        <translation>No se pudo abrir la carpeta de %1.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1093,25 @@ Do you want to replace it?</source>
     <message>
         <source>Thumbnails</source>
         <translation>Miniaturas</translation>
+    </message>
+    <message>
+        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
+        <translation type="vanished">Zoom: escriba un porcentaje, 1 para 100 % o F para ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation type="vanished">Ajustar a la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomBox</name>
+    <message>
+        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
+        <translation type="unfinished">Zoom: escriba un porcentaje, 1 para 100 % o F para ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation type="unfinished">Ajustar a la ventana</translation>
     </message>
 </context>
 </TS>

@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>Move to &amp;Trash</source>
-        <translation>Mettre à la &amp;corbeille</translation>
+        <translation>&amp;Mettre à la corbeille</translation>
     </message>
     <message>
         <source>Move the picture&apos;s file to the desktop&apos;s trash</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>&amp;Properties</source>
-        <translation>Pr&amp;opriétés</translation>
+        <translation>Propri&amp;étés</translation>
     </message>
     <message>
         <source>Show or hide what the picture&apos;s file holds: its header, its palette</source>
@@ -420,6 +420,30 @@
     <message>
         <source>Show each picture of the slideshow for 30 seconds</source>
         <translation>Afficher chaque image du diaporama pendant 30 secondes</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation>Afficher dans le &amp;dossier</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s folder in the file manager, the file selected</source>
+        <translation>Ouvrir le dossier de l&apos;image dans le gestionnaire de fichiers, le fichier sélectionné</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Défiler vers la gauche</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Défiler vers la droite</translation>
+    </message>
+    <message>
+        <source>Scroll a page left</source>
+        <translation>Défiler d&apos;une page vers la gauche</translation>
+    </message>
+    <message>
+        <source>Scroll a page right</source>
+        <translation>Défiler d&apos;une page vers la droite</translation>
     </message>
 </context>
 <context>
@@ -483,6 +507,13 @@ Try &apos;tavrio --help&apos; for more information.
         <translation>tavrio&#xa0;: option inconnue %1
 Saisissez « tavrio --help » pour plus d&apos;informations.
 </translation>
+    </message>
+</context>
+<context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be opened.</source>
+        <translation>Le dossier de %1 n&apos;a pas pu être ouvert.</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1094,25 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Thumbnails</source>
         <translation>Vignettes</translation>
+    </message>
+    <message>
+        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
+        <translation type="vanished">Zoom : saisissez un pourcentage, 1 pour 100 % ou F pour ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation type="vanished">Ajuster à la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomBox</name>
+    <message>
+        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
+        <translation type="unfinished">Zoom : saisissez un pourcentage, 1 pour 100 % ou F pour ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation type="unfinished">Ajuster à la fenêtre</translation>
     </message>
 </context>
 </TS>

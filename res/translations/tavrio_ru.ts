@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>&amp;Save bitmap</source>
-        <translation>Сохранить &amp;как…</translation>
+        <translation>Со&amp;хранить как…</translation>
     </message>
     <message>
         <source>Stores the bitmap</source>
@@ -421,6 +421,30 @@
         <source>Show each picture of the slideshow for 30 seconds</source>
         <translation>Показывать каждое изображение слайд-шоу 30 секунд</translation>
     </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation>Пока&amp;зать в папке</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s folder in the file manager, the file selected</source>
+        <translation>Открыть папку изображения в файловом менеджере и выделить файл</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Прокрутить влево</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Прокрутить вправо</translation>
+    </message>
+    <message>
+        <source>Scroll a page left</source>
+        <translation>Прокрутить на страницу влево</translation>
+    </message>
+    <message>
+        <source>Scroll a page right</source>
+        <translation>Прокрутить на страницу вправо</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineHelp</name>
@@ -482,6 +506,13 @@ Try &apos;tavrio --help&apos; for more information.
         <translation>tavrio: неизвестный параметр %1
 Подробнее: «tavrio --help».
 </translation>
+    </message>
+</context>
+<context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be opened.</source>
+        <translation>Не удалось открыть папку файла %1.</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1096,25 @@ Do you want to replace it?</source>
     <message>
         <source>Thumbnails</source>
         <translation>Миниатюры</translation>
+    </message>
+    <message>
+        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
+        <translation type="vanished">Масштаб: введите процент, 1 — 100 %, F — по размеру окна</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation type="vanished">По размеру окна</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomBox</name>
+    <message>
+        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
+        <translation type="unfinished">Масштаб: введите процент, 1 — 100 %, F — по размеру окна</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation type="unfinished">По размеру окна</translation>
     </message>
 </context>
 </TS>

@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>&amp;Properties</source>
-        <translation>属性(&amp;P)</translation>
+        <translation>属性(&amp;R)</translation>
     </message>
     <message>
         <source>Show or hide what the picture&apos;s file holds: its header, its palette</source>
@@ -420,6 +420,30 @@
     <message>
         <source>Show each picture of the slideshow for 30 seconds</source>
         <translation>幻灯片中每张图片显示 30 秒</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation>在文件夹中显示(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Open the picture&apos;s folder in the file manager, the file selected</source>
+        <translation>在文件管理器中打开图片所在的文件夹，并选中该文件</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>向左滚动</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>向右滚动</translation>
+    </message>
+    <message>
+        <source>Scroll a page left</source>
+        <translation>向左滚动一页</translation>
+    </message>
+    <message>
+        <source>Scroll a page right</source>
+        <translation>向右滚动一页</translation>
     </message>
 </context>
 <context>
@@ -478,6 +502,13 @@ Try &apos;tavrio --help&apos; for more information.
         <translation>tavrio：未知选项 %1
 请尝试执行“tavrio --help”来获取更多信息。
 </translation>
+    </message>
+</context>
+<context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be opened.</source>
+        <translation>无法打开 %1 所在的文件夹。</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1086,25 @@ Do you want to replace it?</source>
     <message>
         <source>Thumbnails</source>
         <translation>缩略图</translation>
+    </message>
+    <message>
+        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
+        <translation type="vanished">缩放：输入百分比，1 表示 100 %，F 表示适应窗口</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation type="vanished">适应窗口</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomBox</name>
+    <message>
+        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
+        <translation type="unfinished">缩放：输入百分比，1 表示 100 %，F 表示适应窗口</translation>
+    </message>
+    <message>
+        <source>Fit to Window</source>
+        <translation type="unfinished">适应窗口</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QDropEvent>
 #include <QLabel>
@@ -223,7 +224,11 @@ std::wstring AppFixture::windowTitle() const {
 }
 
 std::wstring AppFixture::pane(const char* name) const {
-    return m_window->findChild<QLabel*>(name)->text().toStdWString();
+    const QWidget* pane = m_window->findChild<QWidget*>(name);
+    if (const auto* box = qobject_cast<const QComboBox*>(pane)) {
+        return box->currentText().toStdWString();
+    }
+    return qobject_cast<const QLabel*>(pane)->text().toStdWString();
 }
 
 std::wstring AppFixture::notice() const {

@@ -113,7 +113,8 @@ protected:
     // What the user gets from a menu item, key or button of the command.
     void run(Command command) const;
     std::wstring windowTitle() const;
-    // The text of the status bar's pane of that name: message, zoom, cap, num or scrl.
+    // The text of the status bar's pane of that name: message, zoom (the zoom box's), cap, num or
+    // scrl.
     std::wstring pane(const char* name) const;
     // The note across the top of the view; empty while it is hidden.
     std::wstring notice() const;

@@ -83,6 +83,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithMnemonicsAndKeys) {
                                            "  &Previous File\tBackspace",
                                            "  -",
                                            "  Move to &Trash\tDel",
+                                           "  Show in &Folder",
                                            "  -",
                                            "  Exit",
                                            "&Edit",
@@ -233,6 +234,7 @@ TEST_F(MainWindowTest, CommandsThatNeedAPictureAreDisabledWithoutOne) {
                                            Command::NextFile,
                                            Command::PreviousFile,
                                            Command::MoveToTrash,
+                                           Command::ShowInFolder,
                                            Command::Undo,
                                            Command::Redo,
                                            Command::Copy,
@@ -439,9 +441,11 @@ TEST_F(MainWindowTest, InvertPicturesShowTheChannelAndItsInverse) {
 TEST_F(MainWindowTest, StatusBarHasTheMessagePlaceSizeZoomAndThreeLockPanesInOrder) {
     ASSERT_TRUE(start());
     std::vector<QString> names;
-    for (QLabel* pane :
-         mainWindow().statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (!pane->isHidden()) { // the transparency pane shows only for a picture with alpha
+    // Labels and the zoom box; the bar's own size grip has no name. The transparency pane shows
+    // only for a picture with alpha.
+    for (QWidget* pane :
+         mainWindow().statusBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!pane->isHidden() && !pane->objectName().isEmpty()) {
             names.push_back(pane->objectName());
         }
     }

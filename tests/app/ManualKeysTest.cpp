@@ -61,10 +61,13 @@ std::vector<Entry> KeysSection(const std::string& page) {
     return entries;
 }
 
-// A key as the page spells it: Qt's portable text, with the keypad, Delete and Escape in words.
+// A key as the page spells it: Qt's portable text, with the keypad, the page keys, Delete and
+// Escape in words.
 std::string PageSpelling(const QKeySequence& key) {
     std::string text = key.toString(QKeySequence::PortableText).toStdString();
     text = std::regex_replace(text, std::regex("Num\\+"), "Keypad ");
+    text = std::regex_replace(text, std::regex("PgUp"), "Page Up");
+    text = std::regex_replace(text, std::regex("PgDown"), "Page Down");
     if (text == "Del") {
         return "Delete";
     }

@@ -26,6 +26,8 @@ protected:
     ~StatusMessage() override { UseTranslations(QLocale::c()); }
 
     QLabel* label(const char* name) const { return mainWindow().findChild<QLabel*>(name); }
+    // A label, or the zoom box.
+    QWidget* paneNamed(const char* name) const { return mainWindow().findChild<QWidget*>(name); }
 
     // The message has the room its text takes, on as many lines as it breaks into, and no pane
     // covers it.
@@ -38,7 +40,7 @@ protected:
             QRect(0, 0, room.width(), 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, text);
         EXPECT_LE(needed.width(), room.width()) << text.toStdString();
         EXPECT_LE(needed.height(), room.height()) << text.toStdString();
-        for (const QLabel* pane : panes()) {
+        for (const QWidget* pane : panes()) {
             if (pane->isVisible()) {
                 EXPECT_FALSE(pane->geometry().intersects(message->geometry()))
                     << pane->objectName().toStdString() << ": " << text.toStdString();
@@ -47,27 +49,34 @@ protected:
     }
 
     // The permanent panes in the order they give way, the last first.
-    std::vector<QLabel*> panes() const {
-        std::vector<QLabel*> found;
+    std::vector<QWidget*> panes() const {
+        std::vector<QWidget*> found;
         for (const char* name : {"zoom", "transparency", "place", "size", "cap", "num", "scrl"}) {
-            found.push_back(label(name));
+            found.push_back(paneNamed(name));
         }
         return found;
+    }
+
+    // A label's text fits; a box has the width it asks for.
+    static bool IsWhole(const QWidget* pane) {
+        if (const auto* text = qobject_cast<const QLabel*>(pane)) {
+            return text->contentsRect().width() >=
+                   text->fontMetrics().horizontalAdvance(text->text());
+        }
+        return pane->width() >= pane->sizeHint().width();
     }
 
     // Each pane shown is whole, and those shown are the ones that give way last.
     void expectPanesGiveWayInOrder() const {
         bool shown = true;
-        for (const QLabel* pane : panes()) {
+        for (const QWidget* pane : panes()) {
             if (pane->objectName() == "transparency") {
                 continue; // shown with a picture with alpha only; none is open here
             }
             EXPECT_TRUE(shown || !pane->isVisible()) << pane->objectName().toStdString();
             shown = pane->isVisible();
             if (shown) {
-                EXPECT_GE(pane->contentsRect().width(),
-                          pane->fontMetrics().horizontalAdvance(pane->text()))
-                    << pane->objectName().toStdString();
+                EXPECT_TRUE(IsWhole(pane)) << pane->objectName().toStdString();
             }
         }
     }
@@ -106,7 +115,7 @@ TEST_F(StatusMessage, IsWholeInEveryLanguageDownToTheSmallestWindow) {
             EXPECT_EQ(mainWindow().statusBar()->height(), barHeight);
         }
         // A window wide enough shows every pane.
-        for (const QLabel* pane : panes()) {
+        for (const QWidget* pane : panes()) {
             if (pane->objectName() != "transparency") {
                 EXPECT_TRUE(pane->isVisible()) << pane->objectName().toStdString();
             }
@@ -127,7 +136,7 @@ TEST_F(StatusMessage, TheTransparencyPaneTakesTheRoomOfThoseThatGiveWayFirst) {
         QApplication::processEvents();
         expectWhole(MainWindow::tr("Ready"));
         bool shown = true;
-        for (const QLabel* pane : panes()) {
+        for (const QWidget* pane : panes()) {
             EXPECT_TRUE(shown || !pane->isVisible()) << pane->objectName().toStdString();
             shown = pane->isVisible();
         }
