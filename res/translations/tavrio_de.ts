@@ -1095,24 +1095,16 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Thumbnails</source>
         <translation>Miniaturansichten</translation>
     </message>
-    <message>
-        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
-        <translation type="vanished">Zoom: einen Prozentwert eingeben, 1 für 100 % oder F, um an das Fenster anzupassen</translation>
-    </message>
-    <message>
-        <source>Fit to Window</source>
-        <translation type="vanished">An Fenster anpassen</translation>
-    </message>
 </context>
 <context>
     <name>ZoomBox</name>
     <message>
         <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
-        <translation type="unfinished">Zoom: einen Prozentwert eingeben, 1 für 100 % oder F, um an das Fenster anzupassen</translation>
+        <translation>Zoom: einen Prozentwert eingeben, 1 für 100 % oder F, um an das Fenster anzupassen</translation>
     </message>
     <message>
         <source>Fit to Window</source>
-        <translation type="unfinished">An Fenster anpassen</translation>
+        <translation>An Fenster anpassen</translation>
     </message>
 </context>
 </TS>

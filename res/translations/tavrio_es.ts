@@ -1094,24 +1094,16 @@ Do you want to replace it?</source>
         <source>Thumbnails</source>
         <translation>Miniaturas</translation>
     </message>
-    <message>
-        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
-        <translation type="vanished">Zoom: escriba un porcentaje, 1 para 100 % o F para ajustar a la ventana</translation>
-    </message>
-    <message>
-        <source>Fit to Window</source>
-        <translation type="vanished">Ajustar a la ventana</translation>
-    </message>
 </context>
 <context>
     <name>ZoomBox</name>
     <message>
         <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
-        <translation type="unfinished">Zoom: escriba un porcentaje, 1 para 100 % o F para ajustar a la ventana</translation>
+        <translation>Zoom: escriba un porcentaje, 1 para 100 % o F para ajustar a la ventana</translation>
     </message>
     <message>
         <source>Fit to Window</source>
-        <translation type="unfinished">Ajustar a la ventana</translation>
+        <translation>Ajustar a la ventana</translation>
     </message>
 </context>
 </TS>

@@ -1095,24 +1095,16 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Thumbnails</source>
         <translation>Vignettes</translation>
     </message>
-    <message>
-        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
-        <translation type="vanished">Zoom : saisissez un pourcentage, 1 pour 100 % ou F pour ajuster à la fenêtre</translation>
-    </message>
-    <message>
-        <source>Fit to Window</source>
-        <translation type="vanished">Ajuster à la fenêtre</translation>
-    </message>
 </context>
 <context>
     <name>ZoomBox</name>
     <message>
         <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
-        <translation type="unfinished">Zoom : saisissez un pourcentage, 1 pour 100 % ou F pour ajuster à la fenêtre</translation>
+        <translation>Zoom : saisissez un pourcentage, 1 pour 100 % ou F pour ajuster à la fenêtre</translation>
     </message>
     <message>
         <source>Fit to Window</source>
-        <translation type="unfinished">Ajuster à la fenêtre</translation>
+        <translation>Ajuster à la fenêtre</translation>
     </message>
 </context>
 </TS>

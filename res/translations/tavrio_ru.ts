@@ -1097,24 +1097,16 @@ Do you want to replace it?</source>
         <source>Thumbnails</source>
         <translation>Миниатюры</translation>
     </message>
-    <message>
-        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
-        <translation type="vanished">Масштаб: введите процент, 1 — 100 %, F — по размеру окна</translation>
-    </message>
-    <message>
-        <source>Fit to Window</source>
-        <translation type="vanished">По размеру окна</translation>
-    </message>
 </context>
 <context>
     <name>ZoomBox</name>
     <message>
         <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
-        <translation type="unfinished">Масштаб: введите процент, 1 — 100 %, F — по размеру окна</translation>
+        <translation>Масштаб: введите процент, 1 — 100 %, F — по размеру окна</translation>
     </message>
     <message>
         <source>Fit to Window</source>
-        <translation type="unfinished">По размеру окна</translation>
+        <translation>По размеру окна</translation>
     </message>
 </context>
 </TS>

@@ -1087,24 +1087,16 @@ Do you want to replace it?</source>
         <source>Thumbnails</source>
         <translation>缩略图</translation>
     </message>
-    <message>
-        <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
-        <translation type="vanished">缩放：输入百分比，1 表示 100 %，F 表示适应窗口</translation>
-    </message>
-    <message>
-        <source>Fit to Window</source>
-        <translation type="vanished">适应窗口</translation>
-    </message>
 </context>
 <context>
     <name>ZoomBox</name>
     <message>
         <source>Zoom: type a percentage, 1 for 100 % or F to fit the window</source>
-        <translation type="unfinished">缩放：输入百分比，1 表示 100 %，F 表示适应窗口</translation>
+        <translation>缩放：输入百分比，1 表示 100 %，F 表示适应窗口</translation>
     </message>
     <message>
         <source>Fit to Window</source>
-        <translation type="unfinished">适应窗口</translation>
+        <translation>适应窗口</translation>
     </message>
 </context>
 </TS>
