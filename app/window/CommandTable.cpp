@@ -306,7 +306,8 @@ const QList<CommandRow>& CommandTable() {
         {.command = Command::ActualSize,
          .menu = view,
          .text = TEXT("&Actual Size"),
-         .keys = {kCtrl | Qt::Key_0},
+         // 1 and F as other viewers take them.
+         .keys = {kCtrl | Qt::Key_0, Qt::Key_1},
          .prompt = TEXT("Show the image at its natural size, one screen pixel per image pixel"),
          .flags = kNeedsImage,
          .run = ViewCommand(&ImageView::showActualSize),
@@ -314,7 +315,7 @@ const QList<CommandRow>& CommandTable() {
         {.command = Command::FitToWindow,
          .menu = view,
          .text = TEXT("&Fit to Window"),
-         .keys = {kCtrl | Qt::Key_F},
+         .keys = {kCtrl | Qt::Key_F, Qt::Key_F},
          .prompt = TEXT("Show the whole image in the window, never above its natural size"),
          .flags = kCheckable,
          .run = ViewCommand(&ImageView::toggleFitToWindow),

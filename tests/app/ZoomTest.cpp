@@ -184,12 +184,18 @@ TEST_F(Zoom, KeysZoomAsTheMenuSays) {
         {.key = Qt::Key_Minus, .modifiers = Qt::ControlModifier, .zoom = 3},
         {.key = Qt::Key_Minus, .modifiers = Qt::KeypadModifier, .zoom = 2},
         {.key = Qt::Key_Minus, .modifiers = Qt::ControlModifier | Qt::KeypadModifier, .zoom = 1.5},
-        {.key = Qt::Key_0, .modifiers = Qt::ControlModifier, .zoom = 1}};
+        {.key = Qt::Key_0, .modifiers = Qt::ControlModifier, .zoom = 1},
+        {.key = Qt::Key_Plus, .modifiers = Qt::ControlModifier, .zoom = 1.5},
+        {.key = Qt::Key_1, .modifiers = Qt::NoModifier, .zoom = 1}};
     for (const Key& k : keys) {
         QTest::keyClick(window, k.key, k.modifiers);
         EXPECT_EQ(imageView().zoom(), k.zoom) << k.key << " " << k.modifiers.toInt();
     }
     QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(imageView().isFitToWindow());
+    QTest::keyClick(window, Qt::Key_F);
+    EXPECT_FALSE(imageView().isFitToWindow());
+    QTest::keyClick(window, Qt::Key_F);
     EXPECT_TRUE(imageView().isFitToWindow());
 }
 
