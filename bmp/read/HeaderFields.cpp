@@ -115,10 +115,12 @@ std::string ColourSpaceText(std::uint32_t tag) {
 std::vector<HeaderField> InfoFields(const FileLayout& layout, const std::string& profileProblem) {
     const auto number = [](auto value) { return std::to_string(value); };
     const auto boolean = [](bool value) { return std::string(value ? "true" : "false"); };
-    // Colours as the header states them; 0 there means all that the bits can tell apart.
+    // Colours as the header states them; 0 there means all that the bits can tell apart, which
+    // for 64 bits a pixel are the 16-bit red, green and blue (2^64 would not be a JSON number).
     const BmpInfoHeader& header = layout.infoHeader;
+    const int colourBits = header.bitCount >= 64 ? 48 : header.bitCount;
     const std::uint64_t colours = header.coloursUsed != 0 ? std::uint64_t{header.coloursUsed}
-                                                          : std::uint64_t{1} << header.bitCount;
+                                                          : std::uint64_t{1} << colourBits;
     std::vector<HeaderField> fields{
         {"width", number(layout.width())},
         {"height", number(layout.height())},

@@ -306,7 +306,7 @@ fs::path AppFixture::writeBmp(const std::string& name, const Bytes& bytes) const
     return m_folder.write(name, bytes);
 }
 
-void WhenModalShows(std::function<void(QWidget*)> act, const QWidget* after) {
+void WhenModalShows(std::function<void(QWidget*)> act) {
     QTimer::singleShot(10000, [] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             ADD_FAILURE() << "a dialog was left open";
@@ -315,8 +315,8 @@ void WhenModalShows(std::function<void(QWidget*)> act, const QWidget* after) {
     });
     auto* timer = new QTimer;
     timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, after] {
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != after) {
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
             timer->stop();
             timer->deleteLater();
             act(modal);

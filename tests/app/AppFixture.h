@@ -143,9 +143,8 @@ private:
 };
 
 // Runs act on the modal window as soon as it is up; act must close it. A dialog still open ten
-// seconds later is cancelled, so that a fault fails the test instead of hanging it. A question
-// asked after a dialog closes gives that dialog as after, which may still be up when polled.
-void WhenModalShows(std::function<void(QWidget*)> act, const QWidget* after = nullptr);
+// seconds later is cancelled, so that a fault fails the test instead of hanging it.
+void WhenModalShows(std::function<void(QWidget*)> act);
 
 // A width x height 24-bpp file whose top row is red, bottom row blue and every other pixel
 // green, with its left column white: each corner and side tells itself apart.

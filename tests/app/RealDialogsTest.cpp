@@ -183,6 +183,23 @@ bool ChooseFileType(QFileDialog* dialog, const QString& type) {
     return true;
 }
 
+// Runs act on a question once it is up with its buttons: one asked after the Save dialog closes
+// comes while that dialog may still be going, and a busy machine shows it in steps.
+void WhenQuestionShows(std::function<void(QMessageBox*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->isVisible() && box->defaultButton() != nullptr &&
+            box->defaultButton()->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            act(box);
+        }
+    });
+    timer->start();
+}
+
 // Types a name without a suffix into the dialog and takes it with Return.
 void TakeName(QFileDialog* dialog, const QString& name) {
     auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
@@ -210,18 +227,14 @@ TEST_F(RealDialogs, SaveDialogsFileTypeChoosesTheFormat) {
         filters = dialog->nameFilters();
         firstSelected = dialog->selectedNameFilter();
         ASSERT_TRUE(ChooseFileType(dialog, "BMP image, 8-bit run-length"));
-        WhenModalShows(
-            [&](QWidget* next) {
-                auto* box = qobject_cast<QMessageBox*>(next);
-                ASSERT_NE(box, nullptr);
-                question = box->text();
-                for (QAbstractButton* button : box->buttons()) {
-                    buttons.append(button->text());
-                }
-                buttons.sort();
-                QTest::keyClick(box, Qt::Key_Escape);
-            },
-            modal);
+        WhenQuestionShows([&](QMessageBox* box) {
+            question = box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                buttons.append(button->text());
+            }
+            buttons.sort();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
         TakeName(dialog, "typed");
     });
     run(Command::SaveBitmap);
@@ -239,7 +252,7 @@ TEST_F(RealDialogs, SaveDialogsFileTypeChoosesTheFormat) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         firstSelected = dialog->selectedNameFilter();
-        WhenModalShows([&](QWidget* next) { QTest::keyClick(next, Qt::Key_Return); }, modal);
+        WhenQuestionShows([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
         TakeName(dialog, "typed");
     });
     run(Command::SaveBitmap);

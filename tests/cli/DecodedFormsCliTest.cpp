@@ -52,7 +52,12 @@ TEST_F(Cli, EveryFormDecodedWholeIsDescribedConvertedAndSplit) {
         EXPECT_EQ(info.status, 0) << form.name << info.err;
         EXPECT_EQ(info.out, "in.bmp" + read.description() + "\n") << form.name;
         const ProcessResult json = Tavrio({"info", "--json", "in.bmp"});
-        EXPECT_EQ(json.status, 0) << form.name;
+        EXPECT_EQ(json.status, 0) << form.name << json.err;
+        if (std::string(form.name) == "64 bits a pixel") {
+            // All that 16-bit red, green and blue tell apart; 2^64 is no number JSON can carry.
+            EXPECT_NE(json.out.find("\"colours\": 281474976710656,"), std::string::npos)
+                << json.out;
+        }
         EXPECT_NE(json.out.find("\"compression_name\": \"" + form.compression + "\""),
                   std::string::npos)
             << form.name << json.out;
