@@ -203,7 +203,9 @@ void RunLengthEncoder::planRle4(std::span<const std::uint8_t> p) {
     SlidingMinimum absolute[4] = {queue(1), queue(2), queue(3), queue(4)};
     m_cost[p.size()] = 0;
     std::int32_t alternating = 0; // the length of the two-index run from i on
-    for (std::int32_t i = width - 1; i >= 0; --i) {
+    // A position i with i & 3 == S: which queues it looks at is known when compiled, so that
+    // theirs ends stay in registers.
+    const auto position = [&]<int S>(std::int32_t i) {
         if (i + 2 < width && nibble(i) == nibble(i + 2)) {
             ++alternating;
         } else {
@@ -214,17 +216,37 @@ void RunLengthEncoder::planRle4(std::span<const std::uint8_t> p) {
         Step step{2 + runs.value(), runs.position()};
         const std::int32_t first = i + kShortestAbsoluteRle4;
         if (first <= width) {
-            absolute[first & 3].add(first,
-                                    m_cost[static_cast<std::size_t>(first)] + 2 * (first >> 2));
+            absolute[S].add(first, m_cost[static_cast<std::size_t>(first)] + 2 * (first >> 2));
         }
-        for (const int r : {i & 3, (i + 2) & 3}) {
-            SlidingMinimum& q = absolute[r];
+        const auto consider = [&](SlidingMinimum& q, std::int32_t over) {
             q.dropPast(i + kLongestAbsoluteRle4);
             if (!q.empty()) {
-                step.considerAbsolute(q, q.value() + 2 - 2 * (i >> 2) + (r > (i & 3) ? 2 : 0));
+                step.considerAbsolute(q, q.value() + 2 - 2 * (i >> 2) + over);
             }
-        }
+        };
+        consider(absolute[S], 0);
+        constexpr int kOther = (S + 2) & 3;
+        consider(absolute[kOther], kOther > S ? 2 : 0);
         record(i, step.cost, step.end, step.absolute);
+    };
+    std::int32_t i = width - 1;
+    for (; i >= 0 && (i & 3) != 3; --i) {
+        switch (i & 3) {
+        case 2:
+            position.template operator()<2>(i);
+            break;
+        case 1:
+            position.template operator()<1>(i);
+            break;
+        default:
+            position.template operator()<0>(i);
+        }
+    }
+    for (; i >= 3; i -= 4) {
+        position.template operator()<3>(i);
+        position.template operator()<2>(i - 1);
+        position.template operator()<1>(i - 2);
+        position.template operator()<0>(i - 3);
     }
 }
 
