@@ -48,24 +48,50 @@ bool AnyTranslucent(const std::uint8_t* row, std::int32_t width) {
 // that planning run-length steps looks at: RLE8 compares each pixel with the one before it, RLE4
 // with the one two before. Each differs from the one it is compared with just where the colours
 // differ, so the plan is that of the real indices, found without looking up the palette.
+template <std::int32_t Distance>
+void StandInsAt(const std::uint8_t* pixels, std::int32_t width, std::uint8_t* out) {
+    constexpr std::uint8_t kMask = Distance == 2 ? 0x0F : 0xFF;
+    // The stand-ins and colours of the last Distance pixels kept in registers, not read back
+    // from out, which would make each pixel wait for the store of the one before.
+    std::uint8_t last0 = 0, last1 = 0;
+    Colour before0 = 0, before1 = 0;
+    const auto colourAt = [&](std::int32_t x) {
+        return LoadColour(pixels + 4 * std::int64_t{x}) & kRgbMask;
+    };
+    std::int32_t x = 0;
+    for (; x < std::min(width, Distance); ++x) {
+        out[x] = 0;
+        (x == 0 ? before0 : before1) = colourAt(x);
+    }
+    if constexpr (Distance == 1) {
+        for (; x < width; ++x) {
+            const Colour colour = colourAt(x);
+            last0 = static_cast<std::uint8_t>(last0 + (colour != before0 ? 1 : 0));
+            before0 = colour;
+            out[x] = last0;
+        }
+    } else {
+        for (; x + 1 < width; x += 2) {
+            const Colour even = colourAt(x), odd = colourAt(x + 1);
+            last0 = static_cast<std::uint8_t>((last0 + (even != before0 ? 1 : 0)) & kMask);
+            last1 = static_cast<std::uint8_t>((last1 + (odd != before1 ? 1 : 0)) & kMask);
+            before0 = even;
+            before1 = odd;
+            out[x] = last0;
+            out[x + 1] = last1;
+        }
+        if (x < width) {
+            out[x] = static_cast<std::uint8_t>((last0 + (colourAt(x) != before0 ? 1 : 0)) & kMask);
+        }
+    }
+}
+
 const std::uint8_t* StandIns(BmpFormat format, const std::uint8_t* pixels, std::int32_t width,
                              std::uint8_t* out) {
-    const std::int32_t distance = format == BmpFormat::Bits4Rle ? 2 : 1;
-    const std::uint8_t mask = format == BmpFormat::Bits4Rle ? 0x0F : 0xFF;
-    // The stand-ins of the last `distance` pixels kept in registers, not read back from out,
-    // which would make each pixel wait for the store of the one before.
-    std::uint8_t last[2] = {0, 0};
-    Colour before[2] = {};
-    for (std::int32_t x = 0; x < std::min(width, distance); ++x) {
-        out[x] = 0;
-        before[x] = LoadColour(pixels + 4 * std::int64_t{x}) & kRgbMask;
-    }
-    for (std::int32_t x = distance; x < width; ++x) {
-        const int k = x & (distance - 1);
-        const Colour colour = LoadColour(pixels + 4 * std::int64_t{x}) & kRgbMask;
-        last[k] = static_cast<std::uint8_t>((last[k] + (colour != before[k] ? 1 : 0)) & mask);
-        before[k] = colour;
-        out[x] = last[k];
+    if (format == BmpFormat::Bits4Rle) {
+        StandInsAt<2>(pixels, width, out);
+    } else {
+        StandInsAt<1>(pixels, width, out);
     }
     return out;
 }
@@ -499,9 +525,11 @@ std::span<const std::uint8_t> BmpWriter::encodeBand(const Band& band, const Pixe
     std::atomic<bool> failed{false};
     forEachRow(band, rows, [&](Slot& slot, std::int32_t y, const std::uint8_t* pixels) {
         const std::int32_t stored = storedRow(y);
-        const std::span<std::uint8_t> target(
-            buffer.data() + static_cast<std::size_t>(stored - band.firstStored) * m_largestRowSize,
-            static_cast<std::size_t>(m_largestRowSize));
+        const std::span<std::uint8_t> target =
+            runLength ? runLengthRowIn(buffer, band, stored)
+                      : std::span(buffer).subspan(
+                            static_cast<std::size_t>(stored - band.firstStored) * m_largestRowSize,
+                            static_cast<std::size_t>(m_largestRowSize));
         if (bits == 32) {
             std::memcpy(target.data(), pixels, rowBytes);
             return;
@@ -534,14 +562,19 @@ std::span<const std::uint8_t> BmpWriter::encodeBand(const Band& band, const Pixe
     if (!runLength) {
         return {buffer.data(), static_cast<std::size_t>(m_stride) * band.count};
     }
-    // Each row was written where its longest encoding would start; close them up.
-    std::uint8_t* to = buffer.data();
-    for (std::int32_t i = 0; i < band.count; ++i) {
-        const std::size_t size = m_rowSizes[static_cast<std::size_t>(band.firstStored + i)];
-        std::memmove(to, buffer.data() + static_cast<std::size_t>(i) * m_largestRowSize, size);
-        to += size;
-    }
-    return {buffer.data(), to};
+    const auto first = static_cast<std::size_t>(band.firstStored);
+    return std::span(buffer).first(static_cast<std::size_t>(
+        m_rowStarts[first + static_cast<std::size_t>(band.count)] - m_rowStarts[first]));
+}
+
+std::span<std::uint8_t> BmpWriter::runLengthRowIn(std::vector<std::uint8_t>& buffer,
+                                                  const Band& band, std::int32_t stored) const {
+    // Each row's size is known from the pass that planned it: the row is written where it stays,
+    // in just that room, which a row that turns out longer (the source changed) does not fit.
+    const auto at = static_cast<std::size_t>(stored);
+    const std::uint64_t from = m_rowStarts[static_cast<std::size_t>(band.firstStored)];
+    return std::span(buffer).subspan(static_cast<std::size_t>(m_rowStarts[at] - from),
+                                     m_rowSizes[at]);
 }
 
 void BmpWriter::allocateBuffers() {

@@ -164,6 +164,9 @@ private:
     // The band's bytes as the file stores them, in buffer.
     std::span<const std::uint8_t> encodeBand(const Band& band, const PixelRows& rows,
                                              std::vector<std::uint8_t>& buffer);
+    // Where a run-length row of band is written in its buffer: its place in the file's bytes.
+    std::span<std::uint8_t> runLengthRowIn(std::vector<std::uint8_t>& buffer, const Band& band,
+                                           std::int32_t stored) const;
     std::span<const std::uint8_t> nextBytes(std::uint64_t& offset);
     std::uint64_t storedRowOffset(std::int32_t stored) const;
     void allocateBuffers();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -203,7 +204,9 @@ void RunLengthEncoder::planRle4(std::span<const std::uint8_t> p) {
     SlidingMinimum absolute[4] = {queue(1), queue(2), queue(3), queue(4)};
     m_cost[p.size()] = 0;
     std::int32_t alternating = 0; // the length of the two-index run from i on
-    for (std::int32_t i = width - 1; i >= 0; --i) {
+    // A position i with i & 3 == S: which queues it looks at is known when compiled, so that
+    // theirs ends stay in registers.
+    const auto position = [&]<int S>(std::int32_t i) {
         if (i + 2 < width && nibble(i) == nibble(i + 2)) {
             ++alternating;
         } else {
@@ -214,17 +217,37 @@ void RunLengthEncoder::planRle4(std::span<const std::uint8_t> p) {
         Step step{2 + runs.value(), runs.position()};
         const std::int32_t first = i + kShortestAbsoluteRle4;
         if (first <= width) {
-            absolute[first & 3].add(first,
-                                    m_cost[static_cast<std::size_t>(first)] + 2 * (first >> 2));
+            absolute[S].add(first, m_cost[static_cast<std::size_t>(first)] + 2 * (first >> 2));
         }
-        for (const int r : {i & 3, (i + 2) & 3}) {
-            SlidingMinimum& q = absolute[r];
+        const auto consider = [&](SlidingMinimum& q, std::int32_t over) {
             q.dropPast(i + kLongestAbsoluteRle4);
             if (!q.empty()) {
-                step.considerAbsolute(q, q.value() + 2 - 2 * (i >> 2) + (r > (i & 3) ? 2 : 0));
+                step.considerAbsolute(q, q.value() + 2 - 2 * (i >> 2) + over);
             }
-        }
+        };
+        consider(absolute[S], 0);
+        constexpr int kOther = (S + 2) & 3;
+        consider(absolute[kOther], kOther > S ? 2 : 0);
         record(i, step.cost, step.end, step.absolute);
+    };
+    std::int32_t i = width - 1;
+    for (; i >= 0 && (i & 3) != 3; --i) {
+        switch (i & 3) {
+        case 2:
+            position.template operator()<2>(i);
+            break;
+        case 1:
+            position.template operator()<1>(i);
+            break;
+        default:
+            position.template operator()<0>(i);
+        }
+    }
+    for (; i >= 3; i -= 4) {
+        position.template operator()<3>(i);
+        position.template operator()<2>(i - 1);
+        position.template operator()<1>(i - 2);
+        position.template operator()<0>(i - 3);
     }
 }
 
@@ -289,20 +312,39 @@ std::size_t StepSize(RunLength kind, std::size_t count, bool absolute) {
     return 2 + bytes + bytes % 2;
 }
 
-// Whether pixels [begin, end) can be one run: one index (for RLE4 two that alternate), and no
-// more than a run's count holds.
-bool IsRun(RunLength kind, std::span<const std::uint8_t> p, std::size_t begin, std::size_t end) {
-    if (end - begin > static_cast<std::size_t>(kLongestRun)) {
-        return false;
-    }
-    const std::size_t period = kind == RunLength::Rle8 ? 1 : 2;
-    for (std::size_t k = begin + period; k < end; ++k) {
-        if (kind == RunLength::Rle8 ? p[k] != p[k - period]
-                                    : (p[k] & 0x0F) != (p[k - period] & 0x0F)) {
-            return false;
+// How far from begin, up to end, the pixels can be one run: one index (for RLE4 two that
+// alternate, each pixel's low nibble the one two before it). Eight pixels are compared at a
+// time, the first that differs found from the bits of their difference.
+std::size_t RunEnd(RunLength kind, std::span<const std::uint8_t> p, std::size_t begin,
+                   std::size_t end) {
+    const bool rle4 = kind == RunLength::Rle4;
+    const std::size_t period = rle4 ? 2 : 1;
+    const std::uint64_t mask = rle4 ? 0x0F0F0F0F0F0F0F0Full : ~std::uint64_t{0};
+    const auto load = [&](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, p.data() + at, sizeof word);
+        return word;
+    };
+    const std::uint64_t one = std::uint64_t{p[begin]} * 0x0101010101010101ull;
+    std::size_t at = std::min(end, begin + period);
+    for (; at + 8 <= end; at += 8) {
+        const std::uint64_t differs = (load(at) ^ (rle4 ? load(at - 2) : one)) & mask;
+        if (differs != 0) {
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(differs)
+                                                                       : std::countl_zero(differs);
+            return at + static_cast<std::size_t>(bit / 8);
         }
     }
-    return true;
+    while (at < end && ((p[at] ^ p[at - period]) & mask) == 0) {
+        ++at;
+    }
+    return at;
+}
+
+// Whether pixels [begin, end) can be one run, no more than a run's count holds.
+bool IsRun(RunLength kind, std::span<const std::uint8_t> p, std::size_t begin, std::size_t end) {
+    return end - begin <= static_cast<std::size_t>(kLongestRun) &&
+           RunEnd(kind, p, begin, end) == end;
 }
 
 } // namespace
@@ -323,12 +365,9 @@ void RunLengthEncoder::forEachStep(std::span<const std::uint8_t> p, const Emit& 
     const std::int32_t* const cost = m_cost.data();
     std::int32_t i = 0;
     while (i < width) {
-        const std::uint8_t value = p[static_cast<std::size_t>(i)];
         const std::int32_t longest = std::min(width, i + kLongestRun);
-        std::int32_t runEnd = i + 1;
-        while (runEnd < longest && p[static_cast<std::size_t>(runEnd)] == value) {
-            ++runEnd;
-        }
+        const auto runEnd = static_cast<std::int32_t>(
+            RunEnd(m_kind, p, static_cast<std::size_t>(i), static_cast<std::size_t>(longest)));
         // Else an absolute run matches (the plan chose among the same steps); were none to,
         // the run would still keep the stream sound.
         std::int32_t count = 0;
