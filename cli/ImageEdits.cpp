@@ -10,25 +10,15 @@
 std::optional<EditSet> AsEditSet(const std::vector<Edit>& edits) {
     EditSet set;
     for (const Edit edit : edits) {
-        switch (edit) {
-        case Edit::FlipX:
-            set.addFlipX();
-            break;
-        case Edit::FlipY:
-            set.addFlipY();
-            break;
-        case Edit::InvertRed:
-            set.addInvert(Channel::Red);
-            break;
-        case Edit::InvertGreen:
-            set.addInvert(Channel::Green);
-            break;
-        case Edit::InvertBlue:
-            set.addInvert(Channel::Blue);
-            break;
-        case Edit::RotateClockwise:
-        case Edit::RotateCounterClockwise:
+        if (IsTurn(edit)) {
             return std::nullopt;
+        }
+        if (const std::optional<Channel> channel = InvertedChannel(edit)) {
+            set.addInvert(*channel);
+        } else if (edit == Edit::FlipX) {
+            set.addFlipX();
+        } else if (edit == Edit::FlipY) {
+            set.addFlipY();
         }
     }
     return set;

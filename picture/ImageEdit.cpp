@@ -32,3 +32,16 @@ ImageEdit InverseOf(ImageEdit edit) {
         return edit; // flips and inverts undo themselves
     }
 }
+
+std::optional<Channel> InvertedChannel(ImageEdit edit) {
+    switch (edit) {
+    case ImageEdit::InvertRed:
+        return Channel::Red;
+    case ImageEdit::InvertGreen:
+        return Channel::Green;
+    case ImageEdit::InvertBlue:
+        return Channel::Blue;
+    default:
+        return std::nullopt;
+    }
+}

@@ -6,6 +6,7 @@
 #include "BmpImage.h"
 
 #include <cstddef>
+#include <optional>
 
 // The whole-image edits, as the window's commands and tavrio-cli's options name them.
 enum class ImageEdit {
@@ -24,6 +25,8 @@ inline constexpr std::size_t kImageEditCount =
 void ApplyEdit(BmpImage& image, ImageEdit edit);
 // The edit that undoes edit: itself, or the opposite turn.
 ImageEdit InverseOf(ImageEdit edit);
+// The channel an inversion inverts; nothing for a flip or a turn.
+std::optional<Channel> InvertedChannel(ImageEdit edit);
 inline bool IsTurn(ImageEdit edit) {
     return edit == ImageEdit::RotateClockwise || edit == ImageEdit::RotateCounterClockwise;
 }

@@ -306,18 +306,8 @@ void ImageDocument::apply(Edit edit) {
 void ImageDocument::perform(Edit edit) {
     ApplyEdit(m_image, edit);
     // A flip or a turn moves pixels and keeps every colour; an undone inversion is one more.
-    switch (edit) {
-    case Edit::InvertRed:
-        m_editsSinceFile.addInvert(Channel::Red);
-        break;
-    case Edit::InvertGreen:
-        m_editsSinceFile.addInvert(Channel::Green);
-        break;
-    case Edit::InvertBlue:
-        m_editsSinceFile.addInvert(Channel::Blue);
-        break;
-    default:
-        break;
+    if (const std::optional<Channel> channel = InvertedChannel(edit)) {
+        m_editsSinceFile.addInvert(*channel);
     }
     emit imageEdited();
     if (IsTurn(edit)) {
