@@ -88,6 +88,17 @@ void ThumbnailStrip::showEvent(QShowEvent* event) {
     QListView::showEvent(event);
 }
 
+// Narrowed (a dock opened beside it, the window made smaller), it keeps the shown one in view.
+void ThumbnailStrip::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+    // After the list has laid its items out again for the new width.
+    QTimer::singleShot(0, this, [this] {
+        if (currentIndex().isValid()) {
+            scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
+        }
+    });
+}
+
 // The window went to a screen of another scale: the thumbnails are asked for afresh, after
 // this painting.
 void ThumbnailStrip::paintEvent(QPaintEvent* event) {

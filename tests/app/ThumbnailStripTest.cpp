@@ -173,6 +173,11 @@ TEST_F(ThumbnailStripTest, AFolderOfThousandsCostsWhatIsSeen) {
     const std::size_t made = FilesIn(CacheFolderFor(strip, m_folder / "cache" / "thumbnails"));
     EXPECT_GT(made, 0u);
     EXPECT_LT(made, 100u);
+    // Narrowed by the inspector opening beside it, it keeps the shown one in view.
+    run(Command::Properties);
+    QTest::qWait(50);
+    ASSERT_LT(strip.width(), shot.width() / shot.devicePixelRatio());
+    EXPECT_TRUE(strip.viewport()->rect().contains(strip.visualRect(strip.currentIndex()).center()));
 }
 
 } // namespace
