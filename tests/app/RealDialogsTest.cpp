@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -204,6 +205,13 @@ void WhenQuestionShows(std::function<void(QMessageBox*)> act) {
 void TakeName(QFileDialog* dialog, const QString& name) {
     auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(edit, nullptr);
+    // Once the folder is listed: until then the dialog may still put the name it offered back
+    // over the one typed (on a busy machine it did, and the offered file was saved instead).
+    auto* files = dialog->findChild<QFileSystemModel*>();
+    ASSERT_NE(files, nullptr);
+    const QString folder = dialog->directory().absolutePath();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return files->rowCount(files->index(folder)) > 0; }, 5000));
+    QApplication::processEvents();
     edit->setText(name);
     QTest::keyClick(edit, Qt::Key_Return);
 }
