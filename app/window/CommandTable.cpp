@@ -267,7 +267,7 @@ const QList<CommandRow>& CommandTable() {
          .run = [](MainWindow& window) { window.toggleBar(Command::StatusBar); }},
         {.command = Command::Properties,
          .menu = view,
-         .text = TEXT("&Properties"),
+         .text = TEXT("P&roperties"),
          .keys = {Qt::AltModifier | Qt::Key_Return, Qt::AltModifier | kKeypad | Qt::Key_Enter},
          .prompt = TEXT("Show or hide what the picture's file holds: its header, its palette"),
          .flags = kCheckable,

@@ -362,7 +362,7 @@
         <translation>Das Bild in Kacheln aufteilen, die in einen Ordner geschrieben werden</translation>
     </message>
     <message>
-        <source>&amp;Properties</source>
+        <source>P&amp;roperties</source>
         <translation>Eigens&amp;chaften</translation>
     </message>
     <message>

@@ -362,7 +362,7 @@
         <translation>Dividir la imagen en teselas que se escriben en una carpeta</translation>
     </message>
     <message>
-        <source>&amp;Properties</source>
+        <source>P&amp;roperties</source>
         <translation>Propi&amp;edades</translation>
     </message>
     <message>

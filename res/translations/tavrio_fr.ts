@@ -362,7 +362,7 @@
         <translation>Découper l&apos;image en tuiles écrites dans un dossier</translation>
     </message>
     <message>
-        <source>&amp;Properties</source>
+        <source>P&amp;roperties</source>
         <translation>Propri&amp;étés</translation>
     </message>
     <message>

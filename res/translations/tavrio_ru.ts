@@ -362,7 +362,7 @@
         <translation>Разделить изображение на фрагменты и записать их в папку</translation>
     </message>
     <message>
-        <source>&amp;Properties</source>
+        <source>P&amp;roperties</source>
         <translation>&amp;Свойства</translation>
     </message>
     <message>

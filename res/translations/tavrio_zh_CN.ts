@@ -362,7 +362,7 @@
         <translation>将图片分割为图块并写入文件夹</translation>
     </message>
     <message>
-        <source>&amp;Properties</source>
+        <source>P&amp;roperties</source>
         <translation>属性(&amp;R)</translation>
     </message>
     <message>

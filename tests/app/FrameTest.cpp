@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithMnemonicsAndKeys) {
                                            "&View",
                                            "  Toolbar",
                                            "  Status Bar",
-                                           "  &Properties\tAlt+Return",
+                                           "  P&roperties\tAlt+Return",
                                            "  &Thumbnails\tCtrl+F9",
                                            "  -",
                                            "  Zoom &In\tCtrl++",

@@ -78,7 +78,7 @@ TEST_F(ViewMenu, ARightClickShowsThePicturesCommandsAtThePointer) {
                                     "  &Clockwise\tCtrl+Shift+Right",
                                     "  C&ounter-clockwise\tCtrl+Shift+Left", "Flip", "  &X\tCtrl+X",
                                     "  &Y\tCtrl+Y", "-", "&Save bitmap\tCtrl+S",
-                                    "Move to &Trash\tDel", "-", "&Properties\tAlt+Return",
+                                    "Move to &Trash\tDel", "-", "P&roperties\tAlt+Return",
                                     "Show in &Folder", "F&ull Screen\tF11"}));
     // Its corner at the pointer, where the desktop puts a menu with room below and right.
     EXPECT_EQ(menu->geometry().topLeft(), imageView().viewport()->mapToGlobal(QPoint(120, 90)));
