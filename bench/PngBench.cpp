@@ -113,11 +113,9 @@ std::vector<std::uint8_t> FilteredRows(const std::vector<std::uint8_t>& pixels) 
                 row[3 * x + c] = pixels[4 * (std::size_t{kWidth} * y + x) + 2 - c];
             }
         }
-        const PngFilter filter = ChooseRowFilter(row.data(), above.data(), rowBytes, 3);
-        filtered.push_back(static_cast<std::uint8_t>(filter));
         const std::size_t at = filtered.size();
-        filtered.resize(at + rowBytes);
-        FilterRowBytes(filter, row.data(), above.data(), 3, 0, rowBytes, filtered.data() + at);
+        filtered.resize(at + 1 + rowBytes);
+        FilterRow(row.data(), above.data(), rowBytes, 3, filtered.data() + at);
         row.swap(above);
     }
     return filtered;
@@ -128,7 +126,7 @@ constexpr std::size_t kPartBytes = std::size_t{512} << 10;
 std::size_t ZlibParts(const std::vector<std::uint8_t>& data, int level, std::uint8_t* out,
                       std::size_t room) {
     z_stream stream{};
-    deflateInit2(&stream, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    deflateInit2(&stream, level, Z_DEFLATED, -15, 8, Z_FILTERED);
     std::size_t total = 0;
     for (std::size_t at = 0; at < data.size(); at += kPartBytes) {
         const std::size_t size = std::min(kPartBytes, data.size() - at);
@@ -176,10 +174,10 @@ void BM_DeflateParts(benchmark::State& state) {
 
 void DeflateCases(benchmark::internal::Benchmark* bench) {
     for (int picture : {0, 1}) {
-        for (int level : {1, 6, 7, 8, 9}) {
+        for (int level : {4, 5, 6, 9}) {
             bench->Args({picture, 0, level});
         }
-        for (int level : {6, 9, 10, 12}) {
+        for (int level : {6, 7, 10, 12}) {
             bench->Args({picture, 1, level});
         }
     }

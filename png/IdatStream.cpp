@@ -61,9 +61,18 @@ bool FindLastBlock(z_stream& inflater, std::span<const std::uint8_t> stream, Las
 
 } // namespace
 
+namespace {
+
+constexpr std::size_t kWindowBytes = 32768; // deflate's
+constexpr std::size_t kSampleBytes = 32768; // of a part, deflated both ways to choose between them
+constexpr std::size_t kJoin = 12; // the empty stored blocks that end a sample and a joined part
+
+} // namespace
+
 struct IdatStream::Part {
     std::uint64_t index = 0;
     bool last = false;
+    std::vector<std::uint8_t> dictionary; // the bytes before the part, for zlib
     std::unique_ptr<std::uint8_t[]> input;
     std::size_t dataBytes = 0;
     std::size_t filled = 0;
@@ -75,16 +84,27 @@ struct IdatStream::Part {
     bool done = false;
 };
 
-// One compressor, made once for the parts of a thread, and what joining them takes.
+// One compressor of each kind, made once for the parts of a thread, and what joining them takes.
 class IdatStream::Compressor {
 public:
     explicit Compressor(const DeflateSettings& settings)
-        : m_level(settings.level), m_deflater(libdeflate_alloc_compressor(settings.level)) {
+        : m_level(settings.level), m_zlibLevel(settings.zlibLevel),
+          m_deflater(libdeflate_alloc_compressor(settings.level)) {
         m_ready = m_deflater != nullptr && inflateInit2(&m_inflater, -15) == Z_OK;
+        m_inflaterMade = m_ready;
+        if (m_ready && m_zlibLevel > 0) {
+            m_ready = deflateInit2(&m_zlib, m_zlibLevel, Z_DEFLATED, -15, 8, Z_FILTERED) == Z_OK;
+            m_zlibMade = m_ready;
+        }
     }
     ~Compressor() {
         libdeflate_free_compressor(m_deflater);
-        inflateEnd(&m_inflater);
+        if (m_inflaterMade) {
+            inflateEnd(&m_inflater);
+        }
+        if (m_zlibMade) {
+            deflateEnd(&m_zlib);
+        }
     }
     Compressor(const Compressor&) = delete;
     Compressor& operator=(const Compressor&) = delete;
@@ -105,11 +125,12 @@ private:
         }
         const std::uint8_t* data = part.input.get();
         part.adler = libdeflate_adler32(1, data, part.dataBytes);
-        // Room for the zlib header, and for the empty stored block that ends a joined part.
-        const std::size_t header = part.index == 0 ? 2 : 0;
-        constexpr std::size_t kJoin = 6;
-        const std::size_t bound =
-            header + libdeflate_deflate_compress_bound(m_deflater, part.dataBytes) + kJoin;
+        const std::size_t header = part.index == 0 ? 2 : 0; // the zlib stream's
+        std::size_t bound = libdeflate_deflate_compress_bound(m_deflater, part.dataBytes);
+        if (m_zlibLevel > 0) {
+            bound = std::max<std::size_t>(bound, deflateBound(&m_zlib, part.dataBytes));
+        }
+        bound += header + kJoin;
         if (part.outputCapacity < bound) {
             part.output.reset();
             part.output = std::make_unique_for_overwrite<std::uint8_t[]>(bound);
@@ -119,15 +140,73 @@ private:
         if (header > 0) {
             WriteZlibHeader(m_level, out);
         }
-        std::size_t size = libdeflate_deflate_compress(m_deflater, data, part.dataBytes,
-                                                       out + header, bound - header - kJoin);
-        if (size != 0 && !part.last) {
-            size = endWithSyncFlush(out + header, size);
+        std::size_t size = 0;
+        if (m_zlibLevel == 0) {
+            size = deflateWithLibdeflate(part, out + header, bound - header - kJoin);
+        } else {
+            size = deflateWithTheBetter(part, out + header, bound - header);
         }
         if (size == 0) {
             part.failure = "the compressed parts could not be joined";
         }
         part.outputBytes = header + size;
+    }
+
+    // The whole part by libdeflate into out, ended as a sync flush ends unless it is the last.
+    std::size_t deflateWithLibdeflate(const Part& part, std::uint8_t* out, std::size_t room) {
+        std::size_t size =
+            libdeflate_deflate_compress(m_deflater, part.input.get(), part.dataBytes, out, room);
+        if (size != 0 && !part.last) {
+            size = endWithSyncFlush(out, size);
+        }
+        return size;
+    }
+
+    // The part's first bytes deflated both ways; the whole part by whichever made them smaller.
+    std::size_t deflateWithTheBetter(const Part& part, std::uint8_t* out, std::size_t room) {
+        const std::uint8_t* data = part.input.get();
+        const std::size_t sample = std::min(part.dataBytes, kSampleBytes);
+        const bool whole = sample == part.dataBytes;
+        const std::size_t trialRoom = libdeflate_deflate_compress_bound(m_deflater, sample);
+        if (m_trial.size() < trialRoom) {
+            m_trial.resize(trialRoom);
+        }
+        const std::size_t libdeflateSize =
+            libdeflate_deflate_compress(m_deflater, data, sample, m_trial.data(), trialRoom);
+        // zlib's try is written where the part goes, to be carried on when it is the smaller.
+        if (deflateReset(&m_zlib) != Z_OK ||
+            (!part.dictionary.empty() &&
+             deflateSetDictionary(&m_zlib, part.dictionary.data(),
+                                  static_cast<uInt>(part.dictionary.size())) != Z_OK)) {
+            return 0;
+        }
+        const int end = part.last ? Z_FINISH : Z_SYNC_FLUSH;
+        m_zlib.next_out = out;
+        m_zlib.avail_out = static_cast<uInt>(room);
+        if (!zlibDeflate(data, sample, whole ? end : Z_SYNC_FLUSH)) {
+            return 0;
+        }
+        if (libdeflateSize != 0 && libdeflateSize < m_zlib.total_out) {
+            if (!whole) {
+                return deflateWithLibdeflate(part, out, room - kJoin);
+            }
+            std::copy_n(m_trial.data(), libdeflateSize, out);
+            return part.last ? libdeflateSize : endWithSyncFlush(out, libdeflateSize);
+        }
+        if (!whole && !zlibDeflate(data + sample, part.dataBytes - sample, end)) {
+            return 0;
+        }
+        return m_zlib.total_out;
+    }
+
+    // count bytes at bytes on into the zlib stream, flushed as flush says; false when the room
+    // ran out or zlib failed.
+    bool zlibDeflate(const std::uint8_t* bytes, std::size_t count, int flush) {
+        m_zlib.next_in = const_cast<Bytef*>(bytes);
+        m_zlib.avail_in = static_cast<uInt>(count);
+        const int result = deflate(&m_zlib, flush);
+        const bool ended = flush == Z_FINISH ? result == Z_STREAM_END : result == Z_OK;
+        return ended && m_zlib.avail_in == 0 && m_zlib.avail_out > 0;
     }
 
     // The stream is whole, its last block marked final: that mark is cleared, and an empty
@@ -156,9 +235,14 @@ private:
     }
 
     const int m_level;
+    const int m_zlibLevel;
     libdeflate_compressor* m_deflater;
     z_stream m_inflater{};
+    z_stream m_zlib{};
+    bool m_inflaterMade = false;
+    bool m_zlibMade = false;
     bool m_ready = false;
+    std::vector<std::uint8_t> m_trial; // libdeflate's try at a part's first bytes
 };
 
 IdatStream::IdatStream(std::uint64_t totalBytes, const DeflateSettings& settings,
@@ -224,6 +308,7 @@ bool IdatStream::startPart() {
             m_current = std::make_unique<Part>();
             m_current->input = std::make_unique_for_overwrite<std::uint8_t[]>(m_settings.partBytes);
         }
+        m_current->dictionary = m_window;
     } catch (const std::bad_alloc&) {
         m_current.reset();
         return fail("not enough memory for the data to compress");
@@ -243,6 +328,9 @@ bool IdatStream::startPart() {
 
 bool IdatStream::dispatch() {
     Part* part = m_current.get();
+    if (m_settings.zlibLevel > 0) {
+        keepWindow(*part);
+    }
     if (m_settings.threads == 1) {
         if (!m_ownCompressor) {
             m_ownCompressor = std::make_unique<Compressor>(m_settings);
@@ -269,6 +357,19 @@ bool IdatStream::dispatch() {
         }
     }
     return writeDone(part->last ? 0 : 2 * std::size_t{m_settings.threads});
+}
+
+void IdatStream::keepWindow(const Part& part) {
+    const std::uint8_t* data = part.input.get();
+    if (part.dataBytes >= kWindowBytes) {
+        m_window.assign(data + part.dataBytes - kWindowBytes, data + part.dataBytes);
+        return;
+    }
+    m_window.insert(m_window.end(), data, data + part.dataBytes);
+    if (m_window.size() > kWindowBytes) {
+        m_window.erase(m_window.begin(),
+                       m_window.end() - static_cast<std::ptrdiff_t>(kWindowBytes));
+    }
 }
 
 bool IdatStream::writeDone(std::size_t most) {

@@ -18,7 +18,11 @@
 
 // How the filtered rows are deflated.
 struct DeflateSettings {
-    int level = 11; // libdeflate's, 1 to 12
+    int level = 6; // libdeflate's, 1 to 12
+    // zlib's level, 1 to 9, tried beside libdeflate on each part with zlib's strategy for
+    // filtered data; 0: libdeflate alone. Where matches are short and few (a photo's noise),
+    // zlib's refusal of short matches makes smaller files than libdeflate's levels below 10.
+    int zlibLevel = 0;
     // Threads at work, this one among them; 1: all on the caller's thread.
     unsigned threads = 1;
     // The bytes of each part deflated on its own: what the join costs in size against how
@@ -27,13 +31,14 @@ struct DeflateSettings {
 };
 
 // A known number of filtered bytes as one zlib stream in IDAT chunks: cut into parts of
-// partBytes, each deflated whole by libdeflate on a thread of its own and, but the last, made to
-// end on a byte as a sync flush ends, so that the parts join into one stream whose bytes do not
-// depend on the number of threads. libdeflate takes no dictionary, so each part starts afresh,
-// which costs a little in size; its harder compression than zlib's gains far more. Each
-// part's deflated bytes are one IDAT chunk, written in order as soon as the parts before it are
-// written. A few parts for each thread are held at a time: a caller that fills faster waits,
-// compressing one itself.
+// partBytes, each deflated whole on a thread of its own and, but the last, made to end on a byte
+// as a sync flush ends, so that the parts join into one stream whose bytes do not depend on the
+// number of threads. Each part is deflated by libdeflate or, where zlibLevel is set and zlib
+// makes the part's first 32 KiB smaller, by zlib, primed with the 32 KiB before the part as
+// pigz primes its parts (libdeflate takes no dictionary, so its parts start afresh, which costs
+// a little in size). Each part's deflated bytes are one IDAT chunk, written in order as soon as
+// the parts before it are written. A few parts for each thread are held at a time: a caller that
+// fills faster waits, compressing one itself.
 class IdatStream {
 public:
     IdatStream(std::uint64_t totalBytes, const DeflateSettings& settings, PngChunkWriter& out);
@@ -58,6 +63,8 @@ private:
     bool fail(std::string why);
     bool startPart();
     bool dispatch();
+    // The last bytes of the part, with those before it where it is short, for the next part.
+    void keepWindow(const Part& part);
     // Writes the parts at the front that are done; waits for the front (compressing one that
     // waits, meanwhile) while more than most are held.
     bool writeDone(std::size_t most);
@@ -71,9 +78,10 @@ private:
     std::string m_failure;
     bool m_failed = false;
 
-    std::uint64_t m_given = 0; // bytes filled so far
-    std::uint64_t m_parts = 0; // parts started
-    std::uint32_t m_adler = 1; // of the parts written
+    std::uint64_t m_given = 0;          // bytes filled so far
+    std::uint64_t m_parts = 0;          // parts started
+    std::uint32_t m_adler = 1;          // of the parts written
+    std::vector<std::uint8_t> m_window; // the last bytes given, up to 32 KiB, to prime a part
     std::unique_ptr<Part> m_current;
     std::vector<std::unique_ptr<Part>> m_spareParts; // written, their buffers kept for the next
     std::unique_ptr<Compressor> m_ownCompressor;     // for the parts this thread compresses

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -120,10 +122,51 @@ void Filter(PngFilter filter, const std::uint8_t* row, const std::uint8_t* above
     }
 }
 
-} // namespace
+using ByteCounts = std::array<std::uint32_t, 256>;
 
-PngFilter ChooseRowFilter(const std::uint8_t* row, const std::uint8_t* above, std::size_t bytes,
-                          int step) {
+// How often each value occurs among n bytes.
+ByteCounts CountBytes(const std::uint8_t* bytes, std::size_t n) {
+    // Four tables, so that runs of one value do not wait on one counter.
+    std::array<ByteCounts, 4> counts{};
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        ++counts[0][bytes[i]];
+        ++counts[1][bytes[i + 1]];
+        ++counts[2][bytes[i + 2]];
+        ++counts[3][bytes[i + 3]];
+    }
+    for (; i < n; ++i) {
+        ++counts[0][bytes[i]];
+    }
+    for (std::size_t v = 0; v < 256; ++v) {
+        counts[0][v] += counts[1][v] + counts[2][v] + counts[3][v];
+    }
+    return counts[0];
+}
+
+// The sum over the byte values of count x log2(count): the larger it is, the fewer bits the bytes
+// take when each value is coded by how often it occurs (n log2 n less this sum), which is what
+// deflate's Huffman codes come close to where matches are few.
+double SumOfCountLogs(const ByteCounts& counts) {
+    static const std::array<float, 4096> kSmall = [] {
+        std::array<float, 4096> table{};
+        for (std::size_t c = 2; c < table.size(); ++c) {
+            table[c] =
+                static_cast<float>(static_cast<double>(c) * std::log2(static_cast<double>(c)));
+        }
+        return table;
+    }();
+    double sum = 0;
+    for (const std::uint32_t c : counts) {
+        sum += c < kSmall.size() ? kSmall[c] : c * std::log2(static_cast<double>(c));
+    }
+    return sum;
+}
+
+// The filter whose bytes, taken as signed, have the smallest sum of absolute values (libpng's
+// choice); on a tie the earlier.
+PngFilter SmallestSumOfDifferences(const std::uint8_t* row, const std::uint8_t* above,
+                                   std::size_t bytes, int step) {
     Sums sums{};
     // The usual steps get loops the compiler can unroll and vectorise for them.
     switch (step) {
@@ -139,8 +182,57 @@ PngFilter ChooseRowFilter(const std::uint8_t* row, const std::uint8_t* above, st
     default:
         AddWeights<0>(row, above, step, 0, bytes, sums);
     }
-    const auto best = std::min_element(sums.begin(), sums.end()); // the first of equals
+    const auto best = std::min_element(sums.begin(), sums.end());
     return static_cast<PngFilter>(best - sums.begin());
+}
+
+// Rows of at most this many byte values are drawn (flat areas, lines, text), where deflate's
+// matches count for more than how often values occur.
+constexpr std::size_t kDrawnRowValues = 32;
+
+} // namespace
+
+PngFilter FilterRow(const std::uint8_t* row, const std::uint8_t* above, std::size_t bytes, int step,
+                    std::uint8_t* out) {
+    // A row as the one above is all zeros filtered Up, which no filter betters; only a row of
+    // zeros ties, unfiltered, and the earlier filter takes it. Flat pictures have many.
+    if (std::equal(row, row + bytes, above)) {
+        const bool zeros = std::all_of(row, row + bytes, [](std::uint8_t b) { return b == 0; });
+        out[0] = static_cast<std::uint8_t>(zeros ? PngFilter::None : PngFilter::Up);
+        std::fill(out + 1, out + 1 + bytes, 0);
+        return static_cast<PngFilter>(out[0]);
+    }
+    const ByteCounts unfiltered = CountBytes(row, bytes);
+    const auto values = static_cast<std::size_t>(
+        std::count_if(unfiltered.begin(), unfiltered.end(), [](std::uint32_t c) { return c > 0; }));
+    if (values <= kDrawnRowValues) {
+        const PngFilter filter = SmallestSumOfDifferences(row, above, bytes, step);
+        out[0] = static_cast<std::uint8_t>(filter);
+        FilterRowBytes(filter, row, above, step, 0, bytes, out + 1);
+        return filter;
+    }
+    // Each filter's bytes are made in full: counting them is cheap beside deflating them.
+    thread_local std::vector<std::uint8_t> candidates;
+    if (candidates.size() < 4 * bytes) {
+        candidates.resize(4 * bytes);
+    }
+    const std::uint8_t* best = row;
+    PngFilter chosen = PngFilter::None;
+    double bestScore = SumOfCountLogs(unfiltered);
+    for (int f = 1; f < 5; ++f) {
+        const auto filter = static_cast<PngFilter>(f);
+        std::uint8_t* candidate = candidates.data() + static_cast<std::size_t>(f - 1) * bytes;
+        FilterRowBytes(filter, row, above, step, 0, bytes, candidate);
+        const double score = SumOfCountLogs(CountBytes(candidate, bytes));
+        if (score > bestScore) { // on a tie the earlier filter
+            bestScore = score;
+            best = candidate;
+            chosen = filter;
+        }
+    }
+    out[0] = static_cast<std::uint8_t>(chosen);
+    std::copy(best, best + bytes, out + 1);
+    return chosen;
 }
 
 void FilterRowBytes(PngFilter filter, const std::uint8_t* row, const std::uint8_t* above, int step,

@@ -23,8 +23,10 @@ unsigned CoresToUse() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-// Palette indices compress well at a level below the usual one: it still makes files smaller
-// than the common writers' palette PNGs, in a little over half the time.
+// The usual level tries zlib beside libdeflate on every part of filtered rows: each wins on
+// pictures of its own (zlib on a photo's noise, libdeflate on flat areas and alpha), and the two
+// at their faster levels make files as small as the common writers' in a fraction of the time.
+// Palette indices, left unfiltered, are libdeflate's.
 DeflateSettings DeflateSettingsFor(const PngWriteSettings& settings, const PngLayout& layout) {
     DeflateSettings deflate;
     switch (settings.compression) {
@@ -32,7 +34,12 @@ DeflateSettings DeflateSettingsFor(const PngWriteSettings& settings, const PngLa
         deflate.level = 6;
         break;
     case PngCompression::Default:
-        deflate.level = layout.colourType == PngColourType::Palette ? 10 : 11;
+        if (layout.filtersRows()) {
+            deflate.level = 6;
+            deflate.zlibLevel = 5;
+        } else {
+            deflate.level = 7;
+        }
         break;
     case PngCompression::Best:
         deflate.level = 12;
@@ -243,10 +250,12 @@ bool PngWriter::writeBatch(const std::uint8_t* first, std::ptrdiff_t stride, std
         const std::uint8_t* row = m_rows.data() + i * rowBytes;
         const std::uint8_t* above = i == 0 ? m_above.data() : row - rowBytes;
         std::uint8_t* out = m_filtered.data() + i * (rowBytes + 1);
-        const PngFilter filter =
-            filters ? ChooseRowFilter(row, above, rowBytes, step) : PngFilter::None;
-        out[0] = static_cast<std::uint8_t>(filter);
-        FilterRowBytes(filter, row, above, step, 0, rowBytes, out + 1);
+        if (filters) {
+            FilterRow(row, above, rowBytes, step, out);
+        } else {
+            out[0] = static_cast<std::uint8_t>(PngFilter::None);
+            std::copy(row, row + rowBytes, out + 1);
+        }
     });
     std::copy(m_rows.end() - static_cast<std::ptrdiff_t>(rowBytes), m_rows.end(), m_above.begin());
     for (std::size_t at = 0; at < m_filtered.size();) {

@@ -31,9 +31,8 @@ struct PngWriteSettings {
 };
 
 // A PNG made as its rows come, a band at a time from the top, and handed to a sink as it is
-// made: the signature, IHDR, PLTE and tRNS for a palette, the rows filtered (each with the
-// filter libpng picks by default; palette and sub-byte rows unfiltered, as libpng leaves them),
-// the settings' texts as tEXt chunks
+// made: the signature, IHDR, PLTE and tRNS for a palette, the settings' texts as tEXt chunks,
+// the rows filtered (see FilterRow; palette and sub-byte rows unfiltered, as libpng leaves them)
 // and deflated on threads into IDAT chunks (see IdatStream), and IEND. It holds a megabyte of
 // rows (at least one) and the parts being compressed, never the file.
 class PngWriter {

@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 #include "PngFiles.h"
+#include "PngRowFilter.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
+#include <zlib.h>
 
 namespace fs = std::filesystem;
 
@@ -53,32 +57,100 @@ TEST(PngWriter, PartsCutAnywhereInARowStillDecode) {
     }
 }
 
-// Each row's filter is the one libpng picks by default, which ImageMagick's adaptive filtering
-// leaves to it: on a photo-like and a screenshot-like picture, every row as ImageMagick's.
-TEST(PngWriter, RowsAreFilteredAsLibpngFiltersThem) {
+// Soft gradients with noise in one channel, as a photograph's sensor leaves it.
+PngPicture NoisyPhoto(std::int32_t width, std::int32_t height) {
+    PngPicture picture{.name = "photo, noise in blue",
+                       .layout = {.colourType = PngColourType::Rgb,
+                                  .width = width,
+                                  .height = height,
+                                  .palette = {}},
+                       .rows = std::vector<std::uint8_t>(4 * std::size_t(width) * height)};
+    std::mt19937 random(17);
+    std::normal_distribution<double> noise(0, 24);
+    for (std::int32_t y = 0; y < height; ++y) {
+        for (std::int32_t x = 0; x < width; ++x) {
+            std::uint8_t* p = &picture.rows[4 * (std::size_t(width) * y + x)];
+            p[0] = static_cast<std::uint8_t>(
+                std::clamp(255.0 * y / height + noise(random), 0.0, 255.0));
+            p[1] = static_cast<std::uint8_t>(255 * (x + y) / (width + height));
+            p[2] = static_cast<std::uint8_t>(255 * x / width);
+        }
+    }
+    return picture;
+}
+
+// libpng's choice of filter for each row, as ImageMagick's adaptive filtering leaves it to it.
+std::vector<std::uint8_t> LibpngsFilters(const PngPicture& picture, const TempFolder& folder) {
+    const fs::path raw = folder / "picture.rgb";
+    std::ofstream out(raw, std::ios::binary);
+    for (std::size_t i = 0; i < picture.rows.size(); i += 4) {
+        out.put(static_cast<char>(picture.rows[i + 2]));
+        out.put(static_cast<char>(picture.rows[i + 1]));
+        out.put(static_cast<char>(picture.rows[i]));
+    }
+    out.close();
+    const std::string size =
+        std::to_string(picture.layout.width) + "x" + std::to_string(picture.layout.height);
+    const fs::path magick = folder / "magick.png";
+    CommandOutput("/usr/bin/convert -size " + size + " -depth 8 rgb:'" + raw.string() +
+                  "' -define png:compression-filter=5 PNG24:'" + magick.string() + "'");
+    return RowFilters(ReadFile(magick), 3 * static_cast<std::size_t>(picture.layout.width));
+}
+
+// The rows filtered as the list of filters says, deflated by zlib as libpng deflates filtered
+// rows: the size of the stream.
+std::size_t DeflatedSize(const PngPicture& picture, const std::vector<std::uint8_t>& filters) {
+    const auto width = static_cast<std::size_t>(picture.layout.width);
+    const std::size_t rowBytes = 3 * width;
+    std::vector<std::uint8_t> above(rowBytes), row(rowBytes), data;
+    for (std::size_t y = 0; y < filters.size(); ++y) {
+        for (std::size_t x = 0; x < width; ++x) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                row[3 * x + c] = picture.rows[4 * (y * width + x) + 2 - c];
+            }
+        }
+        data.push_back(filters[y]);
+        data.resize(data.size() + rowBytes);
+        FilterRowBytes(static_cast<PngFilter>(filters[y]), row.data(), above.data(), 3, 0, rowBytes,
+                       data.data() + data.size() - rowBytes);
+        above.swap(row);
+    }
+    z_stream deflater{};
+    deflateInit2(&deflater, 6, Z_DEFLATED, 15, 8, Z_FILTERED);
+    std::vector<std::uint8_t> out(deflateBound(&deflater, data.size()));
+    deflater.next_in = data.data();
+    deflater.avail_in = static_cast<uInt>(data.size());
+    deflater.next_out = out.data();
+    deflater.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&deflater, Z_FINISH), Z_STREAM_END);
+    deflateEnd(&deflater);
+    return deflater.total_out;
+}
+
+// The filters the rows take deflate, alike, smaller than libpng's choice: clearly on a photo's
+// noise, where counting values predicts deflate's codes better than small differences do, and
+// no larger on drawn and smooth pictures, where the choice is libpng's or close to it.
+TEST(PngWriter, RowsAreFilteredToDeflateSmallerThanLibpngFiltersThem) {
     TempFolder folder;
-    for (const PngPicture& picture : PngPictures()) {
-        if (picture.layout.colourType != PngColourType::Rgb || picture.layout.width < 100 ||
-            picture.layout.width > 10000) {
-            continue;
+    std::vector<PngPicture> pictures = {NoisyPhoto(1000, 700)};
+    for (PngPicture& picture : PngPictures()) {
+        if (picture.name == "thousands of colours, RGB" || picture.name == "screenshot-like, RGB") {
+            pictures.push_back(std::move(picture));
         }
-        const fs::path raw = folder / "picture.rgb";
-        std::ofstream out(raw, std::ios::binary);
-        for (std::size_t i = 0; i < picture.rows.size(); i += 4) {
-            out.put(static_cast<char>(picture.rows[i + 2]));
-            out.put(static_cast<char>(picture.rows[i + 1]));
-            out.put(static_cast<char>(picture.rows[i]));
-        }
-        out.close();
-        const std::string size =
-            std::to_string(picture.layout.width) + "x" + std::to_string(picture.layout.height);
-        const fs::path magick = folder / "magick.png";
-        CommandOutput("/usr/bin/convert -size " + size + " -depth 8 rgb:'" + raw.string() +
-                      "' -define png:compression-filter=5 PNG24:'" + magick.string() + "'");
+    }
+    ASSERT_EQ(pictures.size(), 3u);
+    for (const PngPicture& picture : pictures) {
+        const std::vector<std::uint8_t> theirs = LibpngsFilters(picture, folder);
         const std::size_t rowBytes = 3 * static_cast<std::size_t>(picture.layout.width);
-        const std::vector<std::uint8_t> theirs = RowFilters(ReadFile(magick), rowBytes);
+        const std::vector<std::uint8_t> ours = RowFilters(WritePng(picture, {}, 100), rowBytes);
         ASSERT_EQ(theirs.size(), static_cast<std::size_t>(picture.layout.height)) << picture.name;
-        EXPECT_EQ(RowFilters(WritePng(picture, {}, 100), rowBytes), theirs) << picture.name;
+        ASSERT_EQ(ours.size(), theirs.size()) << picture.name;
+        const std::size_t theirSize = DeflatedSize(picture, theirs);
+        const std::size_t ourSize = DeflatedSize(picture, ours);
+        EXPECT_LE(ourSize, theirSize) << picture.name;
+        if (picture.name == "photo, noise in blue") {
+            EXPECT_LT(ourSize, theirSize - theirSize / 40) << picture.name;
+        }
     }
 }
 
