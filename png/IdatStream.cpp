@@ -93,7 +93,8 @@ public:
         m_ready = m_deflater != nullptr && inflateInit2(&m_inflater, -15) == Z_OK;
         m_inflaterMade = m_ready;
         if (m_ready && m_zlibLevel > 0) {
-            m_ready = deflateInit2(&m_zlib, m_zlibLevel, Z_DEFLATED, -15, 8, Z_FILTERED) == Z_OK;
+            // The most memory for its hash table: fewer matches missed, at no cost in time.
+            m_ready = deflateInit2(&m_zlib, m_zlibLevel, Z_DEFLATED, -15, 9, Z_FILTERED) == Z_OK;
             m_zlibMade = m_ready;
         }
     }
