@@ -89,12 +89,17 @@ class IdatStream::Compressor {
 public:
     explicit Compressor(const DeflateSettings& settings)
         : m_level(settings.level), m_zlibLevel(settings.zlibLevel),
+          m_zlibStrategy(settings.zlibFiltered ? Z_FILTERED : Z_DEFAULT_STRATEGY),
           m_deflater(libdeflate_alloc_compressor(settings.level)) {
         m_ready = m_deflater != nullptr && inflateInit2(&m_inflater, -15) == Z_OK;
         m_inflaterMade = m_ready;
         if (m_ready && m_zlibLevel > 0) {
-            // The most memory for its hash table: fewer matches missed, at no cost in time.
-            m_ready = deflateInit2(&m_zlib, m_zlibLevel, Z_DEFLATED, -15, 9, Z_FILTERED) == Z_OK;
+            // Filtered rows take the most memory for zlib's hash table, which misses fewer of
+            // their matches at no cost in time; palette rows the usual, with which zlib makes
+            // the common writers' very bytes (the most made some of them larger).
+            const int memory = m_zlibStrategy == Z_FILTERED ? 9 : 8;
+            m_ready =
+                deflateInit2(&m_zlib, m_zlibLevel, Z_DEFLATED, -15, memory, m_zlibStrategy) == Z_OK;
             m_zlibMade = m_ready;
         }
     }
@@ -163,41 +168,46 @@ private:
         return size;
     }
 
-    // The part's first bytes deflated both ways; the whole part by whichever made them smaller.
+    // The part's first bytes deflated both ways, each afresh, so that neither gains from bytes
+    // the other cannot see; then the whole part by whichever made them smaller, zlib primed.
     std::size_t deflateWithTheBetter(const Part& part, std::uint8_t* out, std::size_t room) {
         const std::uint8_t* data = part.input.get();
         const std::size_t sample = std::min(part.dataBytes, kSampleBytes);
-        const bool whole = sample == part.dataBytes;
         const std::size_t trialRoom = libdeflate_deflate_compress_bound(m_deflater, sample);
         if (m_trial.size() < trialRoom) {
             m_trial.resize(trialRoom);
         }
         const std::size_t libdeflateSize =
             libdeflate_deflate_compress(m_deflater, data, sample, m_trial.data(), trialRoom);
-        // zlib's try is written where the part goes, to be carried on when it is the smaller.
-        if (deflateReset(&m_zlib) != Z_OK ||
-            (!part.dictionary.empty() &&
-             deflateSetDictionary(&m_zlib, part.dictionary.data(),
-                                  static_cast<uInt>(part.dictionary.size())) != Z_OK)) {
-            return 0;
-        }
-        const int end = part.last ? Z_FINISH : Z_SYNC_FLUSH;
-        m_zlib.next_out = out;
-        m_zlib.avail_out = static_cast<uInt>(room);
-        if (!zlibDeflate(data, sample, whole ? end : Z_SYNC_FLUSH)) {
+        // zlib's try goes where the part goes, which has room for it.
+        if (!startZlib({}, out, room) || !zlibDeflate(data, sample, Z_FINISH)) {
             return 0;
         }
         if (libdeflateSize != 0 && libdeflateSize < m_zlib.total_out) {
-            if (!whole) {
+            if (sample < part.dataBytes) {
                 return deflateWithLibdeflate(part, out, room - kJoin);
             }
             std::copy_n(m_trial.data(), libdeflateSize, out);
             return part.last ? libdeflateSize : endWithSyncFlush(out, libdeflateSize);
         }
-        if (!whole && !zlibDeflate(data + sample, part.dataBytes - sample, end)) {
+        if (!startZlib(part.dictionary, out, room) ||
+            !zlibDeflate(data, part.dataBytes, part.last ? Z_FINISH : Z_SYNC_FLUSH)) {
             return 0;
         }
         return m_zlib.total_out;
+    }
+
+    // A zlib stream begun afresh into out, primed with dictionary where it has bytes.
+    bool startZlib(std::span<const std::uint8_t> dictionary, std::uint8_t* out, std::size_t room) {
+        if (deflateReset(&m_zlib) != Z_OK ||
+            (!dictionary.empty() &&
+             deflateSetDictionary(&m_zlib, dictionary.data(),
+                                  static_cast<uInt>(dictionary.size())) != Z_OK)) {
+            return false;
+        }
+        m_zlib.next_out = out;
+        m_zlib.avail_out = static_cast<uInt>(room);
+        return true;
     }
 
     // count bytes at bytes on into the zlib stream, flushed as flush says; false when the room
@@ -237,6 +247,7 @@ private:
 
     const int m_level;
     const int m_zlibLevel;
+    const int m_zlibStrategy;
     libdeflate_compressor* m_deflater;
     z_stream m_inflater{};
     z_stream m_zlib{};

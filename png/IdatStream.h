@@ -19,10 +19,12 @@
 // How the filtered rows are deflated.
 struct DeflateSettings {
     int level = 6; // libdeflate's, 1 to 12
-    // zlib's level, 1 to 9, tried beside libdeflate on each part with zlib's strategy for
-    // filtered data; 0: libdeflate alone. Where matches are short and few (a photo's noise),
-    // zlib's refusal of short matches makes smaller files than libdeflate's levels below 10.
+    // zlib's level, 1 to 9, tried beside libdeflate on each part; 0: libdeflate alone.
     int zlibLevel = 0;
+    // zlib's strategy for filtered data, which refuses short matches: where matches are short
+    // and few (a photograph's noise), smaller than libdeflate's levels below 10. Else zlib's
+    // default, which wins on some palette pictures (dithered ones).
+    bool zlibFiltered = true;
     // Threads at work, this one among them; 1: all on the caller's thread.
     unsigned threads = 1;
     // The bytes of each part deflated on its own: what the join costs in size against how
@@ -34,11 +36,11 @@ struct DeflateSettings {
 // partBytes, each deflated whole on a thread of its own and, but the last, made to end on a byte
 // as a sync flush ends, so that the parts join into one stream whose bytes do not depend on the
 // number of threads. Each part is deflated by libdeflate or, where zlibLevel is set and zlib
-// makes the part's first 32 KiB smaller, by zlib, primed with the 32 KiB before the part as
-// pigz primes its parts (libdeflate takes no dictionary, so its parts start afresh, which costs
-// a little in size). Each part's deflated bytes are one IDAT chunk, written in order as soon as
-// the parts before it are written. A few parts for each thread are held at a time: a caller that
-// fills faster waits, compressing one itself.
+// makes the part's first 32 KiB smaller (both starting afresh), by zlib, primed with the 32 KiB
+// before the part as pigz primes its parts (libdeflate takes no dictionary, so its parts start
+// afresh, which costs a little in size). Each part's deflated bytes are one IDAT chunk, written in
+// order as soon as the parts before it are written. A few parts for each thread are held at a time:
+// a caller that fills faster waits, compressing one itself.
 class IdatStream {
 public:
     IdatStream(std::uint64_t totalBytes, const DeflateSettings& settings, PngChunkWriter& out);

@@ -23,10 +23,11 @@ unsigned CoresToUse() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-// The usual level tries zlib beside libdeflate on every part of filtered rows: each wins on
-// pictures of its own (zlib on a photo's noise, libdeflate on flat areas and alpha), and the two
-// at their faster levels make files as small as the common writers' in a fraction of the time.
-// Palette indices, left unfiltered, are libdeflate's.
+// The usual level tries zlib beside libdeflate on every part: each wins on pictures of its own
+// (zlib on a photograph's noise and on dithered palette pictures, libdeflate on flat areas,
+// alpha and most palette pictures), and the two at their faster levels make files as small as
+// the common writers' in a fraction of the time. zlib at 6 is the common writers' own level for
+// palette rows, which are left unfiltered: the better of the two is never larger than theirs.
 DeflateSettings DeflateSettingsFor(const PngWriteSettings& settings, const PngLayout& layout) {
     DeflateSettings deflate;
     switch (settings.compression) {
@@ -34,11 +35,12 @@ DeflateSettings DeflateSettingsFor(const PngWriteSettings& settings, const PngLa
         deflate.level = 6;
         break;
     case PngCompression::Default:
+        deflate.level = 6;
         if (layout.filtersRows()) {
-            deflate.level = 6;
             deflate.zlibLevel = 5;
         } else {
-            deflate.level = 7;
+            deflate.zlibLevel = 6;
+            deflate.zlibFiltered = false;
         }
         break;
     case PngCompression::Best:

@@ -166,6 +166,72 @@ TEST(PngWriter, PaletteRowsAreNotFiltered) {
     }
 }
 
+// The data of every IDAT chunk of a PNG, joined.
+std::vector<std::uint8_t> IdatData(const std::vector<std::uint8_t>& png) {
+    std::vector<std::uint8_t> data;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::size_t length = std::size_t{png[at]} << 24 | std::size_t{png[at + 1]} << 16 |
+                                   std::size_t{png[at + 2]} << 8 | png[at + 3];
+        if (std::string(png.begin() + at + 4, png.begin() + at + 8) == "IDAT") {
+            data.insert(data.end(), png.begin() + at + 8, png.begin() + at + 8 + length);
+        }
+        at += 12 + length;
+    }
+    return data;
+}
+
+// A gradient over the palette dithered with noise, as a picture reduced to few colours is: no
+// run is long, and the same short patterns come back.
+PngPicture Dithered(int bits, std::int32_t width, std::int32_t height) {
+    const int colours = 1 << bits;
+    std::vector<std::uint8_t> indices(static_cast<std::size_t>(width) * height);
+    std::mt19937 random(23);
+    for (std::int32_t y = 0; y < height; ++y) {
+        for (std::int32_t x = 0; x < width; ++x) {
+            const int level = (colours - 1) * x * 4 / width + static_cast<int>(random() % 4);
+            indices[static_cast<std::size_t>(width) * y + x] =
+                static_cast<std::uint8_t>(std::min(level / 4, colours - 1));
+        }
+    }
+    std::vector<PngColour> palette;
+    for (int i = 0; i < colours; ++i) {
+        const auto grey = static_cast<std::uint8_t>(255 * i / (colours - 1));
+        palette.push_back({.red = grey, .green = grey, .blue = 255, .alpha = 255});
+    }
+    return {.name = "dithered, " + std::to_string(bits) + " bits",
+            .layout = {.colourType = PngColourType::Palette,
+                       .bitDepth = bits,
+                       .width = width,
+                       .height = height,
+                       .palette = palette},
+            .rows = std::move(indices)};
+}
+
+// Palette rows deflate no larger than zlib's level 6 makes them, which is what the common
+// writers use: on the table's palette pictures and on a dithered one, where libdeflate's faster
+// levels lose to zlib.
+TEST(PngWriter, PaletteRowsDeflateNoLargerThanZlibsUsualLevel) {
+    std::vector<PngPicture> pictures = {Dithered(4, 300, 200)};
+    for (PngPicture& picture : PngPictures()) {
+        if (picture.layout.colourType == PngColourType::Palette) {
+            pictures.push_back(std::move(picture));
+        }
+    }
+    for (const PngPicture& picture : pictures) {
+        const std::vector<std::uint8_t> ours = IdatData(WritePng(picture, {}, 100));
+        const std::size_t rows =
+            static_cast<std::size_t>(picture.layout.height) * (picture.layout.rowBytes() + 1);
+        std::vector<std::uint8_t> data(rows + 1);
+        uLongf size = data.size();
+        ASSERT_EQ(uncompress(data.data(), &size, ours.data(), ours.size()), Z_OK) << picture.name;
+        ASSERT_EQ(size, rows) << picture.name;
+        std::vector<std::uint8_t> theirs(compressBound(size));
+        uLongf theirSize = theirs.size();
+        ASSERT_EQ(compress2(theirs.data(), &theirSize, data.data(), size, 6), Z_OK);
+        EXPECT_LE(ours.size(), theirSize) << picture.name;
+    }
+}
+
 PngLayout Rgb(std::int64_t width, std::int64_t height) {
     return {.colourType = PngColourType::Rgb, .width = width, .height = height, .palette = {}};
 }
