@@ -211,28 +211,24 @@ PngFilter FilterRow(const std::uint8_t* row, const std::uint8_t* above, std::siz
         FilterRowBytes(filter, row, above, step, 0, bytes, out + 1);
         return filter;
     }
-    // Each filter's bytes are made in full: counting them is cheap beside deflating them.
-    thread_local std::vector<std::uint8_t> candidates;
-    if (candidates.size() < 4 * bytes) {
-        candidates.resize(4 * bytes);
-    }
-    const std::uint8_t* best = row;
-    PngFilter chosen = PngFilter::None;
+    // Each filter's bytes are made in full: counting them is cheap beside deflating them. The
+    // best so far stays in out.
+    out[0] = static_cast<std::uint8_t>(PngFilter::None);
+    std::copy(row, row + bytes, out + 1);
     double bestScore = SumOfCountLogs(unfiltered);
+    thread_local std::vector<std::uint8_t> candidate;
+    candidate.resize(bytes);
     for (int f = 1; f < 5; ++f) {
         const auto filter = static_cast<PngFilter>(f);
-        std::uint8_t* candidate = candidates.data() + static_cast<std::size_t>(f - 1) * bytes;
-        FilterRowBytes(filter, row, above, step, 0, bytes, candidate);
-        const double score = SumOfCountLogs(CountBytes(candidate, bytes));
+        FilterRowBytes(filter, row, above, step, 0, bytes, candidate.data());
+        const double score = SumOfCountLogs(CountBytes(candidate.data(), bytes));
         if (score > bestScore) { // on a tie the earlier filter
             bestScore = score;
-            best = candidate;
-            chosen = filter;
+            out[0] = static_cast<std::uint8_t>(filter);
+            std::copy(candidate.begin(), candidate.end(), out + 1);
         }
     }
-    out[0] = static_cast<std::uint8_t>(chosen);
-    std::copy(best, best + bytes, out + 1);
-    return chosen;
+    return static_cast<PngFilter>(out[0]);
 }
 
 void FilterRowBytes(PngFilter filter, const std::uint8_t* row, const std::uint8_t* above, int step,

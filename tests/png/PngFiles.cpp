@@ -69,15 +69,23 @@ std::optional<std::vector<std::uint8_t>> PngChunk(const std::vector<std::uint8_t
     return std::nullopt;
 }
 
-std::vector<std::uint8_t> RowFilters(const std::vector<std::uint8_t>& png, std::size_t rowBytes) {
+std::vector<std::uint8_t> IdatData(const std::vector<std::uint8_t>& png) {
     std::vector<std::uint8_t> stream;
     for (std::size_t at = 8; at + 12 <= png.size();) {
         const std::uint32_t length = BigEndian(&png[at]);
+        if (length > png.size() - at - 12) {
+            break;
+        }
         if (std::string(png.begin() + at + 4, png.begin() + at + 8) == "IDAT") {
             stream.insert(stream.end(), png.begin() + at + 8, png.begin() + at + 8 + length);
         }
         at += 12 + length;
     }
+    return stream;
+}
+
+std::vector<std::uint8_t> RowFilters(const std::vector<std::uint8_t>& png, std::size_t rowBytes) {
+    std::vector<std::uint8_t> stream = IdatData(png);
     z_stream inflater{};
     inflateInit(&inflater);
     inflater.next_in = stream.data();

@@ -16,6 +16,9 @@ std::string PeerVerdict(const std::string& peer, const TempFolder& folder,
                         const std::vector<PngPicture>& pictures,
                         const std::vector<std::vector<std::uint8_t>>& files);
 
+// The data of every IDAT chunk of a PNG, joined: its zlib stream.
+std::vector<std::uint8_t> IdatData(const std::vector<std::uint8_t>& png);
+
 // The filter type of each row of a PNG of one IDAT stream, read back by zlib; empty when the
 // stream does not inflate to rows of rowBytes bytes.
 std::vector<std::uint8_t> RowFilters(const std::vector<std::uint8_t>& png, std::size_t rowBytes);

@@ -166,20 +166,6 @@ TEST(PngWriter, PaletteRowsAreNotFiltered) {
     }
 }
 
-// The data of every IDAT chunk of a PNG, joined.
-std::vector<std::uint8_t> IdatData(const std::vector<std::uint8_t>& png) {
-    std::vector<std::uint8_t> data;
-    for (std::size_t at = 8; at + 12 <= png.size();) {
-        const std::size_t length = std::size_t{png[at]} << 24 | std::size_t{png[at + 1]} << 16 |
-                                   std::size_t{png[at + 2]} << 8 | png[at + 3];
-        if (std::string(png.begin() + at + 4, png.begin() + at + 8) == "IDAT") {
-            data.insert(data.end(), png.begin() + at + 8, png.begin() + at + 8 + length);
-        }
-        at += 12 + length;
-    }
-    return data;
-}
-
 // A gradient over the palette dithered with noise, as a picture reduced to few colours is: no
 // run is long, and the same short patterns come back.
 PngPicture Dithered(int bits, std::int32_t width, std::int32_t height) {
